@@ -1,0 +1,190 @@
+#pragma once
+// Node: an element of the scene tree.
+//
+// A node owns its children (in order) and frees them with itself. Names are unique among siblings (a
+// clash gets a number appended). A node's owner is the root of the scene that built it; nodes marked
+// unique_name_in_owner are found from anywhere in that scene as "%Name".
+//
+// Lifecycle: entering the tree calls _enter_tree parents first; _ready follows once per node, children
+// first; leaving calls _exit_tree children first. queue_free frees the node at the end of the current
+// physics step or frame; call_deferred runs a function there too, unless the node was freed before.
+//
+// Processing: _process and _physics_process run only when switched on (set_process, set_physics_process)
+// and when the node's process mode allows it: Pausable nodes stop while the tree is paused, WhenPaused
+// nodes run only then, Always nodes always, Disabled never; Inherit takes the parent's mode (the
+// root's default is Pausable). Hooks run in the order nodes started processing.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/method_table.h"
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
+#include "engine/time/task.h"
+
+namespace lk {
+
+class SceneTree;
+class InputEvent;
+
+enum class ProcessMode { Inherit, Pausable, WhenPaused, Always, Disabled };
+
+class Node : public Object {
+public:
+    Node();
+    explicit Node(std::string name);
+    ~Node() override;
+
+    // Name
+    const std::string& name() const { return name_; }
+    void set_name(std::string name);
+
+    // Hierarchy
+    Node* parent() const { return parent_; }
+    int child_count() const { return int(children_.size()); }
+    // A negative index counts from the end. Null when out of range.
+    Node* child(int index) const;
+    const std::vector<Node*>& children() const { return children_; }
+    int index_in_parent() const;
+
+    // Takes ownership. Returns the added node (null when refused).
+    Node* add_child(std::unique_ptr<Node> child);
+    template <class T>
+    T* add_child(std::unique_ptr<T> child) {
+        return static_cast<T*>(add_child(std::unique_ptr<Node>(std::move(child))));
+    }
+    template <class T, class... A>
+    T* make_child(A&&... args) {
+        return add_child(std::make_unique<T>(std::forward<A>(args)...));
+    }
+    // Gives ownership back to the caller; the child leaves the tree first.
+    std::unique_ptr<Node> remove_child(Node* child);
+    void move_child(Node* child, int to_index);
+    // Moves this node under new_parent. With keep_global, 2D nodes keep their place on screen.
+    void reparent(Node* new_parent, bool keep_global = true);
+    bool is_ancestor_of(const Node* other) const;
+
+    // Paths: "A/B/C" relative to this node, ".." for the parent, "%Name" for a unique name of this
+    // node's scene, "/root/..." from the tree's root. Null when nothing is there.
+    Node* get_node(std::string_view path) const;
+    template <class T>
+    T* get_node_as(std::string_view path) const {
+        return dynamic_cast<T*>(get_node(path));
+    }
+    bool has_node(std::string_view path) const { return get_node(path) != nullptr; }
+    Node* find_child(std::string_view name, bool recursive = true) const;
+    std::string get_path() const;
+
+    // Scene ownership
+    Node* owner() const { return owner_; }
+    // The owner must be an ancestor.
+    void set_owner(Node* owner);
+    bool unique_name_in_owner() const { return unique_in_owner_; }
+    void set_unique_name_in_owner(bool unique);
+
+    // Groups
+    void add_to_group(const std::string& group);
+    void remove_from_group(const std::string& group);
+    bool is_in_group(std::string_view group) const;
+    const std::vector<std::string>& groups() const { return groups_; }
+
+    // Tree
+    SceneTree* tree() const { return tree_; }
+    bool is_inside_tree() const { return tree_ != nullptr; }
+    bool is_node_ready() const { return ready_done_; }
+    void queue_free();
+    bool is_queued_for_deletion() const { return queued_for_deletion_; }
+    void call_deferred(std::function<void()> fn);
+    // Frees the node now. Never from inside one of its own tasks: use queue_free.
+    void free_now();
+
+    // Processing
+    void set_process(bool enable);
+    void set_physics_process(bool enable);
+    void set_process_input(bool enable);
+    void set_process_unhandled_input(bool enable);
+    bool is_processing() const { return process_on_; }
+    bool is_physics_processing() const { return physics_on_; }
+    ProcessMode process_mode() const { return process_mode_; }
+    void set_process_mode(ProcessMode mode);
+    // The mode after inheritance (never Inherit).
+    ProcessMode effective_process_mode() const { return effective_mode_; }
+    // Whether this node's hooks run now, given the tree's pause state.
+    bool can_process() const;
+
+    // Methods callable by name (animation call keys, call-on-group, the design's calls by name).
+    void register_method(std::string name, MethodTable::Method method) {
+        methods_.add(std::move(name), std::move(method));
+    }
+    bool has_method(std::string_view name) const { return methods_.has(name); }
+    // Reports an error and returns null when there is no such method.
+    Variant call(std::string_view name, const VariantList& args = {});
+
+    // Tasks: starts the coroutine now; it lives as long as this node.
+    void run(Task task);
+    size_t task_count() const { return tasks_.size(); }
+    void prune_finished_tasks();
+
+    // Hooks
+    virtual void _enter_tree() {}
+    virtual void _ready() {}
+    virtual void _exit_tree() {}
+    virtual void _process(double /*delta*/) {}
+    virtual void _physics_process(double /*delta*/) {}
+    virtual void _input(InputEvent& /*event*/) {}
+    virtual void _unhandled_input(InputEvent& /*event*/) {}
+
+    Signal<> tree_entered;
+    Signal<> ready;
+    Signal<> tree_exiting;
+    Signal<> tree_exited;
+
+protected:
+    // Reparenting with keep_global: 2D nodes remember their global placement, then restore it.
+    virtual void _capture_global_placement() {}
+    virtual void _restore_global_placement() {}
+    // The parent changed (2D nodes drop cached global transforms).
+    virtual void _parent_changed() {}
+
+private:
+    friend class SceneTree;
+
+    void enter_tree_recursive(SceneTree* tree);
+    void ready_recursive();
+    void exit_tree_recursive();
+    void update_effective_mode();
+    void detach_child(Node* child);
+    void clear_owner_outside(const Node* subtree_root);
+    std::string unique_sibling_name(std::string wanted) const;
+    void register_unique_name();
+    void unregister_unique_name();
+    Node* resolve_unique(std::string_view name) const;
+
+    std::string name_;
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
+    Node* owner_ = nullptr;
+    std::unordered_map<std::string, Node*>* owned_unique_ = nullptr;  // names this node's scene marks unique
+    SceneTree* tree_ = nullptr;
+    std::vector<std::string> groups_;
+    MethodTable methods_;
+    std::vector<Task> tasks_;
+
+    ProcessMode process_mode_ = ProcessMode::Inherit;
+    ProcessMode effective_mode_ = ProcessMode::Pausable;
+    bool unique_in_owner_ = false;
+    bool ready_done_ = false;
+    bool queued_for_deletion_ = false;
+    bool process_on_ = false;
+    bool physics_on_ = false;
+    bool input_on_ = false;
+    bool unhandled_input_on_ = false;
+    int process_slot_ = -1;  // indices into the tree's process lists
+    int physics_slot_ = -1;
+    int input_slot_ = -1;
+    int unhandled_slot_ = -1;
+};
+
+}  // namespace lk

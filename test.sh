@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds the release and the sanitizer builds, and runs every test suite in
+# both, then the benchmarks in a short mode. Exits non-zero on the first failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+tools/install-deps.sh
+tools/check-format.sh
+
+jobs=$(nproc)
+for preset in release asan; do
+  echo "== $preset: configure and build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  echo "== $preset: tests"
+  ctest --preset "$preset" -j "$jobs"
+done
+
+echo "== benchmarks (short mode)"
+for bench in build/release/bench/*_bench; do
+  "$bench" --benchmark_min_time=0.02
+done
