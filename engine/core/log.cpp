@@ -23,11 +23,17 @@ void emit(LogLevel level, std::string_view text) {
 
 }  // namespace
 
-void print_line(std::string_view text) { emit(LogLevel::Info, text); }
+void print_line(std::string_view text) {
+    emit(LogLevel::Info, text);
+}
 
-void print_warning(std::string_view text) { emit(LogLevel::Warning, "warning: " + std::string(text)); }
+void print_warning(std::string_view text) {
+    emit(LogLevel::Warning, "warning: " + std::string(text));
+}
 
-void print_error(std::string_view text) { emit(LogLevel::Error, "error: " + std::string(text)); }
+void print_error(std::string_view text) {
+    emit(LogLevel::Error, "error: " + std::string(text));
+}
 
 LogSink set_log_sink(LogSink s) {
     LogSink previous = std::move(sink());

@@ -27,18 +27,18 @@ void report_failure(const char* function, std::string_view condition, std::strin
 }  // namespace lk
 
 // Check, report with context, return: the one way engine and game code refuse impossible requests.
-#define LK_FAIL_COND(cond, msg)                       \
-    do {                                              \
-        if (cond) {                                   \
+#define LK_FAIL_COND(cond, msg)                         \
+    do {                                                \
+        if (cond) {                                     \
             ::lk::report_failure(__func__, #cond, msg); \
-            return;                                   \
-        }                                             \
+            return;                                     \
+        }                                               \
     } while (false)
 
-#define LK_FAIL_COND_V(cond, ret, msg)                \
-    do {                                              \
-        if (cond) {                                   \
+#define LK_FAIL_COND_V(cond, ret, msg)                  \
+    do {                                                \
+        if (cond) {                                     \
             ::lk::report_failure(__func__, #cond, msg); \
-            return ret;                               \
-        }                                             \
+            return ret;                                 \
+        }                                               \
     } while (false)

@@ -42,7 +42,9 @@ struct Vector2 {
     }
 };
 
-constexpr Vector2 operator*(double s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(double s, Vector2 v) {
+    return v * s;
+}
 
 struct Color {
     float r = 1.0f;
@@ -96,7 +98,8 @@ struct Transform2D {
         return {x.length(), y.length() * sign};
     }
     bool is_equal_approx(const Transform2D& o, double eps = 1e-6) const {
-        return x.is_equal_approx(o.x, eps) && y.is_equal_approx(o.y, eps) && origin.is_equal_approx(o.origin, eps);
+        return x.is_equal_approx(o.x, eps) && y.is_equal_approx(o.y, eps) &&
+               origin.is_equal_approx(o.origin, eps);
     }
 };
 

@@ -11,7 +11,7 @@
 namespace lk {
 
 class MethodTable {
-public:
+  public:
     using Method = std::function<Variant(const VariantList&)>;
 
     // A second method of the same name replaces the first.
@@ -27,12 +27,13 @@ public:
     bool has(std::string_view name) const { return find(name) != nullptr; }
     const Method* find(std::string_view name) const {
         for (const auto& [n, m] : methods_) {
-            if (n == name) return &m;
+            if (n == name)
+                return &m;
         }
         return nullptr;
     }
 
-private:
+  private:
     std::vector<std::pair<std::string, Method>> methods_;
 };
 

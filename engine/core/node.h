@@ -32,7 +32,7 @@ class InputEvent;
 enum class ProcessMode { Inherit, Pausable, WhenPaused, Always, Disabled };
 
 class Node : public Object {
-public:
+  public:
     Node();
     explicit Node(std::string name);
     ~Node() override;
@@ -141,14 +141,14 @@ public:
     Signal<> tree_exiting;
     Signal<> tree_exited;
 
-protected:
+  protected:
     // Reparenting with keep_global: 2D nodes remember their global placement, then restore it.
     virtual void _capture_global_placement() {}
     virtual void _restore_global_placement() {}
     // The parent changed (2D nodes drop cached global transforms).
     virtual void _parent_changed() {}
 
-private:
+  private:
     friend class SceneTree;
 
     void enter_tree_recursive(SceneTree* tree);

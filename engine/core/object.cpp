@@ -14,8 +14,12 @@ SlotMap<Object>& object_db() {
 
 Object::Object() : id_(object_db().insert(this)) {}
 
-Object::~Object() { object_db().erase(id_); }
+Object::~Object() {
+    object_db().erase(id_);
+}
 
-Object* Object::from_id(ObjectId id) { return object_db().get(id); }
+Object* Object::from_id(ObjectId id) {
+    return object_db().get(id);
+}
 
 }  // namespace lk

@@ -13,7 +13,7 @@ namespace lk {
 using ObjectId = SlotId;
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -25,13 +25,13 @@ public:
     static Object* from_id(ObjectId id);
     static bool is_alive(ObjectId id) { return from_id(id) != nullptr; }
 
-private:
+  private:
     ObjectId id_;
 };
 
 template <class T>
 class WeakRef {
-public:
+  public:
     WeakRef() = default;
     WeakRef(const T* object) : id_(object ? object->id() : ObjectId{}) {}
 
@@ -43,25 +43,25 @@ public:
     void reset() { id_ = {}; }
     bool operator==(const WeakRef& o) const { return id_ == o.id_; }
 
-private:
+  private:
     ObjectId id_;
 };
 
 // A shared object freed when its last Ref goes away.
 class RefCounted : public Object {
-public:
+  public:
     void add_ref() { ++refs_; }
     // Returns true when this was the last reference.
     bool release() { return --refs_ == 0; }
     int ref_count() const { return refs_; }
 
-private:
+  private:
     int refs_ = 0;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(T* p) : p_(p) { acquire(); }
     Ref(const Ref& o) : p_(o.p_) { acquire(); }
@@ -91,12 +91,14 @@ public:
         p_ = nullptr;
     }
 
-private:
+  private:
     void acquire() {
-        if (p_) p_->add_ref();
+        if (p_)
+            p_->add_ref();
     }
     void drop() {
-        if (p_ && p_->release()) delete p_;
+        if (p_ && p_->release())
+            delete p_;
     }
 
     T* p_ = nullptr;

@@ -29,7 +29,7 @@ enum class ConnectFlags : uint8_t { None = 0, OneShot = 1 };
 
 // Something waiting for one emission of a signal.
 class SignalListenerBase {
-public:
+  public:
     virtual ~SignalListenerBase() = default;
     // The signal emitted: args points at a std::tuple of the signal's decayed argument types.
     virtual void signal_fired(const void* args) = 0;
@@ -38,17 +38,15 @@ public:
 };
 
 class SignalCore {
-public:
+  public:
     SignalCore() = default;
     SignalCore(const SignalCore&) = delete;
     SignalCore& operator=(const SignalCore&) = delete;
 
     void add_listener(SignalListenerBase* l) { listeners_.push_back(l); }
-    void remove_listener(SignalListenerBase* l) {
-        std::erase(listeners_, l);
-    }
+    void remove_listener(SignalListenerBase* l) { std::erase(listeners_, l); }
 
-protected:
+  protected:
     ~SignalCore();
 
     // Marks an emission frame; the destructor flags every frame that is running.
@@ -59,10 +57,12 @@ protected:
 
     template <class Tuple>
     void fire_listeners(const Tuple& args) {
-        if (listeners_.empty()) return;
+        if (listeners_.empty())
+            return;
         std::vector<SignalListenerBase*> fired;
         fired.swap(listeners_);
-        for (auto* l : fired) l->signal_fired(&args);
+        for (auto* l : fired)
+            l->signal_fired(&args);
         resume_ready_tasks();
     }
 
@@ -73,7 +73,7 @@ protected:
 
 template <class... Args>
 class Signal : public SignalCore {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Signal() = default;
@@ -89,7 +89,8 @@ public:
     // Extra arguments bound after the signal's own, as in handler(args..., bound...).
     template <class F, class... Bound>
     ConnectionId connect_bound(const Object* receiver, F&& fn, Bound... bound) {
-        return connect(receiver, [f = std::forward<F>(fn), ... b = std::move(bound)](Args... a) { f(a..., b...); });
+        return connect(receiver,
+                       [f = std::forward<F>(fn), ... b = std::move(bound)](Args... a) { f(a..., b...); });
     }
     template <class F, class... Bound>
     ConnectionId connect_bound_once(const Object* receiver, F&& fn, Bound... bound) {
@@ -113,7 +114,8 @@ public:
     }
 
     void disconnect_all(const Object* receiver) {
-        if (!receiver) return;
+        if (!receiver)
+            return;
         for (auto* list : {&slots_, &pending_}) {
             for (auto& s : *list) {
                 if (s.receiver == receiver->id()) {
@@ -127,7 +129,8 @@ public:
 
     void disconnect_all() {
         for (auto* list : {&slots_, &pending_}) {
-            for (auto& s : *list) s.alive = false;
+            for (auto& s : *list)
+                s.alive = false;
         }
         dead_ = true;
         compact();
@@ -136,7 +139,8 @@ public:
     bool is_connected(ConnectionId id) const {
         for (const auto* list : {&slots_, &pending_}) {
             for (const auto& s : *list) {
-                if (s.id == id.value) return s.live();
+                if (s.id == id.value)
+                    return s.live();
             }
         }
         return false;
@@ -146,7 +150,8 @@ public:
     int connection_count() const {
         int n = 0;
         for (const auto* list : {&slots_, &pending_}) {
-            for (const auto& s : *list) n += s.live() ? 1 : 0;
+            for (const auto& s : *list)
+                n += s.live() ? 1 : 0;
         }
         return n;
     }
@@ -158,7 +163,8 @@ public:
         const size_t n = slots_.size();
         for (size_t i = 0; i < n; ++i) {
             Slot& s = slots_[i];
-            if (!s.alive) continue;
+            if (!s.alive)
+                continue;
             if (!s.receiver.is_null() && !Object::is_alive(s.receiver)) {
                 s.alive = false;
                 dead_ = true;
@@ -172,14 +178,16 @@ public:
             } else {
                 s.fn(args...);
             }
-            if (frame.destroyed) return;
+            if (frame.destroyed)
+                return;
         }
         emitting_ = frame.outer;
         compact();
-        if (!listeners_.empty()) fire_listeners(std::tuple<std::decay_t<Args>...>(args...));
+        if (!listeners_.empty())
+            fire_listeners(std::tuple<std::decay_t<Args>...>(args...));
     }
 
-private:
+  private:
     struct Slot {
         uint64_t id;
         ObjectId receiver;
@@ -192,19 +200,22 @@ private:
     ConnectionId add(ObjectId receiver, Handler fn, ConnectFlags flags) {
         const uint64_t id = next_id_++;
         // Never grow slots_ while an emission walks it.
-        (emitting_ ? pending_ : slots_).push_back(Slot{id, receiver, flags == ConnectFlags::OneShot, true, std::move(fn)});
+        (emitting_ ? pending_ : slots_)
+            .push_back(Slot{id, receiver, flags == ConnectFlags::OneShot, true, std::move(fn)});
         return {id};
     }
 
     void compact() {
-        if (emitting_) return;
+        if (emitting_)
+            return;
         if (dead_) {
             std::erase_if(slots_, [](const Slot& s) { return !s.alive; });
             dead_ = false;
         }
         if (!pending_.empty()) {
             for (auto& s : pending_) {
-                if (s.alive) slots_.push_back(std::move(s));
+                if (s.alive)
+                    slots_.push_back(std::move(s));
             }
             pending_.clear();
         }

@@ -17,7 +17,7 @@ struct SlotId {
 
 template <class T>
 class SlotMap {
-public:
+  public:
     SlotId insert(T* value) {
         uint32_t index;
         if (!free_.empty()) {
@@ -34,7 +34,8 @@ public:
     }
 
     void erase(SlotId id) {
-        if (!contains(id)) return;
+        if (!contains(id))
+            return;
         Slot& s = slots_[id.index];
         s.value = nullptr;
         s.generation = next_generation(s.generation);  // stale handles stop matching at once
@@ -42,14 +43,15 @@ public:
     }
 
     T* get(SlotId id) const {
-        if (id.index >= slots_.size()) return nullptr;
+        if (id.index >= slots_.size())
+            return nullptr;
         const Slot& s = slots_[id.index];
         return s.generation == id.generation ? s.value : nullptr;
     }
 
     bool contains(SlotId id) const { return get(id) != nullptr; }
 
-private:
+  private:
     struct Slot {
         T* value;
         uint32_t generation;

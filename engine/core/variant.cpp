@@ -44,7 +44,8 @@ int64_t Variant::to_int(int64_t fallback) const {
             return *get_bool() ? 1 : 0;
         case Type::Real: {
             double d = *get_real();
-            if (std::isfinite(d) && d == std::trunc(d) && std::abs(d) < 9.2e18) return static_cast<int64_t>(d);
+            if (std::isfinite(d) && d == std::trunc(d) && std::abs(d) < 9.2e18)
+                return static_cast<int64_t>(d);
             return fallback;
         }
         default:
@@ -105,7 +106,8 @@ std::string Variant::to_string() const {
         }
         case Type::Color: {
             auto c = *get_color();
-            return "(" + real_text(c.r) + ", " + real_text(c.g) + ", " + real_text(c.b) + ", " + real_text(c.a) + ")";
+            return "(" + real_text(c.r) + ", " + real_text(c.g) + ", " + real_text(c.b) + ", " +
+                   real_text(c.a) + ")";
         }
         case Type::Object: {
             Object* o = to_object();
@@ -115,7 +117,8 @@ std::string Variant::to_string() const {
             std::string s = "[";
             bool first = true;
             for (const auto& v : *get_list()) {
-                if (!first) s += ", ";
+                if (!first)
+                    s += ", ";
                 first = false;
                 s += v.to_string();
             }
@@ -125,7 +128,8 @@ std::string Variant::to_string() const {
             std::string s = "{";
             bool first = true;
             for (const auto& [k, v] : *get_map()) {
-                if (!first) s += ", ";
+                if (!first)
+                    s += ", ";
                 first = false;
                 s += k + ": " + v.to_string();
             }
@@ -136,7 +140,8 @@ std::string Variant::to_string() const {
 }
 
 bool Variant::operator==(const Variant& o) const {
-    if (type() != o.type()) return false;
+    if (type() != o.type())
+        return false;
     switch (type()) {
         case Type::Null:
             return true;

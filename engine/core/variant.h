@@ -19,7 +19,7 @@ using VariantList = std::vector<Variant>;
 using VariantMap = std::map<std::string, Variant, std::less<>>;
 
 class Variant {
-public:
+  public:
     enum class Type { Null, Bool, Int, Real, String, Vector2, Color, Object, List, Map };
 
     Variant() = default;
@@ -66,9 +66,9 @@ public:
 
     bool operator==(const Variant& o) const;
 
-private:
+  private:
     class MapBox {
-    public:
+      public:
         explicit MapBox(VariantMap m);
         MapBox(const MapBox& o);
         MapBox(MapBox&&) noexcept = default;
@@ -78,12 +78,12 @@ private:
         VariantMap& get() { return *map_; }
         const VariantMap& get() const { return *map_; }
 
-    private:
+      private:
         std::unique_ptr<VariantMap> map_;
     };
 
-    std::variant<std::monostate, bool, int64_t, double, std::string, Vector2, Color, WeakRef<Object>, VariantList,
-                 MapBox>
+    std::variant<std::monostate, bool, int64_t, double, std::string, Vector2, Color, WeakRef<Object>,
+                 VariantList, MapBox>
         data_;
 };
 

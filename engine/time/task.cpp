@@ -23,7 +23,9 @@ TaskScheduler*& current_scheduler() {
 
 Task::promise_type::promise_type() : id(task_registry().insert(this)) {}
 
-Task::promise_type::~promise_type() { task_registry().erase(id); }
+Task::promise_type::~promise_type() {
+    task_registry().erase(id);
+}
 
 void Task::promise_type::unhandled_exception() {
     try {
@@ -37,26 +39,36 @@ void Task::promise_type::unhandled_exception() {
 
 std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
-    if (p.continuation) return p.continuation;
+    if (p.continuation)
+        return p.continuation;
     if (!p.owner.is_null()) {
-        if (auto* s = TaskScheduler::current()) s->prune_later(p.owner);
+        if (auto* s = TaskScheduler::current())
+            s->prune_later(p.owner);
     }
     return std::noop_coroutine();
 }
 
-bool TaskRef::alive() const { return task_registry().contains(id); }
+bool TaskRef::alive() const {
+    return task_registry().contains(id);
+}
 
 void resume_ready_tasks() {
-    if (auto* s = TaskScheduler::current()) s->resume_ready();
+    if (auto* s = TaskScheduler::current())
+        s->resume_ready();
 }
 
-TaskScheduler::TaskScheduler() : previous_(current_scheduler()) { current_scheduler() = this; }
+TaskScheduler::TaskScheduler() : previous_(current_scheduler()) {
+    current_scheduler() = this;
+}
 
 TaskScheduler::~TaskScheduler() {
-    if (current_scheduler() == this) current_scheduler() = previous_;
+    if (current_scheduler() == this)
+        current_scheduler() = previous_;
 }
 
-TaskScheduler* TaskScheduler::current() { return current_scheduler(); }
+TaskScheduler* TaskScheduler::current() {
+    return current_scheduler();
+}
 
 void TaskScheduler::wait_until(WaitBase base, double target, TaskRef task) {
     queues_[int(base)].push({target, seq_++, task});
@@ -73,29 +85,34 @@ void TaskScheduler::advance(WaitBase base, double value) {
 }
 
 void TaskScheduler::resume_ready() {
-    if (resuming_) return;  // the running loop picks up what becomes ready
+    if (resuming_)
+        return;  // the running loop picks up what becomes ready
     resuming_ = true;
     for (size_t i = 0; i < ready_.size(); ++i) {
         TaskRef t = ready_[i];
-        if (t.alive()) t.handle.resume();
+        if (t.alive())
+            t.handle.resume();
     }
     ready_.clear();
     auto prune = std::move(prune_);
     prune_.clear();
     for (ObjectId owner : prune) {
-        if (auto* node = static_cast<Node*>(Object::from_id(owner))) node->prune_finished_tasks();
+        if (auto* node = static_cast<Node*>(Object::from_id(owner)))
+            node->prune_finished_tasks();
     }
     resuming_ = false;
 }
 
 size_t TaskScheduler::waiting_count() const {
     size_t n = ready_.size();
-    for (const auto& q : queues_) n += q.size();
+    for (const auto& q : queues_)
+        n += q.size();
     return n;
 }
 
 bool TimeAwaiter::await_ready() const noexcept {
-    if (TaskScheduler::current()) return false;
+    if (TaskScheduler::current())
+        return false;
     print_error("a task waited with no running scene tree; it goes on at once");
     return true;
 }

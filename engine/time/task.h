@@ -33,7 +33,7 @@ enum class Clock {
 };
 
 class Task {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -83,13 +83,15 @@ public:
     // Used by Node::run.
     void set_owner(ObjectId owner) { h_.promise().owner = owner; }
     void start() {
-        if (h_ && !h_.done()) h_.resume();
+        if (h_ && !h_.done())
+            h_.resume();
     }
 
-private:
+  private:
     explicit Task(Handle h) : h_(h) {}
     void reset() {
-        if (h_) h_.destroy();
+        if (h_)
+            h_.destroy();
         h_ = {};
     }
 
@@ -120,7 +122,7 @@ enum class WaitBase {
 // The queue of waiting tasks of one SceneTree. The tree reports how far each base has advanced;
 // tasks whose wait is over are resumed by resume_ready().
 class TaskScheduler {
-public:
+  public:
     TaskScheduler();
     ~TaskScheduler();
     TaskScheduler(const TaskScheduler&) = delete;
@@ -139,7 +141,7 @@ public:
     void prune_later(ObjectId owner) { prune_.push_back(owner); }
     size_t waiting_count() const;
 
-private:
+  private:
     struct Entry {
         double target;
         uint64_t seq;
@@ -184,11 +186,12 @@ struct SignalResult {
 
 template <class... Args>
 class SignalAwaiter final : public SignalListenerBase {
-public:
+  public:
     explicit SignalAwaiter(Signal<Args...>& s) : signal_(&s) {}
     SignalAwaiter(const SignalAwaiter&) = delete;
     ~SignalAwaiter() override {
-        if (signal_) signal_->remove_listener(this);
+        if (signal_)
+            signal_->remove_listener(this);
     }
 
     bool await_ready() const noexcept { return false; }
@@ -208,9 +211,10 @@ public:
         schedule();
     }
 
-private:
+  private:
     void schedule() {
-        if (auto* s = TaskScheduler::current()) s->ready(task_);
+        if (auto* s = TaskScheduler::current())
+            s->ready(task_);
     }
 
     Signal<Args...>* signal_;

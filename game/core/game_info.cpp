@@ -2,6 +2,8 @@
 
 namespace lk::game {
 
-std::string_view game_version() { return LAWNKEEPER_VERSION; }
+std::string_view game_version() {
+    return LAWNKEEPER_VERSION;
+}
 
 }  // namespace lk::game

@@ -1,0 +1,31 @@
+// One fixed step of a tree whose nodes all have a physics hook.
+#include <benchmark/benchmark.h>
+
+#include "engine/time/scene_tree.h"
+
+namespace {
+
+class Counter : public lk::Node {
+  public:
+    using lk::Node::Node;
+    void _physics_process(double delta) override { total_ += delta; }
+    double total_ = 0.0;
+};
+
+void BM_TreePhysicsStep(benchmark::State& state) {
+    lk::SceneTree tree;
+    // A realistic shape: a few hundred parents with children beneath, not one flat list.
+    const int64_t n = state.range(0);
+    lk::Node* parent = nullptr;
+    for (int64_t i = 0; i < n; ++i) {
+        if (i % 32 == 0)
+            parent = tree.root()->make_child<lk::Node>("Group");
+        parent->make_child<Counter>("Item")->set_physics_process(true);
+    }
+    for (auto _ : state)
+        tree.step_physics();
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_TreePhysicsStep)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

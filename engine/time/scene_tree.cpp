@@ -1,0 +1,262 @@
+#include "engine/time/scene_tree.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/tween/tween.h"
+
+namespace lk {
+
+namespace {
+
+SceneTree*& current_tree() {
+    static SceneTree* t = nullptr;
+    return t;
+}
+
+// Deferred calls may queue more; a chain longer than this is a loop in game code.
+constexpr int kMaxFlushRounds = 1000;
+
+}  // namespace
+
+SceneTree::SceneTree() : root_(std::make_unique<Node>("root")), previous_(current_tree()) {
+    current_tree() = this;
+    root_->enter_tree_recursive(this);
+    root_->ready_recursive();
+}
+
+SceneTree::~SceneTree() {
+    // Free the nodes while the tree and its scheduler still exist: their exit hooks may use them.
+    for (int i = root_->child_count() - 1; i >= 0; --i)
+        root_->child(i)->free_now();
+    tweens_.clear();
+    root_->exit_tree_recursive();
+    root_.reset();
+    if (current_tree() == this)
+        current_tree() = previous_;
+}
+
+SceneTree* SceneTree::current() {
+    return current_tree();
+}
+
+void SceneTree::set_time_scale(double scale) {
+    time_scale_ = std::max(0.0, scale);
+}
+
+void SceneTree::step_physics() {
+    ++physics_frames_;
+    scaled_time_ = double(physics_frames_) * kPhysicsStep;
+    if (!paused_) {
+        ++game_physics_frames_;
+        game_time_ = double(game_physics_frames_) * kPhysicsStep;
+    }
+
+    compact(ProcessList::Physics);
+    const auto& physics = lists_[int(ProcessList::Physics)].nodes;
+    const size_t n = physics.size();
+    for (size_t i = 0; i < n; ++i) {
+        Node* node = physics[i];  // re-read each time: earlier hooks may free later nodes
+        if (node && node->can_process())
+            node->_physics_process(kPhysicsStep);
+    }
+    run_tweens(true, kPhysicsStep);
+    physics_step_finished.emit();
+    advance_waits();
+    flush_queues();
+}
+
+void SceneTree::process_frame(double real_delta) {
+    real_delta = std::max(0.0, real_delta);
+    real_time_ += real_delta;
+    scheduler_.advance(WaitBase::RealTime, real_time_);
+    scheduler_.resume_ready();
+    frame_started.emit(real_delta);
+
+    accumulator_ += real_delta * time_scale_;
+    int steps = int(std::floor(accumulator_ / kPhysicsStep + 1e-9));
+    accumulator_ = std::max(0.0, accumulator_ - steps * kPhysicsStep);
+    if (steps > kMaxStepsPerFrame) {
+        steps = kMaxStepsPerFrame;
+        accumulator_ = 0.0;
+    }
+    for (int i = 0; i < steps && !quit_requested_; ++i)
+        step_physics();
+
+    const double delta = real_delta * time_scale_;
+    compact(ProcessList::Process);
+    const auto& process = lists_[int(ProcessList::Process)].nodes;
+    const size_t n = process.size();
+    for (size_t i = 0; i < n; ++i) {
+        Node* node = process[i];
+        if (node && node->can_process())
+            node->_process(delta);
+    }
+    run_tweens(false, delta);
+
+    ++process_frames_;
+    if (!paused_)
+        ++game_process_frames_;
+    scheduler_.advance(WaitBase::AllFrames, double(process_frames_));
+    scheduler_.advance(WaitBase::GameFrames, double(game_process_frames_));
+    scheduler_.resume_ready();
+    flush_queues();
+}
+
+void SceneTree::advance_waits() {
+    scheduler_.advance(WaitBase::AllPhysicsFrames, double(physics_frames_));
+    scheduler_.advance(WaitBase::ScaledTime, scaled_time_);
+    if (!paused_) {
+        scheduler_.advance(WaitBase::GamePhysicsFrames, double(game_physics_frames_));
+        scheduler_.advance(WaitBase::GameTime, game_time_);
+    }
+    scheduler_.resume_ready();
+}
+
+void SceneTree::run_tweens(bool physics, double delta) {
+    // Tweens made during this pass start with the next one.
+    const size_t n = tweens_.size();
+    bool ended = false;
+    for (size_t i = 0; i < n; ++i) {
+        Tween* t = tweens_[i].get();
+        if (!t->is_valid()) {
+            ended = true;
+            continue;
+        }
+        if (t->processes_in_physics() != physics || !t->can_process(paused_))
+            continue;
+        if (!t->step(delta))
+            ended = true;
+    }
+    if (ended)
+        std::erase_if(tweens_, [](const Ref<Tween>& t) { return !t->is_valid(); });
+}
+
+Ref<Tween> SceneTree::create_tween() {
+    Ref<Tween> t = Ref<Tween>::make();
+    tweens_.push_back(t);
+    return t;
+}
+
+void SceneTree::quit(int exit_code) {
+    quit_requested_ = true;
+    exit_code_ = exit_code;
+}
+
+void SceneTree::queue_deferred(ObjectId target, std::function<void()> fn) {
+    deferred_.push_back({target, std::move(fn)});
+}
+
+void SceneTree::queue_delete(Node* node) {
+    delete_queue_.emplace_back(node);
+}
+
+void SceneTree::flush_queues() {
+    for (int round = 0; !deferred_.empty() || !delete_queue_.empty(); ++round) {
+        if (round == kMaxFlushRounds) {
+            print_error("deferred calls keep queueing more; the rest waits for the next frame");
+            return;
+        }
+        auto calls = std::move(deferred_);
+        deferred_.clear();
+        for (auto& c : calls) {
+            if (c.target.is_null() || Object::is_alive(c.target))
+                c.fn();
+        }
+        auto doomed = std::move(delete_queue_);
+        delete_queue_.clear();
+        for (auto& w : doomed) {
+            if (Node* node = w.get())
+                node->free_now();
+        }
+    }
+}
+
+const std::vector<Node*>& SceneTree::get_nodes_in_group(std::string_view group) const {
+    static const std::vector<Node*> kEmpty;
+    auto it = groups_.find(std::string(group));
+    return it == groups_.end() ? kEmpty : it->second;
+}
+
+Node* SceneTree::get_first_node_in_group(std::string_view group) const {
+    const auto& members = get_nodes_in_group(group);
+    return members.empty() ? nullptr : members.front();
+}
+
+int SceneTree::call_group(std::string_view group, std::string_view method, const VariantList& args) {
+    std::vector<WeakRef<Node>> members(get_nodes_in_group(group).begin(), get_nodes_in_group(group).end());
+    int called = 0;
+    for (auto& w : members) {
+        Node* node = w.get();
+        if (!node || !node->is_in_group(group) || !node->has_method(method))
+            continue;
+        node->call(method, args);
+        ++called;
+    }
+    return called;
+}
+
+void SceneTree::group_add(const std::string& group, Node* node) {
+    groups_[group].push_back(node);
+}
+
+void SceneTree::group_remove(const std::string& group, Node* node) {
+    auto it = groups_.find(group);
+    if (it == groups_.end())
+        return;
+    auto& members = it->second;
+    auto pos = std::find(members.begin(), members.end(), node);
+    if (pos != members.end())
+        members.erase(pos);
+    if (members.empty())
+        groups_.erase(it);
+}
+
+void SceneTree::list_add(ProcessList which, Node* node, int& slot) {
+    NodeList& l = lists_[int(which)];
+    slot = int(l.nodes.size());
+    l.nodes.push_back(node);
+}
+
+void SceneTree::list_remove(ProcessList which, int& slot) {
+    if (slot < 0)
+        return;
+    NodeList& l = lists_[int(which)];
+    l.nodes[size_t(slot)] = nullptr;
+    l.dirty = true;
+    slot = -1;
+}
+
+void SceneTree::compact(ProcessList which) {
+    NodeList& l = lists_[int(which)];
+    if (!l.dirty)
+        return;
+    size_t out = 0;
+    for (Node* node : l.nodes) {
+        if (!node)
+            continue;
+        l.nodes[out] = node;
+        int* slot = nullptr;
+        switch (which) {
+            case ProcessList::Process:
+                slot = &node->process_slot_;
+                break;
+            case ProcessList::Physics:
+                slot = &node->physics_slot_;
+                break;
+            case ProcessList::Input:
+                slot = &node->input_slot_;
+                break;
+            case ProcessList::UnhandledInput:
+            case ProcessList::Count:
+                slot = &node->unhandled_slot_;
+                break;
+        }
+        *slot = int(out++);
+    }
+    l.nodes.resize(out);
+    l.dirty = false;
+}
+
+}  // namespace lk

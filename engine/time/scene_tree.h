@@ -1,0 +1,142 @@
+#pragma once
+// SceneTree: the root node, the frame loop and the clocks.
+//
+// Game time advances only in fixed physics steps of exactly 1/60 s. A drawn frame of real length d adds
+// d × time_scale to an accumulator and runs one step per 1/60 s in it (at most kMaxStepsPerFrame; the
+// rest is dropped, so a stall never snowballs). The time scale thus changes how many steps run per real
+// second, never the length of one, and per-frame hooks get d × time_scale.
+//
+// Steps keep running while paused, for nodes that run when paused; pausing stops Pausable nodes' hooks,
+// timers, tweens and game-clock waits. The clocks:
+//   game time    steps while not paused (scaled, stops with pause)
+//   scaled time  every step (scaled, runs through pause)
+//   real time    wall-clock seconds given to process_frame
+//
+// One physics step, in order: physics hooks (timers among them, in the order they started processing),
+// physics tweens, physics_step_finished (overlap areas), waits that are over, then deferred calls and
+// queued frees. One frame: real-clock waits, the physics steps, process hooks, idle tweens, frame waits,
+// deferred calls and queued frees.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
+#include "engine/time/task.h"
+
+namespace lk {
+
+class Tween;
+
+class SceneTree {
+  public:
+    static constexpr double kPhysicsStep = 1.0 / 60.0;
+    static constexpr int kPhysicsTicksPerSecond = 60;
+    static constexpr int kMaxStepsPerFrame = 8;
+
+    enum class ProcessList { Process, Physics, Input, UnhandledInput, Count };
+
+    SceneTree();
+    ~SceneTree();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+
+    // The tree of the running game (the last one made), or null.
+    static SceneTree* current();
+
+    Node* root() const { return root_.get(); }
+
+    bool paused() const { return paused_; }
+    void set_paused(bool paused) { paused_ = paused; }
+    double time_scale() const { return time_scale_; }
+    // Negative scales count as 0.
+    void set_time_scale(double scale);
+
+    // Runs one fixed step of 1/60 s.
+    void step_physics();
+    // Runs one drawn frame that took real_delta seconds.
+    void process_frame(double real_delta);
+
+    double game_time() const { return game_time_; }
+    double scaled_time() const { return scaled_time_; }
+    double real_time() const { return real_time_; }
+    // Steps run so far, paused or not, and those run while not paused.
+    uint64_t physics_frames() const { return physics_frames_; }
+    uint64_t game_physics_frames() const { return game_physics_frames_; }
+    uint64_t process_frames() const { return process_frames_; }
+
+    // Groups: members in the order they joined (entering the tree joins the node's groups).
+    const std::vector<Node*>& get_nodes_in_group(std::string_view group) const;
+    Node* get_first_node_in_group(std::string_view group) const;
+    bool has_group(std::string_view group) const { return !get_nodes_in_group(group).empty(); }
+    // Calls the method on every member that has it; members freed by an earlier call are skipped.
+    // Returns how many were called.
+    int call_group(std::string_view group, std::string_view method, const VariantList& args = {});
+
+    // A tween bound to no node, run by the tree from the next step (see Tween::bind_node).
+    Ref<Tween> create_tween();
+
+    // Emitted at the end of each step's hooks and tweens, before waits resume.
+    Signal<> physics_step_finished;
+    // Emitted at the start of each drawn frame, before its steps.
+    Signal<double> frame_started;
+
+    void quit(int exit_code = 0);
+    bool quit_requested() const { return quit_requested_; }
+    int exit_code() const { return exit_code_; }
+
+    TaskScheduler& scheduler() { return scheduler_; }
+
+    // Used by Node.
+    void queue_deferred(ObjectId target, std::function<void()> fn);
+    void queue_delete(Node* node);
+    void group_add(const std::string& group, Node* node);
+    void group_remove(const std::string& group, Node* node);
+    void list_add(ProcessList list, Node* node, int& slot);
+    void list_remove(ProcessList list, int& slot);
+    const std::vector<Node*>& list(ProcessList which) const { return lists_[int(which)].nodes; }
+
+  private:
+    struct NodeList {
+        std::vector<Node*> nodes;  // null where a node left; compacted between passes
+        bool dirty = false;
+    };
+    struct Deferred {
+        ObjectId target;
+        std::function<void()> fn;
+    };
+
+    void compact(ProcessList which);
+    void run_tweens(bool physics, double delta);
+    void flush_queues();
+    void advance_waits();
+
+    TaskScheduler scheduler_;
+    std::unique_ptr<Node> root_;
+    NodeList lists_[int(ProcessList::Count)];
+    std::unordered_map<std::string, std::vector<Node*>> groups_;
+    std::vector<Deferred> deferred_;
+    std::vector<WeakRef<Node>> delete_queue_;
+    std::vector<Ref<Tween>> tweens_;
+
+    bool paused_ = false;
+    double time_scale_ = 1.0;
+    double accumulator_ = 0.0;
+    double game_time_ = 0.0;
+    double scaled_time_ = 0.0;
+    double real_time_ = 0.0;
+    uint64_t physics_frames_ = 0;
+    uint64_t game_physics_frames_ = 0;
+    uint64_t process_frames_ = 0;
+    uint64_t game_process_frames_ = 0;
+    bool quit_requested_ = false;
+    int exit_code_ = 0;
+    SceneTree* previous_;
+};
+
+}  // namespace lk

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/node_2d.h"
+#include "support/log_capture.h"
+#include "support/tree_fixture.h"
+
+namespace lk {
+namespace {
+
+using test::TreeTest;
+
+// Records its lifecycle into a shared list as "<hook>:<name>".
+class Probe : public Node2D {
+  public:
+    Probe(std::string name, std::vector<std::string>* log) : Node2D(std::move(name)), log_(log) {}
+    void _enter_tree() override { log_->push_back("enter:" + name()); }
+    void _ready() override { log_->push_back("ready:" + name()); }
+    void _exit_tree() override { log_->push_back("exit:" + name()); }
+    void _physics_process(double) override {
+        log_->push_back("physics:" + name());
+        if (on_physics)
+            on_physics();
+    }
+    std::function<void()> on_physics;
+
+  private:
+    std::vector<std::string>* log_;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(TreeTest, LifecycleOrderIsParentsFirstThenChildrenFirstThenChildrenFirstOut) {
+    auto a = std::make_unique<Probe>("A", &events);
+    Probe* b = a->make_child<Probe>("B", &events);
+    b->make_child<Probe>("C", &events);
+    a->make_child<Probe>("D", &events);
+
+    Node* added = root()->add_child(std::move(a));
+    EXPECT_EQ(events,
+              (Log{"enter:A", "enter:B", "enter:C", "enter:D", "ready:C", "ready:B", "ready:D", "ready:A"}));
+
+    events.clear();
+    added->free_now();
+    EXPECT_EQ(events, (Log{"exit:D", "exit:C", "exit:B", "exit:A"}));
+}
+
+TEST_F(TreeTest, ReadyRunsOnceAcrossReentry) {
+    Probe* p = root()->make_child<Probe>("P", &events);
+    auto held = root()->remove_child(p);
+    root()->add_child(std::move(held));
+    EXPECT_EQ(events, (Log{"enter:P", "ready:P", "exit:P", "enter:P"}));
+}
+
+TEST_F(TreeTest, SiblingNamesStayUnique) {
+    Node* a = root()->make_child<Node>("Item");
+    Node* b = root()->make_child<Node>("Item");
+    Node* c = root()->make_child<Node>("Item");
+    EXPECT_EQ(a->name(), "Item");
+    EXPECT_EQ(b->name(), "Item2");
+    EXPECT_EQ(c->name(), "Item3");
+    c->set_name("Item");
+    EXPECT_EQ(c->name(), "Item4");
+}
+
+TEST_F(TreeTest, PathsUniqueNamesAndOwnerScenes) {
+    // A scene built elsewhere and instanced: its root owns its nodes.
+    auto scene = std::make_unique<Node>("Zombie");
+    Node* body = scene->make_child<Node>("Body");
+    Node* correct = body->make_child<Node>("BodyCorrect");
+    Node* marker = correct->make_child<Node>("Marker2DBullet");
+    for (Node* n : {body, correct, marker})
+        n->set_owner(scene.get());
+    marker->set_unique_name_in_owner(true);
+    Node* zombie = root()->add_child(std::move(scene));
+
+    struct Case {
+        Node* from;
+        const char* path;
+        Node* expected;
+    };
+    const Case cases[] = {
+        {zombie, "Body/BodyCorrect/Marker2DBullet", marker},
+        {zombie, "%Marker2DBullet", marker},
+        {body, "%Marker2DBullet", marker},  // any node of the scene finds its unique names
+        {marker, "../..", body},
+        {marker, "/root/Zombie/Body", body},
+        {zombie, "Body/Missing", nullptr},
+        {zombie, "%Body", nullptr},  // not marked unique
+        {zombie, "", nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.from->get_node(c.path), c.expected) << c.path;
+    EXPECT_EQ(marker->get_path(), "/root/Zombie/Body/BodyCorrect/Marker2DBullet");
+
+    // Taken out of the scene, a node no longer answers to the scene's unique names.
+    auto taken = correct->remove_child(marker);
+    EXPECT_EQ(taken->owner(), nullptr);
+    EXPECT_EQ(zombie->get_node("%Marker2DBullet"), nullptr);
+}
+
+TEST_F(TreeTest, SetOwnerRefusesNonAncestor) {
+    test::LogCapture log;
+    Node* a = root()->make_child<Node>("A");
+    Node* b = root()->make_child<Node>("B");
+    a->set_owner(b);
+    EXPECT_EQ(a->owner(), nullptr);
+    EXPECT_EQ(log.error_count(), 1);
+}
+
+TEST_F(TreeTest, AddChildRefusesCyclesAndSecondParents) {
+    test::LogCapture log;
+    Node* a = root()->make_child<Node>("A");
+    Node* b = a->make_child<Node>("B");
+    b->reparent(b);
+    a->reparent(b);
+    EXPECT_EQ(b->parent(), a);
+    EXPECT_EQ(a->parent(), root());
+    EXPECT_EQ(log.error_count(), 2);
+}
+
+TEST_F(TreeTest, QueueFreeDuringIterationFreesAtStepEnd) {
+    Probe* first = root()->make_child<Probe>("First", &events);
+    Probe* second = root()->make_child<Probe>("Second", &events);
+    Probe* third = root()->make_child<Probe>("Third", &events);
+    for (Probe* p : {first, second, third})
+        p->set_physics_process(true);
+    WeakRef<Node> second_ref = second, third_ref = third;
+    // The first hook queues both others and frees nothing yet: both still run this step.
+    first->on_physics = [&] {
+        second->queue_free();
+        third->queue_free();
+        third->queue_free();  // twice is harmless
+    };
+    events.clear();
+    driver.step_physics();
+    EXPECT_EQ(events, (Log{"physics:First", "physics:Second", "physics:Third", "exit:Second", "exit:Third"}));
+    EXPECT_FALSE(second_ref);
+    EXPECT_FALSE(third_ref);
+
+    events.clear();
+    first->on_physics = nullptr;
+    driver.step_physics();
+    EXPECT_EQ(events, (Log{"physics:First"}));
+}
+
+TEST_F(TreeTest, FreeNowDuringIterationSkipsTheFreedNode) {
+    Probe* first = root()->make_child<Probe>("First", &events);
+    Probe* second = root()->make_child<Probe>("Second", &events);
+    first->set_physics_process(true);
+    second->set_physics_process(true);
+    first->on_physics = [&] { second->free_now(); };
+    events.clear();
+    driver.step_physics();
+    EXPECT_EQ(events, (Log{"physics:First", "exit:Second"}));
+}
+
+TEST_F(TreeTest, CallDeferredRunsAtStepEndAndSkipsFreedNodes) {
+    Node* keep = root()->make_child<Node>("Keep");
+    Node* gone = root()->make_child<Node>("Gone");
+    keep->call_deferred([&] { events.push_back("keep"); });
+    gone->call_deferred([&] { events.push_back("gone"); });
+    keep->call_deferred([&] { keep->call_deferred([&] { events.push_back("chained"); }); });
+    gone->free_now();
+    EXPECT_TRUE(events.empty());
+    driver.step_physics();
+    EXPECT_EQ(events, (Log{"keep", "chained"}));
+}
+
+TEST_F(TreeTest, GroupsAndCallGroup) {
+    Node* a = root()->make_child<Node>("A");
+    Node* b = root()->make_child<Node>("B");
+    Node* c = root()->make_child<Node>("C");
+    for (Node* n : {a, b, c})
+        n->add_to_group("zombie");
+    int hits = 0;
+    a->register_method("hit", [&](const VariantList& args) {
+        hits += int(args.at(0).to_int());
+        b->free_now();  // a member freed by an earlier call is skipped
+        return Variant();
+    });
+    b->register_method("hit", [&](const VariantList&) {
+        ADD_FAILURE() << "freed member called";
+        return Variant();
+    });
+    EXPECT_EQ(tree.get_nodes_in_group("zombie"), (std::vector<Node*>{a, b, c}));
+    EXPECT_EQ(tree.call_group("zombie", "hit", {Variant(5)}), 1);  // c has no such method
+    EXPECT_EQ(hits, 5);
+    EXPECT_EQ(tree.get_nodes_in_group("zombie"), (std::vector<Node*>{a, c}));
+    a->remove_from_group("zombie");
+    EXPECT_EQ(tree.get_first_node_in_group("zombie"), c);
+
+    // Groups follow the node out of the tree and back in.
+    auto held = root()->remove_child(c);
+    EXPECT_FALSE(tree.has_group("zombie"));
+    root()->add_child(std::move(held));
+    EXPECT_TRUE(tree.has_group("zombie"));
+}
+
+TEST_F(TreeTest, CallByNameReportsUnknownMethod) {
+    test::LogCapture log;
+    Node* n = root()->make_child<Node>("N");
+    n->register_method("twice", [](const VariantList& a) { return Variant(a.at(0).to_int() * 2); });
+    EXPECT_EQ(n->call("twice", {Variant(21)}).to_int(), 42);
+    EXPECT_TRUE(n->call("missing").is_null());
+    EXPECT_TRUE(log.contains("no method \"missing\""));
+}
+
+TEST_F(TreeTest, ProcessModesInheritDownTheTree) {
+    struct Case {
+        ProcessMode parent;
+        ProcessMode child;
+        bool runs_unpaused;
+        bool runs_paused;
+    };
+    const Case cases[] = {
+        {ProcessMode::Inherit, ProcessMode::Inherit, true, false},
+        {ProcessMode::Always, ProcessMode::Inherit, true, true},
+        {ProcessMode::WhenPaused, ProcessMode::Inherit, false, true},
+        {ProcessMode::Disabled, ProcessMode::Inherit, false, false},
+        {ProcessMode::Always, ProcessMode::Pausable, true, false},
+        {ProcessMode::Disabled, ProcessMode::Always, true, true},
+    };
+    for (const auto& c : cases) {
+        Node* parent = root()->make_child<Node>("P");
+        Node* child = parent->make_child<Node>("C");
+        child->set_process_mode(c.child);
+        parent->set_process_mode(c.parent);  // set after the child: the change must reach it
+        tree.set_paused(false);
+        EXPECT_EQ(child->can_process(), c.runs_unpaused) << int(c.parent) << "/" << int(c.child);
+        tree.set_paused(true);
+        EXPECT_EQ(child->can_process(), c.runs_paused) << int(c.parent) << "/" << int(c.child);
+        parent->free_now();
+    }
+}
+
+TEST_F(TreeTest, PausedTreeRunsOnlyNodesThatRunWhenPaused) {
+    Probe* pausable = root()->make_child<Probe>("Pausable", &events);
+    Probe* always = root()->make_child<Probe>("Always", &events);
+    always->set_process_mode(ProcessMode::Always);
+    pausable->set_physics_process(true);
+    always->set_physics_process(true);
+    tree.set_paused(true);
+    events.clear();
+    driver.step_physics();
+    EXPECT_EQ(events, (Log{"physics:Always"}));
+}
+
+TEST_F(TreeTest, ReparentKeepsGlobalTransform) {
+    auto* a = root()->make_child<Node2D>("A");
+    a->set_position({100, 50});
+    a->set_rotation(0.5);
+    auto* b = root()->make_child<Node2D>("B");
+    b->set_position({-30, 10});
+    b->set_scale({2, 2});
+    auto* child = a->make_child<Node2D>("Child");
+    child->set_position({10, 0});
+    const Transform2D before = child->get_global_transform();
+
+    child->reparent(b);
+    EXPECT_EQ(child->parent(), b);
+    EXPECT_TRUE(child->get_global_transform().is_equal_approx(before));
+
+    child->reparent(a, false);
+    EXPECT_TRUE(child->position().is_equal_approx(b->to_local(before.origin)));
+}
+
+TEST_F(TreeTest, GlobalTransformFollowsAncestorChanges) {
+    auto* a = root()->make_child<Node2D>("A");
+    auto* mid = a->make_child<Node2D>("Mid");
+    auto* leaf = mid->make_child<Node2D>("Leaf");
+    leaf->set_position({1, 0});
+    EXPECT_TRUE(leaf->global_position().is_equal_approx({1, 0}));
+    a->set_position({10, 0});
+    mid->set_scale({3, 3});
+    EXPECT_TRUE(leaf->global_position().is_equal_approx({13, 0}));
+    leaf->set_global_position({19, 6});
+    EXPECT_TRUE(leaf->position().is_equal_approx({3, 2}));
+}
+
+}  // namespace
+}  // namespace lk
