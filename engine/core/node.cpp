@@ -457,6 +457,22 @@ Variant Node::call(std::string_view name, const VariantList& args) {
     return (*m)(args);
 }
 
+bool Node::set_property(std::string_view name, const Variant& value) {
+    if (name == "name") {
+        if (const std::string* s = value.get_string()) {
+            set_name(*s);
+            return true;
+        }
+    }
+    return false;
+}
+
+Variant Node::get_property(std::string_view name) const {
+    if (name == "name")
+        return Variant(name_);
+    return {};
+}
+
 void Node::run(Task task) {
     if (!task.valid())
         return;

@@ -122,6 +122,12 @@ class Node : public Object {
     // Reports an error and returns null when there is no such method.
     Variant call(std::string_view name, const VariantList& args = {});
 
+    // Properties by name, for animation tracks and data: subclasses add theirs and defer to their base
+    // for the rest. set_property returns false (and changes nothing) for an unknown name or a value of
+    // the wrong type; get_property gives null for an unknown name.
+    virtual bool set_property(std::string_view name, const Variant& value);
+    virtual Variant get_property(std::string_view name) const;
+
     // Tasks: starts the coroutine now; it lives as long as this node.
     void run(Task task);
     size_t task_count() const { return tasks_.size(); }

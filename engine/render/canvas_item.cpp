@@ -63,4 +63,33 @@ int CanvasItem::get_effective_z_index() const {
     return z;
 }
 
+bool CanvasItem::set_property(std::string_view name, const Variant& value) {
+    if (name == "visible" && value.get_bool()) {
+        set_visible(*value.get_bool());
+    } else if ((name == "modulate" || name == "self_modulate") && value.get_color()) {
+        (name == "modulate" ? modulate_ : self_modulate_) = *value.get_color();
+    } else if (name == "z_index" && value.is_number()) {
+        z_index_ = int(value.to_int(z_index_));
+    } else if (name == "z_as_relative" && value.get_bool()) {
+        z_as_relative_ = *value.get_bool();
+    } else {
+        return Node::set_property(name, value);
+    }
+    return true;
+}
+
+Variant CanvasItem::get_property(std::string_view name) const {
+    if (name == "visible")
+        return visible_;
+    if (name == "modulate")
+        return modulate_;
+    if (name == "self_modulate")
+        return self_modulate_;
+    if (name == "z_index")
+        return z_index_;
+    if (name == "z_as_relative")
+        return z_as_relative_;
+    return Node::get_property(name);
+}
+
 }  // namespace lk

@@ -42,6 +42,10 @@ class CanvasItem : public Node {
     // The z used for sorting: relative z indices add up along the chain of canvas items.
     int get_effective_z_index() const;
 
+    // visible, modulate, self_modulate, z_index, z_as_relative.
+    bool set_property(std::string_view name, const Variant& value) override;
+    Variant get_property(std::string_view name) const override;
+
     Signal<> visibility_changed;
 
   protected:

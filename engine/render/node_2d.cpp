@@ -49,4 +49,32 @@ void Node2D::set_global_transform(const Transform2D& t) {
     set_transform(parent_global().affine_inverse() * t);
 }
 
+bool Node2D::set_property(std::string_view name, const Variant& value) {
+    const Vector2* v = value.get_vector2();
+    if (name == "position" && v) {
+        set_position(*v);
+    } else if (name == "global_position" && v) {
+        set_global_position(*v);
+    } else if (name == "scale" && v) {
+        set_scale(*v);
+    } else if (name == "rotation" && value.is_number()) {
+        set_rotation(value.to_real());
+    } else {
+        return CanvasItem::set_property(name, value);
+    }
+    return true;
+}
+
+Variant Node2D::get_property(std::string_view name) const {
+    if (name == "position")
+        return position_;
+    if (name == "global_position")
+        return global_position();
+    if (name == "scale")
+        return scale_;
+    if (name == "rotation")
+        return rotation_;
+    return CanvasItem::get_property(name);
+}
+
 }  // namespace lk

@@ -32,6 +32,10 @@ class Node2D : public CanvasItem {
     }
     Vector2 to_global(Vector2 local_point) const { return get_global_transform().xform(local_point); }
 
+    // position, rotation, scale, global_position.
+    bool set_property(std::string_view name, const Variant& value) override;
+    Variant get_property(std::string_view name) const override;
+
   protected:
     void _capture_global_placement() override { kept_global_ = get_global_transform(); }
     void _restore_global_placement() override { set_global_transform(kept_global_); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/scene/scene_registry.h"
 #include "engine/tween/tween.h"
 
 namespace lk {
@@ -137,6 +138,39 @@ Ref<Tween> SceneTree::create_tween() {
     Ref<Tween> t = Ref<Tween>::make();
     tweens_.push_back(t);
     return t;
+}
+
+void SceneTree::change_scene(std::string path) {
+    queue_deferred({}, [this, path = std::move(path)] {
+        std::unique_ptr<Node> scene = SceneRegistry::singleton().instance(path);
+        if (!scene) {
+            print_error("the screen stays as it is");
+            return;
+        }
+        swap_scene(std::move(scene), path);
+    });
+}
+
+void SceneTree::change_scene_to(std::unique_ptr<Node> scene, std::string path) {
+    LK_FAIL_COND(!scene, "no scene given");
+    // std::function needs a copyable callable: hand the scene over through a shared holder.
+    auto holder = std::make_shared<std::unique_ptr<Node>>(std::move(scene));
+    queue_deferred(
+        {}, [this, holder, path = std::move(path)]() mutable { swap_scene(std::move(*holder), path); });
+}
+
+void SceneTree::reload_current_scene() {
+    LK_FAIL_COND(current_scene_path_.empty(), "the current screen was not made from a scene path");
+    change_scene(current_scene_path_);
+}
+
+void SceneTree::swap_scene(std::unique_ptr<Node> scene, std::string path) {
+    if (Node* old = current_scene_.get())
+        old->free_now();
+    Node* added = root_->add_child(std::move(scene));
+    current_scene_ = added;
+    current_scene_path_ = std::move(path);
+    scene_changed.emit(added);
 }
 
 void SceneTree::quit(int exit_code) {

@@ -78,6 +78,17 @@ class SceneTree {
     // Returns how many were called.
     int call_group(std::string_view group, std::string_view method, const VariantList& args = {});
 
+    // The running screen: a child of the root, replaced whole by change_scene at the end of the frame
+    // (the old one is freed first). change_scene keeps the current screen and reports an error when the
+    // path is unknown.
+    Node* current_scene() const { return current_scene_.get(); }
+    std::string_view current_scene_path() const { return current_scene_path_; }
+    void change_scene(std::string path);
+    void change_scene_to(std::unique_ptr<Node> scene, std::string path = {});
+    void reload_current_scene();
+    // Emitted once a new screen is in the tree.
+    Signal<Node*> scene_changed;
+
     // A tween bound to no node, run by the tree from the next step (see Tween::bind_node).
     Ref<Tween> create_tween();
 
@@ -112,6 +123,7 @@ class SceneTree {
     };
 
     void compact(ProcessList which);
+    void swap_scene(std::unique_ptr<Node> scene, std::string path);
     void run_tweens(bool physics, double delta);
     void flush_queues();
     void advance_waits();
@@ -123,6 +135,8 @@ class SceneTree {
     std::vector<Deferred> deferred_;
     std::vector<WeakRef<Node>> delete_queue_;
     std::vector<Ref<Tween>> tweens_;
+    WeakRef<Node> current_scene_;
+    std::string current_scene_path_;
 
     bool paused_ = false;
     double time_scale_ = 1.0;
