@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/scene/scene_registry.h"
+#include "engine/scene/scene_library.h"
 #include "engine/tween/tween.h"
 
 namespace lk {
@@ -142,7 +142,7 @@ Ref<Tween> SceneTree::create_tween() {
 
 void SceneTree::change_scene(std::string path) {
     queue_deferred({}, [this, path = std::move(path)] {
-        std::unique_ptr<Node> scene = SceneRegistry::singleton().instance(path);
+        std::unique_ptr<Node> scene = SceneLibrary::singleton().instance(path);
         if (!scene) {
             print_error("the screen stays as it is");
             return;

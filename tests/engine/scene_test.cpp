@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/node_2d.h"
-#include "engine/scene/scene_registry.h"
+#include "engine/scene/scene_library.h"
 #include "support/log_capture.h"
 #include "support/tree_fixture.h"
 
@@ -13,9 +13,9 @@ using test::TreeTest;
 class SceneTest : public TreeTest {
   protected:
     void SetUp() override {
-        SceneRegistry::singleton().register_scene("scenes/test/a",
-                                                  [] { return std::make_unique<Node>("ScreenA"); });
-        SceneRegistry::singleton().register_scene("scenes/test/b", [] {
+        SceneLibrary::singleton().register_scene("scenes/test/a",
+                                                 [] { return std::make_unique<Node>("ScreenA"); });
+        SceneLibrary::singleton().register_scene("scenes/test/b", [] {
             auto root = std::make_unique<Node2D>("ScreenB");
             root->make_child<Node>("Child")->set_owner(root.get());
             return root;

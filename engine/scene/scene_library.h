@@ -1,5 +1,5 @@
 #pragma once
-// SceneRegistry: builders of "packed scenes", keyed by scene path
+// SceneLibrary: the builders of "packed scenes", keyed by scene path
 // ("scenes/character/plant/plant_001_pea_shooter_single"). Instancing a path runs its builder and gives
 // the caller the new scene's root, which owns the scene's nodes.
 #include <functional>
@@ -13,12 +13,12 @@
 
 namespace lk {
 
-class SceneRegistry {
+class SceneLibrary {
   public:
     using Builder = std::function<std::unique_ptr<Node>()>;
 
     // The registry of the program; tests may make their own.
-    static SceneRegistry& singleton();
+    static SceneLibrary& singleton();
 
     // A second builder for a path replaces the first (with a warning).
     void register_scene(std::string path, Builder builder);

@@ -1,25 +1,25 @@
-#include "engine/scene/scene_registry.h"
+#include "engine/scene/scene_library.h"
 
 #include "engine/core/log.h"
 
 namespace lk {
 
-SceneRegistry& SceneRegistry::singleton() {
-    static SceneRegistry registry;
+SceneLibrary& SceneLibrary::singleton() {
+    static SceneLibrary registry;
     return registry;
 }
 
-void SceneRegistry::register_scene(std::string path, Builder builder) {
+void SceneLibrary::register_scene(std::string path, Builder builder) {
     if (builders_.count(path))
         print_warning("scene \"" + path + "\" registered twice; the last builder wins");
     builders_[std::move(path)] = std::move(builder);
 }
 
-bool SceneRegistry::has(std::string_view path) const {
+bool SceneLibrary::has(std::string_view path) const {
     return builders_.find(path) != builders_.end();
 }
 
-std::unique_ptr<Node> SceneRegistry::instance(std::string_view path) const {
+std::unique_ptr<Node> SceneLibrary::instance(std::string_view path) const {
     auto it = builders_.find(path);
     if (it == builders_.end()) {
         print_error("no scene is registered as \"" + std::string(path) + "\"");
@@ -31,7 +31,7 @@ std::unique_ptr<Node> SceneRegistry::instance(std::string_view path) const {
     return root;
 }
 
-std::vector<std::string> SceneRegistry::paths() const {
+std::vector<std::string> SceneLibrary::paths() const {
     std::vector<std::string> out;
     out.reserve(builders_.size());
     for (const auto& [path, b] : builders_)
