@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/scene/scene_library.h"
 #include "engine/tween/tween.h"
 
@@ -171,6 +173,35 @@ void SceneTree::swap_scene(std::unique_ptr<Node> scene, std::string path) {
     current_scene_ = added;
     current_scene_path_ = std::move(path);
     scene_changed.emit(added);
+}
+
+void SceneTree::push_input(InputEvent& event) {
+    Input::singleton().parse_input_event(event);
+    deliver_input(ProcessList::Input, event);
+    if (!event.handled() && gui_input_)
+        gui_input_(event);
+    if (!event.handled())
+        deliver_input(ProcessList::UnhandledInput, event);
+    flush_queues();
+}
+
+void SceneTree::deliver_input(ProcessList which, InputEvent& event) {
+    compact(which);
+    const auto& listeners = lists_[int(which)].nodes;
+    // Walk a copy of ids: a listener may free others or start listening itself.
+    std::vector<WeakRef<Node>> order(listeners.rbegin(), listeners.rend());
+    for (auto& w : order) {
+        Node* node = w.get();
+        if (!node || !node->can_process())
+            continue;
+        if (which == ProcessList::Input) {
+            node->_input(event);
+        } else {
+            node->_unhandled_input(event);
+        }
+        if (event.handled())
+            return;
+    }
 }
 
 void SceneTree::quit(int exit_code) {

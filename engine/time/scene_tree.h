@@ -89,6 +89,13 @@ class SceneTree {
     // Emitted once a new screen is in the tree.
     Signal<Node*> scene_changed;
 
+    // Input routing: the event goes to Input's state, then to _input hooks (the latest to start
+    // listening first), then to the GUI handler, then to _unhandled_input hooks in the same order,
+    // stopping as soon as someone accepts it. Pausable listeners hear nothing while the tree is paused.
+    void push_input(InputEvent& event);
+    // The GUI's hook (the control under the pointer and the focused control get the event here).
+    void set_gui_input_handler(std::function<void(InputEvent&)> handler) { gui_input_ = std::move(handler); }
+
     // A tween bound to no node, run by the tree from the next step (see Tween::bind_node).
     Ref<Tween> create_tween();
 
@@ -124,6 +131,7 @@ class SceneTree {
 
     void compact(ProcessList which);
     void swap_scene(std::unique_ptr<Node> scene, std::string path);
+    void deliver_input(ProcessList which, InputEvent& event);
     void run_tweens(bool physics, double delta);
     void flush_queues();
     void advance_waits();
@@ -135,6 +143,7 @@ class SceneTree {
     std::vector<Deferred> deferred_;
     std::vector<WeakRef<Node>> delete_queue_;
     std::vector<Ref<Tween>> tweens_;
+    std::function<void(InputEvent&)> gui_input_;
     WeakRef<Node> current_scene_;
     std::string current_scene_path_;
 
