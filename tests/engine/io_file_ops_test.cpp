@@ -8,7 +8,8 @@
 #include <csignal>
 #include <fstream>
 
-#include "io_test_support.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,8 @@
 #include <random>
 
 #include "engine/io/file_ops.h"
-#include "io_test_support.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace lk {
 namespace {

@@ -5,7 +5,8 @@
 #include <limits>
 
 #include "engine/io/file_ops.h"
-#include "io_test_support.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 using nlohmann::json;
 

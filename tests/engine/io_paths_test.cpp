@@ -6,7 +6,8 @@
 #include <fstream>
 #include <optional>
 
-#include "io_test_support.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
