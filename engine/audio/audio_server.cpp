@@ -9,6 +9,7 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/audio/sdl_mixer_backend.h"
 #include "engine/core/log.h"
+#include "engine/io/paths.h"
 #include "engine/time/scene_tree.h"
 
 namespace lk {
@@ -18,7 +19,7 @@ namespace {
 AudioServer* g_alive = nullptr;
 
 std::vector<std::filesystem::path> default_roots() {
-    return {LAWNKEEPER_BUILD_RES, LAWNKEEPER_SOURCE_RES};
+    return resource_roots();
 }
 
 }  // namespace
