@@ -99,19 +99,25 @@ TEST_F(AreaTest, EntersAndExitsFollowMovementAfterEachStep) {
 }
 
 TEST_F(AreaTest, ShapesFollowTheirNodesRotationAndScale) {
-    Area2D* ray = make_area("Ray", {0, 0}, Shape2D::segment({0, 0}, {100, 0}));
+    Node2D* body = root()->make_child<Node2D>("Body");
+    Area2D* ray = make_area("Ray", {0, 0}, Shape2D::segment({0, 0}, {100, 0}), 1, 1, body);
+    box("Ahead", {150, 0});
     box("Above", {50, -60});
     driver.step_physics();
     EXPECT_TRUE(events.empty());
-    ray->set_rotation(-std::atan2(60.0, 50.0));  // now points at the box
+    body->set_scale({1.5, 1});  // a parent's scale stretches the ray to 150
     driver.step_physics();
-    EXPECT_EQ(events, (Names{"Ray+Above", "Above+Ray"}));
+    EXPECT_EQ(events, (Names{"Ray+Ahead", "Ahead+Ray"}));
+    events.clear();
+    body->set_scale({1, 1});
+    ray->set_rotation(-std::atan2(60.0, 50.0));  // now it points at the box above
+    driver.step_physics();
+    EXPECT_EQ(events, (Names{"Ray-Ahead", "Ahead-Ray", "Ray+Above", "Above+Ray"}));
     events.clear();
     ray->set_rotation(0);
-    ray->set_scale({1, 1});
-    static_cast<Node2D*>(ray->shapes()[0])->set_position({0, -60});  // the shape node moves alone
+    ray->shapes()[0]->set_position({0, -60});  // the shape node moves alone
     driver.step_physics();
-    EXPECT_TRUE(events.empty());  // still overlapping through the shape's own offset
+    EXPECT_TRUE(events.empty());  // still on the box above, through the shape's own offset
     ray->shapes()[0]->set_disabled(true);
     driver.step_physics();
     EXPECT_EQ(events, (Names{"Ray-Above", "Above-Ray"}));
