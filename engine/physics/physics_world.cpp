@@ -55,6 +55,7 @@ void PhysicsWorld::add(Area2D* area) {
     const size_t index = size_t(at - areas_.begin());
     areas_.insert(at, area);
     reindex(index);
+    fill_order_.push_back(area);
     old_mark_.resize(areas_.size(), 0);
     cur_mark_.resize(areas_.size(), 0);
 }
@@ -63,6 +64,7 @@ void PhysicsWorld::remove(Area2D* area) {
     const size_t index = size_t(area->world_slot_);
     areas_.erase(areas_.begin() + std::ptrdiff_t(index));
     reindex(index);
+    std::erase(fill_order_, area);
     area->world_ = nullptr;
     area->world_slot_ = -1;
 
@@ -115,6 +117,10 @@ void PhysicsWorld::refresh_proxies() {
         p.max = a->bounds_max_;
         p.watch_bits = a->monitoring_ && a->can_process() ? a->mask_ : 0u;
         p.detect_bits = a->monitorable_ ? a->layer_ : 0u;
+        p.group = !takes_part(p.placed, p.watch_bits, p.detect_bits) ? 3
+                  : p.watch_bits == 0                                ? 2
+                  : p.detect_bits == 0                               ? 1
+                                                                     : 0;
     }
 }
 
@@ -152,7 +158,7 @@ void PhysicsWorld::find_pairs_grid() {
     bool any = false;
     Vector2 lo{}, hi{};
     for (const Proxy& p : proxies_) {
-        if (!takes_part(p.placed, p.watch_bits, p.detect_bits))
+        if (p.group == 3)
             continue;
         if (!any) {
             lo = p.min;
@@ -185,9 +191,8 @@ void PhysicsWorld::find_pairs_grid() {
     const int cells = grid_cols_ * grid_rows_;
     cell_count_.assign(size_t(cells) * 3, 0);
     for (Proxy& p : proxies_) {
-        if (!takes_part(p.placed, p.watch_bits, p.detect_bits))
+        if (p.group == 3)
             continue;
-        p.group = p.watch_bits == 0 ? 2 : (p.detect_bits == 0 ? 1 : 0);
         p.col0 = col_of(p.min.x);
         p.col1 = col_of(p.max.x);
         p.row0 = row_of(p.min.y);
@@ -210,10 +215,12 @@ void PhysicsWorld::find_pairs_grid() {
     }
     cell_start_[size_t(cells)] = at;
     cell_items_.resize(size_t(at));
-    for (size_t i = 0; i < proxies_.size(); ++i) {
-        const Proxy& p = proxies_[i];
-        if (!takes_part(p.placed, p.watch_bits, p.detect_bits))
-            continue;
+    sort_fill_order();
+    for (const Area2D* area : fill_order_) {
+        const int i = area->world_slot_;
+        const Proxy& p = proxies_[size_t(i)];
+        if (p.group == 3)
+            break;  // the rest take no part either
         // Float bounds widened past their rounding keep the entries small; test_pair checks hits exactly.
         const CellEntry e{widened(p.min.x, -1.0),
                           widened(p.min.y, -1.0),
@@ -221,9 +228,10 @@ void PhysicsWorld::find_pairs_grid() {
                           widened(p.max.y, 1.0),
                           p.watch_bits,
                           p.detect_bits,
-                          int(i),
+                          i,
                           p.col0,
-                          p.row0};
+                          p.row0,
+                          0};
         for (int r = p.row0; r <= p.row1; ++r) {
             for (int c = p.col0; c <= p.col1; ++c)
                 cell_items_[size_t(cell_fill_[size_t(r * grid_cols_ + c) * 3 + size_t(p.group)]++)] = e;
@@ -253,15 +261,43 @@ void PhysicsWorld::find_pairs_grid() {
                         test_pair(a.index, b.index, ab, ba);
                 }
             }
+            if (watch_only == detect_only || detect_only == end)
+                continue;
+            for (int y = end - 1; y >= detect_only; --y) {
+                CellEntry& b = cell_items_[size_t(y)];
+                b.run_end =
+                    y + 1 < end && items[y + 1].detect_bits == b.detect_bits ? items[y + 1].run_end : y + 1;
+            }
             for (int x = watch_only; x < detect_only; ++x) {
                 const CellEntry& a = items[x];
-                for (int y = detect_only; y < end; ++y) {
+                for (int y = detect_only; y < end;) {
                     const CellEntry& b = items[y];
-                    if (shares_bit(a.watch_bits, b.detect_bits) & meets(a, b))
+                    if (!shares_bit(a.watch_bits, b.detect_bits)) {
+                        y = b.run_end;
+                        continue;
+                    }
+                    if (meets(a, b))
                         test_pair(a.index, b.index, true, false);
+                    ++y;
                 }
             }
         }
+    }
+}
+
+void PhysicsWorld::sort_fill_order() {
+    auto key = [this](const Area2D* a) {
+        const Proxy& p = proxies_[size_t(a->world_slot_)];
+        return std::pair(p.group, p.detect_bits);
+    };
+    // Insertion sort: nearly sorted input costs about one comparison per area.
+    for (size_t i = 1; i < fill_order_.size(); ++i) {
+        Area2D* v = fill_order_[i];
+        const auto k = key(v);
+        size_t j = i;
+        for (; j > 0 && k < key(fill_order_[j - 1]); --j)
+            fill_order_[j] = fill_order_[j - 1];
+        fill_order_[j] = v;
     }
 }
 

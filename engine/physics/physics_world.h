@@ -76,6 +76,7 @@ class PhysicsWorld : public TreeService {
         uint32_t watch_bits, detect_bits;
         int index;
         int col0, row0;
+        int run_end;  // in a cell's detect-only group: where entries with other detect bits begin
     };
     struct Pair {
         int monitor, other;
@@ -91,6 +92,7 @@ class PhysicsWorld : public TreeService {
     void refresh_proxies();
     void find_pairs_brute_force();
     void find_pairs_grid();
+    void sort_fill_order();
     void test_pair(int i, int j, bool ij, bool ji);
     void group_pairs_by_monitor();
     void collect_changes();
@@ -103,6 +105,10 @@ class PhysicsWorld : public TreeService {
 
     std::vector<Area2D*> areas_;  // in creation order; an area's index is its world_slot_
     std::vector<Proxy> proxies_;
+    // The areas by grid group and then detect bits, so a cell's detect-only entries come in runs of
+    // equal bits that a watcher can skip whole. Groups and layers seldom change, so it stays nearly
+    // sorted and an insertion sort keeps it so.
+    std::vector<Area2D*> fill_order_;
     std::vector<Pair> pairs_;   // directed overlaps found this step
     std::vector<Pair> sorted_;  // the same, grouped by monitor
     std::vector<int> bucket_start_;

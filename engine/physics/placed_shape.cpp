@@ -136,6 +136,13 @@ bool PlacedShape::overlaps(const PlacedShape& o) const {
 }
 
 bool PlacedShape::circle_overlaps(const PlacedShape& s) const {
+    if (s.fills_bounds_) {
+        // An upright box or ray: its closest point to the centre is the centre clamped into it.
+        const Vector2 c{std::clamp(center_.x, s.min_.x, s.max_.x), std::clamp(center_.y, s.min_.y, s.max_.y)};
+        if (c == center_)
+            return radius_ > 0.0;
+        return (c - center_).length_squared() < radius_ * radius_;
+    }
     const Vector2* p = s.points();
     const int n = s.point_count_;
     if (s.kind_ == Kind::Polygon && Geometry2D::is_point_in_convex_polygon(center_, p, n))
