@@ -5,9 +5,12 @@
 // A step places every area's shapes, finds candidate pairs with a broad phase, tests them exactly and
 // then emits the changes (see Area2D for the order). The broad phase is a uniform grid rebuilt each
 // step over the areas' bounds: each area goes into the cells its bounding box covers, and a pair is
-// tested only in the one cell holding the top-left corner of the two boxes' common part. Areas far
-// apart coarsen the grid (it never exceeds kMaxCells cells). BruteForce tests all pairs; it gives the
-// same results and exists to measure and check the grid.
+// tested only in the one cell holding the top-left corner of the two boxes' common part. Within a cell,
+// areas that only watch are never paired with each other, nor areas that can only be watched, and a
+// watcher skips whole runs of areas on layers its mask lacks. Areas far apart coarsen the grid (it
+// never exceeds kMaxCells cells). BruteForce tests all pairs; it gives the same results and exists to
+// measure and check the grid. Areas whose only shape is an upright box or a horizontal or vertical
+// segment are decided by their bounding boxes alone.
 //
 // Costs per step: O(areas + shared cells + overlaps), with no allocation once the buffers have grown.
 #include <cstdint>
