@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/io/json_io.h"
+#include "engine/io/paths.h"
 
 namespace lk {
 
@@ -159,25 +161,24 @@ Vector2 AnimationClip::root_motion_at(double t) const {
 }
 
 Result<Ref<AnimationClip>> AnimationClip::load(const std::string& path) {
-    auto refuse = [](Error e) {
-        print_error(e.message);
-        return Result<Ref<AnimationClip>>(std::move(e));
-    };
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return refuse(Error{path + ": cannot be read"});
-    std::stringstream text;
-    text << in.rdbuf();
-    json parsed;
-    try {
-        parsed = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        return refuse(Error{path + ": not valid JSON (byte " + std::to_string(e.byte) + ")"});
+    Result<json> parsed = load_json_file(path);
+    if (!parsed.ok()) {
+        print_error(parsed.error());
+        return Error{parsed.error()};
     }
-    Result<Ref<AnimationClip>> clip = from_json(parsed, path);
+    Result<Ref<AnimationClip>> clip = from_json(*parsed, path);
     if (!clip.ok())
         print_error(clip.error());
     return clip;
+}
+
+Result<Ref<AnimationClip>> AnimationClip::load_resource(std::string_view name) {
+    Result<std::filesystem::path> path = resolve_resource(name);
+    if (!path.ok()) {
+        print_error(path.error());
+        return Error{path.error()};
+    }
+    return load(path->string());
 }
 
 Result<Ref<AnimationClip>> AnimationClip::from_json(const json& j, std::string_view source) {

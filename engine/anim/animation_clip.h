@@ -97,6 +97,8 @@ class AnimationClip : public RefCounted {
     // Reads a clip from a JSON file. A malformed file is refused with an error naming the file and
     // the key (also printed on the log).
     static Result<Ref<AnimationClip>> load(const std::string& path);
+    // The same for a resource name ("anim/zombie_norm/walk.json") found through the resource roots.
+    static Result<Ref<AnimationClip>> load_resource(std::string_view name);
     // The same from parsed JSON; source names it in errors.
     static Result<Ref<AnimationClip>> from_json(const nlohmann::json& json, std::string_view source);
 
