@@ -115,26 +115,30 @@ RecordReader::Parse<std::string> RecordReader::text() {
     };
 }
 
-RecordReader::Parse<PlantType> RecordReader::plant_kind() {
-    return [](const Json& value, const std::string& where) -> Result<PlantType> {
+RecordReader::Parse<PlantType> RecordReader::plant_kind(NullKind null) {
+    return [null](const Json& value, const std::string& where) -> Result<PlantType> {
         std::optional<int64_t> n = whole_number(value);
         if (!n)
             return Error{where + ": expected a plant kind number"};
         std::optional<PlantType> kind = CharacterRegistry::plant_type_from_number(*n, where);
         if (!kind)
             return Error{where + ": " + std::to_string(*n) + " is no plant kind"};
+        if (*kind == PlantType::Null && null == NullKind::Refused)
+            return Error{where + ": 0 (Null) names no plant here"};
         return *kind;
     };
 }
 
-RecordReader::Parse<ZombieType> RecordReader::zombie_kind() {
-    return [](const Json& value, const std::string& where) -> Result<ZombieType> {
+RecordReader::Parse<ZombieType> RecordReader::zombie_kind(NullKind null) {
+    return [null](const Json& value, const std::string& where) -> Result<ZombieType> {
         std::optional<int64_t> n = whole_number(value);
         if (!n)
             return Error{where + ": expected a zombie kind number"};
         std::optional<ZombieType> kind = CharacterRegistry::zombie_type_from_number(*n, where);
         if (!kind)
             return Error{where + ": " + std::to_string(*n) + " is no zombie kind"};
+        if (*kind == ZombieType::Null && null == NullKind::Refused)
+            return Error{where + ": 0 (Null) names no zombie here"};
         return *kind;
     };
 }

@@ -68,8 +68,10 @@ class RecordReader {
     static Parse<int> integer(int64_t min, int64_t max, std::string_view rule);
     static Parse<double> real(double min, double max, std::string_view rule);
     static Parse<std::string> text();
-    static Parse<PlantType> plant_kind();
-    static Parse<ZombieType> zombie_kind();
+    // A kind by its number; Null (0) only where it means "none".
+    enum class NullKind { Allowed, Refused };
+    static Parse<PlantType> plant_kind(NullKind null = NullKind::Allowed);
+    static Parse<ZombieType> zombie_kind(NullKind null = NullKind::Allowed);
     // A number 0..max as the enumeration E.
     template <class E>
     static Parse<E> enumeration(int max, std::string_view what) {

@@ -44,13 +44,17 @@ R::Parse<int> count() {
     return R::integer(0, kIntMax, "expected a number >= 0");
 }
 
-R::Parse<Fields::PlantCounts> plant_counts() {
-    return R::map<PlantType, int>(R::plant_kind(), count());
+// Counts or weights by kind. The vase tables may name Null, which the preparation's blacklist drops;
+// anywhere else a Null kind would be drawn or placed, so it is refused.
+R::Parse<Fields::PlantCounts> plant_counts(R::NullKind null = R::NullKind::Refused) {
+    return R::map<PlantType, int>(R::plant_kind(null), count());
 }
 
-R::Parse<Fields::ZombieCounts> zombie_counts() {
-    return R::map<ZombieType, int>(R::zombie_kind(), count());
+R::Parse<Fields::ZombieCounts> zombie_counts(R::NullKind null = R::NullKind::Refused) {
+    return R::map<ZombieType, int>(R::zombie_kind(null), count());
 }
+
+const R::NullKind kVaseTable = R::NullKind::Allowed;
 
 R::Parse<int> card_number() {
     return R::integer(0, kIntMax, "expected a card number >= 0");
@@ -121,7 +125,8 @@ void read_settings(R& r, Fields& f) {
     r.read("start_time", f.start_time, R::integer(0, kIntMax, "expected seconds >= 0"));
     r.read("zombie_multy", f.zombie_multy, R::integer(1, kIntMax, "expected a multiplier >= 1"));
     r.read("max_wave", f.max_wave, R::integer(10, kIntMax, kMaxWaveRule));
-    r.read("zombie_refresh_types", f.zombie_refresh_types, R::list<ZombieType>(R::zombie_kind()));
+    r.read("zombie_refresh_types", f.zombie_refresh_types,
+           R::list<ZombieType>(R::zombie_kind(R::NullKind::Refused)));
     r.read("must_be_chosen_zombie", f.must_be_chosen_zombie, R::zombie_kind());
     r.read("update_zombie", f.update_zombie, zombie_counts());
     r.read("range_num_bungi", f.range_num_bungi, R::ints<2>(0, kIntMax, "expected numbers >= 0"));
@@ -152,9 +157,10 @@ void read_settings(R& r, Fields& f) {
 
     r.read("all_card_plant_type_probability", f.all_card_plant_type_probability, plant_counts());
     r.read("all_card_zombie_type_probability", f.all_card_zombie_type_probability, zombie_counts());
-    r.read("card_order_plant", f.card_order_plant, R::map<int, PlantType>(card_number(), R::plant_kind()));
+    r.read("card_order_plant", f.card_order_plant,
+           R::map<int, PlantType>(card_number(), R::plant_kind(R::NullKind::Refused)));
     r.read("card_order_zombie", f.card_order_zombie,
-           R::map<int, ZombieType>(card_number(), R::zombie_kind()));
+           R::map<int, ZombieType>(card_number(), R::zombie_kind(R::NullKind::Refused)));
     r.read("create_new_card_speed", f.create_new_card_speed,
            R::real(1.0e-6, kRealMax, "expected a number above 0"));
     r.read("all_card_plant_type_probability_seed_rain", f.all_card_plant_type_probability_seed_rain,
@@ -162,9 +168,9 @@ void read_settings(R& r, Fields& f) {
     r.read("all_card_zombie_type_probability_seed_rain", f.all_card_zombie_type_probability_seed_rain,
            zombie_counts());
     r.read("card_order_plant_seed_rain", f.card_order_plant_seed_rain,
-           R::map<int, PlantType>(card_number(), R::plant_kind()));
+           R::map<int, PlantType>(card_number(), R::plant_kind(R::NullKind::Refused)));
     r.read("card_order_zombie_seed_rain", f.card_order_zombie_seed_rain,
-           R::map<int, ZombieType>(card_number(), R::zombie_kind()));
+           R::map<int, ZombieType>(card_number(), R::zombie_kind(R::NullKind::Refused)));
 
     for (auto [key, field] : {std::pair{"is_pot_mode", &f.is_pot_mode},
                               {"is_can_look_random_res_pot", &f.is_can_look_random_res_pot},
@@ -173,20 +179,21 @@ void read_settings(R& r, Fields& f) {
     r.read("pot_mode", f.pot_mode, R::enumeration<Fields::E_PotMode>(2, "a vase layout"));
     r.read("pot_col_range", f.pot_col_range, R::ints<2>(0, kIntMax, "expected columns >= 0"));
     r.read("weight_res_fiexd", f.weight_res_fiexd, R::real(0.0, 1.0, "expected a chance from 0 to 1"));
-    r.read("candidate_plant_pot", f.candidate_plant_pot, plant_counts());
-    r.read("candidate_zombie_pot", f.candidate_zombie_pot, zombie_counts());
+    r.read("candidate_plant_pot", f.candidate_plant_pot, plant_counts(kVaseTable));
+    r.read("candidate_zombie_pot", f.candidate_zombie_pot, zombie_counts(kVaseTable));
     r.read("weight_pot_type", f.weight_pot_type, R::ints<3>(0, kIntMax, "expected weights >= 0"));
-    r.read("random_pot_plant", f.random_pot_plant, plant_counts());
-    r.read("random_pot_zombie", f.random_pot_zombie, zombie_counts());
-    r.read("plant_pot", f.plant_pot, plant_counts());
-    r.read("zombie_pot", f.zombie_pot, zombie_counts());
+    r.read("random_pot_plant", f.random_pot_plant, plant_counts(kVaseTable));
+    r.read("random_pot_zombie", f.random_pot_zombie, zombie_counts(kVaseTable));
+    r.read("plant_pot", f.plant_pot, plant_counts(kVaseTable));
+    r.read("zombie_pot", f.zombie_pot, zombie_counts(kVaseTable));
     r.read("random_pot_num_on_fixed_mode", f.random_pot_num_on_fixed_mode,
            R::ints<3>(0, kIntMax, "expected numbers of vases >= 0"));
 
     r.read("is_zombie_mode", f.is_zombie_mode, R::boolean());
     r.read("plant_col_on_zombie_mode", f.plant_col_on_zombie_mode, count());
     r.read("all_plants_weight_on_zombie_mode", f.all_plants_weight_on_zombie_mode,
-           R::map<PlantType, double>(R::plant_kind(), R::real(0.0, kRealMax, "expected a weight >= 0")));
+           R::map<PlantType, double>(R::plant_kind(R::NullKind::Refused),
+                                     R::real(0.0, kRealMax, "expected a weight >= 0")));
     r.read("all_must_plants_on_zombie_mode", f.all_must_plants_on_zombie_mode, plant_counts());
 
     r.read("is_bowling_stripe", f.is_bowling_stripe, R::boolean());
