@@ -186,11 +186,11 @@ void ResourceLevelData::prepare_weight_pots() {
     const auto& whitelists = data.whitelist_refresh_zombie_types_with_zombie_row_type;
     weight_pot_type_sum = std::accumulate(weight_pot_type.begin(), weight_pot_type.end(), 0);
 
+    // Emptied by the blacklist counts as empty, so that a second preparation gives the same map.
+    remove_pot_blacklisted(candidate_plant_pot);
     if (candidate_plant_pot.empty()) {
         for (PlantType kind : data.whitelist_plant_types_with_pot)
             candidate_plant_pot[kind] = 1;
-    } else {
-        remove_pot_blacklisted(candidate_plant_pot);
     }
 
     candidate_zombie_pot_with_zombie_row_type = {{ZombieRowType::Land, {}}, {ZombieRowType::Pool, {}}};
@@ -284,7 +284,9 @@ void ResourceLevelData::update_data_with_save_game_data() {
         print_warning(file.error() + ": no round save is read, the level starts from its first round");
         return;
     }
-    const std::string path = get_save_game_path()->string();
+    if (Status made = make_dirs(file->parent_path()); !made)
+        print_error(made.error());
+    const std::string path = file->string();
     if (!path_exists(*file)) {
         print_line("关卡数据存档不存在：" + path);
         return;
