@@ -202,13 +202,14 @@ TEST(LevelRecord, BrokenRulesRefuseTheFileNamingKeyAndRule) {
         {R"({"card_mode": 5})", "f.json: card_mode: expected a card mode 0 to 4"},
         {R"({"pot_mode": "Weight"})", "f.json: pot_mode: expected an integer"},
         {R"({"is_fog": 1})", "f.json: is_fog: expected true or false"},
-        {R"({"max_wave": 25})", "f.json: max_wave: must be a multiple of 10 and at least 10"},
-        {R"({"max_wave": 0})", "f.json: max_wave: must be a multiple of 10 and at least 10"},
-        {R"({"max_wave": -10})", "f.json: max_wave: must be a multiple of 10 and at least 10"},
+        {R"({"max_wave": 25})", "f.json: max_wave: must be a multiple of 10 from 10 to 1000000"},
+        {R"({"max_wave": 0})", "f.json: max_wave: must be a multiple of 10 from 10 to 1000000"},
+        {R"({"max_wave": -10})", "f.json: max_wave: must be a multiple of 10 from 10 to 1000000"},
         {R"({"max_wave": 20.5})", "f.json: max_wave: expected an integer"},
+        {R"({"max_wave": 1000010})", "f.json: max_wave: must be a multiple of 10 from 10 to 1000000"},
         {R"({"max_choosed_card_num": 0})", "f.json: max_choosed_card_num: expected 1 to 15 seed slots"},
         {R"({"max_choosed_card_num": 16})", "f.json: max_choosed_card_num: expected 1 to 15 seed slots"},
-        {R"({"game_round": 0})", "f.json: game_round: expected rounds >= 1"},
+        {R"({"game_round": 0})", "f.json: game_round: expected rounds from 1 to 1000000"},
         {R"({"weight_res_fiexd": 1.01})", "f.json: weight_res_fiexd: expected a chance from 0 to 1"},
         {R"({"weight_res_fiexd": -0.1})", "f.json: weight_res_fiexd: expected a chance from 0 to 1"},
         {R"({"all_pre_plant_data": [{"plant_type": 1, "plant_cell_pos": [6, 1]}]})",
@@ -231,7 +232,9 @@ TEST(LevelRecord, BrokenRulesRefuseTheFileNamingKeyAndRule) {
         {R"({"card_order_zombie": {"4": 0}})", "f.json: card_order_zombie: 4: 0 (Null) names no zombie here"},
         {R"({"plant_pot": {"70": 1}})", "f.json: plant_pot: 70: 70 is no plant kind"},
         {R"({"plant_pot": {"pea": 1}})", "f.json: plant_pot: pea: expected a plant kind number"},
-        {R"({"plant_pot": {"1": -1}})", "f.json: plant_pot: 1: expected a number >= 0"},
+        {R"({"plant_pot": {"1": -1}})", "f.json: plant_pot: 1: expected a number from 0 to 1000000"},
+        {R"({"weight_pot_type": [2147483647, 2147483647, 0]})",
+         "f.json: weight_pot_type[0]: expected weights from 0 to 1000000"},
         {R"({"card_order_plant": {"-1": 1}})", "f.json: card_order_plant: -1: expected a card number >= 0"},
         {R"({"pre_choosed_card_list_plant": [1, 2, 3], "max_choosed_card_num": 2})",
          "f.json: pre_choosed_card_list_plant: holds more cards than max_choosed_card_num"},
@@ -250,7 +253,7 @@ TEST(LevelRecord, BrokenRulesRefuseTheFileNamingKeyAndRule) {
          "f.json: plant_col_on_zombie_mode: must be at most the 9 columns"},
         {R"({"range_num_bungi": [3]})", "f.json: range_num_bungi: expected a list of 2 integers"},
         {R"({"create_new_card_speed": 0})", "f.json: create_new_card_speed: expected a number above 0"},
-        {R"({"zombie_multy": 0})", "f.json: zombie_multy: expected a multiplier >= 1"},
+        {R"({"zombie_multy": 0})", "f.json: zombie_multy: expected a multiplier from 1 to 1000000"},
         {R"({"crazy_ulbo_dialog": {"dialog_detail_list": []}})",
          "f.json: crazy_ulbo_dialog: a dialog before the battle has at least one line"},
         {R"({"crazy_ulbo_dialog": {"dialog_detail_list": [{"text": 3}]}})",
@@ -276,7 +279,7 @@ TEST(LevelRecord, BrokenRulesRefuseTheFileNamingKeyAndRule) {
 TEST(LevelRecord, ValuesAtTheEdgesOfTheRulesAreAccepted) {
     const std::string_view cases[] = {
         R"({"max_wave": 10, "max_choosed_card_num": 1, "game_round": 1, "weight_res_fiexd": 0})",
-        R"({"max_choosed_card_num": 15, "weight_res_fiexd": 1, "max_wave": 1000})",
+        R"({"max_choosed_card_num": 15, "weight_res_fiexd": 1, "max_wave": 1000000})",
         R"({"all_pre_plant_data": [{"plant_type": 1, "plant_cell_pos": [5, 9]}, {"plant_type": 1}]})",
         R"({"game_sences": 1, "all_pre_plant_data": [{"plant_type": 17, "plant_cell_pos": [6, 0]}]})",
         R"({"pre_choosed_card_list_plant": [1, 2], "pre_choosed_card_list_zombie": [0, 3],
@@ -377,7 +380,7 @@ TEST_F(LevelCheckTest, AcceptsEveryShippedLevelAndRefusesABrokenOne) {
     auto [status, out] = check(files);
     EXPECT_EQ(status, 1);
     EXPECT_NE(out.find(want), std::string::npos) << "the good files still pass";
-    EXPECT_NE(out.find("refused: " + broken + ": max_wave: must be a multiple of 10 and at least 10\n"),
+    EXPECT_NE(out.find("refused: " + broken + ": max_wave: must be a multiple of 10 from 10 to 1000000\n"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("refused: cannot open " + missing), std::string::npos) << out;

@@ -20,8 +20,11 @@ using R = RecordReader;
 using Fields = LevelDataFields;
 
 constexpr int64_t kIntMax = INT32_MAX;
+// Counts, weights and sun stay far from the integer limit, so that the preparation's and the waves'
+// sums of them cannot overflow.
+constexpr int64_t kCountMax = 1'000'000;
 constexpr double kRealMax = 1.0e9;
-constexpr std::string_view kMaxWaveRule = "must be a multiple of 10 and at least 10";
+constexpr std::string_view kMaxWaveRule = "must be a multiple of 10 from 10 to 1000000";
 
 // The record's fields that only the game sets.
 constexpr std::array<std::string_view, 10> kNotSettings = {
@@ -41,7 +44,7 @@ constexpr std::array<std::string_view, 4> kCellUseKeys = {"left_can_plant", "rig
                                                           "left_can_zombie", "right_can_zombie"};
 
 R::Parse<int> count() {
-    return R::integer(0, kIntMax, "expected a number >= 0");
+    return R::integer(0, kCountMax, "expected a number from 0 to 1000000");
 }
 
 // Counts or weights by kind. The vase tables may name Null, which the preparation's blacklist drops;
@@ -122,9 +125,10 @@ void read_settings(R& r, Fields& f) {
                               {"is_zombie_disappear", &f.is_zombie_disappear},
                               {"is_bungi", &f.is_bungi}})
         r.read(key, *field, R::boolean());
-    r.read("start_time", f.start_time, R::integer(0, kIntMax, "expected seconds >= 0"));
-    r.read("zombie_multy", f.zombie_multy, R::integer(1, kIntMax, "expected a multiplier >= 1"));
-    r.read("max_wave", f.max_wave, R::integer(10, kIntMax, kMaxWaveRule));
+    r.read("start_time", f.start_time, R::integer(0, kCountMax, "expected seconds from 0 to 1000000"));
+    r.read("zombie_multy", f.zombie_multy,
+           R::integer(1, kCountMax, "expected a multiplier from 1 to 1000000"));
+    r.read("max_wave", f.max_wave, R::integer(10, kCountMax, kMaxWaveRule));
     r.read("zombie_refresh_types", f.zombie_refresh_types,
            R::list<ZombieType>(R::zombie_kind(R::NullKind::Refused)));
     r.read("must_be_chosen_zombie", f.must_be_chosen_zombie, R::zombie_kind());
@@ -132,8 +136,9 @@ void read_settings(R& r, Fields& f) {
     r.read("range_num_bungi", f.range_num_bungi, R::ints<2>(0, kIntMax, "expected numbers >= 0"));
 
     r.read("zombie_multy_hammer", f.zombie_multy_hammer,
-           R::integer(1, kIntMax, "expected a multiplier >= 1"));
-    r.read("max_wave_hammer_zombie", f.max_wave_hammer_zombie, R::integer(1, kIntMax, "expected waves >= 1"));
+           R::integer(1, kCountMax, "expected a multiplier from 1 to 1000000"));
+    r.read("max_wave_hammer_zombie", f.max_wave_hammer_zombie,
+           R::integer(1, kCountMax, "expected waves from 1 to 1000000"));
     for (auto [key, field] : {std::pair{"speed_zombie_init", &f.speed_zombie_init},
                               {"speed_zombie_add", &f.speed_zombie_add},
                               {"speed_zombie_max", &f.speed_zombie_max}})
@@ -181,13 +186,14 @@ void read_settings(R& r, Fields& f) {
     r.read("weight_res_fiexd", f.weight_res_fiexd, R::real(0.0, 1.0, "expected a chance from 0 to 1"));
     r.read("candidate_plant_pot", f.candidate_plant_pot, plant_counts(kVaseTable));
     r.read("candidate_zombie_pot", f.candidate_zombie_pot, zombie_counts(kVaseTable));
-    r.read("weight_pot_type", f.weight_pot_type, R::ints<3>(0, kIntMax, "expected weights >= 0"));
+    r.read("weight_pot_type", f.weight_pot_type,
+           R::ints<3>(0, kCountMax, "expected weights from 0 to 1000000"));
     r.read("random_pot_plant", f.random_pot_plant, plant_counts(kVaseTable));
     r.read("random_pot_zombie", f.random_pot_zombie, zombie_counts(kVaseTable));
     r.read("plant_pot", f.plant_pot, plant_counts(kVaseTable));
     r.read("zombie_pot", f.zombie_pot, zombie_counts(kVaseTable));
     r.read("random_pot_num_on_fixed_mode", f.random_pot_num_on_fixed_mode,
-           R::ints<3>(0, kIntMax, "expected numbers of vases >= 0"));
+           R::ints<3>(0, kCountMax, "expected numbers of vases from 0 to 1000000"));
 
     r.read("is_zombie_mode", f.is_zombie_mode, R::boolean());
     r.read("plant_col_on_zombie_mode", f.plant_col_on_zombie_mode, count());
@@ -219,12 +225,12 @@ void read_settings(R& r, Fields& f) {
             }));
     r.read("is_hammer", f.is_hammer, R::boolean());
 
-    r.read("game_round", f.game_round, R::integer(1, kIntMax, "expected rounds >= 1"));
+    r.read("game_round", f.game_round, R::integer(1, kCountMax, "expected rounds from 1 to 1000000"));
 }
 
 template <class Kind, size_t N>
-int counted_vases(const std::map<Kind, int>& counts, const std::array<Kind, N>& blacklist) {
-    int total = 0;
+int64_t counted_vases(const std::map<Kind, int>& counts, const std::array<Kind, N>& blacklist) {
+    int64_t total = 0;
     for (const auto& [kind, n] : counts) {
         if (std::ranges::find(blacklist, kind) == blacklist.end())
             total += n;
@@ -278,7 +284,7 @@ void check_rules(R& r, const Fields& f) {
         const int high = std::min(std::max(f.pot_col_range[0], f.pot_col_range[1]), cols);
         const int64_t cells = int64_t(rows) * std::max(0, high - low);
         const int64_t vases =
-            int64_t(counted_vases(f.random_pot_plant, GlobalReadData::blacklist_plant_types_with_pot)) +
+            counted_vases(f.random_pot_plant, GlobalReadData::blacklist_plant_types_with_pot) +
             counted_vases(f.plant_pot, GlobalReadData::blacklist_plant_types_with_pot) +
             counted_vases(f.random_pot_zombie, GlobalReadData::blacklist_zombie_types_with_pot) +
             counted_vases(f.zombie_pot, GlobalReadData::blacklist_zombie_types_with_pot) +
