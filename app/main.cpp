@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/time/headless_driver.h"
@@ -10,6 +11,7 @@
 #include "engine/time/scene_tree.h"
 #include "game/core/game_info.h"
 #include "game/core/services.h"
+#include "game/resources/level_date_resource/level_check.h"
 
 namespace {
 
@@ -23,7 +25,8 @@ void print_usage() {
         "usage: lawnkeeper [options]\n"
         "  --headless        run with no window and no sound\n"
         "  --frames N        stop after N frames\n"
-        "  --version         print the version and exit\n");
+        "  --version         print the version and exit\n"
+        "  --check-level FILE...  check level files, one line each; exit 1 if any is refused\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -41,6 +44,8 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (a == "--version") {
             std::printf("%s %s\n", lk::game::kGameName.data(), std::string(lk::game::game_version()).c_str());
             std::exit(0);
+        } else if (a == "--check-level") {
+            std::exit(lk::game::check_level_files(std::vector<std::string>(argv + i + 1, argv + argc)));
         } else if (a == "--help" || a == "-h") {
             print_usage();
             std::exit(0);
