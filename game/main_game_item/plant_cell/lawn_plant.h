@@ -1,0 +1,50 @@
+#pragma once
+// LawnPlant: what the lawn asks of a plant. The plant base implements it beside its round-save interface;
+// the lawn cell builds plants from their kind's scene, finds this interface on the scene's root and
+// talks to the plant only through it, so the lawn does not depend on the character framework.
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+#include "engine/core/signal.h"
+#include "game/core/character_kinds.h"
+#include "game/resources/save_game/plant_round_save.h"
+
+namespace lk::game {
+
+class PlantCell;
+
+class LawnPlant : public PlantRoundSave {
+  public:
+    // The plant as a node of the scene (its scene's root).
+    virtual Node& plant_node() = 0;
+    virtual PlantType plant_type() const = 0;
+    // The cell the plant was planted in (a cob cannon also covers the next one).
+    virtual PlantCell* plant_cell() const = 0;
+
+    // The creation of a battle plant (start kind IsNorm), before it enters the tree: the plant keeps the
+    // cell, takes its row_col and its row as its lane; a ground-level plant changes the cell's terrain.
+    virtual void init_plant(PlantCell& plant_cell, bool is_imitater_material, bool is_zombie_mode) = 0;
+    // The imitater seed only: the kind it turns into.
+    virtual void set_imitater_plant_type(PlantType plant_type) = 0;
+
+    virtual bool is_sleeping() const = 0;
+    virtual bool is_sleep_in_day() const = 0;
+    virtual void set_is_sleep_in_day(bool value) = 0;
+    virtual bool has_fasted() const = 0;
+
+    // Removed at once, without a death animation; the death signal is emitted within the call.
+    virtual void character_death_disappear() = 0;
+    // Emitted once when the plant dies.
+    virtual Signal<>& signal_character_death() = 0;
+
+    // Where planting effects go.
+    virtual Node& body_node() = 0;
+    // Ground-level plants only: the node that carries the cell's Norm and Shell containers (null for
+    // other plants) and the offset by which they are raised.
+    virtual Node* down_plant_container() = 0;
+    virtual Vector2 plant_up_position() const = 0;
+
+  protected:
+    ~LawnPlant() override = default;
+};
+
+}  // namespace lk::game

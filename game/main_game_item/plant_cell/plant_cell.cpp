@@ -1,0 +1,310 @@
+#include "game/main_game_item/plant_cell/plant_cell.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_library.h"
+#include "game/core/global.h"
+#include "game/core/scene_registry.h"
+
+namespace lk::game {
+
+namespace {
+
+constexpr std::array<const char*, 5> kContainerNames = {"PlantNormContainer", "PlantShellContainer",
+                                                        "PlantDownContainer", "PlantFloatContainer",
+                                                        "PlantImitaterContainer"};
+
+const CharacterRegistry* registry() {
+    Global* global = Global::singleton();
+    return global ? &global->character_registry() : nullptr;
+}
+
+PlacePlantInCell slot_of(const CharacterRegistry& kinds, PlantType plant_type) {
+    return kinds.get_plant_condition(plant_type).place_plant_in_cell;
+}
+
+std::string row_col_text(const std::array<int, 2>& row_col) {
+    return "(" + std::to_string(row_col[0]) + ", " + std::to_string(row_col[1]) + ")";
+}
+
+}  // namespace
+
+PlantCell::PlantCell(PlantCellType plant_cell_type, Vector2 size)
+    : Node2D("PlantCell"), plant_cell_type_(plant_cell_type), size_(size) {
+    // The ground-level plant sits low in the cell; the others stand on it or float above.
+    const std::array<Vector2, 5> places = {
+        Vector2{size.x / 2, size.y * 0.75}, Vector2{size.x / 2, size.y * 0.8},
+        Vector2{size.x / 2, size.y * 0.85}, Vector2{size.x / 2, size.y * 0.45},
+        Vector2{size.x / 2, size.y * 0.75}};
+    for (size_t i = 0; i < containers_.size(); ++i) {
+        containers_[i] = make_child<Node2D>(kContainerNames[i]);
+        containers_[i]->set_position(places[i]);
+    }
+}
+
+void PlantCell::_enter_tree() {
+    switch (plant_cell_type_) {
+        case PlantCellType::Grass:
+            ori_condition_ = kTerrainNone | kTerrainGrass;
+            break;
+        case PlantCellType::Pool:
+            ori_condition_ = kTerrainNone | kTerrainWater;
+            break;
+        case PlantCellType::Roof:
+            ori_condition_ = kTerrainNone | kTerrainRoof;
+            break;
+    }
+    curr_condition_ = ori_condition_;
+    for (size_t i = 0; i < containers_.size(); ++i)
+        container_ori_global_[i] = containers_[i]->global_position();
+}
+
+LawnPlant* PlantCell::plant_in(PlacePlantInCell slot) const {
+    if (slot_index(slot) >= plant_in_cell_.size())
+        return nullptr;
+    const SlotEntry& entry = plant_in_cell_[slot_index(slot)];
+    return entry.node.is_alive() ? entry.plant : nullptr;
+}
+
+Node2D* PlantCell::plant_container_node(PlacePlantInCell slot) const {
+    return slot_index(slot) < containers_.size() ? containers_[slot_index(slot)] : nullptr;
+}
+
+void PlantCell::set_plant_in_cell(PlacePlantInCell slot, LawnPlant& plant) {
+    if (slot_index(slot) >= plant_in_cell_.size()) {
+        print_error("plant cell: a plant of slot " + std::to_string(int(slot)) + " has no entry in a cell");
+        return;
+    }
+    plant_in_cell_[slot_index(slot)] = SlotEntry{WeakRef<Node>(&plant.plant_node()), &plant};
+}
+
+LawnPlant* PlantCell::create_plant(PlantType plant_type, bool is_imitater, bool is_plant_start_effect,
+                                   bool is_imitater_material, bool is_zombie_mode) {
+    const CharacterRegistry* kinds = registry();
+    LK_FAIL_COND_V(kinds == nullptr, nullptr, "the game services are not running");
+    const ResourcePlantCondition& record = kinds->get_plant_condition(plant_type);
+    const PlacePlantInCell slot = record.place_plant_in_cell;
+    const PlantType base_type =
+        record.is_purple_card ? CharacterRegistry::get_pre_plant_purple(plant_type) : PlantType::Null;
+    LawnPlant* replaced = record.is_purple_card && base_type != PlantType::Null
+                              ? plant_in(slot_of(*kinds, base_type))
+                              : nullptr;
+
+    if (slot_index(slot) >= plant_in_cell_.size()) {
+        print_error("plant cell: plant kind " + std::to_string(int(plant_type)) +
+                    " has no slot of its own in a cell");
+        return nullptr;
+    }
+    bool keep_day_sleep = true;
+    if (!record.is_purple_card && plant_in(slot) != nullptr) {
+        print_line("当前位置" + row_col_text(row_col) + "已经有植物：" + plant_in(slot)->plant_node().name());
+        return nullptr;
+    }
+    if (replaced) {
+        keep_day_sleep = replaced->is_sleeping();
+        replaced->character_death_disappear();
+    }
+    const PlantType built_type = is_imitater ? PlantType::P999Imitater : plant_type;
+    std::unique_ptr<Node> root = kinds->get_plant_info(built_type).plant_scenes.instantiate();
+    LawnPlant* plant = dynamic_cast<LawnPlant*>(root.get());
+    if (!plant) {
+        if (root)
+            print_error("plant cell: the scene of plant kind " + std::to_string(int(built_type)) +
+                        " is no plant");
+        return nullptr;
+    }
+    if (is_imitater)
+        plant->set_imitater_plant_type(plant_type);
+    else if (record.is_purple_card && !keep_day_sleep && plant->is_sleep_in_day())
+        plant->set_is_sleep_in_day(false);
+
+    plant->init_plant(*this, is_imitater_material, is_zombie_mode);
+    Node2D* container = containers_[slot_index(is_imitater ? PlacePlantInCell::Imitater : slot)];
+    container->add_child(std::move(root));
+    set_plant_in_cell(slot, *plant);
+    plant->signal_character_death().connect(this, [this, plant] { one_plant_free(*plant); });
+    if (is_plant_start_effect)
+        add_start_effect(*plant);
+    if (!is_imitater && slot == PlacePlantInCell::Down)
+        lift_containers_onto(*plant);
+    signal_plant_create.emit(this, built_type);
+    return plant;
+}
+
+void PlantCell::add_start_effect(LawnPlant& plant) {
+    const bool wet = (curr_condition_ & (kTerrainWater | kTerrainLilyPad)) != 0;
+    const PackedScene& effect =
+        wet ? SceneRegistry::PLANT_START_EFFECT_WATER : SceneRegistry::PLANT_START_EFFECT;
+    // The effects are pictures only; a build without them plants without the puff.
+    if (!SceneLibrary::singleton().has(effect.path()))
+        return;
+    if (std::unique_ptr<Node> node = effect.instantiate())
+        plant.body_node().add_child(std::move(node));
+}
+
+void PlantCell::lift_containers_onto(LawnPlant& down_plant) {
+    Node* carrier = down_plant.down_plant_container();
+    if (!carrier) {
+        print_error("plant cell: ground-level plant " + down_plant.plant_node().name() +
+                    " has no plant container");
+        return;
+    }
+    for (PlacePlantInCell slot : {PlacePlantInCell::Norm, PlacePlantInCell::Shell}) {
+        Node2D* container = containers_[slot_index(slot)];
+        container->reparent(carrier);
+        container->set_global_position(container_ori_global_[slot_index(slot)] -
+                                       down_plant.plant_up_position());
+    }
+}
+
+void PlantCell::return_containers() {
+    for (PlacePlantInCell slot : {PlacePlantInCell::Norm, PlacePlantInCell::Shell}) {
+        Node2D* container = containers_[slot_index(slot)];
+        if (container->parent() != this)
+            container->reparent(this);
+        container->set_global_position(container_ori_global_[slot_index(slot)]);
+    }
+}
+
+void PlantCell::imitater_create_plant(PlantType plant_type, bool is_plant_start_effect) {
+    run(create_imitated_next_frame(plant_type, is_plant_start_effect));
+}
+
+Task PlantCell::create_imitated_next_frame(PlantType plant_type, bool is_plant_start_effect) {
+    co_await frames(1);
+    create_plant(plant_type, false, is_plant_start_effect, true);
+}
+
+void PlantCell::one_plant_free(LawnPlant& plant) {
+    const CharacterRegistry* kinds = registry();
+    LK_FAIL_COND(kinds == nullptr, "the game services are not running");
+    const PlantType plant_type = plant.plant_type();
+    const PlacePlantInCell slot = slot_of(*kinds, plant_type);
+    if (ladder.is_alive() &&
+        (slot == PlacePlantInCell::Down || slot == PlacePlantInCell::Norm || slot == PlacePlantInCell::Shell))
+        ladder->queue_free();
+    if (slot == PlacePlantInCell::Down)
+        return_containers();
+    // A cob cannon covers two cells; only the one it was planted in reports its death.
+    if (plant_type != PlantType::P048CobCannon || plant.plant_cell() == this)
+        signal_plant_free.emit(this, plant_type);
+    if (is_mouse_in_)
+        run(reannounce_pointer_next_frame());
+}
+
+Task PlantCell::reannounce_pointer_next_frame() {
+    co_await frames(1);
+    if (is_mouse_in_)
+        cell_mouse_enter.emit(this);
+}
+
+Vector2 PlantCell::get_new_plant_static_shadow_global_position(PlacePlantInCell slot) const {
+    const Node2D* container = plant_container_node(slot);
+    return container ? container->global_position() : global_position();
+}
+
+int PlantCell::get_curr_plant_num() const {
+    int count = 0;
+    for (PlacePlantInCell slot : ResourceSaveGamePlantCell::kSavedSlots)
+        count += plant_in(slot) != nullptr;
+    return count;
+}
+
+PlacePlantInCell PlantCell::get_plant_place_from_mouse_pos() const {
+    const double y = mouse_local_position_.y;
+    if (y < size_.y / 3.0)
+        return PlacePlantInCell::Float;
+    if (y < size_.y * 2.0 / 3.0)
+        return PlacePlantInCell::Norm;
+    return PlacePlantInCell::Shell;
+}
+
+LawnPlant* PlantCell::return_plant_be_shovel_look() const {
+    if (get_curr_plant_num() == 0)
+        return nullptr;
+    using S = PlacePlantInCell;
+    static constexpr std::array<S, 4> kFromTop = {S::Float, S::Norm, S::Shell, S::Down};
+    static constexpr std::array<S, 4> kFromMiddle = {S::Norm, S::Shell, S::Down, S::Float};
+    static constexpr std::array<S, 4> kFromBottom = {S::Shell, S::Norm, S::Down, S::Float};
+    const S band = get_plant_place_from_mouse_pos();
+    const auto& order = band == S::Float ? kFromTop : band == S::Norm ? kFromMiddle : kFromBottom;
+    for (S slot : order) {
+        if (LawnPlant* plant = plant_in(slot))
+            return plant;
+    }
+    return nullptr;
+}
+
+void PlantCell::update_special_state_plant(bool value, E_SpecialStatePlant state) {
+    curr_special_state_plant_[state] = value;
+    can_common_plant_ = true;
+    for (const auto& [key, on] : curr_special_state_plant_)
+        can_common_plant_ = can_common_plant_ && !on;
+    if (is_mouse_in_)
+        cell_mouse_enter.emit(this);
+}
+
+void PlantCell::update_special_state_zombie(bool value, E_SpecialStateZombie state) {
+    curr_special_state_zombie_[state] = value;
+    can_common_zombie_ = true;
+    for (const auto& [key, on] : curr_special_state_zombie_)
+        can_common_zombie_ = can_common_zombie_ && !on;
+    if (is_mouse_in_)
+        cell_mouse_enter.emit(this);
+}
+
+void PlantCell::down_plant_change_condition(bool is_water) {
+    if (is_water) {
+        curr_condition_ ^= kTerrainLilyPad;
+        curr_condition_ ^= kTerrainWater;
+    } else {
+        curr_condition_ = (curr_condition_ & kTerrainFlowerPot) ? ori_condition_ : kTerrainFlowerPot;
+    }
+}
+
+ResourceSaveGamePlantCell PlantCell::get_save_game_data_plant_cell() const {
+    ResourceSaveGamePlantCell record;
+    record.row_col = row_col;
+    for (PlacePlantInCell slot : ResourceSaveGamePlantCell::kSavedSlots) {
+        const LawnPlant* plant = plant_in(slot);
+        if (!plant || (plant->plant_type() == PlantType::P048CobCannon && plant->plant_cell() != this))
+            continue;
+        record.plant_type_in_cell.emplace_back(slot, plant->gat_save_game_data_plant());
+    }
+    record.is_ladder = ladder.is_alive();
+    record.can_produce_sun = can_produce_sun;
+    return record;
+}
+
+void PlantCell::load_game_data_plant_cell(const ResourceSaveGamePlantCell& record) {
+    for (const auto& [slot, state] : record.plant_type_in_cell) {
+        if (LawnPlant* plant = create_plant(state.plant_type, false, false, state.is_imitater_material))
+            plant->load_game_data_plant(state);
+    }
+    if (record.can_produce_sun)
+        can_produce_sun = true;
+}
+
+void PlantCell::clear_data_plant_cell() {
+    for (PlacePlantInCell slot : ResourceSaveGamePlantCell::kSavedSlots) {
+        if (LawnPlant* plant = plant_in(slot))
+            plant->character_death_disappear();
+    }
+}
+
+void PlantCell::_on_mouse_entered() {
+    is_mouse_in_ = true;
+    cell_mouse_enter.emit(this);
+}
+
+void PlantCell::_on_mouse_exited() {
+    is_mouse_in_ = false;
+    cell_mouse_exit.emit(this);
+}
+
+void PlantCell::_on_pressed() {
+    click_cell.emit(this);
+}
+
+}  // namespace lk::game

@@ -1,0 +1,152 @@
+#pragma once
+// PlantCell: one cell of the battle's lawn. It holds up to four plants at once, one per slot (Norm, Shell,
+// Down, Float; the imitater seed is drawn in its own container but recorded under the slot of the kind
+// it becomes), knows its terrain as flag bits that the planting conditions test, and keeps the blocking
+// states that forbid ordinary planting or zombie cards. It is the one place where a plant is created on
+// the lawn; create_plant tests no planting condition (the hand asks PlantConditionRules first).
+//
+// A slot is empty when it names no plant or one that no longer exists; the cell never clears an entry.
+// The pointer notices (_on_mouse_entered, _on_mouse_exited, _on_pressed, set_mouse_local_position) are
+// fed by the cell's clickable area. Waits run on the game clock of the tree (frames).
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/signal.h"
+#include "engine/render/node_2d.h"
+#include "engine/time/task.h"
+#include "game/core/character_kinds.h"
+#include "game/main_game_item/plant_cell/lawn_plant.h"
+#include "game/resources/save_game/resource_save_game_plant_cell.h"
+
+namespace lk::game {
+
+class PlantCell;
+
+// The lawn grid: grid[r][c] is the cell of row r (0 at the top) and column c (0 at the house).
+using PlantCellGrid = std::vector<std::vector<PlantCell*>>;
+
+class PlantCell : public Node2D {
+  public:
+    enum class PlantCellType { Grass = 0, Pool = 1, Roof = 2 };
+    enum class E_SpecialStatePlant {
+        IsTombstone = 0,
+        IsCrater = 1,
+        IsIceRoad = 2,
+        IsPot = 3,
+        IsNoPlantBowling = 4
+    };
+    enum class E_SpecialStateZombie { IsNoPlantBowling = 0 };
+
+    // Terrain bits of curr_condition and of a planting-condition record's mask.
+    static constexpr int kTerrainNone = 1;
+    static constexpr int kTerrainGrass = 2;
+    static constexpr int kTerrainFlowerPot = 4;
+    static constexpr int kTerrainWater = 8;
+    static constexpr int kTerrainLilyPad = 16;
+    static constexpr int kTerrainRoof = 32;
+
+    static constexpr Vector2 kDefaultSize{80.0, 100.0};
+
+    explicit PlantCell(PlantCellType plant_cell_type = PlantCellType::Grass, Vector2 size = kDefaultSize);
+
+    // Settings.
+    PlantCellType plant_cell_type() const { return plant_cell_type_; }
+    Vector2 size() const { return size_; }
+    bool can_produce_sun = true;
+
+    // (row, column), written by the grid before anything is planted.
+    std::array<int, 2> row_col{0, 0};
+
+    int ori_condition() const { return ori_condition_; }
+    int curr_condition() const { return curr_condition_; }
+    bool is_crater = false;
+
+    bool can_common_plant() const { return can_common_plant_; }
+    bool can_common_zombie() const { return can_common_zombie_; }
+
+    // What else stands on the cell (tombstone, ladder); none when absent or freed.
+    WeakRef<Node> tombstone;
+    WeakRef<Node> ladder;
+
+    // The live plant of a slot, or null.
+    LawnPlant* plant_in(PlacePlantInCell slot) const;
+    Node2D* plant_container_node(PlacePlantInCell slot) const;
+
+    Signal<PlantCell*> click_cell;
+    Signal<PlantCell*> cell_mouse_enter;
+    Signal<PlantCell*> cell_mouse_exit;
+    Signal<PlantCell*, PlantType> signal_plant_create;
+    Signal<PlantCell*, PlantType> signal_plant_free;
+
+    // Creates a plant of the kind in the cell (no planting condition is tested): an upgrade replaces the
+    // plant in its base slot; an ordinary kind is refused on an occupied slot with a console line.
+    LawnPlant* create_plant(PlantType plant_type, bool is_imitater = false, bool is_plant_start_effect = true,
+                            bool is_imitater_material = false, bool is_zombie_mode = false);
+    // One frame later, the imitated kind with the imitater's look (the seed has left its slot by then).
+    void imitater_create_plant(PlantType plant_type, bool is_plant_start_effect = true);
+    // Records a plant in a slot without creating it: the cob cannon takes over its neighbour's Norm slot.
+    void set_plant_in_cell(PlacePlantInCell slot, LawnPlant& plant);
+    // Bookkeeping when a plant of the cell dies.
+    void one_plant_free(LawnPlant& plant);
+
+    Vector2 get_new_plant_static_shadow_global_position(PlacePlantInCell slot) const;
+    // Occupied slots among Norm, Shell, Float and Down.
+    int get_curr_plant_num() const;
+    // The plant the shovel points at, by the third of the cell under the pointer; null for an empty cell.
+    LawnPlant* return_plant_be_shovel_look() const;
+    PlacePlantInCell get_plant_place_from_mouse_pos() const;
+
+    void update_special_state_plant(bool value, E_SpecialStatePlant state);
+    void update_special_state_zombie(bool value, E_SpecialStateZombie state);
+    // The terrain change of a ground-level plant arriving or leaving.
+    void down_plant_change_condition(bool is_water);
+
+    ResourceSaveGamePlantCell get_save_game_data_plant_cell() const;
+    void load_game_data_plant_cell(const ResourceSaveGamePlantCell& record);
+    // Every plant of the four slots disappears at once.
+    void clear_data_plant_cell();
+
+    // The clickable area's notices; the position is the pointer inside the cell, from its top-left.
+    void _on_mouse_entered();
+    void _on_mouse_exited();
+    void _on_pressed();
+    void set_mouse_local_position(Vector2 position) { mouse_local_position_ = position; }
+    bool is_mouse_in() const { return is_mouse_in_; }
+
+    void _enter_tree() override;
+
+  private:
+    struct SlotEntry {
+        WeakRef<Node> node;
+        LawnPlant* plant = nullptr;  // valid while node is alive
+    };
+
+    static size_t slot_index(PlacePlantInCell slot) { return size_t(slot); }
+    void add_start_effect(LawnPlant& plant);
+    void lift_containers_onto(LawnPlant& down_plant);
+    void return_containers();
+    Task reannounce_pointer_next_frame();
+    Task create_imitated_next_frame(PlantType plant_type, bool is_plant_start_effect);
+
+    PlantCellType plant_cell_type_;
+    Vector2 size_;
+    int ori_condition_ = 3;
+    int curr_condition_ = 3;
+    bool can_common_plant_ = true;
+    bool can_common_zombie_ = true;
+    std::map<E_SpecialStatePlant, bool> curr_special_state_plant_;
+    std::map<E_SpecialStateZombie, bool> curr_special_state_zombie_;
+
+    std::array<SlotEntry, 4> plant_in_cell_;  // by Norm, Shell, Down, Float
+    std::array<Node2D*, 5> containers_{};     // by slot, Imitater included
+    std::array<Vector2, 5> container_ori_global_{};
+
+    bool is_mouse_in_ = false;
+    Vector2 mouse_local_position_;
+};
+
+}  // namespace lk::game

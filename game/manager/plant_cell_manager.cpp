@@ -1,0 +1,158 @@
+#include "game/manager/plant_cell_manager.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/canvas_item.h"
+#include "game/core/event_bus.h"
+#include "game/core/event_names.h"
+
+namespace lk::game {
+
+PlantCellManager::PlantCellManager() : MainGameSubManager("PlantCellManager") {
+    plant_cells_root_ = make_child<Node>("PlantCellsRoot");
+}
+
+void PlantCellManager::_ready() {
+    build_grid();
+}
+
+void PlantCellManager::build_grid() {
+    all_plant_cells_.clear();
+    const std::vector<Node*> rows = plant_cells_root_->children();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (auto* drawn = dynamic_cast<CanvasItem*>(rows[i]))
+            drawn->set_z_index(int(i) * 50 + 10);
+        std::vector<PlantCell*> row;
+        const std::vector<Node*>& cells = rows[i]->children();
+        for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
+            auto* cell = dynamic_cast<PlantCell*>(*it);
+            if (!cell)
+                continue;
+            cell->signal_plant_create.connect(
+                this, [this](PlantCell* c, PlantType t) { update_plant_info_create(c, t); });
+            cell->signal_plant_free.connect(
+                this, [this](PlantCell* c, PlantType t) { update_plant_info_free(c, t); });
+            row.push_back(cell);
+        }
+        all_plant_cells_.push_back(std::move(row));
+    }
+    row_col_ = {int(all_plant_cells_.size()), all_plant_cells_.empty() ? 0 : int(all_plant_cells_[0].size())};
+}
+
+PlantCell* PlantCellManager::cell_at(int row, int column) const {
+    if (row < 0 || row >= int(all_plant_cells_.size()) || column < 0 ||
+        column >= int(all_plant_cells_[size_t(row)].size()))
+        return nullptr;
+    return all_plant_cells_[size_t(row)][size_t(column)];
+}
+
+void PlantCellManager::init_manager() {
+    for (size_t r = 0; r < all_plant_cells_.size(); ++r) {
+        for (size_t c = 0; c < all_plant_cells_[r].size(); ++c)
+            all_plant_cells_[r][c]->row_col = {int(r), int(c)};
+    }
+    if (!is_save_game_data_on_init())
+        create_pre_plant();
+}
+
+void PlantCellManager::update_plant_info_create(PlantCell*, PlantType plant_type) {
+    ++curr_plant_num_[plant_type];
+    if (EventBus* bus = EventBus::singleton())
+        bus->push_event(events::kUpdateCardPurpleSunCost);
+}
+
+void PlantCellManager::update_plant_info_free(PlantCell*, PlantType plant_type) {
+    const int count = --curr_plant_num_[plant_type];
+    if (EventBus* bus = EventBus::singleton())
+        bus->push_event(events::kUpdateCardPurpleSunCost);
+    if (count < 0)
+        print_error(std::to_string(int(plant_type)) + ":该植物类型数量小于0");
+}
+
+void PlantCellManager::create_pre_plant() {
+    const ResourceLevelData* level = game_para();
+    if (!level)
+        return;
+    const int rows = row_col_[0];
+    const int cols = row_col_[1];
+    for (const std::optional<PrePlantResource>& entry : level->all_pre_plant_data) {
+        if (!entry) {
+            print_error("关卡数据中预种植植物有空值");
+            continue;
+        }
+        const int x = entry->plant_cell_pos[0];
+        const int y = entry->plant_cell_pos[1];
+        if (x < 0 || y < 0 || x > rows || y > cols)
+            continue;
+        const int row_from = x == 0 ? 0 : x - 1;
+        const int row_to = x == 0 ? rows : x;
+        const int col_from = y == 0 ? 0 : y - 1;
+        const int col_to = y == 0 ? cols : y;
+        for (int r = row_from; r < row_to; ++r) {
+            for (int c = col_from; c < col_to; ++c) {
+                if (PlantCell* cell = cell_at(r, c))
+                    plant_cell_pre_plant(*cell, entry->plant_type, entry->is_imitater_plant,
+                                         level->is_zombie_mode);
+            }
+        }
+    }
+}
+
+void PlantCellManager::plant_cell_pre_plant(PlantCell& cell, PlantType plant_type, bool is_imitater,
+                                            bool is_zombie_mode) {
+    cell.create_plant(plant_type, false, false, is_imitater, is_zombie_mode);
+}
+
+std::vector<PlantCell*> PlantCellManager::get_cell_have_plant() const {
+    std::vector<PlantCell*> cells;
+    for (const auto& row : all_plant_cells_) {
+        for (PlantCell* cell : row) {
+            const LawnPlant* norm = cell->plant_in(PlacePlantInCell::Norm);
+            if (cell->get_curr_plant_num() > 0 && !(norm && norm->plant_type() == PlantType::P048CobCannon))
+                cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+std::vector<PlantCell*> PlantCellManager::get_cell_spider_zombie_cell() const {
+    std::vector<PlantCell*> cells;
+    for (const auto& row : all_plant_cells_) {
+        for (size_t c = 3; c < row.size(); ++c) {
+            if (row[c]->plant_cell_type() != PlantCell::PlantCellType::Pool)
+                cells.push_back(row[c]);
+        }
+    }
+    return cells;
+}
+
+ResourceSaveGamePlantCellManager PlantCellManager::get_save_game_data_plant_cell_manager() const {
+    ResourceSaveGamePlantCellManager record;
+    for (const auto& row : all_plant_cells_) {
+        for (const PlantCell* cell : row)
+            record.all_plant_cells_datas.push_back(cell->get_save_game_data_plant_cell());
+    }
+    return record;
+}
+
+void PlantCellManager::load_game_data_plant_cell_manager(const ResourceSaveGamePlantCellManager& record) {
+    for (const ResourceSaveGamePlantCell& cell_record : record.all_plant_cells_datas) {
+        PlantCell* cell = cell_at(cell_record.row_col[0], cell_record.row_col[1]);
+        if (!cell) {
+            print_error("round save: lawn cell (" + std::to_string(cell_record.row_col[0]) + ", " +
+                        std::to_string(cell_record.row_col[1]) + ") is not on this lawn; skipped");
+            continue;
+        }
+        cell->load_game_data_plant_cell(cell_record);
+    }
+}
+
+void PlantCellManager::clear_all_plant_cell_data() {
+    for (const auto& row : all_plant_cells_) {
+        for (PlantCell* cell : row)
+            cell->clear_data_plant_cell();
+    }
+}
+
+}  // namespace lk::game

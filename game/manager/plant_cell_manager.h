@@ -1,0 +1,63 @@
+#pragma once
+// PlantCellManager: the battle's lawn. It collects the cells that the battle scene places under
+// PlantCellsRoot (one row node per lane from the top, each row's cells from the far end to the house)
+// into the grid all_plant_cells[row][column], column 0 at the house; it is the one place where a cell
+// is found by its address. It counts the live plants of each kind (the upgrade cards' prices follow the
+// counts through "update_card_purple_sun_cost"), plants the level's pre-placed plants, names the cells
+// where bungees and spider imps may land, clears the lawn, and gathers and restores the lawn's part of
+// the round save.
+#include <map>
+#include <vector>
+
+#include "game/main_game_item/plant_cell/plant_cell.h"
+#include "game/manager/main_game_sub_manager.h"
+#include "game/resources/save_game/resource_save_game_plant_cell_manager.h"
+
+namespace lk::game {
+
+class PlantCellManager : public MainGameSubManager {
+  public:
+    PlantCellManager();
+
+    // The parent of the row nodes.
+    Node* plant_cells_root() const { return plant_cells_root_; }
+
+    const PlantCellGrid& all_plant_cells() const { return all_plant_cells_; }
+    // (number of rows, number of cells in the first row).
+    std::array<int, 2> row_col() const { return row_col_; }
+    const std::map<PlantType, int>& curr_plant_num() const { return curr_plant_num_; }
+    // The cell at (row, column), or null outside the lawn.
+    PlantCell* cell_at(int row, int column) const;
+
+    // Gives every cell its address and, in a new battle, plants the level's pre-placed plants.
+    void init_manager() override;
+
+    void update_plant_info_create(PlantCell* cell, PlantType plant_type);
+    void update_plant_info_free(PlantCell* cell, PlantType plant_type);
+
+    // Places the level's pre-planted plants: cells counted from 1, 0 for every row or column.
+    void create_pre_plant();
+    void plant_cell_pre_plant(PlantCell& cell, PlantType plant_type, bool is_imitater,
+                              bool is_zombie_mode = false);
+
+    // Cells holding a plant that is not a cob cannon, row by row, each from the house.
+    std::vector<PlantCell*> get_cell_have_plant() const;
+    // Cells of the fourth column onwards that are not pool cells.
+    std::vector<PlantCell*> get_cell_spider_zombie_cell() const;
+
+    ResourceSaveGamePlantCellManager get_save_game_data_plant_cell_manager() const;
+    void load_game_data_plant_cell_manager(const ResourceSaveGamePlantCellManager& record);
+    void clear_all_plant_cell_data();
+
+    void _ready() override;
+
+  private:
+    void build_grid();
+
+    Node* plant_cells_root_;
+    PlantCellGrid all_plant_cells_;
+    std::array<int, 2> row_col_{0, 0};
+    std::map<PlantType, int> curr_plant_num_;
+};
+
+}  // namespace lk::game
