@@ -366,11 +366,14 @@ void SoftwareRasterizer::draw_transformed(const PixelBuffer& src, const Rect2& s
         narrow(row.y, step.y, inv_dv, v0, v1, lo, hi);
         if (lo >= hi)
             continue;
-        // Taps are whole pixels around the sample point, which lies half a pixel in: they all lie inside
-        // the source for points half a pixel off its edges (one more for a rounded-out edge).
+        // The taps around a sample point (u, v) are the pixels at floor(u - 0.5) and one further: all
+        // inside for u - 0.5 in [x0, x1), kept a little off those edges for the rounding of fixed point.
+        constexpr double kMargin = 1.0 / 64.0;
         int inner_lo = lo, inner_hi = hi;
-        narrow(row.x, step.x, inv_du, bounds.x0 + 0.5, bounds.x1 + 0.5, inner_lo, inner_hi);
-        narrow(row.y, step.y, inv_dv, bounds.y0 + 0.5, bounds.y1 + 0.5, inner_lo, inner_hi);
+        narrow(row.x, step.x, inv_du, bounds.x0 + 0.5 + kMargin, bounds.x1 + 0.5 - kMargin, inner_lo,
+               inner_hi);
+        narrow(row.y, step.y, inv_dv, bounds.y0 + 0.5 + kMargin, bounds.y1 + 0.5 - kMargin, inner_lo,
+               inner_hi);
         uint32_t* line = pixels_ + size_t(y) * size_t(pitch_);
         prefetch_ahead(line, {lo, y, hi - lo, 1});
         // Sample positions are pixel centres: shift by half a pixel for bilinear weights.

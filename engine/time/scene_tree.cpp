@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
 #include "engine/scene/scene_library.h"
 #include "engine/tween/tween.h"
 
@@ -25,6 +27,7 @@ SceneTree::SceneTree() : root_(std::make_unique<Node>("root")), previous_(curren
     current_tree() = this;
     root_->enter_tree_recursive(this);
     root_->ready_recursive();
+    Input::singleton().flush_frame(process_frames_);
 }
 
 SceneTree::~SceneTree() {
@@ -103,6 +106,38 @@ void SceneTree::process_frame(double real_delta) {
     scheduler_.advance(WaitBase::GameFrames, double(game_process_frames_));
     scheduler_.resume_ready();
     flush_queues();
+    // Events pushed from now on belong to the next frame.
+    Input::singleton().flush_frame(process_frames_);
+}
+
+void SceneTree::push_input(InputEvent& event) {
+    Input::singleton().parse_input_event(event);
+    if (dispatch_input(ProcessList::Input, event))
+        return;
+    if (gui_handler_) {
+        gui_handler_(event);
+        if (event.handled())
+            return;
+    }
+    dispatch_input(ProcessList::UnhandledInput, event);
+}
+
+bool SceneTree::dispatch_input(ProcessList which, InputEvent& event) {
+    compact(which);
+    const auto& nodes = lists_[int(which)].nodes;
+    // Hooks may free nodes (their slots turn null) or add some (appended, first called next time).
+    for (size_t i = nodes.size(); i-- > 0;) {
+        Node* node = nodes[i];
+        if (!node || !node->can_process())
+            continue;
+        if (which == ProcessList::Input)
+            node->_input(event);
+        else
+            node->_unhandled_input(event);
+        if (event.handled())
+            return true;
+    }
+    return false;
 }
 
 void SceneTree::advance_waits() {

@@ -16,6 +16,11 @@
 // physics tweens, physics_step_finished (overlap areas), waits that are over, then deferred calls and
 // queued frees. One frame: real-clock waits, the physics steps, process hooks, idle tweens, frame waits,
 // deferred calls and queued frees.
+//
+// Input: the window layer pushes each event between frames. push_input feeds it to Input (the global
+// state, whose "this frame" is the frame about to run), then offers it to the _input hooks (the last
+// node to switch them on first), then to the GUI handler, then to the _unhandled_input hooks (again the
+// last first), stopping as soon as the event is handled. Only nodes that can process now get it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -97,6 +102,12 @@ class SceneTree {
     // Emitted at the start of each drawn frame, before its steps.
     Signal<double> frame_started;
 
+    void push_input(InputEvent& event);
+    // The GUI's part of routing (engine/ui/gui.h installs it); an empty function removes it.
+    void set_gui_input_handler(std::function<void(InputEvent&)> handler) {
+        gui_handler_ = std::move(handler);
+    }
+
     void quit(int exit_code = 0);
     bool quit_requested() const { return quit_requested_; }
     int exit_code() const { return exit_code_; }
@@ -123,6 +134,8 @@ class SceneTree {
     };
 
     void compact(ProcessList which);
+    // Offers the event to one hook list, last registered first; true once it is handled.
+    bool dispatch_input(ProcessList which, InputEvent& event);
     void swap_scene(std::unique_ptr<Node> scene, std::string path);
     void run_tweens(bool physics, double delta);
     void flush_queues();
@@ -135,6 +148,7 @@ class SceneTree {
     std::vector<Deferred> deferred_;
     std::vector<WeakRef<Node>> delete_queue_;
     std::vector<Ref<Tween>> tweens_;
+    std::function<void(InputEvent&)> gui_handler_;
     WeakRef<Node> current_scene_;
     std::string current_scene_path_;
 
