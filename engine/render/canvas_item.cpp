@@ -42,6 +42,7 @@ void CanvasItem::set_visible(bool visible) {
     if (visible == visible_)
         return;
     visible_ = visible;
+    _visibility_changed();
     visibility_changed.emit();
 }
 

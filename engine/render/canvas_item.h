@@ -89,6 +89,8 @@ class CanvasItem : public Node {
     // Subclasses call this whenever their local transform changes.
     void transform_changed();
     void _parent_changed() override;
+    // Runs after `visible` changed, before visibility_changed goes out.
+    virtual void _visibility_changed() {}
 
   private:
     void invalidate_global();

@@ -54,6 +54,15 @@ SurfacePtr render_line(TTF_Font* face, const std::string& line, Color color) {
 
 }  // namespace
 
+double text_width(std::string_view text, int font_size) {
+    TTF_Font* face = Font::default_font().face(font_size);
+    if (!face || text.empty())
+        return 0.0;
+    int w = 0, h = 0;
+    TTF_SizeUTF8(face, std::string(text).c_str(), &w, &h);
+    return w;
+}
+
 void TextParagraph::set_text(std::string text) {
     text = utf8_sanitize(text);
     if (text == text_)

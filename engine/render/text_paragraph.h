@@ -7,6 +7,7 @@
 // Chinese characters too; a word longer than a whole line is cut). Lines are aligned within the wrap
 // width, or within the widest line without one. An outline lies outside the laid-out box.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -16,6 +17,9 @@ namespace lk {
 
 enum class HorizontalAlignment { Left, Center, Right };
 enum class VerticalAlignment { Top, Center, Bottom };
+
+// The width of one line of text in the default font, in canvas units (0 when no font opens).
+double text_width(std::string_view text, int font_size);
 
 class TextParagraph {
   public:
