@@ -9,6 +9,7 @@
 #include "engine/time/realtime_driver.h"
 #include "engine/time/scene_tree.h"
 #include "game/core/game_info.h"
+#include "game/core/services.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, options))
         return 2;
     lk::SceneTree tree;
+    lk::game::start_services(tree);
     if (options.headless) {
         lk::HeadlessDriver driver(tree);
         for (long f = 0; (options.frames < 0 || f < options.frames) && !tree.quit_requested(); ++f) {

@@ -361,56 +361,34 @@ void Node::exit_tree_recursive() {
     tree_exited.emit();
 }
 
-void Node::set_process(bool enable) {
-    if (enable == process_on_)
+void Node::set_listening(int list, bool& flag, int& slot, bool enable) {
+    if (enable == flag)
         return;
-    process_on_ = enable;
+    flag = enable;
     if (!tree_)
         return;
+    const auto which = SceneTree::ProcessList(list);
     if (enable) {
-        tree_->list_add(SceneTree::ProcessList::Process, this, process_slot_);
+        tree_->list_add(which, this, slot);
     } else {
-        tree_->list_remove(SceneTree::ProcessList::Process, process_slot_);
+        tree_->list_remove(which, slot);
     }
+}
+
+void Node::set_process(bool enable) {
+    set_listening(int(SceneTree::ProcessList::Process), process_on_, process_slot_, enable);
 }
 
 void Node::set_physics_process(bool enable) {
-    if (enable == physics_on_)
-        return;
-    physics_on_ = enable;
-    if (!tree_)
-        return;
-    if (enable) {
-        tree_->list_add(SceneTree::ProcessList::Physics, this, physics_slot_);
-    } else {
-        tree_->list_remove(SceneTree::ProcessList::Physics, physics_slot_);
-    }
+    set_listening(int(SceneTree::ProcessList::Physics), physics_on_, physics_slot_, enable);
 }
 
 void Node::set_process_input(bool enable) {
-    if (enable == input_on_)
-        return;
-    input_on_ = enable;
-    if (!tree_)
-        return;
-    if (enable) {
-        tree_->list_add(SceneTree::ProcessList::Input, this, input_slot_);
-    } else {
-        tree_->list_remove(SceneTree::ProcessList::Input, input_slot_);
-    }
+    set_listening(int(SceneTree::ProcessList::Input), input_on_, input_slot_, enable);
 }
 
 void Node::set_process_unhandled_input(bool enable) {
-    if (enable == unhandled_input_on_)
-        return;
-    unhandled_input_on_ = enable;
-    if (!tree_)
-        return;
-    if (enable) {
-        tree_->list_add(SceneTree::ProcessList::UnhandledInput, this, unhandled_slot_);
-    } else {
-        tree_->list_remove(SceneTree::ProcessList::UnhandledInput, unhandled_slot_);
-    }
+    set_listening(int(SceneTree::ProcessList::UnhandledInput), unhandled_input_on_, unhandled_slot_, enable);
 }
 
 void Node::set_process_mode(ProcessMode mode) {

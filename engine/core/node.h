@@ -161,6 +161,8 @@ class Node : public Object {
     void ready_recursive();
     void exit_tree_recursive();
     void update_effective_mode();
+    // Joins or leaves one of the tree's process lists (SceneTree::ProcessList).
+    void set_listening(int list, bool& flag, int& slot, bool enable);
     void detach_child(Node* child);
     void clear_owner_outside(const Node* subtree_root);
     std::string unique_sibling_name(std::string wanted) const;

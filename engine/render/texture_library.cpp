@@ -1,10 +1,10 @@
 #include "engine/render/texture_library.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/io/file_ops.h"
+#include "engine/io/paths.h"
 
 namespace lk {
 
@@ -14,22 +14,6 @@ constexpr std::string_view kResPrefix = "res://";
 
 std::string_view strip_prefix(std::string_view name) {
     return name.starts_with(kResPrefix) ? name.substr(kResPrefix.size()) : name;
-}
-
-// The file of a resource name, or empty (reported) when it is refused.
-std::filesystem::path resource_file(std::string_view name) {
-    std::filesystem::path relative(name);
-    for (const auto& part : relative) {
-        if (part == "..") {
-            print_error("resource name " + std::string(name) + " leaves the resource folder");
-            return {};
-        }
-    }
-    if (relative.is_absolute() || name.empty()) {
-        print_error("resource name \"" + std::string(name) + "\" is not a relative name");
-        return {};
-    }
-    return std::filesystem::path(LAWNKEEPER_SOURCE_RES) / relative;
 }
 
 }  // namespace
@@ -44,17 +28,17 @@ Ref<Texture2D> TextureLibrary::load(std::string_view name) {
     if (auto it = textures_.find(key); it != textures_.end())
         return it->second;
     Ref<Texture2D>& slot = textures_[std::string(key)];
-    const std::filesystem::path file = resource_file(key);
-    if (file.empty())
-        return slot;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        print_error("picture " + std::string(key) + " not found in the resources");
+    const Result<std::filesystem::path> file = resolve_resource(key);
+    if (!file) {
+        print_error("picture \"" + std::string(key) + "\": " + file.error());
         return slot;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    slot = Texture2D::from_bytes(bytes.str(), std::string(key));
+    const Result<std::string> bytes = read_file(*file);
+    if (!bytes) {
+        print_error("picture \"" + std::string(key) + "\": " + bytes.error());
+        return slot;
+    }
+    slot = Texture2D::from_bytes(*bytes, std::string(key));
     return slot;
 }
 

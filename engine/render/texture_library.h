@@ -1,7 +1,7 @@
 #pragma once
-// TextureLibrary: the pictures of res/, loaded on first use by resource name ("res://assets/x.svg" or
-// "assets/x.svg") and shared by everything that draws them. A name that cannot be loaded is reported
-// once and then reads as no texture.
+// TextureLibrary: the pictures of the resource folders (engine/io/paths.h), loaded on first use by
+// resource name ("res://assets/x.svg" or "assets/x.svg") and shared by everything that draws them. A
+// name that cannot be loaded is reported when first asked for and then reads as no texture.
 #include <map>
 #include <string>
 #include <string_view>

@@ -106,38 +106,8 @@ void SceneTree::process_frame(double real_delta) {
     scheduler_.advance(WaitBase::GameFrames, double(game_process_frames_));
     scheduler_.resume_ready();
     flush_queues();
-    // Events pushed from now on belong to the next frame.
+    // Events pushed from now on belong to the next frame, for Input's "just pressed".
     Input::singleton().flush_frame(process_frames_);
-}
-
-void SceneTree::push_input(InputEvent& event) {
-    Input::singleton().parse_input_event(event);
-    if (dispatch_input(ProcessList::Input, event))
-        return;
-    if (gui_handler_) {
-        gui_handler_(event);
-        if (event.handled())
-            return;
-    }
-    dispatch_input(ProcessList::UnhandledInput, event);
-}
-
-bool SceneTree::dispatch_input(ProcessList which, InputEvent& event) {
-    compact(which);
-    const auto& nodes = lists_[int(which)].nodes;
-    // Hooks may free nodes (their slots turn null) or add some (appended, first called next time).
-    for (size_t i = nodes.size(); i-- > 0;) {
-        Node* node = nodes[i];
-        if (!node || !node->can_process())
-            continue;
-        if (which == ProcessList::Input)
-            node->_input(event);
-        else
-            node->_unhandled_input(event);
-        if (event.handled())
-            return true;
-    }
-    return false;
 }
 
 void SceneTree::advance_waits() {
@@ -206,6 +176,35 @@ void SceneTree::swap_scene(std::unique_ptr<Node> scene, std::string path) {
     current_scene_ = added;
     current_scene_path_ = std::move(path);
     scene_changed.emit(added);
+}
+
+void SceneTree::push_input(InputEvent& event) {
+    Input::singleton().parse_input_event(event);
+    deliver_input(ProcessList::Input, event);
+    if (!event.handled() && gui_input_)
+        gui_input_(event);
+    if (!event.handled())
+        deliver_input(ProcessList::UnhandledInput, event);
+    flush_queues();
+}
+
+void SceneTree::deliver_input(ProcessList which, InputEvent& event) {
+    compact(which);
+    const auto& listeners = lists_[int(which)].nodes;
+    // Walk a copy of ids: a listener may free others or start listening itself.
+    std::vector<WeakRef<Node>> order(listeners.rbegin(), listeners.rend());
+    for (auto& w : order) {
+        Node* node = w.get();
+        if (!node || !node->can_process())
+            continue;
+        if (which == ProcessList::Input) {
+            node->_input(event);
+        } else {
+            node->_unhandled_input(event);
+        }
+        if (event.handled())
+            return;
+    }
 }
 
 void SceneTree::quit(int exit_code) {

@@ -16,11 +16,6 @@
 // physics tweens, physics_step_finished (overlap areas), waits that are over, then deferred calls and
 // queued frees. One frame: real-clock waits, the physics steps, process hooks, idle tweens, frame waits,
 // deferred calls and queued frees.
-//
-// Input: the window layer pushes each event between frames. push_input feeds it to Input (the global
-// state, whose "this frame" is the frame about to run), then offers it to the _input hooks (the last
-// node to switch them on first), then to the GUI handler, then to the _unhandled_input hooks (again the
-// last first), stopping as soon as the event is handled. Only nodes that can process now get it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -94,6 +89,15 @@ class SceneTree {
     // Emitted once a new screen is in the tree.
     Signal<Node*> scene_changed;
 
+    // Input routing: the event goes to Input's state, then to _input hooks (the latest to start
+    // listening first), then to the GUI handler, then to _unhandled_input hooks in the same order,
+    // stopping as soon as someone accepts it. Pausable listeners hear nothing while the tree is paused.
+    // Input's frame is the frame about to run: the tree moves it on at the end of each frame, so the
+    // events pushed between two frames are "just pressed" in the second.
+    void push_input(InputEvent& event);
+    // The GUI's hook (the control under the pointer and the focused control get the event here).
+    void set_gui_input_handler(std::function<void(InputEvent&)> handler) { gui_input_ = std::move(handler); }
+
     // A tween bound to no node, run by the tree from the next step (see Tween::bind_node).
     Ref<Tween> create_tween();
 
@@ -101,12 +105,6 @@ class SceneTree {
     Signal<> physics_step_finished;
     // Emitted at the start of each drawn frame, before its steps.
     Signal<double> frame_started;
-
-    void push_input(InputEvent& event);
-    // The GUI's part of routing (engine/ui/gui.h installs it); an empty function removes it.
-    void set_gui_input_handler(std::function<void(InputEvent&)> handler) {
-        gui_handler_ = std::move(handler);
-    }
 
     void quit(int exit_code = 0);
     bool quit_requested() const { return quit_requested_; }
@@ -134,9 +132,8 @@ class SceneTree {
     };
 
     void compact(ProcessList which);
-    // Offers the event to one hook list, last registered first; true once it is handled.
-    bool dispatch_input(ProcessList which, InputEvent& event);
     void swap_scene(std::unique_ptr<Node> scene, std::string path);
+    void deliver_input(ProcessList which, InputEvent& event);
     void run_tweens(bool physics, double delta);
     void flush_queues();
     void advance_waits();
@@ -148,7 +145,7 @@ class SceneTree {
     std::vector<Deferred> deferred_;
     std::vector<WeakRef<Node>> delete_queue_;
     std::vector<Ref<Tween>> tweens_;
-    std::function<void(InputEvent&)> gui_handler_;
+    std::function<void(InputEvent&)> gui_input_;
     WeakRef<Node> current_scene_;
     std::string current_scene_path_;
 

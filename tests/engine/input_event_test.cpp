@@ -4,6 +4,7 @@
 
 #include "engine/input/input_map.h"
 #include "engine/input_fixtures.h"
+#include "support/log_capture.h"
 
 namespace lk {
 namespace {
@@ -96,7 +97,7 @@ TEST(InputEvent, ActionHelpersUseTheGameMapByDefault) {
 }
 
 TEST(InputEvent, UnknownActionIsReported) {
-    test::ErrorLog log;
+    test::LogCapture log;
     InputMap map;
     EXPECT_FALSE(InputEventKey(SDLK_a, SDL_SCANCODE_A, true).is_action_pressed("nope", false, false, &map));
     EXPECT_TRUE(log.contains("no action \"nope\""));

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "engine/input_fixtures.h"
+#include "support/log_capture.h"
 
 namespace lk {
 namespace {
@@ -154,7 +155,7 @@ TEST(InputMap, SavedBindingsRoundTrip) {
     map.action_add_event("shovel", InputEventMatcher::key(SDLK_F2));
     map.action_add_event("zoom_in", InputEventMatcher::mouse_button(MouseButton::WheelUp));
 
-    test::ErrorLog log;
+    test::LogCapture log;
     InputMap loaded;
     loaded.load_from_variant(map.to_variant());
     EXPECT_TRUE(log.lines().empty());
@@ -214,7 +215,7 @@ class InputMapBadEntry : public testing::TestWithParam<BadEntry> {};
 TEST_P(InputMapBadEntry, IsReportedAndSkipped) {
     const BadEntry& c = GetParam();
     InputMap map;
-    test::ErrorLog log;
+    test::LogCapture log;
     VariantMap good{{"type", "key"}, {"keycode", 100}};
     map.load_from_variant({{"act", VariantList{c.description, good}}});
 
@@ -231,7 +232,7 @@ TEST(InputMap, DamagedActionsKeepTheirBindings) {
     InputMap map;
     map.add_action("shovel");
     map.action_add_event("shovel", InputEventMatcher::key(SDLK_s));
-    test::ErrorLog log;
+    test::LogCapture log;
 
     map.load_from_variant({
         {"shovel", VariantList{VariantMap{{"type", "key"}}}},
@@ -253,7 +254,7 @@ TEST(InputMap, RefusesImpossibleRequests) {
     map.action_add_event("act", InputEventMatcher::key(SDLK_a));
     EXPECT_EQ(map.action_get_events("act").size(), 1u) << "a repeated binding is kept once";
 
-    test::ErrorLog log;
+    test::LogCapture log;
     map.add_action("act", 0.9);
     EXPECT_TRUE(log.contains("action \"act\" already exists"));
     EXPECT_DOUBLE_EQ(map.action_get_deadzone("act"), InputMap::kDefaultDeadzone);

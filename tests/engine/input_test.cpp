@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input_fixtures.h"
+#include "support/log_capture.h"
 
 namespace lk {
 namespace {
@@ -173,7 +174,7 @@ TEST_F(InputTest, SyntheticPressAndRelease) {
 }
 
 TEST_F(InputTest, UnknownActionsAndBadStrengthAreReported) {
-    test::ErrorLog log;
+    test::LogCapture log;
     EXPECT_FALSE(input.is_action_pressed("missing"));
     EXPECT_FALSE(input.is_action_just_pressed("missing"));
     input.action_press("missing");

@@ -60,13 +60,15 @@ TEST(TextureTest, BadPicturesAndNamesAreReportedOnceAndReadAsNone) {
     EXPECT_FALSE(Texture2D::from_bytes("not a picture", "junk.png"));
     EXPECT_FALSE(Texture2D::from_bytes("<svg xmlns='http://www.w3.org/2000/svg'></svg>", "empty.svg"));
     EXPECT_EQ(log.error_count(), 2);
-    log.clear();
     for (const char* name : {"assets/test/none.svg", "../secrets.svg", "/etc/hostname", "res://"}) {
         SCOPED_TRACE(name);
+        log.clear();
         EXPECT_FALSE(TextureLibrary::singleton().load(name));
+        EXPECT_TRUE(log.contains(name[0] == 'r' ? "empty" : std::string(name).substr(1)));
+        log.clear();
         EXPECT_FALSE(TextureLibrary::singleton().load(name));
+        EXPECT_EQ(log.error_count(), 0);
     }
-    EXPECT_EQ(log.error_count(), 4);
 }
 
 }  // namespace

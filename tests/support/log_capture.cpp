@@ -5,6 +5,7 @@ namespace lk::test {
 LogCapture::LogCapture() {
     previous_ = set_log_sink([this](LogLevel level, std::string_view text) {
         lines_.emplace_back(text);
+        levels_.push_back(level);
         if (level == LogLevel::Error)
             ++errors_;
     });
@@ -22,8 +23,17 @@ bool LogCapture::contains(const std::string& text) const {
     return false;
 }
 
+bool LogCapture::has(LogLevel level, std::string_view text) const {
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (levels_[i] == level && lines_[i].find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 void LogCapture::clear() {
     lines_.clear();
+    levels_.clear();
     errors_ = 0;
 }
 

@@ -1,0 +1,235 @@
+#include "engine/io/file_ops.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace fs = std::filesystem;
+
+namespace lk {
+
+namespace {
+
+Error failure(std::string_view what, const fs::path& path, int error_number) {
+    return Error{std::string(what) + " " + path.string() + ": " + std::strerror(error_number)};
+}
+
+Error failure(std::string_view what, const fs::path& path, const std::error_code& ec) {
+    return Error{std::string(what) + " " + path.string() + ": " + ec.message()};
+}
+
+fs::path folder_of(const fs::path& path) {
+    fs::path folder = path.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+Status write_all(int fd, std::string_view bytes, const fs::path& shown) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return failure("cannot write", shown, errno);
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return {};
+}
+
+// A name no other writer uses: the pid tells processes apart, the counter tells calls apart, and
+// O_EXCL skips over a file left behind by a crashed run with the same pid.
+Result<int> create_temporary(const fs::path& path, fs::path& temp) {
+    static std::atomic<unsigned> counter{0};
+    std::string stem = path.filename().string();
+    stem.insert(stem.begin(), '.');
+    stem += ".tmp-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = folder_of(path) / (stem + std::to_string(counter++));
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST)
+            return failure("cannot create", temp, errno);
+    }
+    return Error{"cannot create a temporary file next to " + path.string()};
+}
+
+void sync_folder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Some file systems cannot sync a folder (EINVAL); the rename is then as durable as they allow.
+    if (fd < 0 || (::fsync(fd) != 0 && errno != EINVAL)) {
+        print_warning(failure("cannot sync folder", folder, errno).message);
+    }
+    if (fd >= 0)
+        ::close(fd);
+}
+
+Status remove_at(int parent_fd, const std::string& name, const fs::path& shown);
+
+// Deletes everything in the folder open at folder_fd and closes it.
+Status remove_contents(int folder_fd, const fs::path& shown) {
+    DIR* folder = ::fdopendir(folder_fd);
+    if (!folder) {
+        int error_number = errno;
+        ::close(folder_fd);
+        return failure("cannot read folder", shown, error_number);
+    }
+    // Names first: removing entries while reading the folder may skip some.
+    std::vector<std::string> names;
+    errno = 0;
+    while (dirent* entry = ::readdir(folder)) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    Status result;
+    if (errno != 0)
+        result = failure("cannot read folder", shown, errno);
+    for (size_t i = 0; result && i < names.size(); ++i) {
+        result = remove_at(::dirfd(folder), names[i], shown / names[i]);
+    }
+    ::closedir(folder);
+    return result;
+}
+
+// Works relative to the parent's descriptor with O_NOFOLLOW, so a folder swapped for a link between the
+// check and the descent is refused instead of followed.
+Status remove_at(int parent_fd, const std::string& name, const fs::path& shown) {
+    struct stat info;
+    if (::fstatat(parent_fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT ? Status() : Status(failure("cannot inspect", shown, errno));
+    }
+    if (S_ISDIR(info.st_mode)) {
+        int fd = ::openat(parent_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return failure("cannot open folder", shown, errno);
+        if (Status emptied = remove_contents(fd, shown); !emptied)
+            return emptied;
+    }
+    if (::unlinkat(parent_fd, name.c_str(), S_ISDIR(info.st_mode) ? AT_REMOVEDIR : 0) != 0 &&
+        errno != ENOENT) {
+        return failure("cannot remove", shown, errno);
+    }
+    return {};
+}
+
+}  // namespace
+
+Result<std::string> read_file(const fs::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return failure("cannot open", path, errno);
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return failure("cannot read", path, EISDIR);
+    }
+    std::string data;
+    if (info.st_size > 0)
+        data.reserve(static_cast<size_t>(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            int error_number = errno;
+            ::close(fd);
+            return failure("cannot read", path, error_number);
+        }
+        data.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return data;
+}
+
+Status write_file_atomic(const fs::path& path, std::string_view bytes) {
+    if (!path.has_filename())
+        return Error{"cannot write " + path.string() + ": not a file name"};
+    fs::path temp;
+    Result<int> created = create_temporary(path, temp);
+    if (!created)
+        return Error{created.error()};
+    int fd = *created;
+    Status result = write_all(fd, bytes, temp);
+    if (result && ::fsync(fd) != 0)
+        result = failure("cannot sync", temp, errno);
+    if (::close(fd) != 0 && result)
+        result = failure("cannot close", temp, errno);
+    if (result && ::rename(temp.c_str(), path.c_str()) != 0)
+        result = failure("cannot replace", path, errno);
+    if (!result) {
+        ::unlink(temp.c_str());
+        return result;
+    }
+    sync_folder(folder_of(path));
+    return {};
+}
+
+Result<std::vector<DirEntry>> list_dir(const fs::path& path) {
+    std::error_code ec;
+    fs::directory_iterator it(path, ec);
+    if (ec)
+        return failure("cannot list", path, ec);
+    std::vector<DirEntry> entries;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code type_ec;  // a broken link simply is no folder
+        entries.push_back({it->path().filename().string(), it->is_directory(type_ec)});
+    }
+    if (ec)
+        return failure("cannot list", path, ec);
+    std::sort(entries.begin(), entries.end(),
+              [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+    return entries;
+}
+
+Status rename_path(const fs::path& from, const fs::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        return Error{"cannot rename " + from.string() + " to " + to.string() + ": " + std::strerror(errno)};
+    }
+    return {};
+}
+
+Status remove_tree(const fs::path& path) {
+    fs::path target = path;
+    while (!target.has_filename() && target.has_relative_path())
+        target = target.parent_path();  // "a/b/" is "a/b"
+    std::string name = target.filename().string();
+    if (name.empty() || name == "." || name == "..")
+        return Error{"refusing to remove " + path.string()};
+    fs::path parent = folder_of(target);
+    int parent_fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent_fd < 0)
+        return errno == ENOENT ? Status() : Status(failure("cannot open folder", parent, errno));
+    Status result = remove_at(parent_fd, name, path);
+    ::close(parent_fd);
+    return result;
+}
+
+Status make_dirs(const fs::path& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec)
+        return failure("cannot create folder", path, ec);
+    if (!fs::is_directory(path, ec))
+        return Error{"cannot create folder " + path.string() + ": not a folder"};
+    return {};
+}
+
+bool path_exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+}  // namespace lk

@@ -1,0 +1,45 @@
+#pragma once
+// File operations for saves, settings and resources. Failures come back as an error text naming the
+// path and the cause, for the caller to log with its context and fallback. Nothing here throws.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/result.h"
+
+namespace lk {
+
+struct DirEntry {
+    std::string name;
+    bool is_dir = false;  // follows a symbolic link, as opening the entry would
+
+    bool operator==(const DirEntry&) const = default;
+};
+
+Result<std::string> read_file(const std::filesystem::path& path);
+
+// Replaces the file's content at once: the bytes go to a new temporary file in the same folder, which is
+// synced and renamed over the old file; then the folder is synced. A reader, or the file after a crash,
+// has the old content or the new, never a mix. On failure the old file is untouched and the temporary
+// file is gone. A failing folder sync after the rename only warns on the log: the new content is in place.
+Status write_file_atomic(const std::filesystem::path& path, std::string_view bytes);
+
+// The entries of a folder sorted by name (byte order), without "." and "..".
+Result<std::vector<DirEntry>> list_dir(const std::filesystem::path& path);
+
+Status rename_path(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Deletes a file, a link or a folder with everything in it. Symbolic links are removed as links and never
+// followed, also when one replaces a folder during the walk, so nothing outside the tree is touched.
+// A missing path is no error; a path ending in "." or ".." or naming "/" is refused.
+Status remove_tree(const std::filesystem::path& path);
+
+// Creates the folder and its missing parents; an existing folder is fine.
+Status make_dirs(const std::filesystem::path& path);
+
+// Whether something can be opened at the path (a link counts by its target). Not named exists(), which
+// would clash with std::filesystem::exists found through the path argument.
+bool path_exists(const std::filesystem::path& path);
+
+}  // namespace lk

@@ -1,0 +1,68 @@
+#include "game/core/global.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/time/scene_tree.h"
+
+namespace lk::game {
+
+namespace {
+
+template <class T>
+T* adopt(Node& parent, std::unique_ptr<T> child) {
+    return child ? parent.add_child(std::move(child)) : nullptr;
+}
+
+}  // namespace
+
+Global::Global(std::unique_ptr<UserManager> user_manager, std::unique_ptr<SaveService> save_service,
+               std::unique_ptr<ConfigService> config_service)
+    : Node("Global") {
+    character_registry_ = make_child<CharacterRegistry>();
+    main_scene_registry_ = make_child<MainSceneRegistry>();
+    bullet_registry_ = make_child<BulletRegistry>();
+    make_child<Node>("ItemRegistry");  // a service with nothing in it, kept for the holder's shape
+    user_manager_ = adopt(*this, std::move(user_manager));
+    save_service_ = adopt(*this, std::move(save_service));
+    config_service_ = adopt(*this, std::move(config_service));
+    global_read_data_ = make_child<GlobalReadData>(*character_registry_);
+}
+
+void Global::_ready() {
+    if (!user_manager_ || !save_service_ || !config_service_)
+        print_warning("start-up without profile services: no profile, progress or settings are loaded");
+    if (user_manager_ && user_manager_->load_current_user() && !user_manager_->curr_user_name().empty())
+        reload_session_for_current_user();
+    if (save_service_)
+        save_service_->start_autosave(kAutosaveInterval);
+}
+
+void Global::reload_session_for_current_user() {
+    if (!user_manager_ || user_manager_->curr_user_name().empty())
+        return;
+    if (save_service_)
+        save_service_->load_global_game_data();
+    if (config_service_)
+        config_service_->load_and_apply_config();
+}
+
+void Global::clear_main_game(const Node* main_game) {
+    if (main_game && main_game_.get() == main_game)
+        main_game_.reset();
+}
+
+void Global::set_difficulty(double difficulty) {
+    LK_FAIL_COND(!std::isfinite(difficulty), "the difficulty must be a number");
+    difficulty_ = int(std::trunc(std::clamp(difficulty, -1e9, 1e9)));
+}
+
+void Global::set_time_scale(double time_scale) {
+    LK_FAIL_COND(!std::isfinite(time_scale) || time_scale < 0.0, "the time scale must be a number >= 0");
+    time_scale_ = time_scale;
+    if (SceneTree* t = tree())
+        t->set_time_scale(time_scale);
+}
+
+}  // namespace lk::game
