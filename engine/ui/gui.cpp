@@ -124,6 +124,10 @@ Control* Gui::control_at(Vector2 point) {
     return best;
 }
 
+Control* Gui::focused() const {
+    return focus_.get();
+}
+
 void Gui::set_focus(Control* control) {
     Control* old = focus_.get();
     if (old == control)

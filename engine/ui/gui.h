@@ -50,7 +50,7 @@ class Gui {
 
     // The top-most control at a canvas point that takes the mouse (filter not Ignore), or null.
     Control* control_at(Vector2 point);
-    Control* focused() const { return focus_.get(); }
+    Control* focused() const;
     // Null removes the focus.
     void set_focus(Control* control);
     bool is_hovered(const Control* control) const;

@@ -136,6 +136,20 @@ TEST_F(PixelTest, FramesRegionsAndFlips) {
     EXPECT_EQ(log.error_count(), 1);
 }
 
+TEST_F(PixelTest, AnimationTracksSetTextureAndFrameByName) {
+    Sprite2D* s = sprite("assets/test/tile.svg", {100, 100});
+    EXPECT_TRUE(s->set_property("texture", "assets/test/frames.svg"));
+    EXPECT_TRUE(s->set_property("hframes", 2));
+    EXPECT_TRUE(s->set_property("frame", 1));
+    EXPECT_TRUE(s->set_property("flip_h", true));
+    EXPECT_FALSE(s->set_property("frame", "one"));
+    EXPECT_EQ(s->get_property("texture"), Variant("assets/test/frames.svg"));
+    EXPECT_EQ(s->get_property("frame"), Variant(1));
+    EXPECT_EQ(s->get_property("frame_coords"), Variant(Vector2{1, 0}));
+    draw();
+    EXPECT_TRUE(near(at(100, 100), {0x33 / 255.0f, 0x55 / 255.0f, 0xcc / 255.0f, 1}));
+}
+
 TEST_F(PixelTest, RotatedAndScaledSpritesAreSampled) {
     Sprite2D* s = sprite("assets/test/frames.svg", {200, 200});
     s->set_rotation(M_PI / 2);  // the left (red) half now lies above the centre

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
+#include "engine/input/input_map.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/button.h"
@@ -294,6 +296,31 @@ TEST_F(GuiTest, TreeOffersInputHooksThenGuiThenUnhandledHooks) {
     tree.set_paused(true);  // paused hooks are skipped
     press({50, 50});
     EXPECT_TRUE(events.empty());
+}
+
+// Events pushed between two frames are "just pressed" during the second one only.
+class JumpWatcher : public Node {
+  public:
+    explicit JumpWatcher(std::vector<std::string>& log) : Node("Watcher"), log_(log) { set_process(true); }
+    void _process(double) override {
+        log_.push_back(Input::singleton().is_action_just_pressed("lk_test_jump") ? "just" : "-");
+    }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+TEST_F(GuiTest, InputFramesFollowTheTree) {
+    InputMap::singleton().add_action("lk_test_jump");
+    InputMap::singleton().action_add_event("lk_test_jump", InputEventMatcher::key(SDLK_j));
+    screen()->add_child(std::make_unique<JumpWatcher>(events));
+    driver.frame(SceneTree::kPhysicsStep);
+    key(SDLK_j);
+    driver.frame(SceneTree::kPhysicsStep);
+    driver.frame(SceneTree::kPhysicsStep);
+    key(SDLK_j, false);
+    InputMap::singleton().erase_action("lk_test_jump");
+    EXPECT_EQ(events, (std::vector<std::string>{"-", "just", "-"}));
 }
 
 }  // namespace
