@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lk {
 
 namespace {
@@ -90,6 +94,26 @@ inline uint32_t lerp_pixel(uint32_t p, uint32_t q, uint32_t f) {
     return rb | ag << 8;
 }
 
+// The bilinear blend of four premultiplied pixels, weights in 1/256 (fu across, fv down).
+inline uint32_t bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fu, uint32_t fv) {
+#if defined(__SSE2__)
+    // Both columns in 16-bit lanes at once: weights sum to 256, so no lane passes 255 x 256.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(p10), int(p00)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(p11), int(p01)), zero);
+    const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(short(256 - fv))),
+                                                        _mm_mullo_epi16(bottom, _mm_set1_epi16(short(fv)))),
+                                          8);
+    const __m128i mixed = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(column, _mm_set1_epi16(short(256 - fu))),
+                      _mm_mullo_epi16(_mm_srli_si128(column, 8), _mm_set1_epi16(short(fu)))),
+        8);
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+#else
+    return lerp_pixel(lerp_pixel(p00, p10, fu), lerp_pixel(p01, p11, fu), fv);
+#endif
+}
+
 int to_int(double v) {
     return int(std::clamp(v, -1e9, 1e9));
 }
@@ -149,24 +173,31 @@ void sample_row(uint32_t* dst, int n, const PixelBuffer& src, const SampleBounds
     const uint32_t* px = src.pixels.data();
     const size_t w = size_t(src.width);
     for (int i = 0; i < n; ++i, u += du, v += dv) {
-        int xa = int(u >> 16), ya = int(v >> 16), xb = xa + 1, yb = ya + 1;
+        uint32_t p00, p10, p01, p11;
         if constexpr (Clamp) {
-            xa = std::clamp(xa, b.x0, b.x1);
-            xb = std::clamp(xb, b.x0, b.x1);
-            ya = std::clamp(ya, b.y0, b.y1);
-            yb = std::clamp(yb, b.y0, b.y1);
+            const int x = int(u >> 16), y = int(v >> 16);
+            const int xa = std::clamp(x, b.x0, b.x1), xb = std::clamp(x + 1, b.x0, b.x1);
+            const uint32_t* ra = px + size_t(std::clamp(y, b.y0, b.y1)) * w;
+            const uint32_t* rb = px + size_t(std::clamp(y + 1, b.y0, b.y1)) * w;
+            p00 = ra[xa];
+            p10 = ra[xb];
+            p01 = rb[xa];
+            p11 = rb[xb];
+        } else {
+            const uint32_t* tap = px + size_t(v >> 16) * w + size_t(u >> 16);
+            p00 = tap[0];
+            p10 = tap[1];
+            p01 = tap[w];
+            p11 = tap[w + 1];
         }
-        const uint32_t* ra = px + size_t(ya) * w;
-        const uint32_t* rb = px + size_t(yb) * w;
-        const uint32_t p00 = ra[xa], p10 = ra[xb], p01 = rb[xa], p11 = rb[xb];
         // Flat art is mostly runs of one colour: equal neighbours need no weighing (and clear ones,
         // all zero when premultiplied, nothing at all).
         uint32_t s = p00;
-        if (p00 != p10 || p00 != p01 || p00 != p11)
-            s = lerp_pixel(lerp_pixel(p00, p10, uint32_t(u >> 8) & 255u),
-                           lerp_pixel(p01, p11, uint32_t(u >> 8) & 255u), uint32_t(v >> 8) & 255u);
-        else if (s == 0)
+        if (p00 != p10 || p00 != p01 || p00 != p11) {
+            s = bilinear(p00, p10, p01, p11, uint32_t(u >> 8) & 255u, uint32_t(v >> 8) & 255u);
+        } else if (s == 0) {
             continue;
+        }
         dst[i] = over<M>(dst[i], shade<M>(s, t));
     }
 }
