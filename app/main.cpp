@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/audio/audio_server.h"
 #include "engine/core/log.h"
 #include "engine/io/paths.h"
 #include "engine/platform/app_options.h"
@@ -21,6 +22,7 @@
 #include "game/core/game_info.h"
 #include "game/core/random_source.h"
 #include "game/core/services.h"
+#include "game/resources/level_date_resource/level_check.h"
 
 namespace {
 
@@ -74,6 +76,8 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", lk::game::kGameName.data(), std::string(lk::game::game_version()).c_str());
         return 0;
     }
+    if (options.check_levels)
+        return lk::game::check_level_files(*options.check_levels);
     if (!options.screenshot.empty() && !options.frames)
         options.frames = 1;
     lk::AppOptions::set_current(options);
@@ -85,6 +89,15 @@ int main(int argc, char** argv) {
     lk::SdlContext sdl(!options.headless);
     if (!sdl.ok())
         return 1;
+    if (!options.headless)
+        lk::AudioServer::singleton().open_device();
+    // The sound device closes before SDL does, whichever way main returns.
+    struct CloseSound {
+        ~CloseSound() {
+            if (lk::AudioServer* audio = lk::AudioServer::if_alive())
+                audio->close_device();
+        }
+    } close_sound;
     lk::SceneTree tree;
     lk::Gui gui(tree);
     lk::game::start_services(tree);

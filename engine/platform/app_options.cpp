@@ -26,11 +26,12 @@ std::string AppOptions::usage() {
            "  --version           show the version and exit\n"
            "  --headless          run with no window and no sound, as fast as possible\n"
            "  --frames N          stop after N frames\n"
-           "  --screenshot FILE   after the frames, write the screen to FILE as a PNG\n"
+           "  --screenshot FILE   after the frames (1 unless given), write the screen to FILE as a PNG\n"
            "  --seed N            seed the game's random numbers with N\n"
            "  --data-dir DIR      keep profiles, saves and settings in DIR\n"
            "  --fullscreen        start in full screen (F11 toggles it)\n"
-           "  --scene PATH        open the screen registered under PATH first\n";
+           "  --scene PATH        open the screen registered under PATH first\n"
+           "  --check-level FILE...  check level files, one line each; exit 1 if any is refused\n";
 }
 
 Result<AppOptions> AppOptions::parse(const std::vector<std::string_view>& args) {
@@ -62,6 +63,10 @@ Result<AppOptions> AppOptions::parse(const std::vector<std::string_view>& args) 
             if (!value(v) || !parse_number(v, n))
                 return Error{"--seed wants a whole number, 0 or more"};
             o.seed = n;
+        } else if (flag == "--check-level") {
+            // Every argument after it is a file.
+            o.check_levels = std::vector<std::string>(args.begin() + std::ptrdiff_t(i) + 1, args.end());
+            break;
         } else if (flag == "--screenshot" || flag == "--data-dir" || flag == "--scene") {
             if (!value(v) || v.empty())
                 return Error{std::string(flag) + " wants a value"};

@@ -20,8 +20,9 @@ struct AppOptions {
     std::string data_dir;           // the per-user data folder instead of the usual one
     bool fullscreen = false;        // start in full screen
     std::string scene;              // open this screen first
-    bool help = false;              // print usage() and stop
-    bool version = false;           // print the version and stop
+    std::optional<std::vector<std::string>> check_levels;  // check these level files and stop
+    bool help = false;                                     // print usage() and stop
+    bool version = false;                                  // print the version and stop
 
     // The arguments after the program's name. An unknown flag, a missing value or a value of the wrong
     // form is an error naming the flag.

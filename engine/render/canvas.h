@@ -15,7 +15,7 @@
 #include "engine/core/math.h"
 #include "engine/render/canvas_painter.h"
 #include "engine/render/letterbox.h"
-#include "engine/render/rect2.h"
+#include "engine/render/rect2i.h"
 
 namespace lk {
 

@@ -15,7 +15,7 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/render/canvas_material.h"
-#include "engine/render/rect2.h"
+#include "engine/render/rect2i.h"
 
 namespace lk {
 

@@ -4,7 +4,7 @@
 // stay black. Canvas and output coordinates convert both ways through it (the window layer uses it to
 // turn pointer positions into canvas positions).
 #include "engine/core/math.h"
-#include "engine/render/rect2.h"
+#include "engine/render/rect2i.h"
 
 namespace lk {
 

@@ -10,7 +10,7 @@
 #include <span>
 
 #include "engine/core/math.h"
-#include "engine/render/rect2.h"
+#include "engine/render/rect2i.h"
 
 namespace lk {
 

@@ -104,10 +104,10 @@ inline uint32_t bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11,
     const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(short(256 - fv))),
                                                         _mm_mullo_epi16(bottom, _mm_set1_epi16(short(fv)))),
                                           8);
-    const __m128i mixed = _mm_srli_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(column, _mm_set1_epi16(short(256 - fu))),
-                      _mm_mullo_epi16(_mm_srli_si128(column, 8), _mm_set1_epi16(short(fu)))),
-        8);
+    const __m128i mixed =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(column, _mm_set1_epi16(short(256 - fu))),
+                                     _mm_mullo_epi16(_mm_srli_si128(column, 8), _mm_set1_epi16(short(fu)))),
+                       8);
     return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
 #else
     return lerp_pixel(lerp_pixel(p00, p10, fu), lerp_pixel(p01, p11, fu), fv);

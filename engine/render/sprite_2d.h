@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/render/node_2d.h"
-#include "engine/render/rect2.h"
+#include "engine/render/rect2i.h"
 #include "engine/render/texture_2d.h"
 
 namespace lk {

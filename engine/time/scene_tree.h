@@ -33,6 +33,13 @@ namespace lk {
 
 class Tween;
 
+// An object an engine module attaches to a tree on first use (the physics world is one). It lives as
+// long as the tree and is freed after the tree's nodes.
+class TreeService {
+  public:
+    virtual ~TreeService() = default;
+};
+
 class SceneTree {
   public:
     static constexpr double kPhysicsStep = 1.0 / 60.0;
@@ -112,6 +119,17 @@ class SceneTree {
 
     TaskScheduler& scheduler() { return scheduler_; }
 
+    // The tree's service of type T, made as T(SceneTree&) on first use.
+    template <class T>
+    T& service() {
+        for (auto& s : services_) {
+            if (auto* found = dynamic_cast<T*>(s.get()))
+                return *found;
+        }
+        services_.push_back(std::make_unique<T>(*this));
+        return static_cast<T&>(*services_.back());
+    }
+
     // Used by Node.
     void queue_deferred(ObjectId target, std::function<void()> fn);
     void queue_delete(Node* node);
@@ -162,6 +180,8 @@ class SceneTree {
     bool quit_requested_ = false;
     int exit_code_ = 0;
     SceneTree* previous_;
+    // Last, so services go before the signals they connected to.
+    std::vector<std::unique_ptr<TreeService>> services_;
 };
 
 }  // namespace lk

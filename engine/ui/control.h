@@ -14,7 +14,7 @@
 #include <string>
 
 #include "engine/render/canvas_item.h"
-#include "engine/render/rect2.h"
+#include "engine/render/rect2i.h"
 
 namespace lk {
 

@@ -29,6 +29,12 @@ Rect2 screen_bounds(const Transform2D& to_screen, Vector2 size) {
     return {lo, hi - lo};
 }
 
+Rect2 overlap(const Rect2& a, const Rect2& b) {
+    const Vector2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
+    const Vector2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
+    return {lo, {std::max(0.0, hi.x - lo.x), std::max(0.0, hi.y - lo.y)}};
+}
+
 bool contains(const std::vector<WeakRef<Control>>& list, const Control* c) {
     return std::any_of(list.begin(), list.end(), [c](const WeakRef<Control>& w) { return w.get() == c; });
 }
@@ -86,7 +92,7 @@ void Gui::collect(const Node& node, const Walk& from) {
                 }
                 if (control->clip_contents()) {
                     const Rect2 r = screen_bounds(to_screen, control->size());
-                    here.clip = here.clipped ? here.clip.intersection(r) : r;
+                    here.clip = here.clipped ? overlap(here.clip, r) : r;
                     here.clipped = true;
                 }
             }

@@ -21,7 +21,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/render/rect2.h"
+#include "engine/render/rect2i.h"
 
 namespace lk {
 

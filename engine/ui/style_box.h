@@ -2,7 +2,7 @@
 // StyleBox: the look of a control's background: a flat colour with an optional border, or a picture
 // stretched over the rectangle, and the padding the control keeps around its content.
 #include "engine/core/math.h"
-#include "engine/render/rect2.h"
+#include "engine/render/rect2i.h"
 #include "engine/render/texture_2d.h"
 
 namespace lk {

@@ -26,6 +26,11 @@ TEST(AppOptionsTest, ParsesEveryFlag) {
     EXPECT_EQ(o->scene, "scenes/test/x");
     EXPECT_FALSE(o->help || o->version);
 
+    Result<AppOptions> check =
+        AppOptions::parse(std::vector<std::string_view>{"--check-level", "a.json", "--seed"});
+    ASSERT_TRUE(check.ok());
+    EXPECT_EQ(check->check_levels, (std::vector<std::string>{"a.json", "--seed"}));  // every later argument
+
     Result<AppOptions> none = AppOptions::parse(std::vector<std::string_view>{});
     ASSERT_TRUE(none.ok());
     EXPECT_FALSE(none->frames || none->seed || none->headless);
