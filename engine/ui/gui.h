@@ -33,6 +33,7 @@ class SceneTree;
 
 class Gui {
   public:
+    // One per tree, made after the tree and gone before it.
     explicit Gui(SceneTree& tree);
     ~Gui();
     Gui(const Gui&) = delete;
