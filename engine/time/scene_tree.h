@@ -99,6 +99,8 @@ class SceneTree {
     // Input routing: the event goes to Input's state, then to _input hooks (the latest to start
     // listening first), then to the GUI handler, then to _unhandled_input hooks in the same order,
     // stopping as soon as someone accepts it. Pausable listeners hear nothing while the tree is paused.
+    // Input's frame is the frame about to run: the tree moves it on at the end of each frame, so the
+    // events pushed between two frames are "just pressed" in the second.
     void push_input(InputEvent& event);
     // The GUI's hook (the control under the pointer and the focused control get the event here).
     void set_gui_input_handler(std::function<void(InputEvent&)> handler) { gui_input_ = std::move(handler); }
