@@ -8,6 +8,8 @@
 
 namespace lk::game {
 
+class MainGameManager;
+
 class MainGameSubManager : public Node {
   public:
     using Node::Node;
@@ -17,7 +19,7 @@ class MainGameSubManager : public Node {
     // The level record of the battle, or null when the battle has none.
     ResourceLevelData* game_para() const { return game_para_.get(); }
     // The battle root that was running when this manager entered the tree, or null.
-    Node* main_game() const { return main_game_.get(); }
+    MainGameManager* main_game() const;
 
     void _enter_tree() override;
 
@@ -26,7 +28,7 @@ class MainGameSubManager : public Node {
     bool is_save_game_data_on_init() const;
 
   private:
-    WeakRef<Node> main_game_;
+    WeakRef<MainGameManager> main_game_;
     Ref<ResourceLevelData> game_para_;
 };
 

@@ -1,0 +1,323 @@
+#include "game/manager/main_game_manager.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_library.h"
+#include "engine/time/scene_tree.h"
+#include "game/core/event_bus.h"
+#include "game/core/event_names.h"
+#include "game/core/global.h"
+#include "game/core/tree_pause_manager.h"
+#include "game/manager/plant_cell_manager.h"
+
+namespace lk::game {
+
+namespace {
+
+using Progress = MainGameManager::E_MainGameProgress;
+
+bool is_choosing(Progress progress) {
+    return progress == Progress::CHOOSE_CARD || progress == Progress::RE_CHOOSE_CARD;
+}
+
+}  // namespace
+
+MainGameManager::MainGameManager() : Node2D("MainGameManager") {
+    manager_ = make_child<Node>("Manager");
+    camera_2d_ = make_child<MainGameCamera>();
+    card_slot_root_ = make_child<Node2D>("CardSlotRoot");
+}
+
+MainGameManager::~MainGameManager() = default;
+
+int MainGameManager::lane_count(MainScenes scene) {
+    switch (scene) {
+        case MainScenes::MainGameFront:
+            return 5;
+        case MainScenes::MainGameBack:
+            return 6;
+        case MainScenes::MainGameRoof:
+            return 5;
+        case MainScenes::MainGameCellar:
+            return 5;
+        case MainScenes::MainGameStair:
+            return 2;
+        case MainScenes::MainGameGarage:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+void MainGameManager::set_main_game_progress(E_MainGameProgress progress) {
+    main_game_progress_ = progress;
+    if (EventBus* bus = EventBus::singleton())
+        bus->push_event(events::kMainGameProgressUpdate, VariantList{Variant(int(progress))});
+}
+
+MainGameSubManager* MainGameManager::sub_manager(std::string_view name) const {
+    for (Node* child : manager_->children()) {
+        if (child->name() == name)
+            return dynamic_cast<MainGameSubManager*>(child);
+    }
+    return nullptr;
+}
+
+PlantCellManager* MainGameManager::plant_cell_manager() const {
+    return dynamic_cast<PlantCellManager*>(sub_manager("PlantCellManager"));
+}
+
+void MainGameManager::set_test_change_sun_value(int value) {
+    if (EventBus* bus = EventBus::singleton())
+        bus->push_event(events::kTestChangeSunValue, VariantList{Variant(value)});
+}
+
+void MainGameManager::set_test_death_all_zombie(bool) {
+    print_line("设置值");
+    if (EventBus* bus = EventBus::singleton())
+        bus->push_event(events::kTestDeathAllZombie);
+}
+
+void MainGameManager::set_test_time_scale(int value) {
+    if (tree())
+        tree()->set_time_scale(double(value));
+}
+
+void MainGameManager::_enter_tree() {
+    Global* global = Global::singleton();
+    if (!global)
+        return;
+    global->set_main_game(this);
+    if (auto* chosen = global->game_para_as<ResourceLevelData>())
+        game_para = Ref<ResourceLevelData>(chosen);
+    else
+        is_test_ = true;
+}
+
+void MainGameManager::_exit_tree() {
+    if (Global* global = Global::singleton())
+        global->clear_main_game(this);
+}
+
+void MainGameManager::_ready() {
+    if (is_started_)
+        return;
+    is_started_ = true;
+    if (!game_para) {
+        print_error(std::string(kNoLevelDataError));
+        leave_to_start_menu();
+        return;
+    }
+    if (!check_level())
+        return;
+    run(start());
+}
+
+bool MainGameManager::check_level() {
+    const int lanes = lane_count(game_para->game_sences);
+    if (lanes == 0) {
+        print_error("main game: the level's scene " + std::to_string(int(game_para->game_sences)) +
+                    " is no battle scene");
+        leave_to_start_menu();
+        return false;
+    }
+    const PlantCellManager* lawn = plant_cell_manager();
+    if (lawn && lawn->row_col()[0] != lanes) {
+        print_error("main game: the level's scene " + std::to_string(int(game_para->game_sences)) + " has " +
+                    std::to_string(lanes) + " lanes but this lawn has " + std::to_string(lawn->row_col()[0]));
+        leave_to_start_menu();
+        return false;
+    }
+    return true;
+}
+
+void MainGameManager::leave_to_start_menu() {
+    Global* global = Global::singleton();
+    const std::string* start_menu =
+        global ? global->main_scene_registry().get_main_scene(MainScenes::StartMenu) : nullptr;
+    if (tree() && start_menu && SceneLibrary::singleton().has(*start_menu) &&
+        tree()->current_scene() == this) {
+        tree()->change_scene(*start_menu);
+        return;
+    }
+    queue_free();
+}
+
+void MainGameManager::event_bus_subscribe() {
+    EventBus* bus = EventBus::singleton();
+    if (!bus)
+        return;
+    bus->subscribe(
+        events::kCardSlotNormStartGame,
+        {this, "choosed_card_start_game", [this](const VariantList&) { choosed_card_start_game(); }});
+    bus->subscribe(events::kStartNextRoundGame,
+                   {this, "start_next_round_game", [this](const VariantList&) { start_next_round_game(); }});
+    bus->subscribe(events::kUpdateMarker2dSunTarget,
+                   {this, "update_marker_2d_sun_target", [this](const VariantList& args) {
+                        marker_2d_sun_target =
+                            args.empty() ? nullptr : dynamic_cast<Node*>(args[0].to_object());
+                    }});
+    bus->subscribe(events::kChangeIsMouseVisibelOnHammer,
+                   {this, "change_is_mouse_visibel_on_hammer", [this](const VariantList& args) {
+                        if (game_para->is_hammer && !args.empty())
+                            is_mouse_visibel_on_hammer_ = args[0].to_bool();
+                    }});
+}
+
+void MainGameManager::init_managers() {
+    for (std::string_view name : kSubManagerOrder) {
+        if (MainGameSubManager* sub = sub_manager(name))
+            sub->init_manager();
+    }
+    print_line("info:管理器初始化完成");
+}
+
+void MainGameManager::set_curr_game_round(int round) {
+    curr_game_round_ = round;
+}
+
+Task MainGameManager::start() {
+    game_para->init_para();
+    if (game_para->is_fast_zombie) {
+        if (Global* global = Global::singleton())
+            global->set_time_scale(2.0);
+    }
+    is_save_game_data_on_init_ =
+        game_para->game_round != 1 && game_para->save_game_data_main_game.has_value();
+    event_bus_subscribe();
+    set_main_game_progress(E_MainGameProgress::CHOOSE_CARD);
+    init_managers();
+    if (is_save_game_data_on_init_) {
+        load_game_main_game();
+        start_next_round_game();
+        co_return;
+    }
+    if (game_para->crazy_ulbo_dialog)
+        co_await crazy_ulbo_dialog();
+    co_await opening();
+}
+
+Task MainGameManager::opening() {
+    if (!game_para->look_show_zombie) {
+        co_await main_game_start();
+        co_return;
+    }
+    zombie_show_in_start();
+    co_await wait(1.0, Clock::Scaled);
+    co_await camera_2d_->move_look_zombie();
+    if (game_para->can_choosed_card) {
+        card_slot_appear_choose();
+        co_return;
+    }
+    co_await wait(1.0, Clock::Scaled);
+    co_await no_choosed_card_start_game();
+}
+
+void MainGameManager::choosed_card_start_game() {
+    if (!is_choosing(main_game_progress_))
+        return;
+    run(choose_card_road());
+}
+
+Task MainGameManager::choose_card_road() {
+    print_line("选卡完成");
+    set_main_game_progress(E_MainGameProgress::PREPARE);
+    co_await card_slot_disappear_choose();
+    co_await camera_2d_->move_back_ori();
+    co_await main_game_start();
+}
+
+Task MainGameManager::no_choosed_card_start_game() {
+    co_await wait(2.0, Clock::Scaled);
+    co_await camera_2d_->move_back_ori();
+    co_await main_game_start();
+}
+
+Task MainGameManager::ready_set_plant() {
+    for (int word = 0; word < 3; ++word)
+        co_await wait(kReadySetPlantWordSeconds);
+}
+
+Task MainGameManager::main_game_start() {
+    if (is_pause_on_re_choose_card_)
+        end_pause_on_re_choose_card_progress();
+    print_line("主游戏开始");
+    const int start_time = curr_game_round_ == 1 ? game_para->start_time : kLaterRoundStartTime;
+    set_main_game_progress(E_MainGameProgress::PREPARE);
+    if (game_para->is_fog)
+        fog_come_back_game(5.0);
+    if (game_para->look_show_zombie)
+        zombie_show_in_start_delete();
+    if (game_para->is_day_sun)
+        start_day_sun();
+    print_line("生成墓碑" + std::to_string(game_para->init_tombstone_num));
+    if (game_para->init_tombstone_num > 0)
+        create_tombstone(game_para->init_tombstone_num);
+    co_await wait(1.0, Clock::Scaled);
+    co_await ready_set_plant();
+    set_main_game_progress(E_MainGameProgress::MAIN_GAME);
+    card_slot_update_main_game();
+    co_await wait(1.0, Clock::Scaled);
+    start_zombie_game(start_time);
+}
+
+void MainGameManager::start_next_round_game() {
+    if (!game_para || curr_game_round_ == game_para->game_round || is_round_passage_running_)
+        return;
+    is_round_passage_running_ = true;
+    run(next_round_passage());
+}
+
+Task MainGameManager::next_round_passage() {
+    print_line("-----------------开始下一轮游戏---------------");
+    print_line("下一轮次：" + std::to_string(curr_game_round_ + 1));
+    save_game_main_game();
+    co_await wait(kRoundPassageSeconds, Clock::Scaled);
+    if (game_para->look_show_zombie)
+        start_pause_on_re_choose_card_progress();
+    set_curr_game_round(curr_game_round_ + 1);
+    set_main_game_progress(E_MainGameProgress::RE_CHOOSE_CARD);
+    is_round_passage_running_ = false;
+    co_await opening();
+}
+
+void MainGameManager::save_game_main_game() {
+    ResourceSaveGameMainGame save;
+    save.curr_game_round = curr_game_round_;
+    if (const PlantCellManager* lawn = plant_cell_manager())
+        save.plant_cell_manager_data = lawn->get_save_game_data_plant_cell_manager();
+    if (game_para->write_save_game_data(save)) {
+        if (std::optional<std::filesystem::path> path = game_para->get_save_game_path())
+            print_line("关卡数据存档成功：" + path->string());
+    }
+}
+
+void MainGameManager::load_game_main_game() {
+    if (!game_para->save_game_data_main_game)
+        return;
+    const ResourceSaveGameMainGame& save = *game_para->save_game_data_main_game;
+    set_curr_game_round(save.curr_game_round);
+    const bool keeps_plants = !game_para->is_pot_mode || game_para->is_save_plant_on_pot_mode;
+    PlantCellManager* lawn = plant_cell_manager();
+    if (lawn && keeps_plants && save.plant_cell_manager_data)
+        lawn->load_game_data_plant_cell_manager(*save.plant_cell_manager_data);
+}
+
+void MainGameManager::start_pause_on_re_choose_card_progress() {
+    is_pause_on_re_choose_card_ = true;
+    camera_2d_->set_process_mode(ProcessMode::Always);
+    card_slot_root_->set_process_mode(ProcessMode::Always);
+    if (TreePauseManager* pauses = TreePauseManager::singleton())
+        pauses->start_tree_pause(TreePauseManager::E_PauseFactor::ReChooseCard);
+}
+
+void MainGameManager::end_pause_on_re_choose_card_progress() {
+    is_pause_on_re_choose_card_ = false;
+    camera_2d_->set_process_mode(ProcessMode::Inherit);
+    card_slot_root_->set_process_mode(ProcessMode::Inherit);
+    if (TreePauseManager* pauses = TreePauseManager::singleton())
+        pauses->end_tree_pause(TreePauseManager::E_PauseFactor::ReChooseCard);
+}
+
+}  // namespace lk::game

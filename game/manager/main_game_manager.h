@@ -1,0 +1,151 @@
+#pragma once
+// MainGameManager: the root of a battle scene and the battle's single entry point. On entering the tree
+// it registers itself as Global's main_game and takes the level record that the level-choice screen
+// left in Global's game_para (or keeps the record set on the node: a test battle). When it and its
+// children are ready it prepares the record, checks that the record's scene is a battle scene whose
+// lane count matches this lawn, starts the sub-managers in their fixed order (cards, plant cells, game
+// items, hand, zombies, background, drops, day suns) and runs the opening: shopkeeper, zombie preview
+// and camera pans, the seed chooser or the start without choosing, then the preparation and the main
+// game. A multi-round level saved between rounds resumes at its next round instead.
+//
+// Every assignment of the progress publishes "main_game_progress_update" with the new value, also when
+// it does not change. The root's own waits run on the scaled clock (on through pauses, following the
+// time scale); the ready-set-plant words pause with the game. A record that cannot be played (none, an
+// unknown scene, a lawn with another number of lanes) is reported and the game returns to the start menu.
+//
+// The steps that belong to parts of the battle other than the lawn and the camera (the shopkeeper, the
+// zombie preview and the zombies' start, the seed chooser and bank, the fog, the falling suns, the
+// tombstones, the on-screen words) are the protected opening steps below; each says what it stands for.
+#include <array>
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "engine/render/node_2d.h"
+#include "engine/time/task.h"
+#include "game/camera/main_game_camera.h"
+#include "game/manager/main_game_sub_manager.h"
+#include "game/resources/level_date_resource/resource_level_data.h"
+
+namespace lk::game {
+
+class PlantCellManager;
+
+class MainGameManager : public Node2D {
+  public:
+    enum class E_MainGameProgress {
+        NONE = 0,
+        BAN_PHASE = 1,  // never set
+        CHOOSE_CARD = 2,
+        PREPARE = 3,
+        MAIN_GAME = 4,
+        GAME_OVER = 5,
+        RE_CHOOSE_CARD = 6,
+    };
+
+    static constexpr std::string_view kNoLevelDataError =
+        "主游戏缺少关卡数据 "
+        "ResourceLevelData：请从选关流程进入，或在编辑器中为该主游戏场景根节点指定「本局游戏参数 / "
+        "game_para」。";
+    // The sub-managers under Manager, in the order the start initialises them.
+    static constexpr std::array<std::string_view, 8> kSubManagerOrder = {
+        "CardManager",   "PlantCellManager",  "GameItemManager", "HandManager",
+        "ZombieManager", "BackgroundManager", "DropItemManager", "DaySunsManager",
+    };
+    static constexpr double kReadySetPlantWordSeconds = 0.6;
+    static constexpr double kRoundPassageSeconds = 3.0;
+    static constexpr int kLaterRoundStartTime = 5;
+
+    MainGameManager();
+    ~MainGameManager() override;
+
+    // The number of lanes of a battle scene; 0 for a screen that is no battle.
+    static int lane_count(MainScenes scene);
+
+    E_MainGameProgress main_game_progress() const { return main_game_progress_; }
+    void set_main_game_progress(E_MainGameProgress progress);
+
+    // The level being played; a setting of the node for a battle started without a level-choice screen.
+    Ref<ResourceLevelData> game_para;
+    bool is_test() const { return is_test_; }
+    int curr_game_round() const { return curr_game_round_; }
+    bool is_save_game_data_on_init() const { return is_save_game_data_on_init_; }
+    bool is_pause_on_re_choose_card() const { return is_pause_on_re_choose_card_; }
+    bool is_mouse_visibel_on_hammer() const { return is_mouse_visibel_on_hammer_; }
+    double p_yeti_run = -1.0;
+    WeakRef<Node> marker_2d_sun_target;
+
+    Node* manager() const { return manager_; }
+    MainGameCamera* camera_2d() const { return camera_2d_; }
+    Node2D* card_slot_root() const { return card_slot_root_; }
+    // A sub-manager of Manager by its name, or null.
+    MainGameSubManager* sub_manager(std::string_view name) const;
+    PlantCellManager* plant_cell_manager() const;
+
+    // Developer switches of the node, for a battle run directly; a level file cannot set them.
+    void set_test_change_sun_value(int value);
+    void set_test_death_all_zombie(bool value);
+    void set_test_time_scale(int value);
+
+    // "card_slot_norm_start_game": the chooser's start button (ignored unless cards are being chosen).
+    void choosed_card_start_game();
+    // The next round of a multi-round level; a request while the passage runs is dropped.
+    void start_next_round_game();
+    void save_game_main_game();
+    void load_game_main_game();
+    void start_pause_on_re_choose_card_progress();
+    void end_pause_on_re_choose_card_progress();
+
+    void _enter_tree() override;
+    void _ready() override;
+    void _exit_tree() override;
+
+  protected:
+    // The shopkeeper's dialog; ends when he has left.
+    virtual Task crazy_ulbo_dialog() { co_return; }
+    // The zombies standing on the street before the battle, and their removal.
+    virtual void zombie_show_in_start() {}
+    virtual void zombie_show_in_start_delete() {}
+    // The seed chooser coming in, and going out (ends when it is out).
+    virtual void card_slot_appear_choose() {}
+    virtual Task card_slot_disappear_choose() { co_return; }
+    // The seed bank switching to the battle.
+    virtual void card_slot_update_main_game() {}
+    // The fog coming back over the lawn, the falling suns, the level's tombstones.
+    virtual void fog_come_back_game(double /*seconds*/) {}
+    virtual void start_day_sun() {}
+    virtual void create_tombstone(int /*count*/) {}
+    // The three words "ready, set, plant", each shown for kReadySetPlantWordSeconds of game time.
+    virtual Task ready_set_plant();
+    // The zombies start; the first wave comes start_time seconds later.
+    virtual void start_zombie_game(int /*start_time*/) {}
+
+  private:
+    // Refuses a record that cannot be played here: reports and returns to the start menu.
+    bool check_level();
+    void leave_to_start_menu();
+    void event_bus_subscribe();
+    void init_managers();
+    void set_curr_game_round(int round);
+
+    Task start();
+    Task opening();
+    Task choose_card_road();
+    Task no_choosed_card_start_game();
+    Task main_game_start();
+    Task next_round_passage();
+
+    E_MainGameProgress main_game_progress_ = E_MainGameProgress::NONE;
+    bool is_test_ = false;
+    bool is_started_ = false;
+    int curr_game_round_ = 1;
+    bool is_save_game_data_on_init_ = false;
+    bool is_pause_on_re_choose_card_ = false;
+    bool is_mouse_visibel_on_hammer_ = false;
+    bool is_round_passage_running_ = false;
+
+    Node* manager_;
+    MainGameCamera* camera_2d_;
+    Node2D* card_slot_root_;
+};
+
+}  // namespace lk::game

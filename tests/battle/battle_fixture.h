@@ -1,0 +1,156 @@
+#pragma once
+// A battle scene with test sub-managers, on the game's services booted over a temporary data folder
+// with a current profile (so that round saves are kept). The root records when each opening step of
+// the parts that are not the lawn or the camera runs; every sub-manager records when it is initialised.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/test_plant.h"
+#include "engine/io/paths.h"
+#include "engine/time/headless_driver.h"
+#include "engine/time/scene_tree.h"
+#include "game/core/event_bus.h"
+#include "game/core/event_names.h"
+#include "game/core/services.h"
+#include "game/manager/main_game_manager.h"
+#include "game/manager/plant_cell_manager.h"
+#include "game/resources/level_date_resource/level_data_codec.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace lk::game::test {
+
+struct Step {
+    std::string what;
+    double at;  // seconds since the battle entered the tree
+
+    bool operator==(const Step&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Step& step) {
+    return out << step.what << "@" << step.at;
+}
+
+class BattleTest;
+
+// The opening steps of the cards, zombies, fog, suns and words, recorded with their time.
+class RecordingBattle : public MainGameManager {
+  public:
+    explicit RecordingBattle(BattleTest& test) : test_(test) {}
+
+  protected:
+    void zombie_show_in_start() override;
+    void zombie_show_in_start_delete() override;
+    void card_slot_appear_choose() override;
+    void card_slot_update_main_game() override;
+    void start_zombie_game(int start_time) override;
+
+  private:
+    BattleTest& test_;
+};
+
+class RecordingSubManager : public MainGameSubManager {
+  public:
+    RecordingSubManager(std::string name, std::vector<std::string>& log)
+        : MainGameSubManager(std::move(name)), log_(log) {}
+    void init_manager() override { log_.push_back(name()); }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+struct ProfileStub : UserManager {
+    bool load_current_user() override { return true; }
+    const std::string& curr_user_name() const override { return name; }
+    std::string name = "anna";
+};
+
+class BattleTest : public lk::test::TempFolderTest {
+  public:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        set_data_dir_override(path("data"));
+        ServiceImplementations services;
+        services.user_manager = std::make_unique<ProfileStub>();
+        lk::test::LogCapture quiet;
+        start_services(tree, std::move(services));
+        TestPlant::register_scenes();
+        EventBus::singleton()->subscribe(
+            events::kMainGameProgressUpdate,
+            {tree.root(), "record_progress", [this](const VariantList& args) {
+                 progress.push_back({std::to_string(args.at(0).to_int()), now()});
+             }});
+    }
+
+    void TearDown() override {
+        set_data_dir_override({});
+        TempFolderTest::TearDown();
+    }
+
+    static Ref<ResourceLevelData> level(std::string_view json) {
+        lk::test::LogCapture quiet;
+        Result<LevelDataFields> fields = LevelDataCodec::from_json(json, "level.json");
+        EXPECT_TRUE(fields.ok()) << fields.error();
+        return Ref<ResourceLevelData>::make(fields ? std::move(*fields) : LevelDataFields{});
+    }
+
+    // Builds the battle scene with a lawn of `lanes` rows and enters it with the level as Global's record.
+    RecordingBattle& open(Ref<ResourceLevelData> level, int lanes = 5) {
+        Global::singleton()->game_para = Ref<RefCounted>(level.get());
+        auto battle = std::make_unique<RecordingBattle>(*this);
+        for (std::string_view name : MainGameManager::kSubManagerOrder) {
+            if (name == "PlantCellManager") {
+                auto lawn = std::make_unique<PlantCellManager>();
+                for (int r = 0; r < lanes; ++r) {
+                    Node2D* row = lawn->plant_cells_root()->make_child<Node2D>("Row" + std::to_string(r));
+                    for (int c = 0; c < 9; ++c)
+                        row->make_child<PlantCell>();
+                }
+                battle->manager()->add_child(std::move(lawn));
+            } else {
+                battle->manager()->add_child(std::make_unique<RecordingSubManager>(std::string(name), inits));
+            }
+        }
+        start_ = driver.real_now();
+        main_game = tree.root()->add_child(std::move(battle));
+        return *main_game;
+    }
+
+    double now() const { return driver.real_now() - start_; }
+    void note(std::string what) { steps.push_back({std::move(what), now()}); }
+    // Runs the tree for that many seconds in physics steps.
+    void run_for(double seconds) { driver.advance(seconds); }
+
+    static std::string p(MainGameManager::E_MainGameProgress value) { return std::to_string(int(value)); }
+
+    SceneTree tree;
+    HeadlessDriver driver{tree};
+    RecordingBattle* main_game = nullptr;
+    std::vector<Step> progress;
+    std::vector<Step> steps;
+    std::vector<std::string> inits;
+
+  private:
+    double start_ = 0.0;
+};
+
+inline void RecordingBattle::zombie_show_in_start() {
+    test_.note("preview");
+}
+inline void RecordingBattle::zombie_show_in_start_delete() {
+    test_.note("preview gone");
+}
+inline void RecordingBattle::card_slot_appear_choose() {
+    test_.note("chooser");
+}
+inline void RecordingBattle::card_slot_update_main_game() {
+    test_.note("bank");
+}
+inline void RecordingBattle::start_zombie_game(int start_time) {
+    test_.note("zombies " + std::to_string(start_time));
+}
+
+}  // namespace lk::game::test

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "battle/battle_fixture.h"
+#include "engine/io/file_ops.h"
+#include "game/core/tree_pause_manager.h"
+
+namespace lk::game::test {
+namespace {
+
+using Progress = MainGameManager::E_MainGameProgress;
+// Waits and pans end on frame boundaries, so a chain of them may drift by a few physics steps.
+constexpr double kFrame = 0.05;
+
+void expect_steps(const std::vector<Step>& got, const std::vector<Step>& want, const char* what) {
+    ASSERT_EQ(got.size(), want.size()) << what << ": " << testing::PrintToString(got);
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].what, want[i].what) << what << " #" << i;
+        EXPECT_NEAR(got[i].at, want[i].at, kFrame) << what << " #" << i << " " << want[i].what;
+    }
+}
+
+std::string front_day_level() {
+    Result<std::string> text = read_file(std::filesystem::path(LAWNKEEPER_SOURCE_RES) /
+                                         "resources/level_date_resource/test/front_day.json");
+    EXPECT_TRUE(text.ok());
+    return text ? *text : std::string("{}");
+}
+
+TEST_F(BattleTest, OpeningRoadsRunInOrderWithTheirTimings) {
+    const std::string choose = p(Progress::CHOOSE_CARD), prepare = p(Progress::PREPARE),
+                      main = p(Progress::MAIN_GAME), again = p(Progress::RE_CHOOSE_CARD);
+    struct Road {
+        const char* name;
+        std::string json;
+        bool resumed;                       // a round save of round 1 is waiting
+        std::optional<double> press_start;  // when the chooser's start button is pressed
+        std::vector<Step> progress;
+        std::vector<Step> steps;
+    };
+    const Road roads[] = {
+        {"no preview",
+         front_day_level(),
+         false,
+         std::nullopt,
+         {{choose, 0}, {prepare, 0}, {main, 2.8}},
+         {{"bank", 2.8}, {"zombies 10", 3.8}}},
+        {"preview without chooser",
+         R"({"can_choosed_card": false})",
+         false,
+         std::nullopt,
+         {{choose, 0}, {prepare, 8}, {main, 10.8}},
+         {{"preview", 0}, {"preview gone", 8}, {"bank", 10.8}, {"zombies 20", 11.8}}},
+        {"preview with chooser",
+         "{}",
+         false,
+         5.0,
+         {{choose, 0}, {prepare, 5}, {prepare, 7}, {main, 9.8}},
+         {{"preview", 0}, {"chooser", 3}, {"preview gone", 7}, {"bank", 9.8}, {"zombies 20", 10.8}}},
+        {"resumed, no preview",
+         R"({"game_round": 3, "look_show_zombie": false})",
+         true,
+         std::nullopt,
+         {{choose, 0}, {again, 3}, {prepare, 3}, {main, 5.8}},
+         {{"bank", 5.8}, {"zombies 5", 6.8}}},
+        {"resumed, preview with chooser",
+         R"({"game_round": 3})",
+         true,
+         7.0,
+         {{choose, 0}, {again, 3}, {prepare, 7}, {prepare, 9}, {main, 11.8}},
+         {{"preview", 3}, {"chooser", 6}, {"preview gone", 9}, {"bank", 11.8}, {"zombies 5", 12.8}}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        progress.clear();
+        steps.clear();
+        Ref<ResourceLevelData> record = level(road.json);
+        record->set_choose_level(MainScenes::ChooseLevelAdventure, 0, "0001");
+        if (road.resumed) {
+            ResourceSaveGameMainGame save;
+            save.curr_game_round = 1;
+            ASSERT_TRUE(record->write_save_game_data(save));
+        }
+        lk::test::LogCapture log;
+        RecordingBattle& battle = open(record);
+        if (road.press_start) {
+            run_for(*road.press_start);
+            EXPECT_EQ(battle.camera_2d()->global_position(), MainGameCamera::kStreetView);
+            EventBus::singleton()->push_event(events::kCardSlotNormStartGame);
+        }
+        run_for(14.0 - now());
+        expect_steps(progress, road.progress, "progress");
+        expect_steps(steps, road.steps, "steps");
+        EXPECT_EQ(battle.curr_game_round(), road.resumed ? 2 : 1);
+        EXPECT_FALSE(TreePauseManager::singleton()->is_pause_factor_set(
+            TreePauseManager::E_PauseFactor::ReChooseCard));
+        EXPECT_FALSE(tree.paused());
+        EXPECT_TRUE(log.contains("主游戏开始"));
+        EXPECT_EQ(log.error_count(), 0) << testing::PrintToString(log.lines());
+        record->delete_game_data();
+        battle.free_now();
+    }
+}
+
+TEST_F(BattleTest, TheChooserRoundBetweenRoundsPausesAllButCameraAndBank) {
+    Ref<ResourceLevelData> record = level(R"({"game_round": 2})");
+    RecordingBattle& battle = open(record);
+    battle.start_next_round_game();
+    run_for(3.0 + kFrame);
+    EXPECT_TRUE(tree.paused());
+    EXPECT_TRUE(battle.is_pause_on_re_choose_card());
+    EXPECT_EQ(battle.camera_2d()->process_mode(), ProcessMode::Always);
+    EXPECT_EQ(battle.card_slot_root()->process_mode(), ProcessMode::Always);
+    run_for(3.0);
+    EXPECT_EQ(battle.camera_2d()->global_position(), MainGameCamera::kStreetView)
+        << "the pan runs in the pause";
+    EventBus::singleton()->push_event(events::kCardSlotNormStartGame);
+    run_for(2.0 + kFrame);
+    EXPECT_FALSE(tree.paused());
+    EXPECT_EQ(battle.camera_2d()->process_mode(), ProcessMode::Inherit);
+}
+
+TEST_F(BattleTest, TheNextRoundBeginsOnceHoweverOftenItIsAsked) {
+    Ref<ResourceLevelData> record = level(R"({"game_round": 3, "look_show_zombie": false})");
+    RecordingBattle& battle = open(record);
+    run_for(4.0);
+    battle.start_next_round_game();
+    run_for(1.0);
+    EventBus::singleton()->push_event(events::kStartNextRoundGame);
+    run_for(3.0);
+    EXPECT_EQ(battle.curr_game_round(), 2);
+    battle.start_next_round_game();
+    run_for(3.5);
+    battle.start_next_round_game();
+    run_for(3.5);
+    EXPECT_EQ(battle.curr_game_round(), 3) << "the last round asks for no further one";
+}
+
+TEST_F(BattleTest, SubManagersStartInTheirFixedOrder) {
+    lk::test::LogCapture log;
+    Ref<ResourceLevelData> record =
+        level(R"({"all_pre_plant_data": [{"plant_type": 4, "plant_cell_pos": [5, 9]}]})");
+    RecordingBattle& battle = open(record);
+    EXPECT_EQ(inits,
+              (std::vector<std::string>{"CardManager", "GameItemManager", "HandManager", "ZombieManager",
+                                        "BackgroundManager", "DropItemManager", "DaySunsManager"}));
+    PlantCellManager* lawn = battle.plant_cell_manager();
+    ASSERT_NE(lawn, nullptr);
+    EXPECT_EQ(lawn->main_game(), &battle);
+    EXPECT_EQ(lawn->game_para(), record.get());
+    EXPECT_NE(lawn->cell_at(4, 8)->plant_in(PlacePlantInCell::Norm), nullptr)
+        << "initialised between cards and items";
+    EXPECT_TRUE(log.contains("info:管理器初始化完成"));
+    EXPECT_EQ(Global::singleton()->main_game(), &battle);
+    battle.free_now();
+    EXPECT_EQ(Global::singleton()->main_game(), nullptr);
+}
+
+TEST_F(BattleTest, RecordsThatCannotBePlayedReturnToTheStartMenu) {
+    struct Case {
+        const char* name;
+        std::optional<MainScenes> scene;  // none: no record at all
+        int lanes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no record", std::nullopt, 5, "主游戏缺少关卡数据"},
+        {"a scene that is no battle", MainScenes::Garden, 5, "is no battle scene"},
+        {"the back yard on a five-lane lawn", MainScenes::MainGameBack, 5, "has 6 lanes but this lawn has 5"},
+        {"the stairs on a five-lane lawn", MainScenes::MainGameStair, 5, "has 2 lanes but this lawn has 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        progress.clear();
+        inits.clear();
+        Ref<ResourceLevelData> record;
+        if (c.scene) {
+            record = Ref<ResourceLevelData>::make();
+            record->game_sences = *c.scene;
+        }
+        lk::test::LogCapture log;
+        RecordingBattle& battle = open(record, c.lanes);
+        EXPECT_TRUE(log.has(LogLevel::Error, c.error)) << testing::PrintToString(log.lines());
+        EXPECT_TRUE(battle.is_queued_for_deletion());
+        run_for(kFrame);
+        EXPECT_TRUE(progress.empty());
+        EXPECT_TRUE(inits.empty());
+        EXPECT_EQ(Global::singleton()->main_game(), nullptr);
+    }
+    // The battle of a record that fits its lawn starts.
+    Ref<ResourceLevelData> stairs = Ref<ResourceLevelData>::make();
+    stairs->game_sences = MainScenes::MainGameStair;
+    open(stairs, 2);
+    EXPECT_EQ(progress.size(), 1u);
+}
+
+TEST_F(BattleTest, DeveloperSwitchesAreTheNodesAndNotTheLevelFiles) {
+    int sun_events = 0, death_events = 0;
+    EventBus& bus = *EventBus::singleton();
+    bus.subscribe(events::kTestChangeSunValue,
+                  {tree.root(), "sun", [&](const VariantList&) { ++sun_events; }});
+    bus.subscribe(events::kTestDeathAllZombie,
+                  {tree.root(), "death", [&](const VariantList&) { ++death_events; }});
+    lk::test::LogCapture log;
+    RecordingBattle& battle = open(level(
+        R"({"look_show_zombie": false, "test_change_sun_value": 5, "test_death_all_zombie": true, "test_time_scale": 8})"));
+    run_for(3.0);
+    EXPECT_EQ(sun_events + death_events, 0);
+    EXPECT_EQ(tree.time_scale(), 1.0);
+
+    battle.set_test_change_sun_value(9999);
+    battle.set_test_death_all_zombie(false);
+    battle.set_test_time_scale(3);
+    EXPECT_EQ(sun_events, 1);
+    EXPECT_EQ(death_events, 1);
+    EXPECT_TRUE(log.contains("设置值"));
+    EXPECT_EQ(tree.time_scale(), 3.0);
+}
+
+TEST_F(BattleTest, AFastZombieLevelRunsAtDoubleSpeed) {
+    open(level(R"({"is_fast_zombie": true, "look_show_zombie": false})"));
+    EXPECT_EQ(Global::singleton()->time_scale(), 2.0);
+    EXPECT_EQ(tree.time_scale(), 2.0);
+}
+
+}  // namespace
+}  // namespace lk::game::test
