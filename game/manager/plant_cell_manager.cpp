@@ -6,6 +6,8 @@
 #include "engine/render/canvas_item.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
+#include "game/manager/hand_manager.h"
+#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
@@ -47,7 +49,22 @@ PlantCell* PlantCellManager::cell_at(int row, int column) const {
     return all_plant_cells_[size_t(row)][size_t(column)];
 }
 
+void PlantCellManager::signal_connect_plant_cell_with_hand_manager(HandManager& hand_manager) {
+    for (const auto& row : all_plant_cells_) {
+        for (PlantCell* cell : row) {
+            HandManager* hand = &hand_manager;
+            cell->click_cell.connect(hand, [hand](PlantCell* c) { hand->_on_click_cell(c); });
+            cell->cell_mouse_enter.connect(hand, [hand](PlantCell* c) { hand->_on_cell_mouse_enter(c); });
+            cell->cell_mouse_exit.connect(hand, [hand](PlantCell* c) { hand->_on_cell_mouse_exit(c); });
+        }
+    }
+}
+
 void PlantCellManager::init_manager() {
+    if (MainGameManager* root = main_game()) {
+        if (auto* hand = dynamic_cast<HandManager*>(root->sub_manager("HandManager")))
+            signal_connect_plant_cell_with_hand_manager(*hand);
+    }
     for (size_t r = 0; r < all_plant_cells_.size(); ++r) {
         for (size_t c = 0; c < all_plant_cells_[r].size(); ++c)
             all_plant_cells_[r][c]->row_col = {int(r), int(c)};

@@ -15,6 +15,8 @@
 
 namespace lk::game {
 
+class HandManager;
+
 class PlantCellManager : public MainGameSubManager {
   public:
     PlantCellManager();
@@ -29,8 +31,12 @@ class PlantCellManager : public MainGameSubManager {
     // The cell at (row, column), or null outside the lawn.
     PlantCell* cell_at(int row, int column) const;
 
-    // Gives every cell its address and, in a new battle, plants the level's pre-placed plants.
+    // Wires the cells to the battle's hand, gives every cell its address and, in a new battle, plants
+    // the level's pre-placed plants.
     void init_manager() override;
+
+    // Every cell's pointer notices go to the hand.
+    void signal_connect_plant_cell_with_hand_manager(HandManager& hand_manager);
 
     void update_plant_info_create(PlantCell* cell, PlantType plant_type);
     void update_plant_info_free(PlantCell* cell, PlantType plant_type);

@@ -15,6 +15,7 @@
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/services.h"
+#include "game/manager/hand_manager.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
 #include "game/resources/level_date_resource/level_data_codec.h"
@@ -97,8 +98,9 @@ class BattleTest : public lk::test::TempFolderTest {
         return Ref<ResourceLevelData>::make(fields ? std::move(*fields) : LevelDataFields{});
     }
 
-    // Builds the battle scene with a lawn of `lanes` rows and enters it with the level as Global's record.
-    RecordingBattle& open(Ref<ResourceLevelData> level, int lanes = 5) {
+    // Builds the battle scene with a lawn of `lanes` rows and enters it with the level as Global's record;
+    // the hand is the real one or a recording stand-in.
+    RecordingBattle& open(Ref<ResourceLevelData> level, int lanes = 5, bool real_hand = false) {
         Global::singleton()->game_para = Ref<RefCounted>(level.get());
         auto battle = std::make_unique<RecordingBattle>(*this);
         for (std::string_view name : MainGameManager::kSubManagerOrder) {
@@ -110,6 +112,8 @@ class BattleTest : public lk::test::TempFolderTest {
                         row->make_child<PlantCell>();
                 }
                 battle->manager()->add_child(std::move(lawn));
+            } else if (name == "HandManager" && real_hand) {
+                battle->manager()->add_child(std::make_unique<HandManager>());
             } else {
                 battle->manager()->add_child(std::make_unique<RecordingSubManager>(std::string(name), inits));
             }

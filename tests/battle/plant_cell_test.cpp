@@ -23,6 +23,16 @@ TEST_F(LawnTest, AnOccupiedSlotRefusesAnOrdinaryPlantWithAConsoleLine) {
     EXPECT_FALSE(lawn->curr_plant_num().contains(P::P001PeaShooterSingle));
 }
 
+TEST_F(LawnTest, AnImitaterSeedIsRefusedOnATakenSlotLikeAnyPlant) {
+    make_lawn({"G"});
+    plant(0, 0, P::P004WallNut);
+    lk::test::LogCapture log;
+    EXPECT_EQ(cell(0, 0).create_plant(P::P001PeaShooterSingle, true), nullptr);
+    EXPECT_TRUE(log.contains("已经有植物"));
+    EXPECT_FALSE(lawn->curr_plant_num().contains(P::P999Imitater));
+    EXPECT_EQ(cell(0, 0).plant_container_node(Slot::Imitater)->child_count(), 0);
+}
+
 TEST_F(LawnTest, GroundLevelPlantsChangeTheTerrainAndCarryTheOthers) {
     make_lawn({"GPR"});
     struct Case {

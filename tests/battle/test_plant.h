@@ -27,6 +27,11 @@ class TestPlant : public Node2D, public LawnPlant {
     bool has_fasted() const override { return fasted; }
     void character_death_disappear() override { die(); }
     Signal<>& signal_character_death() override { return death; }
+    void be_shovel_look() override { ++shovel_looks; }
+    void be_shovel_look_end() override { --shovel_looks; }
+    void be_shovel_kill() override { die(); }
+    void preplant_purple_body_light_and_dark() override { ++pulses; }
+    void preplant_purple_body_light_and_dark_end() override { --pulses; }
     Node& body_node() override { return *body; }
     Node* down_plant_container() override { return down_container; }
     Vector2 plant_up_position() const override { return kUpPosition; }
@@ -48,6 +53,8 @@ class TestPlant : public Node2D, public LawnPlant {
     bool imitater_material = false;
     bool zombie_mode = false;
     int hp = 300;
+    int shovel_looks = 0;  // highlights begun and not ended
+    int pulses = 0;
     Signal<> death;
     Node* body = nullptr;
     Node2D* down_container = nullptr;

@@ -36,6 +36,15 @@ class LawnPlant : public PlantRoundSave {
     // Emitted once when the plant dies.
     virtual Signal<>& signal_character_death() = 0;
 
+    // The shovel's highlight, and the shovel digging the plant up (it dies without its death words and is
+    // freed at the end of the frame).
+    virtual void be_shovel_look() = 0;
+    virtual void be_shovel_look_end() = 0;
+    virtual void be_shovel_kill() = 0;
+    // The pulse of a plant that the held upgrade card could replace.
+    virtual void preplant_purple_body_light_and_dark() = 0;
+    virtual void preplant_purple_body_light_and_dark_end() = 0;
+
     // Where planting effects go.
     virtual Node& body_node() = 0;
     // Ground-level plants only: the node that carries the cell's Norm and Shell containers (null for

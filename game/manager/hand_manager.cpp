@@ -1,0 +1,149 @@
+#include "game/manager/hand_manager.h"
+
+#include "engine/input/input_event.h"
+#include "game/core/event_bus.h"
+#include "game/core/event_names.h"
+#include "game/manager/main_game_manager.h"
+#include "game/manager/plant_cell_manager.h"
+
+namespace lk::game {
+
+using Status = HandManager::E_HandManagerStatus;
+
+HandManager::HandManager() : MainGameSubManager("HandManager") {
+    real_shovel_ = make_child<RealShovel>();
+    temporary_character_ = make_child<Node2D>("TemporaryCharacter");
+    hm_character_ = make_child<HM_Character>(*this);
+    hm_item_ = make_child<HM_Item>(*real_shovel_);
+    hm_null_ = make_child<HM_NUll>();
+    set_process(true);
+    set_process_input(true);
+}
+
+PlantCellManager* HandManager::plant_cell_manager() const {
+    if (PlantCellManager* lawn = lawn_.get())
+        return lawn;
+    const MainGameManager* root = main_game();
+    return root ? root->plant_cell_manager() : nullptr;
+}
+
+void HandManager::init_manager() {
+    hm_character_->init_hm_character();
+}
+
+void HandManager::_ready() {
+    EventBus* bus = EventBus::singleton();
+    if (!bus)
+        return;
+    bus->subscribe(events::kMainGameClickCard,
+                   {this, "_click_card", [this](const VariantList& args) {
+                        auto* card = args.empty() ? nullptr : dynamic_cast<HeldCard*>(args[0].to_object());
+                        if (card)
+                            _click_card(*card);
+                    }});
+    bus->subscribe(events::kMainGameClickShovel,
+                   {this, "_click_shovel", [this](const VariantList&) { _click_shovel(); }});
+}
+
+void HandManager::set_curr_hm_status(E_HandManagerStatus status) {
+    switch (status_) {
+        case Status::Null:
+            hm_null_->exit_status();
+            break;
+        case Status::Character:
+            hm_character_->exit_status();
+            break;
+        case Status::Item:
+            hm_item_->exit_status();
+            break;
+    }
+    status_ = status;
+}
+
+void HandManager::_click_card(HeldCard& card) {
+    set_curr_hm_status(Status::Character);
+    hm_character_->click_card(card);
+    if (PlantCell* cell = curr_plant_cell())
+        _on_cell_mouse_enter(cell);
+}
+
+void HandManager::_click_shovel() {
+    set_curr_hm_status(Status::Item);
+    hm_item_->click_shovel();
+    if (PlantCell* cell = curr_plant_cell())
+        _on_cell_mouse_enter(cell);
+}
+
+void HandManager::_on_cell_mouse_enter(PlantCell* cell) {
+    curr_plant_cell_ = cell;
+    switch (status_) {
+        case Status::Null:
+            hm_null_->mouse_enter(cell);
+            break;
+        case Status::Character:
+            hm_character_->mouse_enter(cell);
+            break;
+        case Status::Item:
+            hm_item_->mouse_enter(cell);
+            break;
+    }
+}
+
+void HandManager::_on_cell_mouse_exit(PlantCell* cell) {
+    curr_plant_cell_.reset();
+    switch (status_) {
+        case Status::Null:
+            hm_null_->mouse_exit(cell);
+            break;
+        case Status::Character:
+            hm_character_->mouse_exit(cell);
+            break;
+        case Status::Item:
+            hm_item_->mouse_exit(cell);
+            break;
+    }
+}
+
+void HandManager::_on_click_cell(PlantCell* cell) {
+    switch (status_) {
+        case Status::Null:
+            hm_null_->click_cell(cell);
+            return;
+        case Status::Character:
+            hm_character_->click_cell(cell);
+            break;
+        case Status::Item:
+            hm_item_->click_cell(cell);
+            break;
+    }
+    set_curr_hm_status(Status::Null);
+}
+
+void HandManager::_process(double) {
+    switch (status_) {
+        case Status::Null:
+            hm_null_->null_process();
+            break;
+        case Status::Character:
+            hm_character_->character_process();
+            break;
+        case Status::Item:
+            hm_item_->item_process();
+            break;
+    }
+}
+
+void HandManager::_input(InputEvent& event) {
+    if (const auto* motion = event.as<InputEventMouseMotion>()) {
+        mouse_position_ = motion->position;
+        real_shovel_->follow(mouse_position_);
+        return;
+    }
+    const auto* button = event.as<InputEventMouseButton>();
+    if (!button || !button->pressed || status_ == Status::Null)
+        return;
+    if (button->button == MouseButton::Right || (button->button == MouseButton::Left && !curr_plant_cell()))
+        set_curr_hm_status(Status::Null);
+}
+
+}  // namespace lk::game
