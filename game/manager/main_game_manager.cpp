@@ -9,6 +9,7 @@
 #include "game/core/event_names.h"
 #include "game/core/global.h"
 #include "game/core/tree_pause_manager.h"
+#include "game/manager/card_manager.h"
 #include "game/manager/plant_cell_manager.h"
 
 namespace lk::game {
@@ -27,6 +28,8 @@ MainGameManager::MainGameManager() : Node2D("MainGameManager") {
     manager_ = make_child<Node>("Manager");
     camera_2d_ = make_child<MainGameCamera>();
     card_slot_root_ = make_child<Node2D>("CardSlotRoot");
+    card_slot_container_ = make_child<Node2D>("CardSlotContainer");
+    canvas_layer_card_slot_front_ = make_child<Node2D>("CanvasLayerCardSlotFront");
 }
 
 MainGameManager::~MainGameManager() = default;
@@ -66,6 +69,26 @@ MainGameSubManager* MainGameManager::sub_manager(std::string_view name) const {
 
 PlantCellManager* MainGameManager::plant_cell_manager() const {
     return dynamic_cast<PlantCellManager*>(sub_manager("PlantCellManager"));
+}
+
+CardManager* MainGameManager::card_manager() const {
+    return dynamic_cast<CardManager*>(sub_manager("CardManager"));
+}
+
+void MainGameManager::card_slot_appear_choose() {
+    if (CardManager* cards = card_manager())
+        cards->card_slot_appear_choose();
+}
+
+Task MainGameManager::card_slot_disappear_choose() {
+    if (CardManager* cards = card_manager())
+        cards->card_slot_disappear_choose();
+    co_return;
+}
+
+void MainGameManager::card_slot_update_main_game() {
+    if (CardManager* cards = card_manager())
+        cards->card_slot_update_main_game();
 }
 
 void MainGameManager::set_test_change_sun_value(int value) {
@@ -278,6 +301,8 @@ Task MainGameManager::next_round_passage() {
         start_pause_on_re_choose_card_progress();
     set_curr_game_round(curr_game_round_ + 1);
     set_main_game_progress(E_MainGameProgress::RE_CHOOSE_CARD);
+    if (CardManager* cards = card_manager())
+        cards->start_next_game_card_manager_update();
     is_round_passage_running_ = false;
     co_await opening();
 }
@@ -287,6 +312,8 @@ void MainGameManager::save_game_main_game() {
     save.curr_game_round = curr_game_round_;
     if (const PlantCellManager* lawn = plant_cell_manager())
         save.plant_cell_manager_data = lawn->get_save_game_data_plant_cell_manager();
+    if (const CardManager* cards = card_manager())
+        save.card_manager_data = cards->get_save_game_data_card_manager();
     if (game_para->write_save_game_data(save)) {
         if (std::optional<std::filesystem::path> path = game_para->get_save_game_path())
             print_line("关卡数据存档成功：" + path->string());
@@ -302,6 +329,8 @@ void MainGameManager::load_game_main_game() {
     PlantCellManager* lawn = plant_cell_manager();
     if (lawn && keeps_plants && save.plant_cell_manager_data)
         lawn->load_game_data_plant_cell_manager(*save.plant_cell_manager_data);
+    if (CardManager* cards = card_manager())
+        cards->load_game_data_card_manager(save.card_manager_data);
 }
 
 void MainGameManager::start_pause_on_re_choose_card_progress() {

@@ -13,9 +13,10 @@
 // time scale); the ready-set-plant words pause with the game. A record that cannot be played (none, an
 // unknown scene, a lawn with another number of lanes) is reported and the game returns to the start menu.
 //
-// The steps that belong to parts of the battle other than the lawn and the camera (the shopkeeper, the
-// zombie preview and the zombies' start, the seed chooser and bank, the fog, the falling suns, the
-// tombstones, the on-screen words) are the protected opening steps below; each says what it stands for.
+// The steps that belong to parts of the battle other than the lawn, the cards and the camera (the
+// shopkeeper, the zombie preview and the zombies' start, the fog, the falling suns, the tombstones, the
+// on-screen words) are the protected opening steps below; each says what it stands for. The card steps
+// go to the card manager.
 #include <array>
 #include <string_view>
 
@@ -28,6 +29,7 @@
 
 namespace lk::game {
 
+class CardManager;
 class PlantCellManager;
 
 class MainGameManager : public Node2D {
@@ -77,9 +79,13 @@ class MainGameManager : public Node2D {
     Node* manager() const { return manager_; }
     MainGameCamera* camera_2d() const { return camera_2d_; }
     Node2D* card_slot_root() const { return card_slot_root_; }
+    // Where the battle bank sits in the main game, and the layer in front of the bank.
+    Node2D* card_slot_container() const { return card_slot_container_; }
+    Node2D* canvas_layer_card_slot_front() const { return canvas_layer_card_slot_front_; }
     // A sub-manager of Manager by its name, or null.
     MainGameSubManager* sub_manager(std::string_view name) const;
     PlantCellManager* plant_cell_manager() const;
+    CardManager* card_manager() const;
 
     // Developer switches of the node, for a battle run directly; a level file cannot set them.
     void set_test_change_sun_value(int value);
@@ -106,10 +112,10 @@ class MainGameManager : public Node2D {
     virtual void zombie_show_in_start() {}
     virtual void zombie_show_in_start_delete() {}
     // The seed chooser coming in, and going out (ends when it is out).
-    virtual void card_slot_appear_choose() {}
-    virtual Task card_slot_disappear_choose() { co_return; }
+    virtual void card_slot_appear_choose();
+    virtual Task card_slot_disappear_choose();
     // The seed bank switching to the battle.
-    virtual void card_slot_update_main_game() {}
+    virtual void card_slot_update_main_game();
     // The fog coming back over the lawn, the falling suns, the level's tombstones.
     virtual void fog_come_back_game(double /*seconds*/) {}
     virtual void start_day_sun() {}
@@ -146,6 +152,8 @@ class MainGameManager : public Node2D {
     Node* manager_;
     MainGameCamera* camera_2d_;
     Node2D* card_slot_root_;
+    Node2D* card_slot_container_;
+    Node2D* canvas_layer_card_slot_front_;
 };
 
 }  // namespace lk::game

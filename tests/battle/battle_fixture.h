@@ -15,6 +15,7 @@
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/services.h"
+#include "game/manager/card_manager.h"
 #include "game/manager/hand_manager.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
@@ -100,7 +101,8 @@ class BattleTest : public lk::test::TempFolderTest {
 
     // Builds the battle scene with a lawn of `lanes` rows and enters it with the level as Global's record;
     // the hand is the real one or a recording stand-in.
-    RecordingBattle& open(Ref<ResourceLevelData> level, int lanes = 5, bool real_hand = false) {
+    RecordingBattle& open(Ref<ResourceLevelData> level, int lanes = 5, bool real_hand = false,
+                          bool real_cards = false) {
         Global::singleton()->game_para = Ref<RefCounted>(level.get());
         auto battle = std::make_unique<RecordingBattle>(*this);
         for (std::string_view name : MainGameManager::kSubManagerOrder) {
@@ -114,6 +116,8 @@ class BattleTest : public lk::test::TempFolderTest {
                 battle->manager()->add_child(std::move(lawn));
             } else if (name == "HandManager" && real_hand) {
                 battle->manager()->add_child(std::make_unique<HandManager>());
+            } else if (name == "CardManager" && real_cards) {
+                battle->manager()->add_child(std::make_unique<CardManager>());
             } else {
                 battle->manager()->add_child(std::make_unique<RecordingSubManager>(std::string(name), inits));
             }

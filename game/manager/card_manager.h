@@ -1,0 +1,77 @@
+#pragma once
+// CardManager: the battle's cards. From the level's card mode it makes the matching seed bank scene
+// under CardSlotRoot (the normal bank with its chooser, the conveyor belt, the coin bank, or in the
+// two-player battle the plant and the zombie bank), adds the seed rain on the front layer when the
+// level has it, and moves the banks at the battle's moments: in with the chooser, into CardSlotContainer
+// for the main game, back under their bank between rounds. The shovel icon shows in the main game when
+// the level has the shovel. It gives and takes the bank's sun in the round save of a Norm level.
+//
+// The banks are the seed-bank scenes registered at kCardSlot* and are reached by their operations'
+// names (init_card_slot_norm, move_card_slot_battle, main_game_refresh_card, ...) and their fields
+// (card_slot_battle, sun_value, ...) as the engine calls them by name, so the card manager does not
+// depend on the seed banks' classes. A bank scene that is not registered is reported; the battle then
+// runs without that bank.
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "game/manager/main_game_sub_manager.h"
+
+namespace lk::game {
+
+class CardManager : public MainGameSubManager {
+  public:
+    using E_CardMode = ConstLevelData::E_CardMode;
+
+    static constexpr std::string_view kCardSlotNorm = "scenes/card_slot/card_slot_norm";
+    static constexpr std::string_view kCardSlotConveyorBelt = "scenes/card_slot/card_slot_conveyor_belt";
+    static constexpr std::string_view kCardSlotCoin = "scenes/card_slot/card_slot_coin";
+    static constexpr std::string_view kZombieCardSlotNorm = "scenes/card_slot/zombie_card_slot_norm";
+    static constexpr std::string_view kCardSlotSeedRain = "scenes/card_slot/card_slot_seed_rain";
+
+    CardManager() : MainGameSubManager("CardManager") {}
+
+    E_CardMode card_mode() const { return card_mode_; }
+    bool is_norm_appeared() const { return is_norm_appeared_; }
+    Node* card_slot_norm() const { return card_slot_norm_.get(); }
+    Node* card_slot_battle() const { return card_slot_battle_.get(); }
+    Node* zombie_card_slot_norm() const { return zombie_card_slot_norm_.get(); }
+    Node* zombie_card_slot_battle() const { return zombie_card_slot_battle_.get(); }
+    Node* card_slot_conveyor_belt() const { return card_slot_conveyor_belt_.get(); }
+    Node* card_slot_coin() const { return card_slot_coin_.get(); }
+    Node* card_slot_battle_coin() const { return card_slot_battle_coin_.get(); }
+    Node* card_slot_seed_rain() const { return card_slot_seed_rain_.get(); }
+
+    // Builds the bank of the level's card mode (and the seed rain).
+    void init_manager() override;
+    // The chooser and the battle bank move in.
+    void card_slot_appear_choose();
+    // The chooser moves out.
+    void card_slot_disappear_choose();
+    // The bank goes into the battle.
+    void card_slot_update_main_game();
+    // The bank goes back for the next round.
+    void start_next_game_card_manager_update();
+
+    VariantMap get_save_game_data_card_manager() const;
+    void load_game_data_card_manager(const VariantMap& data);
+
+  private:
+    Node* make_bank(std::string_view scene, Node& parent, std::string_view init, const VariantList& args);
+    static Node* field(Node* bank, std::string_view name);
+    void show_shovel(bool visible) const;
+    void move_into_battle(Node* battle_bank) const;
+
+    E_CardMode card_mode_ = E_CardMode::Norm;
+    bool is_shovel_ = true;
+    bool is_norm_appeared_ = false;
+    WeakRef<Node> card_slot_norm_;
+    WeakRef<Node> card_slot_battle_;
+    WeakRef<Node> zombie_card_slot_norm_;
+    WeakRef<Node> zombie_card_slot_battle_;
+    WeakRef<Node> card_slot_conveyor_belt_;
+    WeakRef<Node> card_slot_coin_;
+    WeakRef<Node> card_slot_battle_coin_;
+    WeakRef<Node> card_slot_seed_rain_;
+};
+
+}  // namespace lk::game
