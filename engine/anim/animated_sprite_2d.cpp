@@ -1,11 +1,10 @@
 #include "engine/anim/animated_sprite_2d.h"
 
-#include "engine/render/canvas_painter.h"
-#include "engine/render/texture_library.h"
-
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/render/canvas_painter.h"
+#include "engine/render/texture_library.h"
 
 namespace lk {
 

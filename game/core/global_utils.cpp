@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/core/log.h"
+#include "engine/platform/local_time.h"
 #include "game/core/global.h"
 
 namespace lk::game {
@@ -75,15 +76,7 @@ Timer* GlobalUtils::create_new_timer_once(Node* owner, std::function<void()> cal
     return owner->add_child(std::move(timer));
 }
 
-std::string GlobalUtils::get_curr_time() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[96];  // room for any int fields, as the compiler checks
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
-}
+std::string GlobalUtils::get_curr_time() { return format_date_time(local_date_time()); }
 
 int GlobalUtils::get_flag_count_from_wave(int wave_num) {
     assert_or_report(wave_num % 10 == 0, "当前波数不为10的倍数");
