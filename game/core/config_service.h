@@ -13,6 +13,8 @@
 // that change) and then publishes "on_config_update", also when nothing changed. A damaged file is
 // reported and set aside (DamagedFile) and the defaults apply; every write is atomic, and a failed one is
 // reported on the error log.
+//
+// The operations start-up calls are virtual, so that tests of the start-up can stand in for them.
 #include <array>
 #include <string_view>
 
@@ -50,7 +52,7 @@ class ConfigService : public Node {
         bool default_value;
         bool stored;
     };
-    // In the order of the file.
+    // In the order of the file, which is the order of Switch.
     static const std::array<SwitchInfo, kSwitchCount>& switches();
 
     ConfigService();

@@ -16,6 +16,8 @@
 // The autosave is a repeating Timer that runs while the game is paused (a save is harmless in a menu)
 // and on the game clock, so a battle at double speed saves twice as often; its ticks skip while no
 // profile is current.
+//
+// The operations start-up calls are virtual, so that tests of the start-up can stand in for them.
 #include <string>
 #include <string_view>
 

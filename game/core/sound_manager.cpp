@@ -106,19 +106,19 @@ void SoundManager::glide_drum(double target_db) {
 }
 
 void SoundManager::play_be_attack_SFX(TypeBeAttackSFX type) {
-    play_entry(SoundTables::be_attack(type), "the armour sound " + std::to_string(int(type)));
+    play_entry(SoundTables::be_attack(type), "armour", int(type));
 }
 
 void SoundManager::play_bullet_attack_SFX(TypeBulletSFX type) {
-    play_entry(SoundTables::bullet(type), "the projectile sound " + std::to_string(int(type)));
+    play_entry(SoundTables::bullet(type), "projectile", int(type));
 }
 
 AudioStreamPlayer* SoundManager::play_character_SFX(std::string_view key) {
-    return play_entry(SoundTables::character(key), key);
+    return play_entry(SoundTables::character(key), "character", key);
 }
 
 void SoundManager::play_other_SFX(std::string_view key) {
-    play_entry(SoundTables::other(key), key);
+    play_entry(SoundTables::other(key), "other", key);
 }
 
 void SoundManager::play_crazy_ulbo_SFX(std::string_view key) {
@@ -146,9 +146,19 @@ void SoundManager::stop_rain_SFX() {
     rain_player_->stop();
 }
 
-AudioStreamPlayer* SoundManager::play_entry(std::span<const std::string_view> files, std::string_view what) {
+AudioStreamPlayer* SoundManager::play_entry(std::span<const std::string_view> files, std::string_view table,
+                                            std::string_view key) {
     if (files.empty()) {
-        print_error("no sound \"" + std::string(what) + "\" in its table");
+        print_error("no sound \"" + std::string(key) + "\" in the " + std::string(table) + " sound table");
+        return nullptr;
+    }
+    return play_sfx_with_pool(pick(files));
+}
+
+AudioStreamPlayer* SoundManager::play_entry(std::span<const std::string_view> files, std::string_view table,
+                                            int kind) {
+    if (files.empty()) {
+        print_error("no sound " + std::to_string(kind) + " in the " + std::string(table) + " sound table");
         return nullptr;
     }
     return play_sfx_with_pool(pick(files));

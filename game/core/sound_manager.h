@@ -123,8 +123,11 @@ class SoundManager : public Node {
     void _physics_process(double delta) override;
 
   private:
-    // Picks one of the files and plays it through the pool; reports an empty entry under `what`.
-    AudioStreamPlayer* play_entry(std::span<const std::string_view> files, std::string_view what);
+    // Picks one of the files and plays it through the pool; an empty entry (a key or kind the table does
+    // not have) is reported.
+    AudioStreamPlayer* play_entry(std::span<const std::string_view> files, std::string_view table,
+                                  std::string_view key);
+    AudioStreamPlayer* play_entry(std::span<const std::string_view> files, std::string_view table, int kind);
     std::string_view pick(std::span<const std::string_view> files) const;
     struct KeyHash {
         using is_transparent = void;

@@ -15,6 +15,8 @@
 // screens show the player; each operation also prints its console line ("✅ ..." or "❌ ...").
 // signal_users_update follows every successful add, delete and rename and every change of the current
 // profile; loading the list at start-up does not emit it.
+//
+// The operations start-up calls are virtual, so that tests of the start-up can stand in for them.
 #include <filesystem>
 #include <string>
 #include <string_view>
