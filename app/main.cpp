@@ -1,75 +1,137 @@
-// lawnkeeper: parses the command line and runs the game's scene tree.
+// lawnkeeper: reads the command line, starts the services and the first screen, and runs the scene
+// tree in a window or, with --headless, with no window and no sound device as fast as it can.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 
+#include "engine/audio/audio_server.h"
 #include "engine/core/log.h"
+#include "engine/io/paths.h"
+#include "engine/platform/app_options.h"
+#include "engine/platform/display_state.h"
+#include "engine/platform/sdl_context.h"
+#include "engine/platform/test_screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/canvas.h"
+#include "engine/render/software_renderer.h"
+#include "engine/scene/scene_library.h"
 #include "engine/time/headless_driver.h"
 #include "engine/time/realtime_driver.h"
 #include "engine/time/scene_tree.h"
+#include "engine/ui/gui.h"
+#include "game/core/first_scene.h"
 #include "game/core/game_info.h"
+#include "game/core/random_source.h"
 #include "game/core/services.h"
+#include "game/resources/level_date_resource/level_check.h"
 
 namespace {
 
-struct Options {
-    bool headless = false;
-    long frames = -1;  // headless: stop after this many frames
-};
+// Screenshots show the screen as the default window would.
+constexpr int kShotWidth = lk::Window::kDefaultWidth;
+constexpr int kShotHeight = lk::Window::kDefaultHeight;
+// Frames per second when the display does not pace them.
+constexpr double kFallbackFrameRate = 60.0;
 
-void print_usage() {
-    std::printf(
-        "usage: lawnkeeper [options]\n"
-        "  --headless        run with no window and no sound\n"
-        "  --frames N        stop after N frames\n"
-        "  --version         print the version and exit\n");
+bool write_screenshot(const lk::SceneTree& tree, const std::string& path) {
+    lk::SoftwareRenderer out(kShotWidth, kShotHeight);
+    lk::Canvas canvas;
+    canvas.draw(tree, out);
+    if (lk::Status written = out.save_png(path); !written) {
+        lk::print_error(written.error());
+        return false;
+    }
+    lk::print_line("screenshot written to " + path);
+    return true;
 }
 
-bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--frames" && i + 1 < argc) {
-            char* end = nullptr;
-            o.frames = std::strtol(argv[++i], &end, 10);
-            if (!end || *end || o.frames < 0) {
-                lk::print_error("--frames wants a whole number of frames");
-                return false;
-            }
-        } else if (a == "--version") {
-            std::printf("%s %s\n", lk::game::kGameName.data(), std::string(lk::game::game_version()).c_str());
-            std::exit(0);
-        } else if (a == "--help" || a == "-h") {
-            print_usage();
-            std::exit(0);
-        } else {
-            lk::print_error("unknown option " + std::string(a));
-            print_usage();
-            return false;
-        }
+// The --scene screen, else the game's first screen, else the engine's test screen; empty when the
+// screen asked for does not exist.
+std::string first_screen(const lk::AppOptions& options) {
+    const lk::SceneLibrary& library = lk::SceneLibrary::singleton();
+    if (!options.scene.empty()) {
+        if (library.has(options.scene))
+            return options.scene;
+        lk::print_error("no screen is registered under " + options.scene);
+        return {};
     }
-    return true;
+    const std::string game_first = lk::game::first_scene_path();
+    return !game_first.empty() && library.has(game_first) ? game_first : std::string(lk::kTestScreenPath);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!parse(argc, argv, options))
+    lk::Result<lk::AppOptions> parsed = lk::AppOptions::parse(argc, argv);
+    if (!parsed) {
+        lk::print_error(parsed.error());
+        std::fputs(lk::AppOptions::usage().c_str(), stderr);
         return 2;
+    }
+    lk::AppOptions options = std::move(*parsed);
+    if (options.help) {
+        std::fputs(lk::AppOptions::usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s %s\n", lk::game::kGameName.data(), std::string(lk::game::game_version()).c_str());
+        return 0;
+    }
+    if (options.check_levels)
+        return lk::game::check_level_files(*options.check_levels);
+    if (!options.screenshot.empty() && !options.frames)
+        options.frames = 1;
+    lk::AppOptions::set_current(options);
+    if (!options.data_dir.empty())
+        lk::set_data_dir_override(options.data_dir);
+    if (options.seed)
+        lk::game::RandomSource::global().set_seed(*options.seed);
+
+    lk::SdlContext sdl(!options.headless);
+    if (!sdl.ok())
+        return 1;
+    if (!options.headless)
+        lk::AudioServer::singleton().open_device();
+    // The sound device closes before SDL does, whichever way main returns.
+    struct CloseSound {
+        ~CloseSound() {
+            if (lk::AudioServer* audio = lk::AudioServer::if_alive())
+                audio->close_device();
+        }
+    } close_sound;
     lk::SceneTree tree;
+    lk::Gui gui(tree);
     lk::game::start_services(tree);
+    lk::register_test_screen(lk::SceneLibrary::singleton());
+    const std::string screen = first_screen(options);
+    if (screen.empty())
+        return 2;
+    tree.change_scene(screen);
+    lk::DisplayState::singleton().set_fullscreen(options.fullscreen);
+
+    int64_t frame = 0;
+    auto more = [&] { return !options.frames || frame < *options.frames; };
     if (options.headless) {
         lk::HeadlessDriver driver(tree);
-        for (long f = 0; (options.frames < 0 || f < options.frames) && !tree.quit_requested(); ++f) {
+        for (; more() && !tree.quit_requested(); ++frame)
             driver.frame(lk::SceneTree::kPhysicsStep);
-        }
-        return tree.exit_code();
+    } else {
+        std::unique_ptr<lk::Window> window = lk::Window::open(std::string(lk::game::kGameName));
+        if (!window)
+            return 1;
+        lk::RealtimeDriver driver(tree);
+        driver.run(
+            [&] {
+                if (!more())
+                    return false;
+                ++frame;
+                window->pump_events(tree);
+                gui.refresh_hover();
+                window->draw(tree);
+                return true;
+            },
+            window->vsync() ? 0.0 : kFallbackFrameRate);
     }
-    lk::RealtimeDriver driver(tree);
-    long frame = 0;
-    driver.run([&] { return options.frames < 0 || frame++ < options.frames; }, 60.0);
+    if (!options.screenshot.empty() && !write_screenshot(tree, options.screenshot))
+        return 1;
     return tree.exit_code();
 }

@@ -1,5 +1,12 @@
 #include "engine/render/canvas_item.h"
 
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/render/camera_2d.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/time/scene_tree.h"
+
 namespace lk {
 
 const Transform2D& CanvasItem::get_global_transform() const {
@@ -35,6 +42,7 @@ void CanvasItem::set_visible(bool visible) {
     if (visible == visible_)
         return;
     visible_ = visible;
+    _visibility_changed();
     visibility_changed.emit();
 }
 
@@ -60,7 +68,36 @@ int CanvasItem::get_effective_z_index() const {
         if (!c->parent_item_->z_as_relative_)
             break;
     }
-    return z;
+    return std::clamp(z, kZMin, kZMax);
+}
+
+const CanvasMaterial* CanvasItem::get_effective_material() const {
+    const CanvasItem* c = this;
+    while (c->use_parent_material_ && c->parent_item_)
+        c = c->parent_item_;
+    return c->use_parent_material_ ? nullptr : c->material_.get();
+}
+
+CanvasLayer* CanvasItem::get_canvas_layer() const {
+    for (Node* n = parent(); n; n = n->parent()) {
+        if (auto* layer = dynamic_cast<CanvasLayer*>(n))
+            return layer;
+    }
+    return nullptr;
+}
+
+Transform2D CanvasItem::get_canvas_transform() const {
+    if (const CanvasLayer* layer = get_canvas_layer())
+        return layer->get_transform();
+    return tree() ? Camera2D::canvas_transform_for(*tree()) : Transform2D{};
+}
+
+Vector2 CanvasItem::get_global_mouse_position() const {
+    return get_canvas_transform().affine_inverse().xform(Input::singleton().get_mouse_position());
+}
+
+Vector2 CanvasItem::get_local_mouse_position() const {
+    return get_screen_transform().affine_inverse().xform(Input::singleton().get_mouse_position());
 }
 
 bool CanvasItem::set_property(std::string_view name, const Variant& value) {
@@ -72,6 +109,8 @@ bool CanvasItem::set_property(std::string_view name, const Variant& value) {
         z_index_ = int(value.to_int(z_index_));
     } else if (name == "z_as_relative" && value.get_bool()) {
         z_as_relative_ = *value.get_bool();
+    } else if (name == "use_parent_material" && value.get_bool()) {
+        use_parent_material_ = *value.get_bool();
     } else {
         return Node::set_property(name, value);
     }
@@ -89,6 +128,8 @@ Variant CanvasItem::get_property(std::string_view name) const {
         return z_index_;
     if (name == "z_as_relative")
         return z_as_relative_;
+    if (name == "use_parent_material")
+        return use_parent_material_;
     return Node::get_property(name);
 }
 

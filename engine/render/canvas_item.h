@@ -1,15 +1,26 @@
 #pragma once
 // CanvasItem: a node that has a place on the 2D canvas: a local transform, visibility, colour
-// modulation and a draw order.
+// modulation, a material and a draw order.
 //
 // The global transform is the parent canvas item's global transform times the local one, cached and
 // recomputed only after a change above it. A plain Node between two canvas items ends the chain: the
-// item below starts again from the canvas origin. modulate tints the item and its children,
-// self_modulate the item alone; channels above 1 brighten.
+// item below starts again from the canvas origin, with its own colours, z and material. modulate
+// tints the item and its children, self_modulate the item alone; channels above 1 brighten.
+//
+// Drawing (engine/render/canvas.h): every frame the canvas calls _draw on each visible item, sorted by
+// canvas layer, then effective z index, then tree order (parents before children). An item draws with
+// its own material, or with its parent's when use_parent_material is set.
+#include <optional>
+
 #include "engine/core/math.h"
 #include "engine/core/node.h"
+#include "engine/render/canvas_material.h"
+#include "engine/render/rect2i.h"
 
 namespace lk {
+
+class CanvasLayer;
+class CanvasPainter;
 
 class CanvasItem : public Node {
   public:
@@ -41,8 +52,34 @@ class CanvasItem : public Node {
     void set_z_as_relative(bool relative) { z_as_relative_ = relative; }
     // The z used for sorting: relative z indices add up along the chain of canvas items.
     int get_effective_z_index() const;
+    static constexpr int kZMin = -4096;
+    static constexpr int kZMax = 4096;
 
-    // visible, modulate, self_modulate, z_index, z_as_relative.
+    const Ref<CanvasMaterial>& material() const { return material_; }
+    void set_material(Ref<CanvasMaterial> material) { material_ = std::move(material); }
+    bool use_parent_material() const { return use_parent_material_; }
+    void set_use_parent_material(bool use) { use_parent_material_ = use; }
+    // The material this item draws with, following use_parent_material up the chain; null for none.
+    const CanvasMaterial* get_effective_material() const;
+
+    // The canvas layer the item draws in (the nearest one above it), or null for the world.
+    CanvasLayer* get_canvas_layer() const;
+    // Global (world or layer) coordinates to screen (canvas) coordinates: the layer's transform, or the
+    // tree's current camera for the world.
+    Transform2D get_canvas_transform() const;
+    // Local coordinates to screen coordinates.
+    Transform2D get_screen_transform() const { return get_canvas_transform() * get_global_transform(); }
+    // The pointer in this item's global coordinates.
+    Vector2 get_global_mouse_position() const;
+    Vector2 get_local_mouse_position() const;
+
+    // Draws the item itself in its local coordinates; the painter applies transform, colour and
+    // material. Called by the canvas only.
+    virtual void _draw(CanvasPainter& /*painter*/) const {}
+    // A rectangle (local coordinates) that the item's children are clipped to, if any.
+    virtual std::optional<Rect2> child_clip_rect() const { return std::nullopt; }
+
+    // visible, modulate, self_modulate, z_index, z_as_relative, use_parent_material.
     bool set_property(std::string_view name, const Variant& value) override;
     Variant get_property(std::string_view name) const override;
 
@@ -52,6 +89,8 @@ class CanvasItem : public Node {
     // Subclasses call this whenever their local transform changes.
     void transform_changed();
     void _parent_changed() override;
+    // Runs after `visible` changed, before visibility_changed goes out.
+    virtual void _visibility_changed() {}
 
   private:
     void invalidate_global();
@@ -61,9 +100,11 @@ class CanvasItem : public Node {
     mutable bool global_dirty_ = true;
     Color modulate_{};
     Color self_modulate_{};
+    Ref<CanvasMaterial> material_;
     int z_index_ = 0;
     bool z_as_relative_ = true;
     bool visible_ = true;
+    bool use_parent_material_ = false;
 };
 
 }  // namespace lk

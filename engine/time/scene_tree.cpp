@@ -27,6 +27,7 @@ SceneTree::SceneTree() : root_(std::make_unique<Node>("root")), previous_(curren
     current_tree() = this;
     root_->enter_tree_recursive(this);
     root_->ready_recursive();
+    Input::singleton().flush_frame(process_frames_);
 }
 
 SceneTree::~SceneTree() {
@@ -105,6 +106,8 @@ void SceneTree::process_frame(double real_delta) {
     scheduler_.advance(WaitBase::GameFrames, double(game_process_frames_));
     scheduler_.resume_ready();
     flush_queues();
+    // Events pushed from now on belong to the next frame, for Input's "just pressed".
+    Input::singleton().flush_frame(process_frames_);
 }
 
 void SceneTree::advance_waits() {

@@ -33,6 +33,13 @@ namespace lk {
 
 class Tween;
 
+// An object an engine module attaches to a tree on first use (the physics world is one). It lives as
+// long as the tree and is freed after the tree's nodes.
+class TreeService {
+  public:
+    virtual ~TreeService() = default;
+};
+
 class SceneTree {
   public:
     static constexpr double kPhysicsStep = 1.0 / 60.0;
@@ -92,6 +99,8 @@ class SceneTree {
     // Input routing: the event goes to Input's state, then to _input hooks (the latest to start
     // listening first), then to the GUI handler, then to _unhandled_input hooks in the same order,
     // stopping as soon as someone accepts it. Pausable listeners hear nothing while the tree is paused.
+    // Input's frame is the frame about to run: the tree moves it on at the end of each frame, so the
+    // events pushed between two frames are "just pressed" in the second.
     void push_input(InputEvent& event);
     // The GUI's hook (the control under the pointer and the focused control get the event here).
     void set_gui_input_handler(std::function<void(InputEvent&)> handler) { gui_input_ = std::move(handler); }
@@ -109,6 +118,17 @@ class SceneTree {
     int exit_code() const { return exit_code_; }
 
     TaskScheduler& scheduler() { return scheduler_; }
+
+    // The tree's service of type T, made as T(SceneTree&) on first use.
+    template <class T>
+    T& service() {
+        for (auto& s : services_) {
+            if (auto* found = dynamic_cast<T*>(s.get()))
+                return *found;
+        }
+        services_.push_back(std::make_unique<T>(*this));
+        return static_cast<T&>(*services_.back());
+    }
 
     // Used by Node.
     void queue_deferred(ObjectId target, std::function<void()> fn);
@@ -160,6 +180,8 @@ class SceneTree {
     bool quit_requested_ = false;
     int exit_code_ = 0;
     SceneTree* previous_;
+    // Last, so services go before the signals they connected to.
+    std::vector<std::unique_ptr<TreeService>> services_;
 };
 
 }  // namespace lk

@@ -1,0 +1,177 @@
+#include "engine/anim/animation_playback.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace lk {
+
+namespace {
+
+// Sums of 1/60 s steps miss round times by rounding; a key this close ahead of the head counts as
+// reached, and the next window starts just as far ahead, so no key fires twice.
+constexpr double kEpsilon = 1e-9;
+
+bool interpolates(const Variant& a, const Variant& b) {
+    return a.type() == b.type() && (a.type() == Variant::Type::Real || a.type() == Variant::Type::Vector2 ||
+                                    a.type() == Variant::Type::Color);
+}
+
+Variant lerp(const Variant& a, const Variant& b, double w) {
+    switch (a.type()) {
+        case Variant::Type::Real:
+            return *a.get_real() + (*b.get_real() - *a.get_real()) * w;
+        case Variant::Type::Vector2:
+            return *a.get_vector2() + (*b.get_vector2() - *a.get_vector2()) * w;
+        default:
+            return *a.get_color() + (*b.get_color() - *a.get_color()) * float(w);
+    }
+}
+
+Node* resolve(Node* root, const std::string& path) {
+    return path.empty() || path == "." ? root : root->get_node(path);
+}
+
+}  // namespace
+
+void AnimationPlayback::start(Ref<AnimationClip> clip, Node* root, double from, const Object* guard) {
+    ++generation_;
+    clip_ = std::move(clip);
+    guard_ = guard ? guard->id() : ObjectId{};
+    value_targets_.clear();
+    method_targets_.clear();
+    ended_ = false;
+    root_motion_delta_ = {};
+    if (!clip_)
+        return;
+    auto bind = [&](const std::string& path, std::vector<ObjectId>& out) {
+        Node* target = root ? resolve(root, path) : nullptr;
+        if (!target) {
+            print_error("animation \"" + clip_->name() + "\": no node at \"" + path + "\"" +
+                        (root ? " under \"" + root->name() + "\"" : std::string(" (no root node)")));
+        }
+        out.push_back(target ? target->id() : ObjectId{});
+    };
+    for (const auto& t : clip_->value_tracks())
+        bind(t.path, value_targets_);
+    for (const auto& t : clip_->method_tracks())
+        bind(t.path, method_targets_);
+    applied_key_.assign(clip_->value_tracks().size(), -1);
+    refused_.assign(clip_->value_tracks().size(), false);
+    position_ = std::clamp(from, 0.0, clip_->length());
+    window_from_ = position_;
+    apply_values(true);
+}
+
+void AnimationPlayback::clear() {
+    ++generation_;
+    clip_.reset();
+    position_ = 0.0;
+    ended_ = false;
+    root_motion_delta_ = {};
+}
+
+AnimationPlayback::Step AnimationPlayback::advance(double delta) {
+    if (!clip_ || ended_)
+        return Step::Idle;
+    root_motion_delta_ = {};
+    if (delta <= 0.0)
+        return Step::Running;  // speed 0 holds the pose
+
+    // The clip stays alive through the calls even if the playback is restarted meanwhile.
+    const Ref<AnimationClip> clip = clip_;
+    const double length = clip->length();
+    Vector2 moved{};
+    double remaining = delta;
+    for (;;) {
+        const double end = position_ + remaining;
+        if (end < length - kEpsilon) {
+            if (!fire_keys(window_from_, end + kEpsilon, false))
+                return Step::Interrupted;
+            moved += clip->root_motion_at(end) - clip->root_motion_at(position_);
+            position_ = end;
+            window_from_ = end + kEpsilon;
+            break;
+        }
+        if (!fire_keys(window_from_, length, true))
+            return Step::Interrupted;
+        moved += clip->root_motion_at(length) - clip->root_motion_at(position_);
+        if (!clip->loop()) {
+            position_ = length;
+            ended_ = true;
+            break;
+        }
+        remaining = std::max(0.0, end - length);
+        position_ = 0.0;
+        window_from_ = 0.0;
+    }
+    root_motion_delta_ = moved;
+    apply_values(false);
+    return ended_ ? Step::Ended : Step::Running;
+}
+
+bool AnimationPlayback::fire_keys(double from, double to, bool include_to) {
+    const auto& events = clip_->method_events();
+    auto first = std::lower_bound(events.begin(), events.end(), from,
+                                  [](const AnimationClip::MethodEvent& e, double t) { return e.time < t; });
+    if (first == events.end() || first->time > to || (!include_to && first->time >= to))
+        return true;
+    const Ref<AnimationClip> clip = clip_;
+    const uint64_t generation = generation_;
+    const ObjectId guard = guard_;
+    const bool guarded = !guard.is_null();
+    for (size_t i = size_t(first - events.begin()); i < events.size(); ++i) {
+        const AnimationClip::MethodEvent& e = events[i];
+        if (e.time > to || (!include_to && e.time >= to))
+            break;
+        auto* target = static_cast<Node*>(Object::from_id(method_targets_[size_t(e.track)]));
+        if (!target)
+            continue;
+        const AnimationClip::MethodKey& key = clip->method_tracks()[size_t(e.track)].keys[size_t(e.key)];
+        target->call(key.method, key.args);
+        if ((guarded && !Object::is_alive(guard)) || generation_ != generation)
+            return false;
+    }
+    return true;
+}
+
+void AnimationPlayback::apply_values(bool force) {
+    const auto& tracks = clip_->value_tracks();
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const AnimationClip::ValueTrack& track = tracks[i];
+        if (track.keys.empty())
+            continue;
+        auto* target = static_cast<Node*>(Object::from_id(value_targets_[i]));
+        if (!target)
+            continue;
+        // A key the head has reached within rounding counts as reached, as for method keys.
+        auto next = std::upper_bound(track.keys.begin(), track.keys.end(), position_ + kEpsilon,
+                                     [](double t, const AnimationClip::ValueKey& k) { return t < k.time; });
+        const int key = std::max(0, int(next - track.keys.begin()) - 1);
+        const AnimationClip::ValueKey& a = track.keys[size_t(key)];
+        if (track.interpolation == AnimationClip::Interpolation::Linear && next != track.keys.end() &&
+            next != track.keys.begin() && interpolates(a.value, next->value)) {
+            const double span = next->time - a.time;
+            set_value(i, target, lerp(a.value, next->value, std::max(0.0, position_ - a.time) / span));
+            applied_key_[i] = -1;
+        } else if (force || applied_key_[i] != key) {
+            set_value(i, target, a.value);
+            applied_key_[i] = key;
+        }
+    }
+}
+
+void AnimationPlayback::set_value(size_t track, Node* target, const Variant& value) {
+    if (target->set_property(clip_->value_tracks()[track].property, value) || refused_[track])
+        return;
+    refused_[track] = true;
+    print_error("animation \"" + clip_->name() + "\": node \"" + target->name() + "\" refused " +
+                clip_->value_tracks()[track].property + " = " + value.to_string());
+}
+
+void AnimationPlayback::reapply() {
+    if (clip_)
+        apply_values(true);
+}
+
+}  // namespace lk

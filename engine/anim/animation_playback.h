@@ -1,0 +1,67 @@
+#pragma once
+// AnimationPlayback: one clip playing onto the nodes under a root node. Used by AnimationPlayer and
+// by the clip nodes of an AnimationTree; it has no clock of its own.
+//
+// advance(delta) moves the play head forward by delta seconds of clip time. Every method key the head
+// crosses is called exactly once, in time order: the window of one advance runs from where the last
+// one stopped (the start time itself included after start) up to the new position, across as many
+// loop wraps as the step covers; a key at the very end of the clip fires on reaching it. Value tracks
+// are then applied at the new position; a track that does not interpolate sets its property only when
+// its key changes (reapply() forces it, after something else has set those properties).
+//
+// Method keys may do anything, even free the owner or start another clip: advance then stops at once
+// and reports Interrupted without touching anything (the playback may be gone).
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/core/node.h"
+
+namespace lk {
+
+class AnimationPlayback {
+  public:
+    enum class Step {
+        Running,      // still playing
+        Ended,        // a clip that does not loop reached its end in this advance
+        Idle,         // nothing to play, or already at the end
+        Interrupted,  // a method key freed the owner or restarted the playback
+    };
+
+    // Binds the clip's tracks to the nodes under root, puts the head at from (clamped to the clip) and
+    // applies the values there. guard is the object whose death interrupts an advance (the owner).
+    // A track whose node is missing is reported and skipped.
+    void start(Ref<AnimationClip> clip, Node* root, double from, const Object* guard);
+    void clear();
+
+    bool has_clip() const { return bool(clip_); }
+    const Ref<AnimationClip>& clip() const { return clip_; }
+    double position() const { return position_; }
+    double length() const { return clip_ ? clip_->length() : 0.0; }
+    bool at_end() const { return ended_; }
+
+    Step advance(double delta);
+    void reapply();
+    // How far the head moved along the clip's root-motion track in the last advance.
+    Vector2 root_motion_delta() const { return root_motion_delta_; }
+
+  private:
+    // Calls the method keys with time in [from, to) (to included when include_to); false if interrupted.
+    bool fire_keys(double from, double to, bool include_to);
+    void apply_values(bool force);
+    void set_value(size_t track, Node* target, const Variant& value);
+
+    Ref<AnimationClip> clip_;
+    std::vector<ObjectId> value_targets_;
+    std::vector<ObjectId> method_targets_;
+    std::vector<int> applied_key_;  // per value track, the key last set (-1: none)
+    std::vector<bool> refused_;     // per value track, its node refused the value (reported once)
+    ObjectId guard_;
+    uint64_t generation_ = 0;
+    double position_ = 0.0;
+    double window_from_ = 0.0;  // where the next advance's key window begins
+    bool ended_ = false;
+    Vector2 root_motion_delta_{};
+};
+
+}  // namespace lk

@@ -1,0 +1,162 @@
+#include "engine/physics/area_2d.h"
+
+#include <algorithm>
+
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/time/scene_tree.h"
+
+namespace lk {
+
+namespace {
+
+uint64_t next_creation_id() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
+}  // namespace
+
+Area2D::Area2D() : Area2D("Area2D") {}
+
+Area2D::Area2D(std::string name) : Node2D(std::move(name)), creation_id_(next_creation_id()) {
+    // Signals rather than the lifecycle hooks, so subclasses that override the hooks stay registered.
+    tree_entered.connect([this] {
+        world_ = &PhysicsWorld::of(*tree());
+        world_->add(this);
+    });
+    tree_exiting.connect([this] {
+        if (world_)
+            world_->remove(this);
+    });
+}
+
+Area2D::~Area2D() {
+    for (CollisionShape2D* s : shapes_)
+        s->area_ = nullptr;
+}
+
+void Area2D::add_shape(CollisionShape2D* shape) {
+    shape->area_ = this;
+    shapes_.push_back(shape);
+}
+
+void Area2D::remove_shape(CollisionShape2D* shape) {
+    std::erase(shapes_, shape);
+    shape->area_ = nullptr;
+}
+
+void Area2D::set_monitoring(bool on) {
+    if (!is_inside_tree()) {
+        monitoring_ = on;
+        return;
+    }
+    call_deferred([this, on] { apply_monitoring(on); });
+}
+
+void Area2D::apply_monitoring(bool on) {
+    if (on == monitoring_)
+        return;
+    monitoring_ = on;
+    if (!on)
+        forget_overlaps();
+}
+
+void Area2D::set_monitorable(bool on) {
+    if (!is_inside_tree()) {
+        monitorable_ = on;
+        return;
+    }
+    call_deferred([this, on] { monitorable_ = on; });
+}
+
+void Area2D::forget_overlaps() {
+    std::vector<WeakRef<Area2D>> gone(overlaps_.begin(), overlaps_.end());
+    overlaps_.clear();
+    const ObjectId self = id();
+    for (const auto& w : gone) {
+        if (!Object::is_alive(self))
+            return;
+        if (Area2D* other = w.get())
+            area_exited.emit(other);
+    }
+}
+
+Object* Area2D::owner_object() const {
+    return has_owner_object_ ? owner_object_.get() : owner();
+}
+
+void Area2D::set_owner_object(const Object* object) {
+    owner_object_ = object;
+    has_owner_object_ = true;
+}
+
+bool Area2D::overlaps_area(const Area2D* other) const {
+    return std::find(overlaps_.begin(), overlaps_.end(), other) != overlaps_.end();
+}
+
+void Area2D::intersect_areas(std::vector<Area2D*>& out) {
+    out.clear();
+    if (world_)
+        world_->intersect_area(*this, out);
+}
+
+bool Area2D::place_shapes() {
+    int placed = 0;
+    for (CollisionShape2D* s : shapes_) {
+        s->place();
+        const PlacedShape& p = s->placed();
+        if (p.is_empty())
+            continue;
+        if (placed++ == 0) {
+            bounds_min_ = p.bounds_min();
+            bounds_max_ = p.bounds_max();
+            bounds_exact_ = p.fills_bounds();
+        } else {
+            bounds_min_ = {std::min(bounds_min_.x, p.bounds_min().x),
+                           std::min(bounds_min_.y, p.bounds_min().y)};
+            bounds_max_ = {std::max(bounds_max_.x, p.bounds_max().x),
+                           std::max(bounds_max_.y, p.bounds_max().y)};
+            bounds_exact_ = false;
+        }
+    }
+    return placed > 0;
+}
+
+bool Area2D::shapes_overlap(const Area2D& other) const {
+    for (const CollisionShape2D* a : shapes_) {
+        for (const CollisionShape2D* b : other.shapes_) {
+            if (a->placed().overlaps(b->placed()))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool Area2D::set_property(std::string_view name, const Variant& value) {
+    if ((name == "collision_layer" || name == "collision_mask") && value.is_number()) {
+        const auto bits = uint32_t(value.to_int());
+        (name == "collision_layer" ? layer_ : mask_) = bits;
+    } else if (name == "monitoring" && value.get_bool()) {
+        set_monitoring(*value.get_bool());
+    } else if (name == "monitorable" && value.get_bool()) {
+        set_monitorable(*value.get_bool());
+    } else {
+        return Node2D::set_property(name, value);
+    }
+    return true;
+}
+
+Variant Area2D::get_property(std::string_view name) const {
+    if (name == "collision_layer")
+        return layer_;
+    if (name == "collision_mask")
+        return mask_;
+    if (name == "monitoring")
+        return monitoring_;
+    if (name == "monitorable")
+        return monitorable_;
+    return Node2D::get_property(name);
+}
+
+}  // namespace lk

@@ -1,0 +1,50 @@
+#include "engine/physics/collision_shape_2d.h"
+
+#include "engine/physics/area_2d.h"
+
+namespace lk {
+
+CollisionShape2D::~CollisionShape2D() {
+    if (area_)
+        area_->remove_shape(this);
+}
+
+void CollisionShape2D::_parent_changed() {
+    Node2D::_parent_changed();
+    if (area_)
+        area_->remove_shape(this);
+    if (auto* area = dynamic_cast<Area2D*>(parent()))
+        area->add_shape(this);
+}
+
+void CollisionShape2D::place() {
+    if (disabled_) {
+        placed_.clear();
+        return;
+    }
+    const Transform2D& at = get_global_transform();
+    if (placed_valid_ && at.x == placed_at_.x && at.y == placed_at_.y) {
+        if (at.origin != placed_at_.origin)
+            placed_.move_to(at.origin);
+    } else {
+        placed_.place(shape_, at);
+        placed_valid_ = true;
+    }
+    placed_at_ = at;
+}
+
+bool CollisionShape2D::set_property(std::string_view name, const Variant& value) {
+    if (name == "disabled" && value.get_bool()) {
+        set_disabled(*value.get_bool());
+        return true;
+    }
+    return Node2D::set_property(name, value);
+}
+
+Variant CollisionShape2D::get_property(std::string_view name) const {
+    if (name == "disabled")
+        return disabled_;
+    return Node2D::get_property(name);
+}
+
+}  // namespace lk

@@ -1,0 +1,60 @@
+#pragma once
+// CollisionShape2D: gives its parent Area2D a shape. Only direct children of an area count; the shape
+// follows this node's global transform (position, rotation and scale of it and of its ancestors).
+// Changes are seen by the next physics step.
+#include "engine/physics/placed_shape.h"
+#include "engine/physics/shape_2d.h"
+#include "engine/render/node_2d.h"
+
+namespace lk {
+
+class Area2D;
+
+class CollisionShape2D : public Node2D {
+  public:
+    CollisionShape2D() : Node2D("CollisionShape2D") {}
+    explicit CollisionShape2D(std::string name) : Node2D(std::move(name)) {}
+    explicit CollisionShape2D(Shape2D shape) : Node2D("CollisionShape2D"), shape_(std::move(shape)) {}
+    ~CollisionShape2D() override;
+
+    const Shape2D& shape() const { return shape_; }
+    void set_shape(Shape2D shape) {
+        shape_ = std::move(shape);
+        placed_valid_ = false;
+    }
+    bool has_shape() const { return !shape_.is_empty(); }
+    // A disabled shape takes no part in overlaps.
+    bool disabled() const { return disabled_; }
+    void set_disabled(bool disabled) {
+        disabled_ = disabled;
+        placed_valid_ = false;
+    }
+
+    // The area this shape belongs to (its parent, when that is an area).
+    Area2D* area() const { return area_; }
+
+    // The shape in global space as of the last placement.
+    const PlacedShape& placed() const { return placed_; }
+    // Places the shape at the node's current global transform (empty when disabled); a shape that has
+    // only moved since the last placement is shifted, which is cheaper.
+    void place();
+
+    // disabled.
+    bool set_property(std::string_view name, const Variant& value) override;
+    Variant get_property(std::string_view name) const override;
+
+  protected:
+    void _parent_changed() override;
+
+  private:
+    friend class Area2D;
+
+    Shape2D shape_;
+    PlacedShape placed_;
+    Transform2D placed_at_{};
+    bool placed_valid_ = false;
+    Area2D* area_ = nullptr;
+    bool disabled_ = false;
+};
+
+}  // namespace lk

@@ -1,0 +1,41 @@
+#pragma once
+// CanvasLayer: a drawing layer. The canvas items below it (through any nodes) draw in its layer, in
+// front of every lower layer whatever their z indices, and placed by the layer's own offset and scale
+// instead of the camera: interface layers stay put while the camera pans. The world outside every
+// layer is layer 0 and draws before layers numbered 0. Hiding a layer hides everything in it.
+#include "engine/core/math.h"
+#include "engine/core/node.h"
+
+namespace lk {
+
+class CanvasLayer : public Node {
+  public:
+    CanvasLayer() : Node("CanvasLayer") {}
+    explicit CanvasLayer(std::string name) : Node(std::move(name)) {}
+
+    int layer() const { return layer_; }
+    void set_layer(int layer) { layer_ = layer; }
+    Vector2 offset() const { return offset_; }
+    void set_offset(Vector2 offset) { offset_ = offset; }
+    Vector2 scale() const { return scale_; }
+    void set_scale(Vector2 scale) { scale_ = scale; }
+    bool visible() const { return visible_; }
+    void set_visible(bool visible) { visible_ = visible; }
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+    // Layer space to canvas (screen) coordinates.
+    Transform2D get_transform() const { return Transform2D::from_parts(offset_, 0.0, scale_); }
+
+    // layer, offset, scale, visible.
+    bool set_property(std::string_view name, const Variant& value) override;
+    Variant get_property(std::string_view name) const override;
+
+  private:
+    int layer_ = 1;
+    Vector2 offset_{};
+    Vector2 scale_{1.0, 1.0};
+    bool visible_ = true;
+};
+
+}  // namespace lk

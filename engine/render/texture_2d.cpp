@@ -1,0 +1,90 @@
+#include "engine/render/texture_2d.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace lk {
+
+namespace {
+
+SDL_RWops* read_bytes(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+}
+
+// Raster sizes above this are refused: a broken size in a file must not exhaust memory.
+constexpr int kMaxRasterSide = 8192;
+
+}  // namespace
+
+Ref<Texture2D> Texture2D::from_bytes(const std::string& bytes, std::string name) {
+    Ref<Texture2D> t(new Texture2D());
+    t->name_ = std::move(name);
+    SDL_RWops* rw = read_bytes(bytes);
+    if (IMG_isSVG(rw)) {
+        // The picture's own size: rasterised once at its nominal size.
+        SurfacePtr nominal(IMG_LoadSizedSVG_RW(rw, 0, 0));
+        SDL_RWclose(rw);
+        if (!nominal || nominal->w <= 0 || nominal->h <= 0 || nominal->w > kMaxRasterSide ||
+            nominal->h > kMaxRasterSide) {
+            print_error(t->name_ + ": not a usable SVG picture");
+            return {};
+        }
+        t->svg_ = bytes;
+        t->size_ = {double(nominal->w), double(nominal->h)};
+        return t;
+    }
+    SurfacePtr loaded(IMG_Load_RW(rw, 1));
+    t->bitmap_ = to_argb8888(loaded.get());
+    if (!t->bitmap_) {
+        print_error(t->name_ + ": not a picture (" + SDL_GetError() + ")");
+        return {};
+    }
+    if (t->bitmap_->w > kMaxRasterSide || t->bitmap_->h > kMaxRasterSide) {
+        print_error(t->name_ + ": a picture larger than " + std::to_string(kMaxRasterSide) + " pixels");
+        return {};
+    }
+    t->size_ = {double(t->bitmap_->w), double(t->bitmap_->h)};
+    return t;
+}
+
+Ref<Texture2D> Texture2D::from_surface(SurfacePtr surface, double pixel_scale, std::string name) {
+    LK_FAIL_COND_V(!surface || pixel_scale <= 0.0, {}, "no pixels or no scale given");
+    Ref<Texture2D> t(new Texture2D());
+    t->name_ = std::move(name);
+    t->bitmap_ = to_argb8888(surface.get());
+    LK_FAIL_COND_V(!t->bitmap_, {}, SDL_GetError());
+    LK_FAIL_COND_V(t->bitmap_->w > kMaxRasterSide || t->bitmap_->h > kMaxRasterSide, {},
+                   t->name_ + ": pixels larger than " + std::to_string(kMaxRasterSide));
+    t->bitmap_scale_ = pixel_scale;
+    t->size_ = Vector2{double(t->bitmap_->w), double(t->bitmap_->h)} / pixel_scale;
+    return t;
+}
+
+double Texture2D::raster_scale(double output_scale) const {
+    if (!is_vector())
+        return bitmap_scale_;
+    return std::max(1.0, std::round(output_scale * 8.0)) / 8.0;
+}
+
+SurfacePtr Texture2D::rasterise(double output_scale) const {
+    if (!is_vector())
+        return to_argb8888(bitmap_.get());
+    const double s = raster_scale(output_scale);
+    int w = std::clamp(int(std::ceil(size_.x * s - 1e-6)), 1, kMaxRasterSide);
+    int h = std::clamp(int(std::ceil(size_.y * s - 1e-6)), 1, kMaxRasterSide);
+    SDL_RWops* rw = read_bytes(svg_);
+    SurfacePtr raster(IMG_LoadSizedSVG_RW(rw, w, h));
+    SDL_RWclose(rw);
+    if (!raster) {
+        print_error(name_ + ": rasterising failed (" + SDL_GetError() + ")");
+        return nullptr;
+    }
+    return to_argb8888(raster.get());
+}
+
+}  // namespace lk

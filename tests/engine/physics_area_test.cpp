@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "engine/physics/area_2d.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/physics/physics_world.h"
+#include "support/tree_fixture.h"
+
+namespace lk {
+namespace {
+
+// Areas named after what they stand for, whose events are written to `events` as "Watcher+Other"
+// and "Watcher-Other".
+class AreaTest : public test::TreeTest {
+  protected:
+    Area2D* make_area(const std::string& name, Vector2 at, Shape2D shape, uint32_t layer = 1,
+                      uint32_t mask = 1, Node* parent = nullptr) {
+        auto area = std::make_unique<Area2D>(name);
+        area->set_position(at);
+        area->set_collision_layer(layer);
+        area->set_collision_mask(mask);
+        area->make_child<CollisionShape2D>(std::move(shape));
+        record(area.get());
+        return (parent ? parent : root())->add_child(std::move(area));
+    }
+    Area2D* box(const std::string& name, Vector2 at, uint32_t layer = 1, uint32_t mask = 1) {
+        return make_area(name, at, Shape2D::rectangle({20, 20}), layer, mask);
+    }
+    void record(Area2D* a) {
+        a->area_entered.connect([this, a](Area2D* o) { events.push_back(a->name() + "+" + o->name()); });
+        a->area_exited.connect([this, a](Area2D* o) { events.push_back(a->name() + "-" + o->name()); });
+    }
+    static std::vector<std::string> names(const std::vector<Area2D*>& areas) {
+        std::vector<std::string> out;
+        for (const Area2D* a : areas)
+            out.push_back(a->name());
+        return out;
+    }
+    using Names = std::vector<std::string>;
+};
+
+TEST_F(AreaTest, LayerAndMaskTruthTable) {
+    struct Case {
+        uint32_t a_layer, a_mask, b_layer, b_mask;
+        bool a_monitoring, b_monitorable;
+        bool a_sees_b, b_sees_a;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 1, true, true, true, true},
+        {2, 4, 4, 2, true, true, true, true},        // each on the other's mask
+        {2, 4, 8, 2, true, true, false, true},       // B's layer is not on A's mask
+        {2, 0, 4, 2, true, true, false, true},       // an empty mask sees nothing
+        {0, 4, 4, 2, true, true, true, false},       // an empty layer is seen by nobody
+        {2, 4 | 16, 16, 2, true, true, true, true},  // one shared bit is enough
+        {2, 4, 4, 2, false, true, false, true},      // A not monitoring: only B watches
+        {2, 4, 4, 2, true, false, false, true},      // B not monitorable: A cannot see it
+        {512, 256 | 1024, 1024, 512, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.a_layer << "/" << c.a_mask << " " << c.b_layer << "/" << c.b_mask << " monitoring "
+                     << c.a_monitoring << " monitorable " << c.b_monitorable);
+        Node* scene = root()->make_child<Node>("Scene");
+        auto a = std::make_unique<Area2D>("A");
+        auto b = std::make_unique<Area2D>("B");
+        a->set_collision_layer(c.a_layer);
+        a->set_collision_mask(c.a_mask);
+        a->set_monitoring(c.a_monitoring);  // outside the tree: at once
+        b->set_collision_layer(c.b_layer);
+        b->set_collision_mask(c.b_mask);
+        b->set_monitorable(c.b_monitorable);
+        a->make_child<CollisionShape2D>(Shape2D::rectangle({10, 10}));
+        b->make_child<CollisionShape2D>(Shape2D::rectangle({10, 10}));
+        Area2D* pa = scene->add_child(std::move(a));
+        Area2D* pb = scene->add_child(std::move(b));
+        driver.step_physics();
+        EXPECT_EQ(pa->overlaps_area(pb), c.a_sees_b);
+        EXPECT_EQ(pb->overlaps_area(pa), c.b_sees_a);
+        scene->free_now();
+    }
+}
+
+TEST_F(AreaTest, EntersAndExitsFollowMovementAfterEachStep) {
+    Area2D* ray = make_area("Ray", {0, 0}, Shape2D::segment({0, 0}, {300, 0}));
+    Area2D* zombie = box("Zombie", {400, 0});
+    driver.step_physics();
+    EXPECT_TRUE(events.empty());
+    zombie->set_position({290, 0});
+    EXPECT_TRUE(events.empty());  // nothing until the step has run
+    driver.step_physics();
+    EXPECT_EQ(events, (Names{"Ray+Zombie", "Zombie+Ray"}));
+    EXPECT_EQ(names(ray->get_overlapping_areas()), Names{"Zombie"});
+    zombie->set_position({0, 50});
+    driver.step_physics();
+    EXPECT_EQ(events, (Names{"Ray+Zombie", "Zombie+Ray", "Ray-Zombie", "Zombie-Ray"}));
+    EXPECT_FALSE(ray->has_overlapping_areas());
+}
+
+TEST_F(AreaTest, ShapesFollowTheirNodesRotationAndScale) {
+    Node2D* body = root()->make_child<Node2D>("Body");
+    Area2D* ray = make_area("Ray", {0, 0}, Shape2D::segment({0, 0}, {100, 0}), 1, 1, body);
+    box("Ahead", {150, 0});
+    box("Above", {50, -60});
+    driver.step_physics();
+    EXPECT_TRUE(events.empty());
+    body->set_scale({1.5, 1});  // a parent's scale stretches the ray to 150
+    driver.step_physics();
+    EXPECT_EQ(events, (Names{"Ray+Ahead", "Ahead+Ray"}));
+    events.clear();
+    body->set_scale({1, 1});
+    ray->set_rotation(-std::atan2(60.0, 50.0));  // now it points at the box above
+    driver.step_physics();
+    EXPECT_EQ(events, (Names{"Ray-Ahead", "Ahead-Ray", "Ray+Above", "Above+Ray"}));
+    events.clear();
+    ray->set_rotation(0);
+    ray->shapes()[0]->set_position({0, -60});  // the shape node moves alone
+    driver.step_physics();
+    EXPECT_TRUE(events.empty());  // still on the box above, through the shape's own offset
+    ray->shapes()[0]->set_disabled(true);
+    driver.step_physics();
+    EXPECT_EQ(events, (Names{"Ray-Above", "Above-Ray"}));
+}
+
+TEST_F(AreaTest, MonitoringOffForgetsAtFrameEndAndOnReportsWhatIsThere) {
+    Area2D* ray = box("Ray", {0, 0}, 1, 4);
+    ray->set_monitorable(false);
+    box("Zombie", {5, 0}, 4, 0);
+    driver.step_physics();
+    ASSERT_EQ(events, Names{"Ray+Zombie"});
+
+    ray->set_monitoring(false);
+    EXPECT_TRUE(ray->monitoring());  // not before the end of the frame
+    EXPECT_EQ(events.size(), 1u);
+    driver.step_physics();  // the step still sees it watching; the frame's end switches it off
+    EXPECT_FALSE(ray->monitoring());
+    EXPECT_EQ(events, (Names{"Ray+Zombie", "Ray-Zombie"}));
+    EXPECT_FALSE(ray->has_overlapping_areas());
+    driver.step_physics(3);
+    EXPECT_EQ(events.size(), 2u);
+
+    ray->set_monitoring(true);
+    driver.step_physics();  // switched on at the end of this step
+    EXPECT_EQ(events.size(), 2u);
+    driver.step_physics();
+    EXPECT_EQ(events, (Names{"Ray+Zombie", "Ray-Zombie", "Ray+Zombie"}));
+}
+
+TEST_F(AreaTest, MonitoringOffAndOnInOneFrameReportsTheOverlapAgain) {
+    Area2D* ray = box("Ray", {0, 0}, 1, 4);
+    ray->set_monitorable(false);
+    box("Zombie", {5, 0}, 4, 0);
+    driver.step_physics();
+    ray->set_monitoring(false);
+    ray->set_monitoring(true);
+    driver.step_physics();
+    EXPECT_EQ(events, (Names{"Ray+Zombie", "Ray-Zombie"}));
+    EXPECT_TRUE(ray->monitoring());
+    driver.step_physics();
+    EXPECT_EQ(events, (Names{"Ray+Zombie", "Ray-Zombie", "Ray+Zombie"}));
+}
+
+TEST_F(AreaTest, MonitorableChangesReachEveryWatcherAtTheNextStep) {
+    box("PlantRay", {0, 0}, 0, 4);
+    box("Pea", {10, 0}, 0, 4);
+    Area2D* zombie = box("Zombie", {5, 0}, 4, 0);
+    driver.step_physics();
+    ASSERT_EQ(events, (Names{"PlantRay+Zombie", "Pea+Zombie"}));
+    events.clear();
+    zombie->set_monitorable(false);
+    driver.step_physics();  // applied at this step's end
+    EXPECT_TRUE(events.empty());
+    driver.step_physics();
+    EXPECT_EQ(events, (Names{"PlantRay-Zombie", "Pea-Zombie"}));
+    events.clear();
+    zombie->set_monitorable(true);
+    driver.step_physics(2);
+    EXPECT_EQ(events, (Names{"PlantRay+Zombie", "Pea+Zombie"}));
+}
+
+TEST_F(AreaTest, OverlapOrderIsEntryOrderThenCreationOrder) {
+    Area2D* watcher = make_area("Watcher", {0, 0}, Shape2D::rectangle({1000, 100}), 0, 1);
+    // Made in the order Early, Late, Third; Late and Early enter the tree the other way round.
+    auto early = std::make_unique<Area2D>("Early");
+    auto late = std::make_unique<Area2D>("Late");
+    Area2D* third = box("Third", {0, 0});
+    driver.step_physics();
+    for (auto* a : {late.get(), early.get()}) {
+        a->make_child<CollisionShape2D>(Shape2D::circle(5));
+        a->set_position({100, 0});
+    }
+    root()->add_child(std::move(late));
+    root()->add_child(std::move(early));
+    driver.step_physics();
+    EXPECT_EQ(names(watcher->get_overlapping_areas()), (Names{"Third", "Early", "Late"}));
+    EXPECT_EQ(events, (Names{"Watcher+Third", "Watcher+Early", "Watcher+Late"}));
+
+    // Leaving and coming back moves an area to the end.
+    events.clear();
+    third->set_position({0, 500});
+    driver.step_physics();
+    third->set_position({0, 0});
+    driver.step_physics();
+    EXPECT_EQ(names(watcher->get_overlapping_areas()), (Names{"Early", "Late", "Third"}));
+    EXPECT_EQ(events, (Names{"Watcher-Third", "Watcher+Third"}));
+}
+
+TEST_F(AreaTest, AStepEmitsAllExitsBeforeAnyEnter) {
+    Area2D* second = box("Second", {0, 0}, 0, 1);
+    box("First", {100, 0}, 0, 1);  // made later, but its exit still comes first
+    Area2D* mover = box("Mover", {100, 0}, 1, 0);
+    driver.step_physics();
+    ASSERT_EQ(events, Names{"First+Mover"});
+    events.clear();
+    mover->set_position({0, 0});
+    driver.step_physics();
+    EXPECT_EQ(events, (Names{"First-Mover", "Second+Mover"}));
+    EXPECT_TRUE(second->overlaps_area(mover));
+}
+
+TEST_F(AreaTest, AFreedAreaLeavesEveryListAtOnce) {
+    Area2D* ray = box("Ray", {0, 0});
+    Area2D* zombie = box("Zombie", {5, 0});
+    driver.step_physics();
+    events.clear();
+    zombie->queue_free();
+    driver.step_physics();  // freed at the end of this step
+    EXPECT_EQ(events, (Names{"Ray-Zombie", "Zombie-Ray"}));
+    EXPECT_FALSE(ray->has_overlapping_areas());
+    EXPECT_EQ(PhysicsWorld::of(tree).area_count(), 1);
+}
+
+TEST_F(AreaTest, HandlersMayFreeAreasWhileEventsAreEmitted) {
+    Area2D* watcher = box("Watcher", {0, 0}, 0, 1);
+    Area2D* first = box("First", {500, 0}, 1, 0);
+    Area2D* second = box("Second", {500, 0}, 1, 0);
+    watcher->area_entered.connect([second](Area2D* o) {
+        if (o->name() == "First")
+            second->free_now();
+    });
+    driver.step_physics();
+    first->set_position({0, 0});
+    second->set_position({0, 0});
+    driver.step_physics();
+    // Second died before its turn: it is never reported, not even as leaving.
+    EXPECT_EQ(events, Names{"Watcher+First"});
+    EXPECT_EQ(names(watcher->get_overlapping_areas()), Names{"First"});
+}
+
+TEST_F(AreaTest, APausedAreaKeepsItsListWhileOthersGoOn) {
+    Area2D* paused_ray = box("Paused", {0, 0}, 0, 1);
+    Area2D* always_ray = box("Always", {0, 0}, 0, 1);
+    always_ray->set_process_mode(ProcessMode::Always);
+    Area2D* zombie = box("Zombie", {5, 0});
+    driver.step_physics();
+    events.clear();
+    tree.set_paused(true);
+    zombie->set_position({500, 0});
+    driver.step_physics();
+    EXPECT_EQ(events, Names{"Always-Zombie"});
+    EXPECT_TRUE(paused_ray->overlaps_area(zombie));
+    tree.set_paused(false);
+    driver.step_physics();
+    EXPECT_EQ(events, (Names{"Always-Zombie", "Paused-Zombie"}));
+}
+
+TEST_F(AreaTest, ImmediateQuerySeesWhatOverlapsNow) {
+    Area2D* far = box("Far", {0, 300}, 4);
+    box("Near", {30, 0}, 4);
+    box("Plant", {0, 0}, 2);
+    Area2D* hidden = box("Hidden", {0, 0}, 4);
+    hidden->set_monitorable(false);
+    driver.step_physics();  // the monitorable change applies
+
+    // A blast made this frame knows nothing from the steps yet, but can ask.
+    Area2D* blast = make_area("Blast", {0, 0}, Shape2D::circle(50), 0, 4);
+    blast->set_monitoring(false);
+    EXPECT_FALSE(blast->has_overlapping_areas());
+    std::vector<Area2D*> hit;
+    blast->intersect_areas(hit);
+    EXPECT_EQ(names(hit), Names{"Near"});
+    far->set_position({0, 40});  // moved after the last step: the query still sees it
+    blast->intersect_areas(hit);
+    EXPECT_EQ(names(hit), (Names{"Far", "Near"}));
+
+    PhysicsWorld::of(tree).intersect_shape(Shape2D::rectangle({10, 10}),
+                                           Transform2D::from_parts({0, 0}, 0, {1, 1}), 2 | 4, hit);
+    EXPECT_EQ(names(hit), Names{"Plant"});
+
+    std::vector<Area2D*> outside{far};
+    Area2D loose("Loose");
+    loose.intersect_areas(outside);
+    EXPECT_TRUE(outside.empty());
+}
+
+TEST_F(AreaTest, OwnerObjectDefaultsToTheSceneOwner) {
+    Node* zombie = root()->make_child<Node2D>("Zombie");
+    Area2D* hurt_box = make_area("HurtBox", {0, 0}, Shape2D::rectangle({10, 10}), 1, 1, zombie);
+    hurt_box->set_owner(zombie);
+    EXPECT_EQ(hurt_box->owner_object(), zombie);
+    Node* item = root()->make_child<Node>("Item");
+    hurt_box->set_owner_object(item);
+    EXPECT_EQ(hurt_box->owner_object_as<Node>(), item);
+    item->free_now();
+    EXPECT_EQ(hurt_box->owner_object(), nullptr);
+}
+
+TEST_F(AreaTest, PropertiesByName) {
+    Area2D* a = box("A", {0, 0});
+    EXPECT_TRUE(a->set_property("collision_layer", 512));
+    EXPECT_TRUE(a->set_property("collision_mask", 4 | 16));
+    EXPECT_FALSE(a->set_property("collision_mask", "four"));
+    EXPECT_EQ(a->collision_layer(), 512u);
+    EXPECT_EQ(a->get_property("collision_mask").to_int(), 20);
+    EXPECT_TRUE(a->set_property("monitoring", false));
+    driver.step_physics();
+    EXPECT_EQ(a->get_property("monitoring"), Variant(false));
+    EXPECT_TRUE(a->shapes()[0]->set_property("disabled", true));
+    EXPECT_TRUE(a->shapes()[0]->disabled());
+}
+
+// Builds the same random scene in two trees and checks that the grid finds exactly the pairs that
+// testing every pair finds, step after step while everything moves.
+TEST(PhysicsWorld, GridAgreesWithAllPairs) {
+    auto build = [](SceneTree& tree, PhysicsWorld::BroadPhase mode, std::vector<Area2D*>& areas) {
+        std::mt19937 rng(7);
+        std::uniform_real_distribution<double> pos(-200, 1200), angle(-3.2, 3.2), size(1, 150);
+        std::uniform_int_distribution<int> kind(0, 3), bits(0, 7);
+        PhysicsWorld::of(tree).set_broad_phase(mode);
+        for (int i = 0; i < 300; ++i) {
+            auto* a = tree.root()->make_child<Area2D>("A" + std::to_string(i));
+            a->set_position({pos(rng), pos(rng) * 0.5});
+            a->set_rotation(angle(rng));
+            a->set_collision_layer(uint32_t(bits(rng)));
+            a->set_collision_mask(uint32_t(bits(rng)));
+            Shape2D s;
+            switch (kind(rng)) {
+                case 0:
+                    s = Shape2D::rectangle({size(rng), size(rng)});
+                    break;
+                case 1:
+                    s = Shape2D::circle(size(rng) * 0.5);
+                    break;
+                case 2:
+                    s = Shape2D::segment({0, 0}, {size(rng) * 4, 0});
+                    break;
+                default:
+                    s = Shape2D::convex_polygon({{0, 0}, {size(rng), 0}, {0, size(rng)}});
+            }
+            a->make_child<CollisionShape2D>(std::move(s));
+            areas.push_back(a);
+        }
+    };
+    SceneTree grid_tree, brute_tree;
+    std::vector<Area2D*> grid, brute;
+    build(grid_tree, PhysicsWorld::BroadPhase::Grid, grid);
+    build(brute_tree, PhysicsWorld::BroadPhase::BruteForce, brute);
+    int total = 0;
+    for (int step = 0; step < 20; ++step) {
+        for (size_t i = 0; i < grid.size(); ++i) {
+            const Vector2 v{double(int(i % 7) - 3) * 9, double(int(i % 5) - 2) * 5};
+            grid[i]->translate(v);
+            brute[i]->translate(v);
+        }
+        grid_tree.step_physics();
+        brute_tree.step_physics();
+        for (size_t i = 0; i < grid.size(); ++i) {
+            const auto& g = grid[i]->get_overlapping_areas();
+            const auto& b = brute[i]->get_overlapping_areas();
+            ASSERT_EQ(g.size(), b.size()) << "area " << i << " at step " << step;
+            for (size_t k = 0; k < g.size(); ++k)
+                ASSERT_EQ(g[k]->name(), b[k]->name());
+            total += int(g.size());
+        }
+    }
+    EXPECT_GT(total, 1000);  // the scene is dense enough to mean something
+    EXPECT_LT(PhysicsWorld::of(grid_tree).candidate_pairs(),
+              PhysicsWorld::of(brute_tree).candidate_pairs() + 1);
+}
+
+}  // namespace
+}  // namespace lk
