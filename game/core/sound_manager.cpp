@@ -5,6 +5,8 @@
 
 #include "engine/audio/audio_server.h"
 #include "engine/core/log.h"
+#include "engine/ui/base_button.h"
+#include "engine/ui/check_box.h"
 #include "game/core/random_source.h"
 #include "game/core/sound_tables.h"
 
@@ -15,11 +17,6 @@ namespace {
 constexpr std::string_view kBgmBus = "BGM";
 constexpr std::string_view kSfxBus = "SFX";
 constexpr std::string_view kResPrefix = "res://";
-
-SoundManager::ButtonProbe& button_probe() {
-    static SoundManager::ButtonProbe probe;
-    return probe;
-}
 
 int bus_index(SoundManager::Bus bus) {
     switch (bus) {
@@ -33,16 +30,7 @@ int bus_index(SoundManager::Bus bus) {
     return AudioServer::kMasterBus;
 }
 
-std::optional<SoundManager::UiButton> as_button(Node& node) {
-    const SoundManager::ButtonProbe& probe = button_probe();
-    return probe ? probe(node) : std::nullopt;
-}
-
 }  // namespace
-
-void SoundManager::set_button_probe(ButtonProbe probe) {
-    button_probe() = std::move(probe);
-}
 
 SoundManager::SoundManager() : Node("SoundManager") {
     set_process_mode(ProcessMode::Always);
@@ -211,13 +199,10 @@ void SoundManager::_physics_process(double /*delta*/) {
 
 void SoundManager::setup_ui_start_menu_sound(Node* node, bool is_menu_button) {
     LK_FAIL_COND(!node, "no node to wire");
-    if (auto button = as_button(*node)) {
-        if (button->mouse_entered)
-            button->mouse_entered->connect(this, [this] { play_other_SFX("bleep"); });
-        if (button->button_down) {
-            button->button_down->connect(
-                this, [this, is_menu_button] { play_other_SFX(is_menu_button ? "gravebutton" : "tap"); });
-        }
+    if (auto* button = dynamic_cast<BaseButton*>(node)) {
+        button->mouse_entered.connect(this, [this] { play_other_SFX("bleep"); });
+        button->button_down.connect(
+            this, [this, is_menu_button] { play_other_SFX(is_menu_button ? "gravebutton" : "tap"); });
     }
     for (Node* child : node->children())
         setup_ui_start_menu_sound(child, is_menu_button || child->name() == "Menu");
@@ -225,16 +210,12 @@ void SoundManager::setup_ui_start_menu_sound(Node* node, bool is_menu_button) {
 
 void SoundManager::setup_ui_main_game_sound(Node* node) {
     LK_FAIL_COND(!node, "no node to wire");
-    if (auto button = as_button(*node)) {
-        if (button->is_check_button) {
-            if (button->pressed)
-                button->pressed->connect(this, [this] { play_other_SFX("buttonclick"); });
-        } else {
-            if (button->button_down)
-                button->button_down->connect(this, [this] { play_other_SFX("gravebutton"); });
-            if (button->pressed && node->name() == "Return")
-                button->pressed->connect(this, [this] { play_other_SFX("buttonclick"); });
-        }
+    if (auto* check = dynamic_cast<CheckBox*>(node)) {
+        check->pressed.connect(this, [this] { play_other_SFX("buttonclick"); });
+    } else if (auto* button = dynamic_cast<BaseButton*>(node)) {
+        button->button_down.connect(this, [this] { play_other_SFX("gravebutton"); });
+        if (node->name() == "Return")
+            button->pressed.connect(this, [this] { play_other_SFX("buttonclick"); });
     }
     for (Node* child : node->children())
         setup_ui_main_game_sound(child);

@@ -22,9 +22,8 @@
 //   uses the pool or the window.
 // - A key that is not in its table is the caller's fault: it is reported and nothing plays.
 // - Menus: setup_ui_start_menu_sound and setup_ui_main_game_sound wire click and hover sounds into every
-//   button at or below a node. Buttons are recognised through the button probe, which the GUI sets.
+//   button (BaseButton) at or below a node; a check box is the design's check button.
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,7 +33,6 @@
 #include "engine/audio/audio_stream.h"
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/node.h"
-#include "engine/core/signal.h"
 #include "engine/tween/tween.h"
 #include "game/core/instance_slot.h"
 
@@ -63,17 +61,6 @@ class SoundManager : public Node {
     static constexpr double kDrumLoudDb = 1.0;
     static constexpr double kDrumQuietDb = -40.0;
     static constexpr double kDrumGlideSeconds = 4.0;
-
-    // What the sound wiring needs of a button: its pointer-enter, press-down and press signals, and
-    // whether it is a check button. The GUI sets the probe that answers this for its button nodes.
-    struct UiButton {
-        Signal<>* mouse_entered = nullptr;
-        Signal<>* button_down = nullptr;
-        Signal<>* pressed = nullptr;
-        bool is_check_button = false;
-    };
-    using ButtonProbe = std::function<std::optional<UiButton>(Node&)>;
-    static void set_button_probe(ButtonProbe probe);
 
     SoundManager();
 

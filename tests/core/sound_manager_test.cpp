@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/audio/audio_db.h"
+#include "engine/ui/button.h"
+#include "engine/ui/check_box.h"
 #include "game/core/random_source.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
@@ -252,34 +254,17 @@ TEST_F(SoundManagerTest, VolumesAreLinearOnTheBuses) {
     }
 }
 
-// A button as the sound wiring sees it.
-struct FakeButton : Node {
-    FakeButton(std::string name, bool check) : Node(std::move(name)), check(check) {}
-    Signal<> mouse_entered, button_down, pressed;
-    bool check;
-};
-
 class MenuSoundTest : public SoundManagerTest {
   protected:
     void SetUp() override {
         SoundManagerTest::SetUp();
-        SoundManager::set_button_probe([](Node& node) -> std::optional<SoundManager::UiButton> {
-            auto* b = dynamic_cast<FakeButton*>(&node);
-            if (!b)
-                return std::nullopt;
-            return SoundManager::UiButton{&b->mouse_entered, &b->button_down, &b->pressed, b->check};
-        });
         screen = tree.root()->make_child<Node>("Screen");
         menu = screen->make_child<Node>("Menu");
-        in_menu = menu->make_child<FakeButton>("Adventure", false);
-        deep_in_menu = menu->make_child<Node>("Row")->make_child<FakeButton>("Garden", false);
-        plain = screen->make_child<FakeButton>("Help", false);
-        check = screen->make_child<FakeButton>("FullScreen", true);
-        back = screen->make_child<FakeButton>("Return", false);
-    }
-    void TearDown() override {
-        SoundManager::set_button_probe({});
-        SoundManagerTest::TearDown();
+        in_menu = menu->make_child<Button>("Adventure");
+        deep_in_menu = menu->make_child<Node>("Row")->make_child<Button>("Garden");
+        plain = screen->make_child<Button>("Help");
+        check = screen->make_child<CheckBox>("FullScreen");
+        back = screen->make_child<Button>("Return");
     }
 
     // What one signal of a button plays, alone in a window.
@@ -295,8 +280,8 @@ class MenuSoundTest : public SoundManagerTest {
 
     Node* screen = nullptr;
     Node* menu = nullptr;
-    FakeButton *in_menu = nullptr, *deep_in_menu = nullptr, *plain = nullptr, *check = nullptr,
-               *back = nullptr;
+    Button *in_menu = nullptr, *deep_in_menu = nullptr, *plain = nullptr, *back = nullptr;
+    CheckBox* check = nullptr;
 };
 
 using Names = std::vector<std::string>;
