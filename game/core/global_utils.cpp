@@ -76,7 +76,9 @@ Timer* GlobalUtils::create_new_timer_once(Node* owner, std::function<void()> cal
     return owner->add_child(std::move(timer));
 }
 
-std::string GlobalUtils::get_curr_time() { return format_date_time(local_date_time()); }
+std::string GlobalUtils::get_curr_time() {
+    return format_date_time(local_date_time());
+}
 
 int GlobalUtils::get_flag_count_from_wave(int wave_num) {
     assert_or_report(wave_num % 10 == 0, "当前波数不为10的倍数");
