@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "game/core/global.h"
+#include "game/core/save_service.h"
+
 namespace lk::game {
 
 VariantMap GlobalGameState::DEFAULT_GARDEN_DATA() {
@@ -62,6 +65,19 @@ void GlobalGameState::set_level_state_value(std::string_view save_name, std::str
     if (found == curr_all_level_state_data.end() || !found->second.get_map())
         found = curr_all_level_state_data.insert_or_assign(std::string(save_name), VariantMap{}).first;
     found->second.get_map()->insert_or_assign(std::string(key), std::move(value));
+}
+
+VariantMap GlobalGameState::get_level_state(std::string_view save_game_name) const {
+    const auto found = curr_all_level_state_data.find(save_game_name);
+    const VariantMap* record = found == curr_all_level_state_data.end() ? nullptr : found->second.get_map();
+    return record ? *record : VariantMap{};
+}
+
+void GlobalGameState::set_level_state(std::string_view save_game_name, VariantMap entry) {
+    curr_all_level_state_data.insert_or_assign(std::string(save_game_name), std::move(entry));
+    Global* global = Global::singleton();
+    if (SaveService* saves = global ? global->save_service() : nullptr)
+        saves->save_now();
 }
 
 void GlobalGameState::reset_to_defaults() {

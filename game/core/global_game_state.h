@@ -16,16 +16,14 @@
 #include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "game/core/character_kinds.h"
+#include "game/resources/level_date_resource/level_state_table.h"
 
 namespace lk::game {
 
-class GlobalGameState : public Node {
+class GlobalGameState : public Node, public LevelStateTable {
   public:
     static constexpr int64_t DEFAULT_COIN_VALUE = 0;
     static constexpr int64_t DEFAULT_CURR_NUM_NEW_GARDEN_PLANT = 3;
-    static constexpr std::string_view kIsSuccess = "IsSuccess";
-    static constexpr std::string_view kIsHaveMultiRoundSaveGameData = "IsHaveMultiRoundSaveGameData";
-    static constexpr std::string_view kCurrGameRound = "CurrGameRound";
 
     // A fresh copy of the new profile's garden: one page of each of the three backgrounds.
     static VariantMap DEFAULT_GARDEN_DATA();
@@ -58,6 +56,10 @@ class GlobalGameState : public Node {
     LevelState level_state(std::string_view save_name) const;
     // Sets one key of the level's record, creating the record and keeping its other keys.
     void set_level_state_value(std::string_view save_name, std::string_view key, Variant value);
+
+    // The level record's view of the table: a whole entry, written back with an immediate save.
+    VariantMap get_level_state(std::string_view save_game_name) const override;
+    void set_level_state(std::string_view save_game_name, VariantMap entry) override;
 
     // Back to a new profile's progress, except curr_plant, which only the file changes.
     void reset_to_defaults();

@@ -14,6 +14,7 @@
 #include "game/core/global_game_state.h"
 #include "game/core/save_service.h"
 #include "game/core/user_manager.h"
+#include "game/resources/level_date_resource/resource_level_data.h"
 #include "support/services_fixture.h"
 
 namespace lk::game {
@@ -311,6 +312,29 @@ TEST_F(ProgressTest, StartUpLoadsTheCurrentProfileItsProgressAndSettings) {
     EXPECT_NEAR(SoundManager::singleton()->get_volum(SoundManager::Bus::BGM), 0.25, 1e-9);
     EXPECT_TRUE(global.config_service()->get(ConfigService::Switch::fog_is_static));
     EXPECT_TRUE(global.save_service()->autosave_running());
+}
+
+}  // namespace
+}  // namespace lk::game
+
+namespace lk::game {
+namespace {
+
+// The battle writes a level's state through its record; the table is the progress in memory and every
+// write reaches the file at once. Round saves land in the profile's folder.
+TEST_F(ProgressTest, LevelRecordWritesTheLevelStateTableAndSavesAtOnce) {
+    make_current("anna");
+    ResourceLevelData record;
+    record.save_game_name = "103_1_0012";
+    ASSERT_TRUE(record.update_level_state_data(*state, {{"IsSuccess", true}, {"CurrGameRound", 2}}));
+    ASSERT_TRUE(record.update_level_state_data(*state, {{"IsHaveMultiRoundSaveGameData", true}}));
+    const auto entry = json()["curr_all_level_state_data"]["103_1_0012"];
+    EXPECT_EQ(entry["IsSuccess"], true);
+    EXPECT_EQ(entry["CurrGameRound"], 2);
+    EXPECT_EQ(entry["IsHaveMultiRoundSaveGameData"], true);
+    const auto save = record.get_save_game_path();
+    ASSERT_TRUE(save.has_value());
+    EXPECT_EQ(save->parent_path(), path("anna/main_game_saves_data"));
 }
 
 }  // namespace
