@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/render/canvas_painter.h"
+#include "engine/render/texture_library.h"
 
 namespace lk {
 
@@ -144,6 +146,19 @@ Variant AnimatedSprite2D::get_property(std::string_view name) const {
     if (name == "speed_scale")
         return speed_scale_;
     return Node2D::get_property(name);
+}
+
+void AnimatedSprite2D::_draw(CanvasPainter& painter) const {
+    const std::string& key = current_texture();
+    if (key.empty())
+        return;
+    if (key != drawn_key_) {
+        drawn_key_ = key;
+        drawn_texture_ = TextureLibrary::singleton().load(key);
+    }
+    if (!drawn_texture_)
+        return;
+    painter.draw_texture(*drawn_texture_, drawn_texture_->size() * -0.5);
 }
 
 }  // namespace lk

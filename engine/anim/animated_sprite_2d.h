@@ -1,6 +1,6 @@
 #pragma once
-// AnimatedSprite2D: shows the frames of one of its SpriteFrames' animations in turn. It only keeps
-// the current frame and its texture key; drawing it is the renderer's job.
+// AnimatedSprite2D: shows the frames of one of its SpriteFrames' animations in turn, each frame's
+// picture centred on the node.
 //
 // It advances in physics steps (game time) while playing, following its process mode. Each frame
 // lasts duration / (fps × speed_scale) seconds. A looping animation wraps to its first frame and emits
@@ -11,6 +11,7 @@
 
 #include "engine/anim/sprite_frames.h"
 #include "engine/render/node_2d.h"
+#include "engine/render/texture_2d.h"
 
 namespace lk {
 
@@ -51,6 +52,7 @@ class AnimatedSprite2D : public Node2D {
     Variant get_property(std::string_view name) const override;
 
     void _physics_process(double delta) override;
+    void _draw(CanvasPainter& painter) const override;
 
     Signal<> animation_finished;
     Signal<> animation_looped;
@@ -60,6 +62,9 @@ class AnimatedSprite2D : public Node2D {
     void set_playing(bool playing);
 
     Ref<SpriteFrames> frames_;
+    // The picture of the frame drawn last, kept so drawing looks a texture up only when it changes.
+    mutable std::string drawn_key_;
+    mutable Ref<Texture2D> drawn_texture_;
     std::string animation_ = "default";
     int frame_ = 0;
     double progress_ = 0.0;

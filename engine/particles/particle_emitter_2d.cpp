@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "engine/core/log.h"
+#include "engine/render/canvas_painter.h"
+#include "engine/render/texture_library.h"
 #include "engine/time/scene_tree.h"
 
 namespace lk {
@@ -55,6 +57,10 @@ void ParticleEmitter2D::set_parameters(Parameters p) {
     p.v_frames = std::max(1, p.v_frames);
     p.sub_emitter_frequency = std::max(0.0, p.sub_emitter_frequency);
     const bool new_amount = p.amount != params_.amount;
+    if (p.texture != params_.texture) {
+        texture_looked_up_ = false;
+        texture_.reset();
+    }
     params_ = std::move(p);
     if (new_amount) {
         particles_.assign(size_t(params_.amount), Particle{});
@@ -281,6 +287,40 @@ Variant ParticleEmitter2D::get_property(std::string_view name) const {
     if (name == "amount_ratio")
         return amount_ratio_;
     return Node2D::get_property(name);
+}
+
+void ParticleEmitter2D::_draw(CanvasPainter& painter) const {
+    if (alive_ == 0)
+        return;
+    if (!texture_looked_up_) {
+        texture_looked_up_ = true;
+        if (!params_.texture.empty())
+            texture_ = TextureLibrary::singleton().load(params_.texture);
+    }
+    // Particles in world space are stored globally; the painter draws in this node's coordinates.
+    const Transform2D to_local =
+        params_.local_coords ? Transform2D{} : get_global_transform().affine_inverse();
+    const int frames = params_.h_frames * params_.v_frames;
+    const Vector2 cell =
+        texture_ ? Vector2{texture_->size().x / params_.h_frames, texture_->size().y / params_.v_frames}
+                 : Vector2{2.0, 2.0};
+    for (const Particle& p : particles_) {
+        if (!p.alive)
+            continue;
+        const Transform2D place =
+            Transform2D::from_parts(to_local.xform(p.position), p.rotation, {p.scale, p.scale}) *
+            Transform2D{{1, 0}, {0, 1}, cell * -0.5};
+        if (!texture_) {
+            const Vector2 square[4] = {place.xform({0, 0}), place.xform({cell.x, 0}), place.xform(cell),
+                                       place.xform({0, cell.y})};
+            static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+            painter.draw_triangles(square, kQuad, p.color);
+            continue;
+        }
+        const int frame = std::clamp(p.frame, 0, frames - 1);
+        const Rect2 src{{cell.x * (frame % params_.h_frames), cell.y * (frame / params_.h_frames)}, cell};
+        painter.draw_texture_region(*texture_, place, src, p.color);
+    }
 }
 
 }  // namespace lk

@@ -34,6 +34,7 @@
 #include "engine/particles/gradient.h"
 #include "engine/physics/rect2.h"
 #include "engine/render/node_2d.h"
+#include "engine/render/texture_2d.h"
 
 namespace lk {
 
@@ -135,6 +136,8 @@ class ParticleEmitter2D : public Node2D {
 
     void _ready() override;
     void _physics_process(double delta) override;
+    // Each live particle: a frame of the sheet centred on it, or a small square without a texture.
+    void _draw(CanvasPainter& painter) const override;
 
     Signal<> finished;
 
@@ -149,6 +152,8 @@ class ParticleEmitter2D : public Node2D {
     void update_processing();
 
     Parameters params_;
+    mutable Ref<Texture2D> texture_;  // params_.texture, looked up at the first draw
+    mutable bool texture_looked_up_ = false;
     std::vector<Particle> particles_;
     std::vector<double> emit_at_;  // per slot, when in the cycle it emits
     std::mt19937 rng_;

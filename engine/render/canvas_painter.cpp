@@ -55,6 +55,13 @@ void CanvasPainter::draw_texture_rect(const Texture2D& texture, const Rect2& dst
                             grey_);
 }
 
+void CanvasPainter::draw_texture_region(const Texture2D& texture, const Transform2D& place, const Rect2& src,
+                                        Color tint) {
+    if (!renderer_ || !src.has_area())
+        return;
+    renderer_->draw_texture(texture, output_scale_, src, to_output_ * place, final_color(tint), grey_);
+}
+
 void CanvasPainter::draw_rect(const Rect2& rect, Color color) {
     if (!rect.has_area())
         return;

@@ -28,6 +28,10 @@ class CanvasPainter {
     // The part `src` of the texture (its canvas units) stretched over `dst`, mirrored on request.
     void draw_texture_rect(const Texture2D& texture, const Rect2& dst, const Rect2& src, bool flip_h = false,
                            bool flip_v = false, Color tint = {});
+    // The part `src` of the texture placed by `place`, which maps the region (0, 0)..src.size into
+    // local coordinates (particles: each its own position, rotation and scale).
+    void draw_texture_region(const Texture2D& texture, const Transform2D& place, const Rect2& src,
+                             Color tint = {});
     void draw_rect(const Rect2& rect, Color color);
     // A frame of `width` inside the rectangle.
     void draw_rect_outline(const Rect2& rect, Color color, double width);

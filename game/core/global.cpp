@@ -27,6 +27,7 @@ Global::Global(std::unique_ptr<UserManager> user_manager, std::unique_ptr<SaveSe
     user_manager_ = adopt(*this, std::move(user_manager));
     save_service_ = adopt(*this, std::move(save_service));
     config_service_ = adopt(*this, std::move(config_service));
+    global_game_state_ = make_child<GlobalGameState>();
     global_read_data_ = make_child<GlobalReadData>(*character_registry_);
 }
 

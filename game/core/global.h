@@ -18,6 +18,7 @@
 #include "game/core/bullet_registry.h"
 #include "game/core/character_registry.h"
 #include "game/core/config_service.h"
+#include "game/core/global_game_state.h"
 #include "game/core/global_read_data.h"
 #include "game/core/instance_slot.h"
 #include "game/core/main_scene_registry.h"
@@ -43,6 +44,7 @@ class Global : public Node {
     UserManager* user_manager() const { return user_manager_; }
     SaveService* save_service() const { return save_service_; }
     ConfigService* config_service() const { return config_service_; }
+    GlobalGameState& global_game_state() const { return *global_game_state_; }
     GlobalReadData& global_read_data() const { return *global_read_data_; }
 
     // With a current profile: loads its progress, then loads and applies its settings. Nothing without.
@@ -94,6 +96,7 @@ class Global : public Node {
     UserManager* user_manager_;
     SaveService* save_service_;
     ConfigService* config_service_;
+    GlobalGameState* global_game_state_;
     GlobalReadData* global_read_data_;
 
     WeakRef<Node> main_game_;

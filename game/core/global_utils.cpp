@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/core/log.h"
+#include "engine/platform/local_time.h"
 #include "game/core/global.h"
 
 namespace lk::game {
@@ -76,13 +77,7 @@ Timer* GlobalUtils::create_new_timer_once(Node* owner, std::function<void()> cal
 }
 
 std::string GlobalUtils::get_curr_time() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[96];  // room for any int fields, as the compiler checks
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
+    return format_date_time(local_date_time());
 }
 
 int GlobalUtils::get_flag_count_from_wave(int wave_num) {

@@ -5,6 +5,15 @@
 
 namespace lk::game {
 
+ServiceImplementations ServiceImplementations::standard() {
+    ServiceImplementations services;
+    services.sound_manager = std::make_unique<SoundManager>();
+    services.user_manager = std::make_unique<UserManager>();
+    services.save_service = std::make_unique<SaveService>();
+    services.config_service = std::make_unique<ConfigService>();
+    return services;
+}
+
 Global& start_services(SceneTree& tree, ServiceImplementations implementations) {
     Node* root = tree.root();
     root->make_child<EventBus>();

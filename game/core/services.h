@@ -17,16 +17,20 @@
 
 namespace lk::game {
 
-// The implementations of the services that are written against an interface. Any may be null: a
-// missing SoundManager is simply absent, missing profile services leave start-up without a profile.
+// The sound and profile services to boot. Any may be null: a missing SoundManager is simply absent,
+// missing profile services leave start-up without a profile. Tests put stand-ins here.
 struct ServiceImplementations {
     std::unique_ptr<SoundManager> sound_manager;
     std::unique_ptr<UserManager> user_manager;
     std::unique_ptr<SaveService> save_service;
     std::unique_ptr<ConfigService> config_service;
+
+    // The game's own: sound on the engine's audio, profiles in the data folder.
+    static ServiceImplementations standard();
 };
 
 // Boots the services into the tree; returns the state holder.
-Global& start_services(SceneTree& tree, ServiceImplementations implementations = {});
+Global& start_services(SceneTree& tree,
+                       ServiceImplementations implementations = ServiceImplementations::standard());
 
 }  // namespace lk::game

@@ -48,16 +48,11 @@ struct FakeConfigService : ConfigService {
     Calls& calls;
 };
 
-struct FakeSoundManager : SoundManager {
-    double get_volum(Bus) const override { return 1.0; }
-    void set_volume(Bus, double) override {}
-};
-
 class GlobalTest : public test::TreeTest {
   protected:
     Global& boot(bool file_read, std::string name) {
         ServiceImplementations services;
-        services.sound_manager = std::make_unique<FakeSoundManager>();
+        services.sound_manager = std::make_unique<SoundManager>();
         services.user_manager = std::make_unique<FakeUserManager>(calls, file_read, std::move(name));
         services.save_service = std::make_unique<FakeSaveService>(calls);
         services.config_service = std::make_unique<FakeConfigService>(calls);
@@ -108,7 +103,7 @@ TEST_F(GlobalTest, ServicesAndChildrenInTheirOrder) {
         names.push_back(child->name());
     EXPECT_EQ(names, (std::vector<std::string>{"CharacterRegistry", "MainSceneRegistry", "BulletRegistry",
                                                "ItemRegistry", "UserManager", "SaveService", "ConfigService",
-                                               "GlobalReadData"}));
+                                               "GlobalGameState", "GlobalReadData"}));
     EXPECT_NE(EventBus::singleton(), nullptr);
     EXPECT_NE(SoundManager::singleton(), nullptr);
     EXPECT_NE(TreePauseManager::singleton(), nullptr);
@@ -119,7 +114,7 @@ TEST_F(GlobalTest, ServicesAndChildrenInTheirOrder) {
 
 TEST_F(GlobalTest, WithoutProfileServicesNothingIsLoaded) {
     test::LogCapture log;
-    Global& global = start_services(tree);
+    Global& global = start_services(tree, {});
     EXPECT_EQ(global.user_manager(), nullptr);
     EXPECT_EQ(SoundManager::singleton(), nullptr);
     EXPECT_TRUE(log.has(LogLevel::Warning, "start-up without profile services"));

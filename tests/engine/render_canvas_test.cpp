@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/particles/particle_emitter_2d.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_layer.h"
@@ -233,6 +234,32 @@ TEST_F(CanvasTest, LetterboxBarsClipTheCanvas) {
     ASSERT_EQ(wide.calls().size(), 1u);
     EXPECT_EQ(wide.calls()[0].clip, (Rect2i{100, 0, 800, 600}));
     EXPECT_EQ(wide.calls()[0].bounds, (Rect2{100, 0, 10, 10}));
+}
+
+}  // namespace
+}  // namespace lk
+
+namespace lk {
+namespace {
+
+TEST_F(CanvasTest, ParticlesDrawOneQuadEachWhereTheyAre) {
+    auto* emitter = screen()->make_child<ParticleEmitter2D>("Sparks");
+    ParticleEmitter2D::Parameters p;
+    p.amount = 5;
+    p.explosiveness = 1.0;
+    p.gravity = {0, 0};
+    p.color = Color(0.55f, 1, 1, 1);
+    p.local_coords = false;
+    emitter->set_parameters(p);
+    emitter->set_position({100, 50});
+    driver.step_physics(1);
+    emitter->set_position({300, 300});  // world-space particles stay where they were born
+    draw();
+    ASSERT_EQ(out.calls().size(), 5u);
+    for (const auto& c : out.calls()) {
+        EXPECT_NEAR(c.bounds.position.x + c.bounds.size.x / 2, 100.0 * out.output_width() / 800.0, 2.0);
+        EXPECT_NEAR(c.bounds.position.y + c.bounds.size.y / 2, 50.0 * out.output_height() / 600.0, 2.0);
+    }
 }
 
 }  // namespace

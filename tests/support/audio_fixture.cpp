@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -11,8 +12,10 @@ namespace lk::test {
 
 AudioTest::AudioTest() : null(server.use_null_backend()) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    res = std::filesystem::temp_directory_path() / ("lawnkeeper_audio_" + std::to_string(getpid()) + "_" +
-                                                    info->test_suite_name() + "_" + info->name());
+    // Parameterised suites and tests have a '/' in their names: one folder all the same.
+    std::string name = std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    res = std::filesystem::temp_directory_path() / ("lawnkeeper_audio_" + name);
     std::filesystem::remove_all(res);
     std::filesystem::create_directories(res);
     server.set_resource_roots({res});

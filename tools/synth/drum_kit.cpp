@@ -33,6 +33,30 @@ const Layer kHat[] = {
     layer(Wave::Noise, 0.0, 0.0, 0.0, {0.0005, 0.045, 0.0, 0.01}, 0.0455, 0.0, 7000.0, 0.45),
 };
 
+const Layer kTom[] = {
+    layer(Wave::Sine, 150.0, 95.0, 0.2, {0.001, 0.28, 0.0, 0.04}, 0.281, 0.0, 0.0, 0.9),
+    layer(Wave::Noise, 0.0, 0.0, 0.0, {0.0, 0.02, 0.0, 0.0}, 0.02, 2500.0, 200.0, 0.2),
+};
+
+// Three quick bursts of band-limited noise, as of several hands.
+const Layer kClap[] = {
+    layer(Wave::Noise, 0.0, 0.0, 0.0, {0.0005, 0.009, 0.0, 0.0}, 0.0095, 6000.0, 900.0, 0.7),
+    [] {
+        Layer l = layer(Wave::Noise, 0.0, 0.0, 0.0, {0.0005, 0.009, 0.0, 0.0}, 0.0095, 6000.0, 900.0, 0.6);
+        l.start = 0.011;
+        return l;
+    }(),
+    [] {
+        Layer l = layer(Wave::Noise, 0.0, 0.0, 0.0, {0.0005, 0.12, 0.0, 0.02}, 0.1205, 5000.0, 900.0, 0.8);
+        l.start = 0.022;
+        return l;
+    }(),
+};
+
+const Layer kShaker[] = {
+    layer(Wave::Noise, 0.0, 0.0, 0.0, {0.012, 0.05, 0.0, 0.01}, 0.062, 11000.0, 4500.0, 0.3),
+};
+
 }  // namespace
 
 std::span<const Layer> drum_layers(Drum drum) {
@@ -43,6 +67,12 @@ std::span<const Layer> drum_layers(Drum drum) {
             return kSnare;
         case Drum::Hat:
             return kHat;
+        case Drum::Tom:
+            return kTom;
+        case Drum::Clap:
+            return kClap;
+        case Drum::Shaker:
+            return kShaker;
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace lk::synth {
@@ -166,6 +167,14 @@ bool voice_key(const Entry& e, Voice& v) {
         v.vibrato_rate = number(e, 0.0, 100.0);
     } else if (e.key == "vibrato_depth") {
         v.vibrato_depth = number(e, 0.0, 1200.0);
+    } else if (e.key == "bandpass") {
+        v.bandpass = number(e, 1.0, kNyquist);
+    } else if (e.key == "resonance") {
+        v.resonance = number(e, 0.1, 100.0);
+    } else if (e.key == "tremolo_rate") {
+        v.tremolo_rate = number(e, 0.0, 1000.0);
+    } else if (e.key == "tremolo_depth") {
+        v.tremolo_depth = number(e, 0.0, 1.0);
     } else {
         return false;
     }
@@ -173,7 +182,8 @@ bool voice_key(const Entry& e, Voice& v) {
 }
 
 constexpr std::string_view kVoiceKeys =
-    "wave, duty, attack, decay, sustain, release, lowpass, highpass, gain, vibrato_rate, vibrato_depth";
+    "wave, duty, attack, decay, sustain, release, lowpass, highpass, gain, vibrato_rate, vibrato_depth, "
+    "bandpass, resonance, tremolo_rate, tremolo_depth";
 
 // Walks a section's keys once: refuses unknown and repeated keys, and remembers which were given.
 class KeyWalk {
@@ -214,26 +224,68 @@ uint32_t seed(const Entry& e) {
     return uint32_t(number(e, 0.0, 4294967295.0));
 }
 
+// A list of numbers separated by blanks, as "1 0.94 1.06".
+std::vector<double> numbers(const Entry& e, double min, double max) {
+    std::vector<double> out;
+    std::string_view rest = e.value;
+    while (!(rest = trim(rest)).empty()) {
+        const size_t blank = rest.find_first_of(" \t");
+        out.push_back(number(Entry{e.key, std::string(rest.substr(0, blank)), e.line}, min, max));
+        rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank);
+    }
+    return out;
+}
+
 SoundRecipe read_sound(const std::vector<Section>& sections) {
     SoundRecipe r;
-    no_name(sections.front());
-    KeyWalk head(sections.front(), "peak, seed");
+    const Section& head_section = sections.front();
+    no_name(head_section);
+    KeyWalk head(head_section, "peak, seed, variants, variant_pitch, variant_stretch, loop_seconds");
+    int variants = 1;
+    std::vector<double> pitch, stretch;
+    int pitch_line = 0, stretch_line = 0;
     head.each([&](const Entry& e) {
-        if (e.key == "peak")
+        if (e.key == "peak") {
             r.peak_db = number(e, -60.0, 0.0);
-        else if (e.key == "seed")
+        } else if (e.key == "seed") {
             r.seed = seed(e);
-        else
+        } else if (e.key == "variants") {
+            variants = integer(e, 1, 16);
+        } else if (e.key == "variant_pitch") {
+            pitch = numbers(e, 0.25, 4.0);
+            pitch_line = e.line;
+        } else if (e.key == "variant_stretch") {
+            stretch = numbers(e, 0.25, 4.0);
+            stretch_line = e.line;
+        } else if (e.key == "loop_seconds") {
+            r.loop_seconds = number(e, 0.05, 60.0);
+        } else {
             return false;
+        }
         return true;
     });
+    for (const auto& [list, line, key] : {std::tuple{&pitch, pitch_line, "variant_pitch"},
+                                          std::tuple{&stretch, stretch_line, "variant_stretch"}}) {
+        if (line && int(list->size()) != variants) {
+            fail(line, "key '" + std::string(key) + "': " + std::to_string(list->size()) + " numbers for " +
+                           std::to_string(variants) + " variants");
+        }
+    }
+    r.takes.assign(size_t(variants), Take{});
+    for (size_t i = 0; i < r.takes.size(); ++i) {
+        if (!pitch.empty())
+            r.takes[i].pitch = pitch[i];
+        if (!stretch.empty())
+            r.takes[i].stretch = stretch[i];
+    }
     for (size_t i = 1; i < sections.size(); ++i) {
         const Section& s = sections[i];
         if (s.kind != "layer")
             fail(s.line, "a sound recipe holds [layer] sections after [sound], not [" + s.kind + "]");
         no_name(s);
         Layer layer;
-        KeyWalk walk(s, std::string(kVoiceKeys) + ", freq, freq_end, sweep, curve, start, length");
+        KeyWalk walk(s,
+                     std::string(kVoiceKeys) + ", freq, freq_end, bandpass_end, sweep, curve, start, length");
         walk.each([&](const Entry& e) {
             if (voice_key(e, layer.voice))
                 return true;
@@ -241,6 +293,8 @@ SoundRecipe read_sound(const std::vector<Section>& sections) {
                 layer.freq = number(e, 1.0, kNyquist);
             } else if (e.key == "freq_end") {
                 layer.freq_end = number(e, 1.0, kNyquist);
+            } else if (e.key == "bandpass_end") {
+                layer.bandpass_end = number(e, 1.0, kNyquist);
             } else if (e.key == "sweep") {
                 layer.sweep = number(e, 0.0, 60.0);
             } else if (e.key == "curve") {
@@ -262,6 +316,8 @@ SoundRecipe read_sound(const std::vector<Section>& sections) {
             walk.require("freq");
         if (walk.has("freq_end") && !walk.has("freq"))
             fail(s.line, "[layer] has 'freq_end' without 'freq'");
+        if (walk.has("bandpass_end") && !walk.has("bandpass"))
+            fail(s.line, "[layer] has 'bandpass_end' without 'bandpass'");
         r.layers.push_back(layer);
     }
     if (r.layers.empty())
@@ -387,7 +443,7 @@ MusicRecipe read_music(const std::vector<Section>& sections) {
             return false;
         return true;
     });
-    for (const char* key : {"tempo", "bars", "melody_stem", "drum_stem"})
+    for (const char* key : {"tempo", "bars", "melody_stem"})
         head.require(key);
     if (m.melody_stem == m.drum_stem)
         fail(head_section.line, "[music] needs different melody_stem and drum_stem");
@@ -400,7 +456,8 @@ MusicRecipe read_music(const std::vector<Section>& sections) {
         double beats = 0.0;
     };
     std::vector<PendingPart> parts;
-    Pattern patterns[] = {{Drum::Kick, "kick", ""}, {Drum::Snare, "snare", ""}, {Drum::Hat, "hat", ""}};
+    Pattern patterns[] = {{Drum::Kick, "kick", ""}, {Drum::Snare, "snare", ""}, {Drum::Hat, "hat", ""},
+                          {Drum::Tom, "tom", ""},   {Drum::Clap, "clap", ""},   {Drum::Shaker, "shaker", ""}};
     const Section* drums = nullptr;
 
     for (size_t i = 1; i < sections.size(); ++i) {
@@ -449,14 +506,24 @@ MusicRecipe read_music(const std::vector<Section>& sections) {
             if (drums)
                 fail(s.line, "a music recipe has one [drums] section");
             drums = &s;
-            KeyWalk walk(s, "steps_per_bar, kick, snare, hat, peak", {"kick", "snare", "hat"});
+            KeyWalk walk(s, "steps_per_bar, kick, snare, hat, tom, clap, shaker, peak, gain",
+                         {"kick", "snare", "hat", "tom", "clap", "shaker"});
             walk.each([&](const Entry& e) {
                 if (e.key == "steps_per_bar") {
                     m.steps_per_bar = integer(e, 1, 64);
                     return true;
                 }
                 if (e.key == "peak") {
+                    if (m.drum_stem.empty())
+                        fail(e.line, "key 'peak': the drums have a peak of their own only in a drum_stem");
                     m.drum_peak_db = number(e, -60.0, 0.0);
+                    return true;
+                }
+                if (e.key == "gain") {
+                    if (!m.drum_stem.empty())
+                        fail(e.line,
+                             "key 'gain': drums mixed into the melody have a gain; a drum_stem has a peak");
+                    m.drum_gain = number(e, 0.0, 16.0);
                     return true;
                 }
                 for (Pattern& pattern : patterns) {
@@ -500,8 +567,11 @@ MusicRecipe read_music(const std::vector<Section>& sections) {
     }
     if (m.parts.empty())
         fail(head_section.line, "a music recipe needs at least one [part] for its melody stem");
-    if (!drums)
-        fail(head_section.line, "a music recipe needs a [drums] section for its drum stem");
+    if (!drums) {
+        if (!m.drum_stem.empty())
+            fail(head_section.line, "a music recipe needs a [drums] section for its drum stem");
+        return m;
+    }
 
     const int piece_steps = m.bars * m.steps_per_bar;
     for (const Pattern& pattern : patterns) {

@@ -1,9 +1,10 @@
 #pragma once
 // The synthesiser: renders a parsed recipe into the sample files it describes, mono at kSampleRate.
-// A sound recipe gives one file, named by the caller (the recipe's own file name); a music recipe gives
-// its melody stem and its drum stem, named in the recipe, of exactly the same length so that they loop
-// together. Each file is normalised to its recipe's peak. Rendering is deterministic: the same recipe
-// always gives the same samples.
+// A sound recipe gives one file per take, named by the caller (the recipe's own file name, then that
+// name followed by 2, 3, ... for the further takes); a music recipe gives its melody stem and its drum
+// stem, named in the recipe, of exactly the same length so that they loop together, or only the melody
+// stem, with the drums mixed in, when it names no drum stem. Each file is normalised to its peak.
+// Rendering is deterministic: the same recipe always gives the same samples.
 #include <string>
 #include <string_view>
 #include <vector>

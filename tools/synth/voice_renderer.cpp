@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/synth/band_pass_filter.h"
 #include "tools/synth/envelope_shape.h"
 #include "tools/synth/one_pole_filter.h"
 #include "tools/synth/oscillator.h"
@@ -30,13 +31,18 @@ uint32_t voice_seed(uint32_t recipe_seed, uint32_t index) {
     return uint32_t(z ^ (z >> 31));
 }
 
-void render_voice(const Voice& voice, const Glide& glide, const Placement& at, std::vector<float>& mix) {
+void render_voice(const Voice& voice, const Glide& pitch, const Glide& band, const Placement& at,
+                  std::vector<float>& mix) {
     if (mix.empty())
         return;
     const EnvelopeShape envelope(voice.envelope, at.hold);
     Oscillator osc(voice.wave, voice.duty, at.seed);
     OnePoleFilter low(OnePoleFilter::Kind::LowPass, voice.lowpass);
     OnePoleFilter high(OnePoleFilter::Kind::HighPass, voice.highpass);
+    const Glide centre = band.from > 0.0 ? band : Glide{voice.bandpass, 0.0, 0.0, SweepCurve::Exponential};
+    BandPassFilter formant(centre.from, voice.resonance);
+    const double tremolo_rate = 2.0 * std::numbers::pi * voice.tremolo_rate;
+    const double tremolo_depth = voice.tremolo_rate > 0.0 ? 0.5 * voice.tremolo_depth : 0.0;
     const int64_t frames = int64_t(std::ceil(envelope.end() * kSampleRate));
     const int64_t size = int64_t(mix.size());
     const double gain = voice.gain * at.gain;
@@ -49,11 +55,14 @@ void render_voice(const Voice& voice, const Glide& glide, const Placement& at, s
             index %= size;
         }
         const double t = double(i) / kSampleRate;
-        double freq = glide.at(t);
+        double freq = pitch.at(t);
         if (vibrato > 0.0)
             freq *= std::exp2(vibrato * std::sin(2.0 * std::numbers::pi * voice.vibrato_rate * t));
-        const double s = high.process(low.process(osc.next(freq)));
-        mix[size_t(index)] += float(s * envelope.level(t) * gain);
+        const double s = formant.process(high.process(low.process(osc.next(freq))), centre.at(t));
+        double level = envelope.level(t);
+        if (tremolo_depth > 0.0)
+            level *= 1.0 - tremolo_depth * (1.0 - std::cos(tremolo_rate * t));
+        mix[size_t(index)] += float(s * level * gain);
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Renders one voice (oscillator, envelope, filters, gain) into a mix buffer.
+// Renders one voice (oscillator, envelope, tremolo, filters, gain) into a mix buffer.
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +25,9 @@ struct Placement {
     bool wrap = false;
 };
 
-void render_voice(const Voice& voice, const Glide& glide, const Placement& at, std::vector<float>& mix);
+// pitch glides the oscillator; band glides the band-pass centre (a from of 0: the voice's own bandpass).
+void render_voice(const Voice& voice, const Glide& pitch, const Glide& band, const Placement& at,
+                  std::vector<float>& mix);
 
 // Seconds a voice held this long sounds, its release included.
 double voice_seconds(const Voice& voice, double hold);

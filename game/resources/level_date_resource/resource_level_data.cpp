@@ -10,6 +10,8 @@
 #include "game/core/character_registry.h"
 #include "game/core/global.h"
 #include "game/core/global_utils.h"
+#include "game/core/save_service.h"
+#include "game/core/user_manager.h"
 #include "game/resources/save_game/save_game_codec.h"
 
 namespace lk::game {
@@ -262,10 +264,14 @@ Result<fs::path> ResourceLevelData::round_save_file() const {
     Result<std::string> profile = profile_for_saves();
     if (!profile)
         return Error{profile.error()};
-    Result<fs::path> data = data_dir();
-    if (!data)
-        return Error{data.error()};
-    return *data / *profile / MAIN_GAME_SAVE_DIR_NAME / (save_game_name + std::string(kSaveGameExtension));
+    // The profile service checks that the folder stays inside the data folder.
+    UserManager* users = Global::singleton() ? Global::singleton()->user_manager() : nullptr;
+    if (!users)
+        return Error{"the profile service is not running"};
+    Result<fs::path> folder = users->user_file(*profile, SaveService::MAIN_GAME_SAVE_DIR_NAME);
+    if (!folder)
+        return Error{folder.error()};
+    return *folder / (save_game_name + std::string(kSaveGameExtension));
 }
 
 std::optional<fs::path> ResourceLevelData::get_save_game_path() const {

@@ -28,7 +28,6 @@ namespace lk::game {
 
 class ResourceLevelData : public RefCounted, public LevelDataFields {
   public:
-    static constexpr std::string_view MAIN_GAME_SAVE_DIR_NAME = "main_game_saves_data";
     static constexpr std::string_view kSaveGameExtension = ".json";
 
     ResourceLevelData() = default;

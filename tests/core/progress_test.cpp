@@ -1,0 +1,341 @@
+// Profile progress: its defaults, the progress file's round trip and form, damaged and odd files, the
+// chosen hand, the autosave, and start-up loading the current profile.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/io/file_ops.h"
+#include "engine/io/json_io.h"
+#include "game/core/global_game_state.h"
+#include "game/core/save_service.h"
+#include "game/core/user_manager.h"
+#include "game/resources/level_date_resource/resource_level_data.h"
+#include "support/services_fixture.h"
+
+namespace lk::game {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgressTest : public test::ServicesTest {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        Global& global = boot();
+        users = global.user_manager();
+        saves = global.save_service();
+        state = &global.global_game_state();
+    }
+
+    void make_current(const std::string& name) {
+        ASSERT_EQ(users->add_user(name), "");
+        users->set_current_user(name);
+        log.clear();
+    }
+
+    fs::path file(const std::string& user = "anna") const { return path(user + "/GlobalSaveGame.json"); }
+    void write(const std::string& text, const std::string& user = "anna") const {
+        std::ofstream(file(user)) << text;
+    }
+    std::string text(const std::string& user = "anna") const {
+        auto read = read_file(file(user));
+        return read ? *read : std::string();
+    }
+    nlohmann::json json(const std::string& user = "anna") const { return nlohmann::json::parse(text(user)); }
+
+    std::vector<fs::path> damaged(const std::string& user = "anna") const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(path(user))) {
+            if (entry.path().filename().string().starts_with("GlobalSaveGame.json.damaged-"))
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    UserManager* users = nullptr;
+    SaveService* saves = nullptr;
+    GlobalGameState* state = nullptr;
+};
+
+TEST_F(ProgressTest, ANewProfileStartsWithTheDefaults) {
+    make_current("anna");
+    state->set_coin_value(500);
+    state->selected_cards.push_back(VariantMap{{"plant_type", 1}});
+    saves->load_global_game_data();
+    EXPECT_EQ(state->coin_value(), 0);
+    EXPECT_EQ(state->curr_num_new_garden_plant, 3);
+    EXPECT_EQ(state->garden_data,
+              (VariantMap{{"num_bg_page_0", 1}, {"num_bg_page_1", 1}, {"num_bg_page_2", 1}}));
+    EXPECT_TRUE(state->curr_all_level_state_data.empty());
+    EXPECT_TRUE(state->selected_cards.empty());
+    EXPECT_EQ(log.error_count(), 0) << "a missing file is a new profile, not a damaged one";
+
+    ASSERT_EQ(state->curr_plant.size(), 65u);
+    EXPECT_EQ(state->curr_plant[53], PlantType::P054Coriander);
+    EXPECT_EQ(state->curr_plant[54], PlantType::P056mint);
+    EXPECT_EQ(state->curr_plant[55], PlantType::P055Grass);
+    EXPECT_EQ(state->curr_plant.back(), PlantType::P065SuperChomper);
+    ASSERT_EQ(state->curr_zombie.size(), 40u);
+    EXPECT_EQ(state->curr_zombie[25], ZombieType::Z1002SpiderImp);
+    EXPECT_EQ(state->curr_zombie.back(), ZombieType::Z040GigaImp);
+
+    const GlobalGameState::LevelState level = state->level_state("101_0_0001");
+    EXPECT_FALSE(level.is_success);
+    EXPECT_FALSE(level.is_have_multi_round_save_game_data);
+    EXPECT_EQ(level.curr_game_round, 1);
+}
+
+TEST_F(ProgressTest, TheWholeProgressRoundTrips) {
+    make_current("anna");
+    state->set_coin_value(1234);
+    state->curr_num_new_garden_plant = 5;
+    state->garden_data["第0类背景"] =
+        VariantMap{{"第0页", VariantMap{{"第3个植物格子", VariantMap{{"plant_type", 2}}}}}};
+    state->set_level_state_value("101_0_0001", GlobalGameState::kIsSuccess, true);
+    state->set_level_state_value("101_0_0001", GlobalGameState::kIsHaveMultiRoundSaveGameData, true);
+    state->set_level_state_value("101_0_0001", GlobalGameState::kCurrGameRound, 3);
+    state->selected_cards = {VariantMap{{"plant_type", 7}, {"is_imitater", true}},
+                             VariantMap{{"zombie_type", 3}}};
+    state->curr_plant = {PlantType::P066Banana, PlantType::P001PeaShooterSingle};
+    ASSERT_TRUE(saves->save_now());
+    EXPECT_TRUE(log.contains(" 存档全局数据成功, 存档路径:" + file().string()));
+
+    const GlobalGameState::LevelState saved_level = state->level_state("101_0_0001");
+    const VariantMap garden = state->garden_data;
+    const VariantList hand = state->selected_cards;
+    state->reset_to_defaults();
+    state->curr_plant.clear();
+    saves->load_global_game_data();
+    EXPECT_EQ(state->coin_value(), 1234);
+    EXPECT_EQ(state->curr_num_new_garden_plant, 5);
+    EXPECT_EQ(state->garden_data, garden);
+    EXPECT_EQ(state->selected_cards, hand);
+    EXPECT_EQ(state->curr_plant,
+              (std::vector<PlantType>{PlantType::P066Banana, PlantType::P001PeaShooterSingle}));
+    const GlobalGameState::LevelState level = state->level_state("101_0_0001");
+    EXPECT_EQ(level.is_success, saved_level.is_success);
+    EXPECT_TRUE(level.is_have_multi_round_save_game_data);
+    EXPECT_EQ(level.curr_game_round, 3);
+
+    // The file: tab-indented, keys sorted, kinds by number, the version as text.
+    const std::string written = text();
+    EXPECT_NE(written.find("\n\t\"coin_value\": 1234,"), std::string::npos) << written;
+    EXPECT_NE(written.find("\"version\": \"20251130\""), std::string::npos);
+    EXPECT_LT(written.find("\"coin_value\""), written.find("\"curr_all_level_state_data\""));
+    EXPECT_LT(written.find("\"selected_cards\""), written.find("\"version\""));
+    EXPECT_EQ(json()["curr_plant"], nlohmann::json::parse("[62, 1]"));
+    EXPECT_EQ(json()["selected_cards"][0],
+              nlohmann::json::parse(R"({"plant_type": 7, "is_imitater": true})"));
+}
+
+TEST_F(ProgressTest, EveryCoinAssignmentIsAnnounced) {
+    make_current("anna");
+    std::vector<int64_t> seen;
+    state->coin_value_changed.connect([&](int64_t v) { seen.push_back(v); });
+    state->set_coin_value(10);
+    state->set_coin_value(10);
+    write(R"({"coin_value": 25})");
+    saves->load_global_game_data();
+    EXPECT_EQ(seen, (std::vector<int64_t>{10, 10, 25}));
+}
+
+TEST_F(ProgressTest, AnotherOrNoVersionLoadsTheSame) {
+    make_current("anna");
+    for (const char* file : {R"({"coin_value": 8, "version": "19990101"})", R"({"coin_value": 8})"}) {
+        SCOPED_TRACE(file);
+        write(file);
+        saves->load_global_game_data();
+        EXPECT_EQ(state->coin_value(), 8);
+        EXPECT_EQ(log.error_count(), 0);
+    }
+}
+
+TEST_F(ProgressTest, ADamagedFileIsSetAsideAndTheProgressKept) {
+    make_current("anna");
+    write(R"({"coin_value": 300})");
+    saves->load_global_game_data();
+    ASSERT_EQ(state->coin_value(), 300);
+
+    for (const char* broken : {"{\"coin_value\": 30", "[1, 2]", "\"text\""}) {
+        SCOPED_TRACE(broken);
+        write(broken);
+        log.clear();
+        saves->load_global_game_data();
+        EXPECT_EQ(state->coin_value(), 300) << "the progress in memory is this profile's: kept";
+        EXPECT_TRUE(log.has(LogLevel::Error, "GlobalSaveGame.json")) << "reported";
+        EXPECT_FALSE(path_exists(file())) << "set aside before anything writes a new file";
+        ASSERT_FALSE(damaged().empty());
+        for (const fs::path& aside : damaged())
+            fs::remove(aside);
+    }
+    write("not json");
+    saves->load_global_game_data();
+    const std::vector<fs::path> aside = damaged();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(*read_file(aside[0]), "not json") << "kept as it was";
+    ASSERT_TRUE(saves->save_now());
+    EXPECT_EQ(json()["coin_value"], 300) << "the next save writes the kept progress";
+}
+
+TEST_F(ProgressTest, ADamagedFileOfAnotherProfileGivesTheDefaults) {
+    make_current("anna");
+    write(R"({"coin_value": 300})");
+    saves->load_global_game_data();
+    ASSERT_EQ(users->add_user("bob"), "");
+    write("{oops", "bob");
+    users->set_current_user("bob");
+    saves->load_global_game_data();
+    EXPECT_EQ(state->coin_value(), 0) << "anna's coins never become bob's";
+    EXPECT_EQ(damaged("bob").size(), 1u);
+    EXPECT_TRUE(log.has(LogLevel::Error, "GlobalSaveGame.json"));
+}
+
+TEST_F(ProgressTest, EntriesOfAnotherTypeTakeTheirDefaults) {
+    make_current("anna");
+    write(R"({"coin_value": "lots", "curr_num_new_garden_plant": 2.0, "garden_data": [1],
+              "curr_all_level_state_data": {"a": 1, "b": {"IsSuccess": true}},
+              "selected_cards": [{"plant_type": 3.0}, 4], "curr_plant": [1, "x", 9999, 2.0, 0]})");
+    saves->load_global_game_data();
+    EXPECT_EQ(state->coin_value(), 0);
+    EXPECT_EQ(state->curr_num_new_garden_plant, 2) << "a whole real is the integer";
+    EXPECT_EQ(state->garden_data, GlobalGameState::DEFAULT_GARDEN_DATA());
+    EXPECT_EQ(state->curr_all_level_state_data.size(), 1u);
+    EXPECT_TRUE(state->level_state("b").is_success);
+    ASSERT_EQ(state->selected_cards.size(), 1u);
+    EXPECT_EQ(state->selected_cards[0].get_map()->at("plant_type").to_int(), 3);
+    EXPECT_EQ(state->curr_plant,
+              (std::vector<PlantType>{PlantType::P001PeaShooterSingle, PlantType::P002SunFlower}));
+    EXPECT_GE(log.error_count(), 4);
+    EXPECT_TRUE(path_exists(file())) << "a readable file is no damaged file";
+}
+
+TEST_F(ProgressTest, TheHandIsSavedWithTheWholeProgress) {
+    make_current("anna");
+    state->set_coin_value(42);
+    state->selected_cards = {VariantMap{{"plant_type", 2}}};
+    saves->save_selected_cards();
+    EXPECT_EQ(json()["coin_value"], 42) << "never a file made only of the hand";
+    EXPECT_EQ(json()["selected_cards"], nlohmann::json::parse(R"([{"plant_type": 2}])"));
+    EXPECT_FALSE(log.contains("存档全局数据成功"));
+
+    write(R"({"coin_value": 7, "selected_cards": [{"zombie_type": 4}]})");
+    saves->load_selected_cards();
+    EXPECT_EQ(state->selected_cards, (VariantList{VariantMap{{"zombie_type", 4}}}));
+    EXPECT_EQ(state->coin_value(), 42) << "only the hand is read";
+    fs::remove(file());
+    saves->load_selected_cards();
+    EXPECT_TRUE(state->selected_cards.empty());
+}
+
+TEST_F(ProgressTest, WithoutAProfileNothingIsReadOrWritten) {
+    state->set_coin_value(9);
+    EXPECT_FALSE(saves->save_now());
+    EXPECT_TRUE(log.contains("全局存档跳过：未登录用户或用户名为空"));
+    saves->save_selected_cards();
+    EXPECT_TRUE(log.contains("选卡存档跳过：未登录用户或用户名为空"));
+    saves->load_global_game_data();
+    saves->load_selected_cards();
+    EXPECT_EQ(state->coin_value(), 9);
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 0);
+}
+
+TEST_F(ProgressTest, AFailedWriteIsReportedAndChangesNothing) {
+    make_current("anna");
+    write(R"({"coin_value": 1})");
+    fs::remove(file());
+    fs::create_directories(file());  // a folder where the file goes: the rename over it fails
+    state->set_coin_value(5);
+    EXPECT_FALSE(saves->save_now());
+    EXPECT_TRUE(log.has(LogLevel::Error, "❌ 存档写入失败：无法打开文件 " + file().string()));
+    EXPECT_EQ(state->coin_value(), 5);
+}
+
+TEST_F(ProgressTest, AProfileFolderLeadingOutOfTheDataFolderIsNotWritten) {
+    make_current("anna");
+    const fs::path outside = root_.parent_path() / (root_.filename().string() + "-elsewhere");
+    fs::create_directories(outside);
+    fs::remove_all(path("anna"));
+    fs::create_directory_symlink(outside, path("anna"));
+    EXPECT_FALSE(saves->save_now());
+    EXPECT_TRUE(log.has(LogLevel::Error, "leads out of the data folder"));
+    EXPECT_FALSE(path_exists(outside / "GlobalSaveGame.json"));
+    fs::remove_all(outside);
+}
+
+TEST_F(ProgressTest, TheAutosaveSavesEveryIntervalAlsoWhilePaused) {
+    make_current("anna");
+    EXPECT_TRUE(saves->autosave_running()) << "start-up starts it";
+    saves->stop_autosave();
+    saves->start_autosave(60.0);
+    EXPECT_TRUE(log.contains("开始自动保存存档"));
+    log.clear();
+    saves->start_autosave(1.0);
+    EXPECT_FALSE(log.contains("开始自动保存存档")) << "started once";
+    EXPECT_TRUE(saves->autosave_running());
+
+    state->set_coin_value(11);
+    tree.set_paused(true);
+    driver.step_physics(60 * 60 - 1);
+    EXPECT_FALSE(path_exists(file()));
+    driver.step_physics(1);
+    EXPECT_TRUE(log.contains(" 自动存档"));
+    EXPECT_EQ(json()["coin_value"], 11);
+
+    saves->stop_autosave();
+    EXPECT_FALSE(saves->autosave_running());
+    state->set_coin_value(12);
+    driver.step_physics(60 * 61);
+    EXPECT_EQ(json()["coin_value"], 11);
+}
+
+TEST_F(ProgressTest, AutosaveTicksSkipWithoutAProfile) {
+    shut_down();
+    boot();  // start-up starts the autosave, no profile being current
+    driver.step_physics(60 * 60);
+    EXPECT_TRUE(log.contains(" 自动存档"));
+    EXPECT_TRUE(log.contains("全局存档跳过：未登录用户或用户名为空"));
+}
+
+TEST_F(ProgressTest, StartUpLoadsTheCurrentProfileItsProgressAndSettings) {
+    make_current("anna");
+    write(R"({"coin_value": 640})");
+    std::ofstream(path("anna/config.ini")) << "[audio]\nbgm = 0.25\n[user_control]\nfog_is_static = true\n";
+    shut_down();
+    Global& global = boot();
+    EXPECT_EQ(global.user_manager()->curr_user_name(), "anna");
+    EXPECT_EQ(global.global_game_state().coin_value(), 640);
+    EXPECT_NEAR(SoundManager::singleton()->get_volum(SoundManager::Bus::BGM), 0.25, 1e-9);
+    EXPECT_TRUE(global.config_service()->get(ConfigService::Switch::fog_is_static));
+    EXPECT_TRUE(global.save_service()->autosave_running());
+}
+
+}  // namespace
+}  // namespace lk::game
+
+namespace lk::game {
+namespace {
+
+// The battle writes a level's state through its record; the table is the progress in memory and every
+// write reaches the file at once. Round saves land in the profile's folder.
+TEST_F(ProgressTest, LevelRecordWritesTheLevelStateTableAndSavesAtOnce) {
+    make_current("anna");
+    ResourceLevelData record;
+    record.save_game_name = "103_1_0012";
+    ASSERT_TRUE(record.update_level_state_data(*state, {{"IsSuccess", true}, {"CurrGameRound", 2}}));
+    ASSERT_TRUE(record.update_level_state_data(*state, {{"IsHaveMultiRoundSaveGameData", true}}));
+    const auto entry = json()["curr_all_level_state_data"]["103_1_0012"];
+    EXPECT_EQ(entry["IsSuccess"], true);
+    EXPECT_EQ(entry["CurrGameRound"], 2);
+    EXPECT_EQ(entry["IsHaveMultiRoundSaveGameData"], true);
+    const auto save = record.get_save_game_path();
+    ASSERT_TRUE(save.has_value());
+    EXPECT_EQ(save->parent_path(), path("anna/main_game_saves_data"));
+}
+
+}  // namespace
+}  // namespace lk::game
