@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/canvas_item.h"
+#include "engine/render/node_2d.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
@@ -172,6 +173,97 @@ void CardManager::load_game_data_card_manager(const VariantMap& data) {
         return;
     }
     card_slot_battle()->set_property("sun_value", sun->second);
+}
+
+void CardManager::_ready() {
+    EventBus* bus = EventBus::singleton();
+    if (!bus)
+        return;
+    bus->subscribe(events::kHmCharacterHandCard,
+                   {this, "on_hand_card", [this](const VariantList& args) {
+                        on_hand_card(args.empty() ? nullptr : dynamic_cast<Node*>(args[0].to_object()));
+                    }});
+    bus->subscribe(events::kHmCharacterClearCard,
+                   {this, "on_clear_card", [this](const VariantList& args) {
+                        on_clear_card(args.empty() ? nullptr : dynamic_cast<Node*>(args[0].to_object()));
+                    }});
+}
+
+HeldCard* CardManager::create_temp_card(const TempCardParas& paras) {
+    auto kind_of = [&paras](E_TempCardParaAttr key) {
+        auto it = paras.find(key);
+        return it == paras.end() ? int64_t(0) : it->second.to_int();
+    };
+    const int64_t plant = kind_of(E_TempCardParaAttr::PlantType);
+    const int64_t zombie = kind_of(E_TempCardParaAttr::ZombieType);
+    if (plant == 0 && zombie == 0) {
+        print_error("没有卡片类型");
+        return nullptr;
+    }
+    const std::string scene = plant != 0 ? std::string(kPlantCardScene) + std::to_string(plant)
+                                         : std::string(kZombieCardScene) + std::to_string(zombie);
+    MainGameManager* root = main_game();
+    if (!root || !SceneLibrary::singleton().has(scene)) {
+        print_error("card manager: no card scene \"" + scene + "\" for a temporary card");
+        return nullptr;
+    }
+    Node* node = root->canvas_layer_card_slot_front()->add_child(SceneLibrary::singleton().instance(scene));
+    auto* card = dynamic_cast<HeldCard*>(node);
+    if (!card) {
+        print_error("card manager: the scene \"" + scene + "\" is no card");
+        if (node)
+            node->queue_free();
+        return nullptr;
+    }
+    auto pos = paras.find(E_TempCardParaAttr::GlobalPos);
+    const Vector2* at = pos == paras.end() ? nullptr : pos->second.get_vector2();
+    if (auto* drawn = dynamic_cast<Node2D*>(node))
+        drawn->set_global_position(at ? *at : kTempCardDefaultPos);
+    curr_temp_cards_.emplace_back(node);
+    card->signal_card_use_end().connect(this, [this, node] { card_use_end(node); });
+    auto exist = paras.find(E_TempCardParaAttr::ExistTime);
+    if (exist != paras.end())
+        node->run(expire(WeakRef<Node>(node), exist->second.to_real()));
+    return card;
+}
+
+Task CardManager::expire(WeakRef<Node> card, double exist_time) {
+    co_await wait(exist_time);
+    if (card->has_method("card_blink_start"))
+        card->call("card_blink_start");
+    co_await wait(kTempCardBlinkSeconds);
+    // A card in the hand goes only once the hand has let go of it.
+    while (card.is_alive() && curr_temp_card_in_hm_ == card)
+        co_await signal_hm_character_clear_card;
+    if (card.is_alive())
+        card_use_end(card.get());
+}
+
+void CardManager::card_use_end(Node* card) {
+    if (!card || card->is_queued_for_deletion())
+        return;
+    std::erase_if(curr_temp_cards_,
+                  [card](const WeakRef<Node>& entry) { return entry.get() == card || !entry; });
+    card->queue_free();
+}
+
+void CardManager::on_hand_card(Node* card) {
+    curr_temp_card_in_hm_ = card;
+    for (const WeakRef<Node>& temp : curr_temp_cards_) {
+        if (temp && temp->has_method("mouse_filter_stop"))
+            temp->call("mouse_filter_stop");
+    }
+}
+
+void CardManager::on_clear_card(Node* card) {
+    // The hand is empty now: no card waits for it any longer.
+    if (curr_temp_card_in_hm_.get() == card)
+        curr_temp_card_in_hm_.reset();
+    signal_hm_character_clear_card.emit(card);
+    for (const WeakRef<Node>& temp : curr_temp_cards_) {
+        if (temp && temp->has_method("mouse_filter_start"))
+            temp->call("mouse_filter_start");
+    }
 }
 
 }  // namespace lk::game

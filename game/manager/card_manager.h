@@ -11,9 +11,14 @@
 // (card_slot_battle, sun_value, ...) as the engine calls them by name, so the card manager does not
 // depend on the seed banks' classes. A bank scene that is not registered is reported; the battle then
 // runs without that bank.
+#include <map>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/signal.h"
+#include "engine/time/task.h"
+#include "game/manager/hand/held_card.h"
 #include "game/manager/main_game_sub_manager.h"
 
 namespace lk::game {
@@ -27,6 +32,14 @@ class CardManager : public MainGameSubManager {
     static constexpr std::string_view kCardSlotCoin = "scenes/card_slot/card_slot_coin";
     static constexpr std::string_view kZombieCardSlotNorm = "scenes/card_slot/zombie_card_slot_norm";
     static constexpr std::string_view kCardSlotSeedRain = "scenes/card_slot/card_slot_seed_rain";
+
+    static constexpr std::string_view kPlantCardScene = "scenes/ui/all_cards/plant_card_";
+    static constexpr std::string_view kZombieCardScene = "scenes/ui/all_cards/zombie_card_";
+    static constexpr double kTempCardBlinkSeconds = 5.0;
+    static constexpr Vector2 kTempCardDefaultPos{100.0, 100.0};
+
+    enum class E_TempCardParaAttr { PlantType = 0, ZombieType = 1, GlobalPos = 2, ExistTime = 3 };
+    using TempCardParas = std::map<E_TempCardParaAttr, Variant>;
 
     CardManager() : MainGameSubManager("CardManager") {}
 
@@ -55,11 +68,27 @@ class CardManager : public MainGameSubManager {
     VariantMap get_save_game_data_card_manager() const;
     void load_game_data_card_manager(const VariantMap& data);
 
+    // A temporary card of the kind (the plant's when one is given, else the zombie's), or null.
+    HeldCard* create_temp_card(const TempCardParas& paras);
+    // Removes a temporary card at the end of the frame.
+    void card_use_end(Node* card);
+    const std::vector<WeakRef<Node>>& curr_temp_cards() const { return curr_temp_cards_; }
+    // The temporary card in the hand now, or null.
+    Node* curr_temp_card_in_hm() const { return curr_temp_card_in_hm_.get(); }
+
+    // Repeats "hm_character_clear_card" for the expiring cards' waits.
+    Signal<Node*> signal_hm_character_clear_card;
+
+    void _ready() override;
+
   private:
     Node* make_bank(std::string_view scene, Node& parent, std::string_view init, const VariantList& args);
     static Node* field(Node* bank, std::string_view name);
     void show_shovel(bool visible) const;
     void move_into_battle(Node* battle_bank) const;
+    Task expire(WeakRef<Node> card, double exist_time);
+    void on_hand_card(Node* card);
+    void on_clear_card(Node* card);
 
     E_CardMode card_mode_ = E_CardMode::Norm;
     bool is_shovel_ = true;
@@ -72,6 +101,8 @@ class CardManager : public MainGameSubManager {
     WeakRef<Node> card_slot_coin_;
     WeakRef<Node> card_slot_battle_coin_;
     WeakRef<Node> card_slot_seed_rain_;
+    std::vector<WeakRef<Node>> curr_temp_cards_;
+    WeakRef<Node> curr_temp_card_in_hm_;
 };
 
 }  // namespace lk::game
