@@ -1,7 +1,9 @@
 // lawnkeeper: reads the command line, starts the services and the first screen, and runs the scene
 // tree in a window or, with --headless, with no window and no sound device as fast as it can.
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_server.h"
 #include "engine/core/log.h"
@@ -22,6 +24,7 @@
 #include "game/core/game_info.h"
 #include "game/core/random_source.h"
 #include "game/core/services.h"
+#include "game/manager/main_game_scenes.h"
 #include "game/resources/level_date_resource/level_check.h"
 
 namespace {
@@ -61,7 +64,15 @@ std::string first_screen(const lk::AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    lk::Result<lk::AppOptions> parsed = lk::AppOptions::parse(argc, argv);
+    // --level FILE plays that level file in its battle scene; the engine's options do not know it.
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::string level_file;
+    if (auto at = std::ranges::find(args, std::string_view("--level"));
+        at != args.end() && at + 1 != args.end()) {
+        level_file = std::string(*(at + 1));
+        args.erase(at, at + 2);
+    }
+    lk::Result<lk::AppOptions> parsed = lk::AppOptions::parse(args);
     if (!parsed) {
         lk::print_error(parsed.error());
         std::fputs(lk::AppOptions::usage().c_str(), stderr);
@@ -102,7 +113,9 @@ int main(int argc, char** argv) {
     lk::Gui gui(tree);
     lk::game::start_services(tree);
     lk::register_test_screen(lk::SceneLibrary::singleton());
-    const std::string screen = first_screen(options);
+    lk::game::MainGameScenes::register_scenes(lk::SceneLibrary::singleton());
+    const std::string screen =
+        level_file.empty() ? first_screen(options) : lk::game::MainGameScenes::open_level_file(level_file);
     if (screen.empty())
         return 2;
     tree.change_scene(screen);

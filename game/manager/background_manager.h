@@ -13,7 +13,7 @@ namespace lk::game {
 
 class BackgroundManager : public MainGameSubManager {
   public:
-    static constexpr Vector2 kBackgroundOrigin{-220.0, 0.0};
+    static constexpr Vector2 kBackgroundOrigin{-330.0, 0.0};
 
     BackgroundManager();
 
