@@ -303,6 +303,8 @@ Task MainGameManager::next_round_passage() {
     set_main_game_progress(E_MainGameProgress::RE_CHOOSE_CARD);
     if (CardManager* cards = card_manager())
         cards->start_next_game_card_manager_update();
+    if (PlantCellManager* lawn = plant_cell_manager())
+        co_await lawn->start_next_game_plant_cell_manager_update();
     is_round_passage_running_ = false;
     co_await opening();
 }

@@ -1,5 +1,6 @@
 #include "game/manager/plant_cell_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/log.h"
@@ -69,8 +70,92 @@ void PlantCellManager::init_manager() {
         for (size_t c = 0; c < all_plant_cells_[r].size(); ++c)
             all_plant_cells_[r][c]->row_col = {int(r), int(c)};
     }
-    if (!is_save_game_data_on_init())
+    const ResourceLevelData* level = game_para();
+    const bool zombie_mode = level && level->is_zombie_mode;
+    if (!is_save_game_data_on_init()) {
         create_pre_plant();
+        if (zombie_mode) {
+            init_plant_on_zombie_mode();
+            create_plant_on_zombie_mode();
+        }
+    } else if (zombie_mode) {
+        init_plant_on_zombie_mode();
+    }
+}
+
+void PlantCellManager::init_plant_on_zombie_mode() {
+    const ResourceLevelData* level = game_para();
+    if (!level)
+        return;
+    all_must_plants_on_zombie_mode_ = level->all_must_plants_on_zombie_mode;
+    plant_random_pool_on_zombie_mode_.clear();
+    for (const auto& [kind, weight] : level->all_plants_weight_on_zombie_mode)
+        plant_random_pool_on_zombie_mode_.add_item(Variant(int(kind)), weight);
+    all_plant_cells_create_plant_on_zombie_mode_.clear();
+    for (const auto& row : all_plant_cells_) {
+        const size_t columns = std::min(row.size(), size_t(std::max(0, level->plant_col_on_zombie_mode)));
+        all_plant_cells_create_plant_on_zombie_mode_.insert(
+            all_plant_cells_create_plant_on_zombie_mode_.end(), row.begin(), row.begin() + long(columns));
+    }
+}
+
+void PlantCellManager::create_plant_on_zombie_mode() {
+    std::vector<PlantCell*> cells = all_plant_cells_create_plant_on_zombie_mode_;
+    RandomSource& random = RandomSource::global();
+    for (size_t i = cells.size(); i > 1; --i)
+        std::swap(cells[i - 1], cells[random.index(i)]);
+    for (const auto& [kind, count] : all_must_plants_on_zombie_mode_) {
+        for (int n = 0; n < count; ++n) {
+            if (cells.empty()) {
+                print_line("warning: 我是僵尸模式当前选择列数已被必种植植物种植满");
+                continue;
+            }
+            PlantCell* cell = cells.back();
+            cells.pop_back();
+            plant_cell_pre_plant(*cell, kind, false, true);
+        }
+    }
+    if (!cells.empty() && plant_random_pool_on_zombie_mode_.is_empty()) {
+        print_warning("zombie-side lawn: the level weighs no plants; " + std::to_string(cells.size()) +
+                      " cells stay empty");
+        return;
+    }
+    for (PlantCell* cell : cells) {
+        const auto kind =
+            static_cast<PlantType>(plant_random_pool_on_zombie_mode_.get_random_item().to_int());
+        plant_cell_pre_plant(*cell, kind, false, true);
+    }
+}
+
+Task PlantCellManager::clear_lawn() {
+    print_line("开始清除植物");
+    clear_all_plant_cell_data();
+    co_await frames(2);
+}
+
+Task PlantCellManager::start_next_game_plant_cell_manager_update() {
+    const ResourceLevelData* level = game_para();
+    if (!level)
+        co_return;
+    bool cleared = false;
+    if (level->is_pot_mode && !level->is_save_plant_on_pot_mode) {
+        co_await clear_lawn();
+        cleared = true;
+    }
+    if (!level->is_zombie_mode)
+        co_return;
+    if (!cleared)
+        co_await clear_lawn();
+    const Variant sun_flower(int(PlantType::P002SunFlower));
+    if (plant_random_pool_on_zombie_mode_.get_item_weight(sun_flower) > 1.0) {
+        const int round = main_game() ? main_game()->curr_game_round() : 1;
+        const int weight = std::max(9 - round, 1);
+        plant_random_pool_on_zombie_mode_.update_item_weight(sun_flower, weight);
+        print_line("我是僵尸多轮游戏模式，更新向日葵随机权重为:" + std::to_string(weight));
+    }
+    print_line("我是僵尸模式创建植物");
+    create_pre_plant();
+    create_plant_on_zombie_mode();
 }
 
 void PlantCellManager::update_plant_info_create(PlantCell*, PlantType plant_type) {

@@ -9,6 +9,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/time/task.h"
+#include "game/core/random_picker.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/main_game_sub_manager.h"
 #include "game/resources/save_game/resource_save_game_plant_cell_manager.h"
@@ -46,6 +48,17 @@ class PlantCellManager : public MainGameSubManager {
     void plant_cell_pre_plant(PlantCell& cell, PlantType plant_type, bool is_imitater,
                               bool is_zombie_mode = false);
 
+    // Zombie-side mode: the must-plants, the weighted kinds and the cells to fill (the first
+    // plant_col_on_zombie_mode of each row); then the must-plants on random cells of those and a drawn
+    // kind on each cell left. A level without weights leaves the remaining cells empty.
+    void init_plant_on_zombie_mode();
+    void create_plant_on_zombie_mode();
+    const RandomPicker& plant_random_pool_on_zombie_mode() const { return plant_random_pool_on_zombie_mode_; }
+
+    // The lawn's part of starting the next round: the zombie side's lawn is cleared and planted again,
+    // its sunflowers less likely each round. The battle root awaits it.
+    Task start_next_game_plant_cell_manager_update();
+
     // Cells holding a plant that is not a cob cannon, row by row, each from the house.
     std::vector<PlantCell*> get_cell_have_plant() const;
     // Cells of the fourth column onwards that are not pool cells.
@@ -59,11 +72,15 @@ class PlantCellManager : public MainGameSubManager {
 
   private:
     void build_grid();
+    Task clear_lawn();
 
     Node* plant_cells_root_;
     PlantCellGrid all_plant_cells_;
     std::array<int, 2> row_col_{0, 0};
     std::map<PlantType, int> curr_plant_num_;
+    RandomPicker plant_random_pool_on_zombie_mode_;
+    std::vector<PlantCell*> all_plant_cells_create_plant_on_zombie_mode_;
+    std::map<PlantType, int> all_must_plants_on_zombie_mode_;
 };
 
 }  // namespace lk::game
