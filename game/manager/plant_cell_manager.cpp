@@ -7,6 +7,7 @@
 #include "engine/render/canvas_item.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
+#include "game/core/scene_registry.h"
 #include "game/manager/hand_manager.h"
 #include "game/manager/main_game_manager.h"
 
@@ -17,7 +18,50 @@ PlantCellManager::PlantCellManager() : MainGameSubManager("PlantCellManager") {
 }
 
 void PlantCellManager::_ready() {
+    if (EventBus* bus = EventBus::singleton()) {
+        bus->subscribe(events::kJalapenoBombEffect,
+                       {this, "jalapeno_bomb_effect", [this](const VariantList& args) {
+                            jalapeno_bomb_effect(args.empty() ? -1 : int(args[0].to_int(-1)));
+                        }});
+        bus->subscribe(events::kJalapenoBombItemLane,
+                       {this, "jalapeno_bomb_item_lane", [this](const VariantList& args) {
+                            jalapeno_bomb_item_lane(args.empty() ? -1 : int(args[0].to_int(-1)));
+                        }});
+    }
     build_grid();
+}
+
+void PlantCellManager::jalapeno_bomb_effect(int lane) {
+    if (lane < 0 || lane >= int(all_plant_cells_.size())) {
+        print_error("jalapeno: lane " + std::to_string(lane) + " is not on this lawn");
+        return;
+    }
+    for (PlantCell* cell : all_plant_cells_[size_t(lane)]) {
+        std::unique_ptr<Node> node = SceneRegistry::FIRE.instantiate();
+        auto* fire = dynamic_cast<Node2D*>(node.get());
+        if (!fire)
+            return;
+        fire->set_z_as_relative(false);
+        fire->set_z_index(lane * 50 + 40);
+        cell->add_child(std::move(node));
+        fire->set_global_position(cell->global_position() + Vector2{cell->size().x / 2, cell->size().y});
+        if (fire->has_method("activate_bomb_effect"))
+            fire->call("activate_bomb_effect");
+    }
+}
+
+void PlantCellManager::jalapeno_bomb_item_lane(int lane) {
+    if (lane < 0 || lane >= int(all_plant_cells_.size()))
+        return;
+    for (PlantCell* cell : all_plant_cells_[size_t(lane)]) {
+        Node* ladder = cell->ladder.get();
+        if (!ladder)
+            continue;
+        if (ladder->has_method("ladder_death"))
+            ladder->call("ladder_death");
+        else
+            ladder->queue_free();
+    }
 }
 
 void PlantCellManager::build_grid() {

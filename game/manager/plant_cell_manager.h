@@ -59,6 +59,11 @@ class PlantCellManager : public MainGameSubManager {
     // its sunflowers less likely each round. The battle root awaits it.
     Task start_next_game_plant_cell_manager_update();
 
+    // A jalapeno's lane: a fire on every cell of the lane (FIRE of the scene registry, drawn at depth
+    // lane * 50 + 40 at the middle of the cell's bottom edge), and the lane's ladders gone.
+    void jalapeno_bomb_effect(int lane);
+    void jalapeno_bomb_item_lane(int lane);
+
     // Cells holding a plant that is not a cob cannon, row by row, each from the house.
     std::vector<PlantCell*> get_cell_have_plant() const;
     // Cells of the fourth column onwards that are not pool cells.
