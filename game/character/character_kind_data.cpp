@@ -1,0 +1,417 @@
+#include "game/character/character_kind_data.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+
+#include "engine/core/log.h"
+#include "engine/io/json_io.h"
+#include "game/character/resource_body_change.h"
+#include "game/core/character_registry.h"
+#include "game/core/resource_file.h"
+
+namespace lk::game {
+
+namespace {
+
+using json = nlohmann::json;
+using Entry = CharacterKindEntry;
+
+constexpr int kMaxHitPoints = 10'000'000;  // keeps every sum and the big zombie's × 4 inside an int
+constexpr double kMaxSpeedFactor = 10.0;
+
+constexpr std::array<std::string_view, 15> kCommonKeys = {"name",
+                                                          "rig",
+                                                          "max_hp",
+                                                          "hp_sfx",
+                                                          "boundary_value_hp",
+                                                          "body_change",
+                                                          "random_speed_range",
+                                                          "init_be_attack_status",
+                                                          "can_attack_plant_status",
+                                                          "can_attack_zombie_status",
+                                                          "anim",
+                                                          "hurt_box_detection",
+                                                          "hurt_box_real",
+                                                          "shadow",
+                                                          "sounds"};
+constexpr std::array<std::string_view, 12> kZombieKeys = {
+    "hp_class",           "max_hp_armor1",      "armor1_sfx",          "boundary_value_hp_armor1",
+    "body_change_armor1", "max_hp_armor2",      "armor2_sfx",          "boundary_value_hp_armor2",
+    "body_change_armor2", "hurt_box_on_attack", "x_correct_on_attack", "move_speed"};
+constexpr std::array<std::string_view, 4> kAnimKeys = {"adapter", "origin_speed", "clips", "autoplay"};
+
+bool is_listed(std::string_view key, std::span<const std::string_view> keys) {
+    return std::ranges::find(keys, key) != keys.end();
+}
+
+// Reads one kind's entry, key by key; a refused key is reported and keeps its default.
+class EntryReader {
+  public:
+    EntryReader(const json& object, std::string context) : object_(object), context_(std::move(context)) {}
+
+    void report(std::string_view key, std::string_view message) const {
+        print_error(context_ + ": " + std::string(key) + ": " + std::string(message));
+    }
+    bool has(std::string_view key) const { return object_.contains(key); }
+    const json& at(std::string_view key) const { return object_[std::string(key)]; }
+
+    void integer(std::string_view key, int& out, int min, int max) const {
+        int value = out;
+        if (!has(key))
+            return;
+        if (Status read = read_int(object_, key, value, context_); !read)
+            return print_error(read.error());
+        if (value < min || value > max)
+            return report(
+                key, "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+        out = value;
+    }
+
+    void real(std::string_view key, double& out, double min, double max) const {
+        double value = out;
+        if (!has(key))
+            return;
+        if (Status read = read_real(object_, key, value, context_); !read)
+            return print_error(read.error());
+        if (!(value >= min && value <= max))
+            return report(key, "expected a number from " + json(min).dump() + " to " + json(max).dump());
+        out = value;
+    }
+
+    void text(std::string_view key, std::string& out) const {
+        if (!has(key))
+            return;
+        if (Status read = read_string(object_, key, out, context_); !read)
+            print_error(read.error());
+    }
+
+    // One bit of a status field, at most highest_bit.
+    void bit(std::string_view key, int& out, int highest_bit) const {
+        if (!has(key))
+            return;
+        int value = 0;
+        if (Status read = read_int(object_, key, value, context_); !read)
+            return print_error(read.error());
+        if (value < 1 || value > highest_bit || (value & (value - 1)) != 0)
+            return report(key, "expected one status bit from 1 to " + std::to_string(highest_bit));
+        out = value;
+    }
+
+    void sfx(std::string_view key, Entry::TypeBeAttackSFX& out) const {
+        if (!has(key))
+            return;
+        static constexpr std::array<std::string_view, 3> kNames = {"Null", "Plastic", "Shield"};
+        const json& value = at(key);
+        auto found = value.is_string() ? std::ranges::find(kNames, value.get<std::string>()) : kNames.end();
+        if (found == kNames.end())
+            return report(key, "expected \"Null\", \"Plastic\" or \"Shield\"");
+        out = static_cast<Entry::TypeBeAttackSFX>(found - kNames.begin());
+    }
+
+    void thresholds(std::string_view key, std::vector<int>& out) const {
+        if (!has(key))
+            return;
+        const json& list = at(key);
+        if (!list.is_array())
+            return report(key, "expected a list of thresholds");
+        std::vector<int> values;
+        for (const json& item : list) {
+            if (!item.is_number_integer() || item.get<int64_t>() < 0 || item.get<int64_t>() > kMaxHitPoints)
+                return report(key, "expected whole numbers from 0 to " + std::to_string(kMaxHitPoints));
+            if (!values.empty() && item.get<int>() >= values.back())
+                return report(key, "expected falling thresholds");
+            values.push_back(item.get<int>());
+        }
+        out = std::move(values);
+    }
+
+    // At most max_count changes: one per threshold.
+    void changes(std::string_view key, Entry::Changes& out, size_t max_count) const {
+        if (!has(key))
+            return;
+        const json& list = at(key);
+        if (!list.is_array())
+            return report(key, "expected a list of body changes (or null)");
+        if (list.size() > max_count)
+            return report(
+                key, "expected at most one body change per threshold (" + std::to_string(max_count) + ")");
+        Entry::Changes values;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i].is_null()) {
+                values.emplace_back();
+                continue;
+            }
+            auto change = ResourceBodyChange::from_json(
+                list[i], context_ + ": " + std::string(key) + "[" + std::to_string(i) + "]");
+            if (!change)
+                return print_error(change.error());
+            values.push_back(*change);
+        }
+        out = std::move(values);
+    }
+
+    void speed_range(std::string_view key, Vector2& out) const {
+        if (!has(key))
+            return;
+        Vector2 value;
+        if (Status read = read_vector2(object_, key, value, context_); !read)
+            return print_error(read.error());
+        if (!(value.x >= 0.0 && value.x <= value.y && value.y <= kMaxSpeedFactor))
+            return report(key, "expected [low, high] with 0 <= low <= high <= 10");
+        out = value;
+    }
+
+    void box(std::string_view key, Entry::Box& out) const {
+        if (!has(key))
+            return;
+        const json& object = at(key);
+        const std::string where = context_ + ": " + std::string(key);
+        if (!object.is_object() || object.size() != 2 || !object.contains("position") ||
+            !object.contains("size"))
+            return report(key, "expected {\"position\": [x, y], \"size\": [width, height]}");
+        Entry::Box value;
+        for (Status read : {read_vector2(object, "position", value.position, where),
+                            read_vector2(object, "size", value.size, where)}) {
+            if (!read)
+                return print_error(read.error());
+        }
+        if (!(value.size.x > 0.0 && value.size.y > 0.0))
+            return report(key, "expected a size above 0");
+        out = value;
+    }
+
+    void names(std::string_view key, std::map<std::string, std::string, std::less<>>& out) const {
+        if (!has(key))
+            return;
+        const json& object = at(key);
+        if (!object.is_object())
+            return report(key, "expected an object of names");
+        std::map<std::string, std::string, std::less<>> values;
+        for (const auto& [name, value] : object.items()) {
+            if (name.empty() || !value.is_string() || value.get<std::string>().empty())
+                return report(key, "expected names mapped to texts");
+            values.emplace(name, value.get<std::string>());
+        }
+        out = std::move(values);
+    }
+
+    void unknown_keys(std::span<const std::string_view> allowed_a,
+                      std::span<const std::string_view> allowed_b) const {
+        for (const auto& [key, value] : object_.items()) {
+            if (!is_listed(key, allowed_a) && !is_listed(key, allowed_b))
+                report(key, "unknown key");
+        }
+    }
+
+    const std::string& context() const { return context_; }
+
+  private:
+    const json& object_;
+    std::string context_;
+};
+
+void read_anim(const EntryReader& entry, Entry& out) {
+    if (!entry.has("anim"))
+        return;
+    const json& object = entry.at("anim");
+    if (!object.is_object())
+        return entry.report("anim", "expected an object");
+    EntryReader anim(object, entry.context() + ": anim");
+    anim.unknown_keys(kAnimKeys, {});
+    if (anim.has("adapter")) {
+        static constexpr std::array<std::string_view, 4> kAdapters = {"Player", "Norm", "Bobsled", "Empty"};
+        const json& value = anim.at("adapter");
+        auto found =
+            value.is_string() ? std::ranges::find(kAdapters, value.get<std::string>()) : kAdapters.end();
+        if (found == kAdapters.end())
+            anim.report("adapter", "expected \"Player\", \"Norm\", \"Bobsled\" or \"Empty\"");
+        else
+            out.anim_adapter = static_cast<Entry::AnimAdapter>(found - kAdapters.begin());
+    }
+    anim.real("origin_speed", out.anim_origin_speed, 0.0, 100.0);
+    anim.names("clips", out.clips);
+    std::string autoplay = out.autoplay;
+    anim.text("autoplay", autoplay);
+    if (!autoplay.empty() && !out.clips.contains(autoplay))
+        return anim.report("autoplay", "\"" + autoplay + "\" is none of the clips");
+    out.autoplay = autoplay;
+}
+
+// The threshold count a change list may cover: the listed thresholds, or the defaults' count.
+size_t change_room(const std::vector<int>& thresholds, size_t default_count) {
+    return thresholds.empty() ? default_count : thresholds.size();
+}
+
+void read_entry(const EntryReader& entry, Entry& out, bool zombie) {
+    entry.unknown_keys(kCommonKeys, zombie ? std::span<const std::string_view>(kZombieKeys)
+                                           : std::span<const std::string_view>());
+    entry.text("rig", out.rig);
+    entry.integer("max_hp", out.max_hp, 1, kMaxHitPoints);
+    entry.sfx("hp_sfx", out.hp_sfx);
+    entry.thresholds("boundary_value_hp", out.boundary_value_hp);
+    entry.changes("body_change", out.body_change, change_room(out.boundary_value_hp, 2));
+    entry.speed_range("random_speed_range", out.random_speed_range);
+    entry.bit("init_be_attack_status", out.init_be_attack_status, zombie ? 32 : 8);
+    entry.integer("can_attack_plant_status", out.can_attack_plant_status, 0, 15);
+    entry.integer("can_attack_zombie_status", out.can_attack_zombie_status, 0, 63);
+    read_anim(entry, out);
+    entry.box("hurt_box_detection", out.hurt_box_detection);
+    entry.box("hurt_box_real", out.hurt_box_real);
+    entry.box("shadow", out.shadow);
+    entry.names("sounds", out.sounds);
+    if (!zombie)
+        return;
+    if (entry.has("hp_class")) {
+        const json& value = entry.at("hp_class");
+        if (value == "HpComponentZombie")
+            out.hp_class = Entry::HpClass::Zombie;
+        else if (value == "Z028Armored")
+            out.hp_class = Entry::HpClass::Armored;
+        else
+            entry.report("hp_class", "expected \"HpComponentZombie\" or \"Z028Armored\"");
+    }
+    entry.real("move_speed", out.move_speed, 0.0, 1000.0);
+    entry.integer("max_hp_armor1", out.max_hp_armor1, 0, kMaxHitPoints);
+    entry.sfx("armor1_sfx", out.armor1_sfx);
+    entry.thresholds("boundary_value_hp_armor1", out.boundary_value_hp_armor1);
+    entry.changes("body_change_armor1", out.body_change_armor1, change_room(out.boundary_value_hp_armor1, 3));
+    entry.integer("max_hp_armor2", out.max_hp_armor2, 0, kMaxHitPoints);
+    entry.sfx("armor2_sfx", out.armor2_sfx);
+    entry.thresholds("boundary_value_hp_armor2", out.boundary_value_hp_armor2);
+    entry.changes("body_change_armor2", out.body_change_armor2, change_room(out.boundary_value_hp_armor2, 3));
+    entry.box("hurt_box_on_attack", out.hurt_box_on_attack);
+    entry.real("x_correct_on_attack", out.x_correct_on_attack, -200.0, 200.0);
+}
+
+// The kinds' names and numbers of one side, from the registry's tables.
+template <class Kind, size_t N, class Row>
+std::optional<Kind> kind_of(std::string_view key, const std::array<Row, N>& rows, std::string_view& name) {
+    int64_t number = 0;
+    auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+    if (error != std::errc{} || end != key.data() + key.size())
+        return std::nullopt;
+    for (const Row& row : rows) {
+        if (int64_t(row.kind) == number) {
+            if constexpr (requires { row.plant_name; })
+                name = row.plant_name;
+            else
+                name = row.zombie_name;
+            return row.kind;
+        }
+    }
+    return std::nullopt;
+}
+
+template <class Kind, size_t N, class Row>
+void read_table(std::string_view text, std::string_view file, const std::array<Row, N>& rows,
+                const Entry& defaults, bool zombie, std::map<Kind, Entry>& out) {
+    Result<json> parsed = parse_json(text, file);
+    if (!parsed)
+        return print_error(parsed.error());
+    const json& table = *parsed;
+    const std::string where(file);
+    if (!table.is_object() || !table.contains("kinds") || !table["kinds"].is_object())
+        return print_error(where + ": expected {\"format\": 1, \"kinds\": {kind number: entry}}");
+    if (!table.contains("format") || table["format"] != 1)
+        return print_error(where + ": format: expected 1");
+    for (const auto& [key, value] : table.items()) {
+        if (key != "format" && key != "kinds")
+            print_error(where + ": " + key + ": unknown key");
+    }
+    for (const auto& [key, value] : table["kinds"].items()) {
+        const std::string context = where + ": kinds: " + key;
+        std::string_view name;
+        std::optional<Kind> kind = kind_of<Kind>(key, rows, name);
+        if (!kind) {
+            print_error(context + ": unknown " + std::string(zombie ? "zombie" : "plant") + " kind");
+            continue;
+        }
+        if (!value.is_object()) {
+            print_error(context + ": expected an object");
+            continue;
+        }
+        EntryReader entry(value, context);
+        if (value.contains("name") && value["name"] != name) {
+            entry.report("name", "kind " + key + " is \"" + std::string(name) + "\"");
+            continue;
+        }
+        Entry read = defaults;
+        read_entry(entry, read, zombie);
+        out.insert_or_assign(*kind, std::move(read));
+    }
+}
+
+CharacterKindData load_shipped() {
+    CharacterKindData data;
+    for (auto [file, is_zombie] :
+         {std::pair{CharacterKindData::kPlantFile, false}, std::pair{CharacterKindData::kZombieFile, true}}) {
+        Result<std::string> text = read_resource_text(file);
+        if (!text) {
+            print_error(std::string(file) + ": " + text.error());
+            continue;
+        }
+        if (is_zombie)
+            data.read_zombies(*text, file);
+        else
+            data.read_plants(*text, file);
+    }
+    return data;
+}
+
+CharacterKindData& shipped_data() {
+    static CharacterKindData data = load_shipped();
+    return data;
+}
+
+}  // namespace
+
+const CharacterKindData& CharacterKindData::shipped() {
+    return shipped_data();
+}
+
+void CharacterKindData::reload_shipped() {
+    shipped_data() = load_shipped();
+}
+
+const CharacterKindEntry& CharacterKindData::plant(PlantType kind) const {
+    auto found = plants_.find(kind);
+    return found == plants_.end() ? default_plant() : found->second;
+}
+
+const CharacterKindEntry& CharacterKindData::zombie(ZombieType kind) const {
+    auto found = zombies_.find(kind);
+    return found == zombies_.end() ? default_zombie() : found->second;
+}
+
+void CharacterKindData::read_plants(std::string_view text, std::string_view file) {
+    read_table<PlantType>(text, file, CharacterRegistry::PlantInfo, default_plant(), false, plants_);
+}
+
+void CharacterKindData::read_zombies(std::string_view text, std::string_view file) {
+    read_table<ZombieType>(text, file, CharacterRegistry::ZombieInfo, default_zombie(), true, zombies_);
+}
+
+const CharacterKindEntry& CharacterKindData::default_plant() {
+    static const CharacterKindEntry entry;
+    return entry;
+}
+
+const CharacterKindEntry& CharacterKindData::default_zombie() {
+    static const CharacterKindEntry entry = [] {
+        CharacterKindEntry e;
+        e.hp_class = CharacterKindEntry::HpClass::Zombie;
+        e.max_hp = 270;
+        e.hurt_box_detection = {{0.0, -60.0}, {40.0, 110.0}};
+        e.hurt_box_real = {{0.0, -60.0}, {40.0, 110.0}};
+        e.hurt_box_on_attack = {{0.0, -60.0}, {20.0, 110.0}};
+        e.shadow = {{0.0, 0.0}, {56.0, 11.0}};
+        return e;
+    }();
+    return entry;
+}
+
+}  // namespace lk::game

@@ -1,0 +1,96 @@
+#pragma once
+// CharacterKindData: the numbers the character scenes leave to each kind, read from the shipped tables
+// res/data/characters/plants.json and zombies.json (format in res/data/README.md): hit points and
+// armour with their hit sounds, stage thresholds and body changes, the random speed range, the walking
+// speed, status bits and detection masks, the animation adapter with its origin speed and clips, the
+// hurt boxes, the shadow and named sounds. Tuning a kind never needs a recompile.
+//
+// The tables are read once, on first use, and checked key by key: an unknown kind, an unknown key, a
+// value of the wrong type or out of range is reported on the error log with the file, the kind and the
+// key, and that key keeps its default; a kind without an entry (or a file that cannot be read) takes
+// the defaults of its side. Lookups never fail. Game thread only.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/result.h"
+#include "game/character/components/hp_stage_change_component.h"
+#include "game/core/character_kinds.h"
+#include "game/core/sound_manager.h"
+
+namespace lk::game {
+
+struct CharacterKindEntry {
+    using TypeBeAttackSFX = SoundManager::TypeBeAttackSFX;
+    using Changes = HpStageChangeComponent::Changes;
+
+    enum class HpClass { Plant, Zombie, Armored };  // HpComponent, HpComponentZombie, Z028Armored
+    enum class AnimAdapter { Player, Norm, Bobsled, Empty };
+
+    // A box centred at `position` (relative to the character's root), `size` wide and high.
+    struct Box {
+        Vector2 position;
+        Vector2 size;
+    };
+
+    std::string rig;  // resource folder of rig.json and the clips; empty: no parts
+    HpClass hp_class = HpClass::Plant;
+    int max_hp = 300;
+    TypeBeAttackSFX hp_sfx = TypeBeAttackSFX::Null;
+    std::vector<int> boundary_value_hp;  // empty: the stage component's defaults
+    Changes body_change;
+    int max_hp_armor1 = 0;
+    TypeBeAttackSFX armor1_sfx = TypeBeAttackSFX::Null;
+    std::vector<int> boundary_value_hp_armor1;
+    Changes body_change_armor1;
+    int max_hp_armor2 = 0;
+    TypeBeAttackSFX armor2_sfx = TypeBeAttackSFX::Null;
+    std::vector<int> boundary_value_hp_armor2;
+    Changes body_change_armor2;
+    Vector2 random_speed_range{0.9, 1.1};
+    double move_speed = 20.0;  // pixels per second at product 1, for walking by speed
+    int init_be_attack_status = 1;
+    int can_attack_plant_status = 9;
+    int can_attack_zombie_status = 1;
+    AnimAdapter anim_adapter = AnimAdapter::Player;
+    double anim_origin_speed = 1.0;
+    std::map<std::string, std::string, std::less<>> clips;  // the scene's animation name -> clip file
+    std::string autoplay;                                   // an animation of `clips`, or none
+    Box hurt_box_detection{{0.0, -40.0}, {40.0, 80.0}};
+    Box hurt_box_real{{0.0, -40.0}, {40.0, 80.0}};
+    Box hurt_box_on_attack{{0.0, -40.0}, {20.0, 80.0}};  // zombies
+    double x_correct_on_attack = -20.0;
+    Box shadow{{0.0, 0.0}, {50.0, 10.0}};
+    std::map<std::string, std::string, std::less<>> sounds;  // a role -> a sound key
+};
+
+class CharacterKindData {
+  public:
+    static constexpr std::string_view kPlantFile = "data/characters/plants.json";
+    static constexpr std::string_view kZombieFile = "data/characters/zombies.json";
+
+    // The shipped tables, read on first use.
+    static const CharacterKindData& shipped();
+    // Reads both tables again (tests that point the resource roots elsewhere).
+    static void reload_shipped();
+
+    // The kind's entry, or the defaults of its side.
+    const CharacterKindEntry& plant(PlantType kind) const;
+    const CharacterKindEntry& zombie(ZombieType kind) const;
+
+    // Reads one table's text; every problem is reported and skipped (see above). `file` names it in
+    // the errors.
+    void read_plants(std::string_view text, std::string_view file);
+    void read_zombies(std::string_view text, std::string_view file);
+
+    static const CharacterKindEntry& default_plant();
+    static const CharacterKindEntry& default_zombie();
+
+  private:
+    std::map<PlantType, CharacterKindEntry> plants_;
+    std::map<ZombieType, CharacterKindEntry> zombies_;
+};
+
+}  // namespace lk::game

@@ -1,0 +1,20 @@
+#pragma once
+// The collision layers (bit values) of the battle's overlap areas. Detectors look for the detection
+// boxes; projectiles, explosions and bites test the real hurt boxes. A hypnotised zombie fights for the
+// plants, so its boxes move to layers of their own, where zombies' detectors and zombie-side attacks
+// find it.
+#include <cstdint>
+
+namespace lk::game::collision_layers {
+
+inline constexpr uint32_t kPlantDetection = 2;
+inline constexpr uint32_t kZombieDetection = 4;
+inline constexpr uint32_t kZombieOnAttack = 16;  // moves forward while the zombie eats
+inline constexpr uint32_t kHypnoZombieDetection = 32;
+inline constexpr uint32_t kPlantHurt = 256;
+inline constexpr uint32_t kZombieHurt = 512;
+inline constexpr uint32_t kHypnoZombieHurt = 1024;
+inline constexpr uint32_t kItemDetection = 2048;  // brains and vases
+inline constexpr uint32_t kItemHurt = 4096;
+
+}  // namespace lk::game::collision_layers
