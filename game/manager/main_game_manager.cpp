@@ -316,9 +316,15 @@ void MainGameManager::save_game_main_game() {
         save.plant_cell_manager_data = lawn->get_save_game_data_plant_cell_manager();
     if (const CardManager* cards = card_manager())
         save.card_manager_data = cards->get_save_game_data_card_manager();
-    if (game_para->write_save_game_data(save)) {
-        if (std::optional<std::filesystem::path> path = game_para->get_save_game_path())
-            print_line("关卡数据存档成功：" + path->string());
+    if (!game_para->write_save_game_data(save))
+        return;
+    if (std::optional<std::filesystem::path> path = game_para->get_save_game_path())
+        print_line("关卡数据存档成功：" + path->string());
+    if (Global* global = Global::singleton()) {
+        game_para->update_level_state_data(
+            global->global_game_state(),
+            {{std::string(LevelStateTable::kIsHaveMultiRoundSaveGameData), Variant(true)},
+             {std::string(LevelStateTable::kCurrGameRound), Variant(curr_game_round_)}});
     }
 }
 

@@ -93,6 +93,13 @@ TEST_F(BattleTest, OpeningRoadsRunInOrderWithTheirTimings) {
         expect_steps(progress, road.progress, "progress");
         expect_steps(steps, road.steps, "steps");
         EXPECT_EQ(battle.curr_game_round(), road.resumed ? 2 : 1);
+        if (road.resumed) {
+            const VariantMap entry =
+                Global::singleton()->global_game_state().get_level_state(record->save_game_name);
+            EXPECT_EQ(entry.at(std::string(LevelStateTable::kIsHaveMultiRoundSaveGameData)), Variant(true));
+            EXPECT_EQ(entry.at(std::string(LevelStateTable::kCurrGameRound)).to_int(), 1)
+                << "the round that ended";
+        }
         EXPECT_FALSE(TreePauseManager::singleton()->is_pause_factor_set(
             TreePauseManager::E_PauseFactor::ReChooseCard));
         EXPECT_FALSE(tree.paused());
