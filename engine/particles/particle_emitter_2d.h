@@ -29,10 +29,10 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/rect2.h"
 #include "engine/core/signal.h"
 #include "engine/particles/curve.h"
 #include "engine/particles/gradient.h"
-#include "engine/physics/rect2.h"
 #include "engine/render/node_2d.h"
 #include "engine/render/texture_2d.h"
 

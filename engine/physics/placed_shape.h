@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/physics/rect2.h"
+#include "engine/core/rect2.h"
 #include "engine/physics/shape_2d.h"
 
 namespace lk {

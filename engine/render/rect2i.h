@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/rect2.h"
+#include "engine/core/rect2.h"
 
 namespace lk {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/rect2.h"
 #include "engine/physics/geometry_2d.h"
 #include "engine/physics/placed_shape.h"
-#include "engine/physics/rect2.h"
 #include "engine/physics/shape_2d.h"
 #include "support/log_capture.h"
 
