@@ -382,10 +382,7 @@ Ref<AnimationClip> CharacterClip::clip_of(std::string_view file) {
     if (name.ends_with(".json"))
         name.resize(name.size() - 5);
     Ref<AnimationClip> clip;
-    Result<std::string> text = read_resource_text(file);
-    Result<nlohmann::json> parsed =
-        text ? parse_json(*text, file)
-             : Result<nlohmann::json>(Error{std::string(file) + ": " + text.error()});
+    Result<nlohmann::json> parsed = read_resource_json(file);
     if (!parsed) {
         print_error(parsed.error());
     } else if (Result<Ref<AnimationClip>> read = from_json(*parsed, name, file)) {

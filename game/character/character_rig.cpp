@@ -81,8 +81,7 @@ const CharacterRig& CharacterRig::rig_of(std::string_view folder) {
         return found->second;
     const std::string file = std::string(folder) + "/rig.json";
     CharacterRig rig;
-    Result<std::string> text = read_resource_text(file);
-    Result<json> parsed = text ? parse_json(*text, file) : Result<json>(Error{file + ": " + text.error()});
+    Result<json> parsed = read_resource_json(file);
     if (parsed) {
         if (Result<CharacterRig> read = from_json(*parsed, file))
             rig = std::move(*read);

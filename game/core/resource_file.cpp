@@ -1,6 +1,7 @@
 #include "game/core/resource_file.h"
 
 #include "engine/io/file_ops.h"
+#include "engine/io/json_io.h"
 #include "engine/io/paths.h"
 
 namespace lk::game {
@@ -10,6 +11,13 @@ Result<std::string> read_resource_text(std::string_view name) {
     if (!path)
         return Error{path.error()};
     return read_file(*path);
+}
+
+Result<nlohmann::json> read_resource_json(std::string_view name) {
+    Result<std::string> text = read_resource_text(name);
+    if (!text)
+        return Error{text.error()};
+    return parse_json(*text, name);
 }
 
 }  // namespace lk::game

@@ -56,10 +56,7 @@ Result<CrazyUlboDialogResource> CrazyUlboDialogResource::load(std::string_view n
     std::string file(name);
     if (!file.ends_with(".json"))
         file += ".json";
-    Result<std::string> text = read_resource_text(file);
-    if (!text)
-        return Error{text.error()};
-    Result<Json> json = parse_json(*text, file);
+    Result<Json> json = read_resource_json(file);
     if (!json)
         return Error{json.error()};
     return from_json(*json, file);
