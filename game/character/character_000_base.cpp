@@ -42,6 +42,11 @@ constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 Character000Base::Character000Base(std::string name) : Node2D(std::move(name)) {}
 
+void Character000Base::set_curr_be_attack_status(int status) {
+    curr_be_attack_status_ = status;
+    signal_status_update.emit();
+}
+
 std::optional<double> Character000Base::influence_speed_factor(E_Influence_Speed_Factor factor) const {
     return influence_speed_factors_[size_t(factor)];
 }

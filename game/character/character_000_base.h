@@ -91,6 +91,11 @@ class Character000Base : public Node2D {
     bool is_show = false;
     E_CharacterInitType character_init_type = E_CharacterInitType::IsNorm;
 
+    // The attack status: one bit of the plant or zombie status set (1 is normal for both). Attackers
+    // hold a mask of the bits they can hit. Every assignment emits signal_status_update.
+    int curr_be_attack_status() const { return curr_be_attack_status_; }
+    void set_curr_be_attack_status(int status);
+
     int direction_x_root() const { return direction_x_root_; }
     int direction_x_body() const { return direction_x_body_; }
 
@@ -162,6 +167,7 @@ class Character000Base : public Node2D {
     Signal<> signal_character_be_hypno;
     Signal<int> signal_direction_x_root_update;
     Signal<int> signal_direction_x_body_update;
+    Signal<> signal_status_update;
 
   protected:
     // The status timer of the type, made on first use with on_end as its expiry.
@@ -178,6 +184,7 @@ class Character000Base : public Node2D {
     std::array<std::optional<double>, kFactorCount> influence_speed_factors_{};
     std::array<Timer*, kTimerCount> all_timer_{};  // children of this node
     WeakRef<Node> ice_effect_;
+    int curr_be_attack_status_ = 1;
     int direction_x_root_ = 1;
     int direction_x_body_ = 1;
 

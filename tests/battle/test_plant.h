@@ -27,6 +27,8 @@ class TestPlant : public Node2D, public LawnPlant {
     bool has_fasted() const override { return fasted; }
     void character_death_disappear() override { die(); }
     Signal<>& signal_character_death() override { return death; }
+    Signal<>& signal_ladder_update() override { return ladder_update; }
+    bool is_can_ladder() const override { return can_ladder; }
     void be_shovel_look() override { ++shovel_looks; }
     void be_shovel_look_end() override { --shovel_looks; }
     void be_shovel_kill() override { die(); }
@@ -55,7 +57,9 @@ class TestPlant : public Node2D, public LawnPlant {
     int hp = 300;
     int shovel_looks = 0;  // highlights begun and not ended
     int pulses = 0;
+    bool can_ladder = false;
     Signal<> death;
+    Signal<> ladder_update;
     Node* body = nullptr;
     Node2D* down_container = nullptr;
 

@@ -39,7 +39,7 @@ void TestPlant::_ready() {
 }
 
 void TestPlant::be_zombie_eat(int attack_value, Character000Base* attack_zombie) {
-    auto* zombie = dynamic_cast<TestZombie*>(attack_zombie);
+    auto* zombie = dynamic_cast<Zombie000Base*>(attack_zombie);
     if (plant_type == PlantType::P018Squash || !zombie || !zombie->is_attack)
         return;
     Character000Base::be_zombie_eat(attack_value, attack_zombie);
@@ -57,7 +57,7 @@ void TestPlant::character_death_not_disappear() {
         hp->Hp_loss_death(true);
 }
 
-TestZombie::TestZombie(ZombieType kind) : Character000Base("TestZombie"), zombie_type(kind) {}
+TestZombie::TestZombie(ZombieType kind) : Zombie000Base("TestZombie", kind) {}
 
 HpComponentZombie* TestZombie::zombie_hp() const {
     return dynamic_cast<HpComponentZombie*>(hp_component());

@@ -14,6 +14,7 @@
 #include "game/character/components/hp_component_zombie.h"
 #include "game/character/components/hp_stage_change_component.h"
 #include "game/character/components/hurt_box_component_zombie.h"
+#include "game/character/zombie/zombie_000_base.h"
 
 namespace lk::game::test {
 
@@ -42,7 +43,7 @@ class TestPlant : public Character000Base {
     void character_death_not_disappear() override;
 };
 
-class TestZombie : public Character000Base {
+class TestZombie : public Zombie000Base {
   public:
     enum class E_ZInitAttr {
         CharacterInitType,
@@ -58,13 +59,6 @@ class TestZombie : public Character000Base {
 
     explicit TestZombie(ZombieType kind = ZombieType::Z001Norm);
 
-    ZombieType zombie_type;
-    bool is_mini_zombie = false;
-    bool is_big_zombie = false;
-    bool is_attack = false;
-    int curr_wave = -1;
-
-    ZombieType get_zombie_type() const override { return zombie_type; }
     HpComponentZombie* zombie_hp() const;
     HurtBoxComponentZombie* zombie_hurt_box() const;
     HpStageChangeComponent* stages() const;

@@ -35,6 +35,10 @@ class LawnPlant : public PlantRoundSave {
     virtual void character_death_disappear() = 0;
     // Emitted once when the plant dies.
     virtual Signal<>& signal_character_death() = 0;
+    // Emitted when a ladder is put on the plant's cell or lost there.
+    virtual Signal<>& signal_ladder_update() = 0;
+    // Setting of the kind: a ladder may lean on it.
+    virtual bool is_can_ladder() const = 0;
 
     // The shovel's highlight, and the shovel digging the plant up (it dies without its death words and is
     // freed at the end of the frame).
