@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_library.h"
 #include "engine/time/scene_tree.h"
+#include "game/core/battle_nodes.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
@@ -27,6 +28,9 @@ bool is_choosing(Progress progress) {
 MainGameManager::MainGameManager() : Node2D("MainGameManager") {
     manager_ = make_child<Node>("Manager");
     camera_2d_ = make_child<MainGameCamera>();
+    bullets_ = make_child<Node2D>(std::string(battle_nodes::kBullets));
+    bombs_ = make_child<Node2D>(std::string(battle_nodes::kBombs));
+    suns_ = make_child<Node2D>(std::string(battle_nodes::kSuns));
     card_slot_root_ = make_child<Node2D>("CardSlotRoot");
     card_slot_container_ = make_child<Node2D>("CardSlotContainer");
     canvas_layer_card_slot_front_ = make_child<Node2D>("CanvasLayerCardSlotFront");

@@ -79,6 +79,10 @@ class MainGameManager : public Node2D {
     Node* manager() const { return manager_; }
     MainGameCamera* camera_2d() const { return camera_2d_; }
     Node2D* card_slot_root() const { return card_slot_root_; }
+    // Containers of projectiles, bomb effects and suns.
+    Node2D* bullets() const { return bullets_; }
+    Node2D* bombs() const { return bombs_; }
+    Node2D* suns() const { return suns_; }
     // Where the battle bank sits in the main game, and the layer in front of the bank.
     Node2D* card_slot_container() const { return card_slot_container_; }
     Node2D* canvas_layer_card_slot_front() const { return canvas_layer_card_slot_front_; }
@@ -151,6 +155,9 @@ class MainGameManager : public Node2D {
 
     Node* manager_;
     MainGameCamera* camera_2d_;
+    Node2D* bullets_;
+    Node2D* bombs_;
+    Node2D* suns_;
     Node2D* card_slot_root_;
     Node2D* card_slot_container_;
     Node2D* canvas_layer_card_slot_front_;
