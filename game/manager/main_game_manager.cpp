@@ -9,6 +9,8 @@
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
+#include "game/core/sound_manager.h"
+#include "game/core/sound_tables.h"
 #include "game/core/tree_pause_manager.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/plant_cell_manager.h"
@@ -214,7 +216,11 @@ Task MainGameManager::start() {
         game_para->game_round != 1 && game_para->save_game_data_main_game.has_value();
     event_bus_subscribe();
     set_main_game_progress(E_MainGameProgress::CHOOSE_CARD);
+    if (SoundManager* sound = SoundManager::singleton())
+        sound->play_bgm(kBgmChooseCard);
     init_managers();
+    bgm_main_game_ = std::string(SoundTables::kMusicFolder) +
+                     std::string(ConstLevelData::game_bgm_file(game_para->game_BGM));
     if (is_save_game_data_on_init_) {
         load_game_main_game();
         start_next_round_game();
@@ -286,6 +292,8 @@ Task MainGameManager::main_game_start() {
     set_main_game_progress(E_MainGameProgress::MAIN_GAME);
     card_slot_update_main_game();
     co_await wait(1.0, Clock::Scaled);
+    if (SoundManager* sound = SoundManager::singleton())
+        sound->play_bgm(bgm_main_game_);
     start_zombie_game(start_time);
 }
 

@@ -18,6 +18,7 @@
 // on-screen words) are the protected opening steps below; each says what it stands for. The card steps
 // go to the card manager.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/core/object.h"
@@ -56,6 +57,7 @@ class MainGameManager : public Node2D {
     static constexpr double kReadySetPlantWordSeconds = 0.6;
     static constexpr double kRoundPassageSeconds = 3.0;
     static constexpr int kLaterRoundStartTime = 5;
+    static constexpr std::string_view kBgmChooseCard = "res://assets/audio/BGM/choose_card.mp3";
 
     MainGameManager();
     ~MainGameManager() override;
@@ -75,6 +77,8 @@ class MainGameManager : public Node2D {
     bool is_mouse_visibel_on_hammer() const { return is_mouse_visibel_on_hammer_; }
     double p_yeti_run = -1.0;
     WeakRef<Node> marker_2d_sun_target;
+    // The level's battle music, loaded at the start, played 1 s after the main game begins.
+    const std::string& bgm_main_game() const { return bgm_main_game_; }
 
     Node* manager() const { return manager_; }
     MainGameCamera* camera_2d() const { return camera_2d_; }
@@ -152,6 +156,7 @@ class MainGameManager : public Node2D {
     bool is_pause_on_re_choose_card_ = false;
     bool is_mouse_visibel_on_hammer_ = false;
     bool is_round_passage_running_ = false;
+    std::string bgm_main_game_;
 
     Node* manager_;
     MainGameCamera* camera_2d_;
