@@ -3,10 +3,20 @@
 #include "engine/input/input_event.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
+#include "game/core/sound_manager.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
 
 namespace lk::game {
+
+namespace {
+
+void play(std::string_view key) {
+    if (SoundManager* sound = SoundManager::singleton())
+        sound->play_other_SFX(key);
+}
+
+}  // namespace
 
 using Status = HandManager::E_HandManagerStatus;
 
@@ -25,6 +35,11 @@ PlantCellManager* HandManager::plant_cell_manager() const {
         return lawn;
     const MainGameManager* root = main_game();
     return root ? root->plant_cell_manager() : nullptr;
+}
+
+ZombieLanes* HandManager::zombie_lanes() const {
+    const MainGameManager* root = main_game();
+    return root ? dynamic_cast<ZombieLanes*>(root->sub_manager("ZombieManager")) : nullptr;
 }
 
 void HandManager::init_manager() {
@@ -61,6 +76,7 @@ void HandManager::set_curr_hm_status(E_HandManagerStatus status) {
 }
 
 void HandManager::_click_card(HeldCard& card) {
+    play("seedlift");
     set_curr_hm_status(Status::Character);
     hm_character_->click_card(card);
     if (PlantCell* cell = curr_plant_cell())
@@ -68,6 +84,7 @@ void HandManager::_click_card(HeldCard& card) {
 }
 
 void HandManager::_click_shovel() {
+    play("shovel");
     set_curr_hm_status(Status::Item);
     hm_item_->click_shovel();
     if (PlantCell* cell = curr_plant_cell())
@@ -142,8 +159,10 @@ void HandManager::_input(InputEvent& event) {
     const auto* button = event.as<InputEventMouseButton>();
     if (!button || !button->pressed || status_ == Status::Null)
         return;
-    if (button->button == MouseButton::Right || (button->button == MouseButton::Left && !curr_plant_cell()))
+    if (button->button == MouseButton::Right || (button->button == MouseButton::Left && !curr_plant_cell())) {
+        play("tap2");
         set_curr_hm_status(Status::Null);
+    }
 }
 
 }  // namespace lk::game

@@ -11,6 +11,7 @@
 #include "game/manager/hand/hm_null.h"
 #include "game/manager/hand/real_shovel.h"
 #include "game/manager/main_game_sub_manager.h"
+#include "game/manager/zombie_lanes.h"
 
 namespace lk::game {
 
@@ -35,6 +36,8 @@ class HandManager : public MainGameSubManager {
     // The lawn of the battle (or the one given for a hand used without a battle), or null.
     PlantCellManager* plant_cell_manager() const;
     void set_plant_cell_manager(PlantCellManager* lawn) { lawn_ = lawn; }
+    // The battle's zombie lanes (its "ZombieManager"), or null.
+    ZombieLanes* zombie_lanes() const;
     Vector2 mouse_position() const { return mouse_position_; }
 
     void init_manager() override;

@@ -116,6 +116,8 @@ class BattleTest : public lk::test::TempFolderTest {
                 battle->manager()->add_child(std::move(lawn));
             } else if (name == "HandManager" && real_hand) {
                 battle->manager()->add_child(std::make_unique<HandManager>());
+            } else if (name == "ZombieManager" && zombie_manager) {
+                battle->manager()->add_child(std::move(zombie_manager));
             } else if (name == "CardManager" && real_cards) {
                 battle->manager()->add_child(std::make_unique<CardManager>());
             } else {
@@ -134,6 +136,8 @@ class BattleTest : public lk::test::TempFolderTest {
 
     static std::string p(MainGameManager::E_MainGameProgress value) { return std::to_string(int(value)); }
 
+    // When set before open(), stands in for the zombie manager.
+    std::unique_ptr<MainGameSubManager> zombie_manager;
     SceneTree tree;
     HeadlessDriver driver{tree};
     RecordingBattle* main_game = nullptr;

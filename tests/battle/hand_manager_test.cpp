@@ -2,13 +2,44 @@
 
 #include "battle/battle_fixture.h"
 #include "battle/test_card.h"
+#include "engine/audio/audio_server.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/input/input_event.h"
+#include "game/core/sound_manager.h"
+#include "game/manager/zombie_lanes.h"
 
 namespace lk::game::test {
 namespace {
 
 using P = PlantType;
+using Z = ZombieType;
 using Status = HandManager::E_HandManagerStatus;
+
+// Zombie lanes of a 5-lane lawn whose lanes 1 and 2 are water; records the zombies it is asked for.
+class LanesDouble : public MainGameSubManager, public ZombieLanes {
+  public:
+    struct Made {
+        Z kind;
+        int lane;
+        Vector2 at;
+        PlantCell* cell;
+    };
+    static constexpr double kSpawnY[5] = {120.0, 220.0, 320.0, 420.0, 520.0};
+
+    LanesDouble() : MainGameSubManager("ZombieManager") {}
+    void init_manager() override {}
+    int zombie_lane_count() const override { return 5; }
+    ZombieRowType lane_row_type(int lane) const override {
+        return lane == 1 || lane == 2 ? ZombieRowType::Pool : ZombieRowType::Land;
+    }
+    Vector2 lane_spawn_global_position(int lane) const override { return {990.0, kSpawnY[lane]}; }
+    Node* create_norm_zombie(Z kind, int lane, Vector2 at, PlantCell& cell) override {
+        made.push_back({kind, lane, at, &cell});
+        return this;
+    }
+
+    std::vector<Made> made;
+};
 
 class HandTest : public BattleTest {
   public:
@@ -29,6 +60,15 @@ class HandTest : public BattleTest {
 
     TestCard& card(P kind, bool imitater = false) {
         return *tree.root()->make_child<TestCard>(kind, imitater);
+    }
+    TestCard& zombie_card(Z kind) { return *tree.root()->make_child<TestCard>(P::Null, false, kind); }
+    // The hand with the zombie-lane double as the battle's zombie manager.
+    LanesDouble& open_with_lanes(std::string_view json = R"({"look_show_zombie": false})") {
+        auto owned = std::make_unique<LanesDouble>();
+        LanesDouble& lanes = *owned;
+        zombie_manager = std::move(owned);
+        open_hand(json);
+        return lanes;
     }
     void click(TestCard& c) {
         EventBus::singleton()->push_event(events::kMainGameClickCard,
@@ -245,6 +285,122 @@ TEST_F(HandTest, AnUpgradeCardMakesItsBasePlantsPulseUntilItIsDropped) {
     driver.frame(1.0 / 60);
     press_button(MouseButton::Right);
     EXPECT_EQ(kept->pulses, 0);
+}
+
+// The ghost is a copy of the card's picture at full size, tint included; the shadow a copy of its
+// first child. The card's own picture stays as it was.
+TEST_F(HandTest, TheGhostAndShadowAreCopiesOfTheCardPicture) {
+    open_hand();
+    TestCard& imitater = card(P::P004WallNut, true);
+    click(imitater);
+    Node2D* ghost = hand->hm_character().ghost();
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_NE(ghost, imitater.character_static());
+    ASSERT_EQ(ghost->child_count(), 1);
+    EXPECT_EQ(dynamic_cast<Node2D*>(ghost->child(0))->scale(), (Vector2{1.0, 1.0}));
+    EXPECT_EQ(ghost->modulate(), TestCard::kImitaterTint);
+    EXPECT_EQ(ghost->z_index(), 1);
+    EXPECT_EQ(dynamic_cast<Node2D*>(imitater.character_static()->child(0))->scale(), (Vector2{0.5, 0.5}));
+    Node2D* shadow = hand->hm_character().shadow();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->name(), "CharacteStaticShadow");
+    EXPECT_EQ(shadow->scale(), (Vector2{1.0, 1.0}));
+    EXPECT_DOUBLE_EQ(alpha(shadow), 0.0);
+}
+
+// A zombie card shows its shadow where its lane kind fits, at the lane's spawn height in the middle of
+// the cell; cells that forbid zombies take only the bungee zombie and the spider imp.
+TEST_F(HandTest, AZombieCardShadowFollowsTheLaneKind) {
+    struct Case {
+        const char* name;
+        Z kind;
+        int row;
+        bool forbid_zombies;
+        bool shadow;
+    };
+    const Case cases[] = {
+        {"land zombie on land", Z::Z004PoleVaulter, 0, false, true},
+        {"land zombie on water", Z::Z004PoleVaulter, 1, false, false},
+        {"pool zombie on water", Z::Z012Snorkle, 2, false, true},
+        {"pool zombie on land", Z::Z012Snorkle, 3, false, false},
+        {"both on water", Z::Z001Norm, 1, false, true},
+        {"both on land", Z::Z001Norm, 4, false, true},
+        {"a cell that forbids zombies", Z::Z001Norm, 0, true, false},
+        {"the bungee zombie anywhere", Z::Z021Bungi, 0, true, true},
+        {"the spider imp anywhere", Z::Z033SpiderImp, 3, true, true},
+    };
+    LanesDouble& lanes = open_with_lanes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlantCell& target = cell(c.row, 4);
+        if (c.forbid_zombies)
+            target.update_special_state_zombie(true, PlantCell::E_SpecialStateZombie::IsNoPlantBowling);
+        TestCard& zombie = zombie_card(c.kind);
+        click(zombie);
+        hover(target);
+        EXPECT_EQ(hand->hm_character().is_shadow_in_cell(), c.shadow);
+        EXPECT_DOUBLE_EQ(alpha(hand->hm_character().shadow()), c.shadow ? 0.5 : 0.0);
+        const Vector2 middle{target.global_position().x + target.size().x / 2.0, LanesDouble::kSpawnY[c.row]};
+        if (c.shadow) {
+            EXPECT_EQ(hand->hm_character().shadow()->global_position(), middle);
+        }
+        const size_t before = lanes.made.size();
+        target._on_pressed();
+        ASSERT_EQ(lanes.made.size(), before + (c.shadow ? 1 : 0));
+        EXPECT_EQ(zombie.payments, c.shadow ? 1 : 0);
+        if (c.shadow) {
+            EXPECT_EQ(lanes.made.back().kind, c.kind);
+            EXPECT_EQ(lanes.made.back().lane, c.row);
+            EXPECT_EQ(lanes.made.back().at, middle);
+            EXPECT_EQ(lanes.made.back().cell, &target);
+        }
+        leave(target);
+        if (c.forbid_zombies)
+            target.update_special_state_zombie(false, PlantCell::E_SpecialStateZombie::IsNoPlantBowling);
+    }
+}
+
+// Column mode with a zombie card: one zombie per lane of the column whose kind fits, paid once.
+TEST_F(HandTest, AZombieCardInColumnModeFillsTheFittingLanesAndPaysOnce) {
+    LanesDouble& lanes = open_with_lanes(R"({"look_show_zombie": false, "is_mode_column": true})");
+    TestCard& zombie = zombie_card(Z::Z004PoleVaulter);
+    click(zombie);
+    EXPECT_EQ(hand->hm_character().column_shadows().size(), 5u);
+    hover(cell(0, 6));
+    cell(0, 6)._on_pressed();
+    std::vector<int> made_lanes;
+    for (const LanesDouble::Made& m : lanes.made)
+        made_lanes.push_back(m.lane);
+    EXPECT_EQ(made_lanes, (std::vector<int>{0, 3, 4}));
+    EXPECT_EQ(zombie.payments, 1);
+}
+
+// The hand's sounds: taking a card or the shovel, dropping by a press, digging a plant up; an empty
+// hand's press and a dig on an empty cell are silent.
+TEST_F(HandTest, TheHandPlaysItsSounds) {
+    NullAudioBackend& audio = AudioServer::singleton().use_null_backend();
+    tree.root()->add_child(std::make_unique<SoundManager>());
+    open_hand();
+    auto played = [&] {
+        std::vector<std::string> names;
+        for (const NullAudioBackend::StartRecord& start : audio.starts()) {
+            if (start.path.string().find("SFX") != std::string::npos)
+                names.push_back(start.path.stem().string());
+        }
+        return names;
+    };
+    press_button(MouseButton::Right);
+    click(card(P::P004WallNut));
+    press_button(MouseButton::Right);
+    EventBus::singleton()->push_event(events::kMainGameClickShovel);
+    hover(cell(0, 0));
+    cell(0, 0)._on_pressed();
+    plant_at(1, 1, P::P004WallNut);
+    run_for(0.5);  // a sound file plays at most once in a short window
+    EventBus::singleton()->push_event(events::kMainGameClickShovel);
+    hover(cell(1, 1));
+    cell(1, 1)._on_pressed();
+    EXPECT_EQ(played(), (std::vector<std::string>{"seedlift", "tap2", "shovel", "shovel", "plant2"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // HeldCard: what the hand asks of a card of the seed bank. The card implements it; the events
 // "main_game_click_card", "hm_character_hand_card" and "hm_character_clear_card" carry the card's node.
+#include <memory>
+
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
 #include "engine/render/node_2d.h"
@@ -18,6 +20,8 @@ class HeldCard {
     virtual bool is_imitater() const = 0;
     // The card's picture; its first child is drawn smaller inside the card.
     virtual Node2D* character_static() = 0;
+    // A new copy of that picture, its look (the imitater's tint) included.
+    virtual std::unique_ptr<Node2D> copy_character_static() = 0;
     // Emitted once when the card has been used: its bank pays and cools it, or removes it.
     virtual Signal<>& signal_card_use_end() = 0;
 

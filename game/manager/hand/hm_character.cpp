@@ -42,25 +42,29 @@ void HM_Character::click_card(HeldCard& card) {
     card_ = &card.card_node();
     card_ptr_ = &card;
     publish(events::kHmCharacterHandCard, card.card_node());
-    const Global* global = Global::singleton();
-    if (card.card_plant_type() != PlantType::Null && global)
-        plant_condition_ = &global->character_registry().get_plant_condition(card.card_plant_type());
+    if (const Global* global = Global::singleton()) {
+        if (card.card_plant_type() != PlantType::Null)
+            plant_condition_ = &global->character_registry().get_plant_condition(card.card_plant_type());
+        else
+            zombie_row_type_ =
+                global->character_registry().get_zombie_info(card.card_zombie_type()).zombie_row_type;
+    }
 
     Node2D& layer = hand_manager_.temporary_character();
-    Node2D* ghost = layer.make_child<Node2D>("CharacteStatic");
-    ghost->set_z_index(1);
+    std::unique_ptr<Node2D> picture = card.copy_character_static();
+    if (!picture)
+        picture = std::make_unique<Node2D>();
+    picture->set_name("CharacteStatic");
+    if (auto* drawing = picture->child_count() > 0 ? dynamic_cast<Node2D*>(picture->child(0)) : nullptr)
+        drawing->set_scale({1.0, 1.0});
+    picture->set_z_index(1);
+    Node2D* ghost = layer.add_child(std::move(picture));
     ghost->set_global_position(hand_manager_.mouse_position());
     ghost_ = ghost;
-    Node2D* shadow = layer.make_child<Node2D>("CharacteStaticShadow");
-    set_alpha(*shadow, 0.0);
-    shadow_ = shadow;
+    shadow_ = make_shadow("CharacteStaticShadow");
     if (is_mode_column_) {
-        const PlantCellGrid* cells = grid();
-        for (size_t r = 0; cells && r < cells->size(); ++r) {
-            Node2D* row_shadow = layer.make_child<Node2D>("CharacteStaticShadowColum");
-            set_alpha(*row_shadow, 0.0);
-            column_shadows_.push_back(row_shadow);
-        }
+        for (int r = 0; r < column_row_count(); ++r)
+            column_shadows_.push_back(make_shadow("CharacteStaticShadowColum"));
     }
     if (plant_condition_ && plant_condition_->is_purple_card && grid()) {
         for (LawnPlant* plant :
@@ -69,6 +73,34 @@ void HM_Character::click_card(HeldCard& card) {
             curr_all_preplant_purple_.emplace_back(&plant->plant_node());
         }
     }
+}
+
+Node2D* HM_Character::make_shadow(std::string name) const {
+    std::unique_ptr<Node2D> copy;
+    if (HeldCard* card = curr_card()) {
+        if (std::unique_ptr<Node2D> picture = card->copy_character_static();
+            picture && picture->child_count() > 0) {
+            std::unique_ptr<Node> first = picture->remove_child(picture->child(0));
+            if (dynamic_cast<Node2D*>(first.get()))
+                copy.reset(static_cast<Node2D*>(first.release()));
+        }
+    }
+    if (!copy)
+        copy = std::make_unique<Node2D>();
+    copy->set_name(std::move(name));
+    copy->set_scale({1.0, 1.0});
+    set_alpha(*copy, 0.0);
+    return hand_manager_.temporary_character().add_child(std::move(copy));
+}
+
+int HM_Character::column_row_count() const {
+    const HeldCard* card = curr_card();
+    if (card && card->card_plant_type() == PlantType::Null) {
+        const ZombieLanes* lanes = hand_manager_.zombie_lanes();
+        return lanes ? lanes->zombie_lane_count() : 0;
+    }
+    const PlantCellGrid* cells = grid();
+    return cells ? int(cells->size()) : 0;
 }
 
 void HM_Character::character_process() {
@@ -81,12 +113,16 @@ void HM_Character::character_process() {
 
 bool HM_Character::update_cell_shadow(const PlantCell& cell, Node2D& shadow) const {
     const HeldCard* card = curr_card();
-    const PlantCellGrid* cells = grid();
-    if (!card || !cells || !plant_condition_ || card->card_plant_type() == PlantType::Null) {
-        set_alpha(shadow, 0.0);
+    if (!card)
         return false;
-    }
-    if (!PlantConditionRules::judge_is_can_plant(*cells, cell, card->card_plant_type())) {
+    return card->card_plant_type() == PlantType::Null ? update_zombie_shadow(cell, shadow)
+                                                      : update_plant_shadow(cell, shadow);
+}
+
+bool HM_Character::update_plant_shadow(const PlantCell& cell, Node2D& shadow) const {
+    const PlantCellGrid* cells = grid();
+    if (!cells || !plant_condition_ ||
+        !PlantConditionRules::judge_is_can_plant(*cells, cell, curr_card()->card_plant_type())) {
         set_alpha(shadow, 0.0);
         return false;
     }
@@ -94,6 +130,27 @@ bool HM_Character::update_cell_shadow(const PlantCell& cell, Node2D& shadow) con
         cell.get_new_plant_static_shadow_global_position(plant_condition_->place_plant_in_cell));
     set_alpha(shadow, kShadowAlpha);
     return true;
+}
+
+bool HM_Character::update_zombie_shadow(const PlantCell& cell, Node2D& shadow) const {
+    const ZombieType kind = curr_card()->card_zombie_type();
+    if (!cell.can_common_zombie() && kind != ZombieType::Z021Bungi && kind != ZombieType::Z033SpiderImp)
+        return false;
+    const ZombieLanes* lanes = hand_manager_.zombie_lanes();
+    const int lane = cell.row_col[0];
+    if (!lanes || lane < 0 || lane >= lanes->zombie_lane_count() ||
+        (zombie_row_type_ != ZombieRowType::Both && zombie_row_type_ != lanes->lane_row_type(lane))) {
+        set_alpha(shadow, 0.0);
+        return false;
+    }
+    shadow.set_global_position(zombie_position(cell, *lanes));
+    set_alpha(shadow, kShadowAlpha);
+    return true;
+}
+
+Vector2 HM_Character::zombie_position(const PlantCell& cell, const ZombieLanes& lanes) const {
+    return {cell.global_position().x + cell.size().x / 2.0,
+            lanes.lane_spawn_global_position(cell.row_col[0]).y};
 }
 
 void HM_Character::mouse_enter(PlantCell* cell) {
@@ -119,19 +176,30 @@ void HM_Character::mouse_exit(PlantCell*) {
         set_alpha(*row_shadow, 0.0);
 }
 
+bool HM_Character::use_card_on(PlantCell& cell, double zombie_x) const {
+    HeldCard* card = curr_card();
+    if (card->card_plant_type() != PlantType::Null)
+        return cell.create_plant(card->card_plant_type(), card->is_imitater()) != nullptr;
+    ZombieLanes* lanes = hand_manager_.zombie_lanes();
+    if (!lanes)
+        return false;
+    const int lane = cell.row_col[0];
+    const Vector2 at{zombie_x, lanes->lane_spawn_global_position(lane).y};
+    return lanes->create_norm_zombie(card->card_zombie_type(), lane, at, cell) != nullptr;
+}
+
 void HM_Character::click_cell(PlantCell* cell) {
     HeldCard* card = curr_card();
-    if (!cell || !card || !is_shadow_in_cell_ || card->card_plant_type() == PlantType::Null)
+    if (!cell || !card || !is_shadow_in_cell_)
         return;
-    const PlantType kind = card->card_plant_type();
-    const bool imitater = card->is_imitater();
-    int made = cell->create_plant(kind, imitater) ? 1 : 0;
+    const double middle_x = cell->global_position().x + cell->size().x / 2.0;
+    int made = use_card_on(*cell, middle_x) ? 1 : 0;
     const PlantCellGrid* cells = grid();
     const int column = cell->row_col[1];
     for (size_t r = 0; cells && r < column_shadows_.size() && r < cells->size(); ++r) {
         if (column_shadows_[r]->modulate().a <= 0.0f || column >= int((*cells)[r].size()))
             continue;
-        made += (*cells)[r][size_t(column)]->create_plant(kind, imitater) ? 1 : 0;
+        made += use_card_on(*(*cells)[r][size_t(column)], column_shadows_[r]->global_position().x) ? 1 : 0;
     }
     // The bank pays once per click, and only for a click that made something.
     if (made > 0)
@@ -150,6 +218,7 @@ void HM_Character::_clear_curr_data() {
     card_.reset();
     card_ptr_ = nullptr;
     plant_condition_ = nullptr;
+    zombie_row_type_ = ZombieRowType::Land;
     if (Node2D* ghost = ghost_.get())
         ghost->queue_free();
     if (Node2D* shadow = shadow_.get())

@@ -1,5 +1,7 @@
 #include "game/manager/hand/hm_item.h"
 
+#include "game/core/sound_manager.h"
+
 namespace lk::game {
 
 void HM_Item::click_shovel() {
@@ -58,6 +60,8 @@ void HM_Item::click_cell(PlantCell*) {
         look_.reset();
         look_plant_ = nullptr;
         look_count_ = 0;
+        if (SoundManager* sound = SoundManager::singleton())
+            sound->play_other_SFX("plant2");
         plant->be_shovel_kill();
     }
 }
