@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "battle/test_plant.h"
+#include "engine/audio/audio_server.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/io/paths.h"
 #include "engine/time/headless_driver.h"
 #include "engine/time/scene_tree.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/services.h"
+#include "game/core/sound_manager.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/hand_manager.h"
 #include "game/manager/main_game_manager.h"
@@ -136,6 +139,21 @@ class BattleTest : public lk::test::TempFolderTest {
 
     static std::string p(MainGameManager::E_MainGameProgress value) { return std::to_string(int(value)); }
 
+    // The sound service on a recording audio backend, for tests that listen.
+    void listen() {
+        audio_ = &AudioServer::singleton().use_null_backend();
+        tree.root()->add_child(std::make_unique<SoundManager>());
+    }
+    // The names of the files of a sound folder ("SFX", "BGM") started since listen(), in order.
+    std::vector<std::string> played(std::string_view folder) const {
+        std::vector<std::string> names;
+        for (const NullAudioBackend::StartRecord& start : audio_->starts()) {
+            if (start.path.string().find(folder) != std::string::npos)
+                names.push_back(start.path.stem().string());
+        }
+        return names;
+    }
+
     // When set before open(), stands in for the zombie manager.
     std::unique_ptr<MainGameSubManager> zombie_manager;
     SceneTree tree;
@@ -147,6 +165,7 @@ class BattleTest : public lk::test::TempFolderTest {
 
   private:
     double start_ = 0.0;
+    NullAudioBackend* audio_ = nullptr;
 };
 
 inline void RecordingBattle::zombie_show_in_start() {

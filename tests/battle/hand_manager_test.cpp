@@ -2,10 +2,7 @@
 
 #include "battle/battle_fixture.h"
 #include "battle/test_card.h"
-#include "engine/audio/audio_server.h"
-#include "engine/audio/null_audio_backend.h"
 #include "engine/input/input_event.h"
-#include "game/core/sound_manager.h"
 #include "game/manager/zombie_lanes.h"
 
 namespace lk::game::test {
@@ -378,17 +375,7 @@ TEST_F(HandTest, AZombieCardInColumnModeFillsTheFittingLanesAndPaysOnce) {
 // The hand's sounds: taking a card or the shovel, dropping by a press, digging a plant up; an empty
 // hand's press and a dig on an empty cell are silent.
 TEST_F(HandTest, TheHandPlaysItsSounds) {
-    NullAudioBackend& audio = AudioServer::singleton().use_null_backend();
-    tree.root()->add_child(std::make_unique<SoundManager>());
-    open_hand();
-    auto played = [&] {
-        std::vector<std::string> names;
-        for (const NullAudioBackend::StartRecord& start : audio.starts()) {
-            if (start.path.string().find("SFX") != std::string::npos)
-                names.push_back(start.path.stem().string());
-        }
-        return names;
-    };
+    listen();
     press_button(MouseButton::Right);
     click(card(P::P004WallNut));
     press_button(MouseButton::Right);
@@ -400,7 +387,7 @@ TEST_F(HandTest, TheHandPlaysItsSounds) {
     EventBus::singleton()->push_event(events::kMainGameClickShovel);
     hover(cell(1, 1));
     cell(1, 1)._on_pressed();
-    EXPECT_EQ(played(), (std::vector<std::string>{"seedlift", "tap2", "shovel", "shovel", "plant2"}));
+    EXPECT_EQ(played("SFX"), (std::vector<std::string>{"seedlift", "tap2", "shovel", "shovel", "plant2"}));
 }
 
 }  // namespace

@@ -3,10 +3,7 @@
 #include <optional>
 
 #include "battle/battle_fixture.h"
-#include "engine/audio/audio_server.h"
-#include "engine/audio/null_audio_backend.h"
 #include "engine/io/file_ops.h"
-#include "game/core/sound_manager.h"
 #include "game/core/tree_pause_manager.h"
 
 namespace lk::game::test {
@@ -236,22 +233,14 @@ TEST_F(BattleTest, AFastZombieLevelRunsAtDoubleSpeed) {
 
 // The card-choice music plays from the start; the level's battle music 1 s after the main game begins.
 TEST_F(BattleTest, TheBattleMusicFollowsTheOpening) {
-    NullAudioBackend& audio = AudioServer::singleton().use_null_backend();
-    tree.root()->add_child(std::make_unique<SoundManager>());
-    auto music = [&] {
-        std::vector<std::string> names;
-        for (const NullAudioBackend::StartRecord& start : audio.starts()) {
-            if (start.path.string().find("BGM") != std::string::npos)
-                names.push_back(start.path.stem().string());
-        }
-        return names;
-    };
+    listen();
     open(level(R"({"look_show_zombie": false, "game_BGM": 1})"));
-    EXPECT_EQ(music(), (std::vector<std::string>{"choose_card"}));
+    EXPECT_EQ(played("BGM"), (std::vector<std::string>{"choose_card"}));
     run_for(3.7);
-    EXPECT_EQ(music(), (std::vector<std::string>{"choose_card"})) << "main game at 2.8 s, music 1 s later";
+    EXPECT_EQ(played("BGM"), (std::vector<std::string>{"choose_card"}))
+        << "main game at 2.8 s, music 1 s later";
     run_for(0.2);
-    EXPECT_EQ(music(), (std::vector<std::string>{"choose_card", "front_night", "front_night-Drum"}));
+    EXPECT_EQ(played("BGM"), (std::vector<std::string>{"choose_card", "front_night", "front_night-Drum"}));
 }
 
 }  // namespace
