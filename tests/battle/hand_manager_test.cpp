@@ -376,6 +376,7 @@ TEST_F(HandTest, AZombieCardInColumnModeFillsTheFittingLanesAndPaysOnce) {
 // hand's press and a dig on an empty cell are silent.
 TEST_F(HandTest, TheHandPlaysItsSounds) {
     listen();
+    open_hand();
     press_button(MouseButton::Right);
     click(card(P::P004WallNut));
     press_button(MouseButton::Right);
