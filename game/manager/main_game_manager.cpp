@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/canvas_layer.h"
 #include "engine/scene/scene_library.h"
 #include "engine/time/scene_tree.h"
 #include "game/core/battle_nodes.h"
@@ -14,6 +15,7 @@
 #include "game/core/tree_pause_manager.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/plant_cell_manager.h"
+#include "game/ui/level_info.h"
 
 namespace lk::game {
 
@@ -36,6 +38,9 @@ MainGameManager::MainGameManager() : Node2D("MainGameManager") {
     card_slot_root_ = make_child<Node2D>("CardSlotRoot");
     card_slot_container_ = make_child<Node2D>("CardSlotContainer");
     canvas_layer_card_slot_front_ = make_child<Node2D>("CanvasLayerCardSlotFront");
+    auto* interface_layer = make_child<CanvasLayer>("CanvasLayerUI");
+    interface_layer->set_layer(1);
+    level_info_ = interface_layer->make_child<LevelInfo>();
 }
 
 MainGameManager::~MainGameManager() = default;
@@ -204,6 +209,7 @@ void MainGameManager::init_managers() {
 
 void MainGameManager::set_curr_game_round(int round) {
     curr_game_round_ = round;
+    level_info_->set_round(round);
 }
 
 Task MainGameManager::start() {

@@ -31,6 +31,7 @@
 namespace lk::game {
 
 class CardManager;
+class LevelInfo;
 class PlantCellManager;
 
 class MainGameManager : public Node2D {
@@ -90,6 +91,8 @@ class MainGameManager : public Node2D {
     // Where the battle bank sits in the main game, and the layer in front of the bank.
     Node2D* card_slot_container() const { return card_slot_container_; }
     Node2D* canvas_layer_card_slot_front() const { return canvas_layer_card_slot_front_; }
+    // The round label, on the interface layer.
+    LevelInfo& level_info() const { return *level_info_; }
     // A sub-manager of Manager by its name, or null.
     MainGameSubManager* sub_manager(std::string_view name) const;
     PlantCellManager* plant_cell_manager() const;
@@ -166,6 +169,7 @@ class MainGameManager : public Node2D {
     Node2D* card_slot_root_;
     Node2D* card_slot_container_;
     Node2D* canvas_layer_card_slot_front_;
+    LevelInfo* level_info_;
 };
 
 }  // namespace lk::game

@@ -5,6 +5,7 @@
 #include "battle/battle_fixture.h"
 #include "engine/io/file_ops.h"
 #include "game/core/tree_pause_manager.h"
+#include "game/ui/level_info.h"
 
 namespace lk::game::test {
 namespace {
@@ -131,12 +132,16 @@ TEST_F(BattleTest, TheChooserRoundBetweenRoundsPausesAllButCameraAndBank) {
 TEST_F(BattleTest, TheNextRoundBeginsOnceHoweverOftenItIsAsked) {
     Ref<ResourceLevelData> record = level(R"({"game_round": 3, "look_show_zombie": false})");
     RecordingBattle& battle = open(record);
+    const Label& round_label = battle.level_info().round_label();
+    EXPECT_FALSE(round_label.visible()) << "the first round shows no label";
     run_for(4.0);
     battle.start_next_round_game();
     run_for(1.0);
     EventBus::singleton()->push_event(events::kStartNextRoundGame);
     run_for(3.0);
     EXPECT_EQ(battle.curr_game_round(), 2);
+    EXPECT_TRUE(round_label.visible());
+    EXPECT_EQ(round_label.text(), "当前为第2轮");
     battle.start_next_round_game();
     run_for(3.5);
     battle.start_next_round_game();
