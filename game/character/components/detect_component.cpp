@@ -114,7 +114,7 @@ void DetectComponent::disable_component(E_IsEnableFactor factor) {
 
 bool DetectComponent::is_other_lane(const Character000Base& character) const {
     const Character000Base* self = owner_character();
-    return is_lane && !is_battle_wide && self && character.lane != self->lane;
+    return is_lane && self && character.lane != self->lane;  // the battle root has no lane
 }
 
 void DetectComponent::_on_area_entered(Area2D* area) {
