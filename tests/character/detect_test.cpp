@@ -6,6 +6,8 @@
 
 #include "character_fixture.h"
 #include "detect_doubles.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "game/character/character_scene_builder.h"
 #include "game/character/components/detect_component_bonk_choy.h"
 #include "game/character/components/detect_component_squash.h"
 #include "game/character/components/detect_component_zombie.h"
@@ -511,6 +513,71 @@ TEST_F(Detection, ItemsRememberedOnlyWhileInTheRays) {
         item->free_now();
         judged = {};
     }
+}
+
+// A candidate of the squash that is neither plant nor zombie is reported and does not count.
+TEST_F(Detection, SquashReportsOddCandidates) {
+    lk::test::LogCapture log;
+    auto* detector = plant_detector<DetectComponentSquash>(300, {0, -60}, {200, 20});
+    auto odd = std::make_unique<Character000Base>("Odd");
+    CharacterSceneBuilder::build_zombie(*odd, CharacterKindData::default_zombie());
+    odd->lane = 0;
+    odd->set_position({350, 300});
+    Character000Base* candidate = enter(std::move(odd));
+    frame();
+    EXPECT_EQ(detector->enemy_can_be_attacked(), nullptr);
+    EXPECT_FALSE(detector->_judge_enemy_is_can_be_attack(candidate));
+    EXPECT_TRUE(log.has(LogLevel::Error, "检测到非角色类敌人"));
+}
+
+// The zombies' detector bites the cell's Shell plant, else its Norm plant, else its floating plant
+// (whatever its status), else the candidate itself.
+TEST_F(Detection, ZombiesBiteTheCellInTheirOwnOrder) {
+    using Slot = PlacePlantInCell;
+    struct Case {
+        std::string name;
+        std::vector<Slot> others;
+        int expected;  // index into others, -1 for the candidate
+    };
+    const Case cases[] = {
+        {"pumpkin", {Slot::Norm, Slot::Shell}, 1},
+        {"plant on the lily pad", {Slot::Norm}, 0},
+        {"floating plant over the lily pad", {Slot::Float}, 0},
+        {"lily pad alone", {}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cell_ = nullptr;
+        auto* detector = zombie_detector<DetectComponentZombie>();
+        CellPlant* pad = plant_at(270, DetectComponent::kPlantLow, Slot::Down, PlantType::P017LilyPad);
+        std::vector<CellPlant*> others;
+        for (Slot slot : c.others)
+            others.push_back(plant_at(
+                600, slot == Slot::Float ? DetectComponent::kPlantFloat : DetectComponent::kPlantNorm, slot));
+        frame();
+        EXPECT_EQ(detector->enemy_can_be_attacked(), c.expected < 0 ? pad : others[size_t(c.expected)]);
+        owner->free_now();
+        pad->free_now();
+        for (CellPlant* p : others)
+            p->free_now();
+        cell()->free_now();
+    }
+}
+
+// The battle-wide detector has no lane: it sees zombies of every lane.
+TEST_F(Detection, BattleWideDetectorIgnoresLanes) {
+    auto battle = std::make_unique<Node2D>("Battle");
+    auto* detector = battle->make_child<DetectComponent>();
+    detector->set_owner(battle.get());
+    detector->is_battle_wide = true;
+    auto* ray = detector->make_child<Area2D>("Lawn");
+    ray->set_position({400, 300});
+    ray->make_child<CollisionShape2D>(Shape2D::rectangle({800, 600}));
+    enter(std::move(battle));
+    TestZombie* top = zombie_at(300, Zombie000Base::kIsNorm, 0);
+    TestZombie* bottom = zombie_at(500, Zombie000Base::kIsNorm, 4);
+    frame();
+    EXPECT_EQ(detector->get_all_enemy_can_be_attacked(), (std::vector<Character000Base*>{top, bottom}));
 }
 
 }  // namespace
