@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/physics/collision_shape_2d.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/scene/scene_library.h"
 #include "engine/time/scene_tree.h"
+#include "game/character/components/detect_component.h"
 #include "game/core/battle_nodes.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
@@ -35,6 +37,12 @@ MainGameManager::MainGameManager() : Node2D("MainGameManager") {
     bullets_ = make_child<Node2D>(std::string(battle_nodes::kBullets));
     bombs_ = make_child<Node2D>(std::string(battle_nodes::kBombs));
     suns_ = make_child<Node2D>(std::string(battle_nodes::kSuns));
+    detect_component_global_ = make_child<DetectComponent>(std::string(battle_nodes::kDetectComponentGlobal));
+    detect_component_global_->is_battle_wide = true;
+    auto* whole_lawn = detect_component_global_->make_child<Area2D>("RayWholeLawn");
+    whole_lawn->set_collision_layer(0);
+    whole_lawn->set_position(kWholeLawn.center());
+    whole_lawn->make_child<CollisionShape2D>(Shape2D::rectangle(kWholeLawn.size));
     card_slot_root_ = make_child<Node2D>("CardSlotRoot");
     card_slot_container_ = make_child<Node2D>("CardSlotContainer");
     canvas_layer_card_slot_front_ = make_child<Node2D>("CanvasLayerCardSlotFront");
@@ -221,6 +229,7 @@ Task MainGameManager::start() {
     is_save_game_data_on_init_ =
         game_para->game_round != 1 && game_para->save_game_data_main_game.has_value();
     event_bus_subscribe();
+    detect_component_global_->disable_component(ComponentNormBase::E_IsEnableFactor::Global);
     set_main_game_progress(E_MainGameProgress::CHOOSE_CARD);
     if (SoundManager* sound = SoundManager::singleton())
         sound->play_bgm(kBgmChooseCard);

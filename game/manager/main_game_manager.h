@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "engine/core/object.h"
+#include "engine/core/rect2.h"
 #include "engine/render/node_2d.h"
 #include "engine/time/task.h"
 #include "game/camera/main_game_camera.h"
@@ -31,6 +32,7 @@
 namespace lk::game {
 
 class CardManager;
+class DetectComponent;
 class LevelInfo;
 class PlantCellManager;
 
@@ -58,6 +60,8 @@ class MainGameManager : public Node2D {
     static constexpr double kReadySetPlantWordSeconds = 0.6;
     static constexpr double kRoundPassageSeconds = 3.0;
     static constexpr int kLaterRoundStartTime = 5;
+    // What the battle-wide detector looks over: the lawn and the street beyond it.
+    static constexpr Rect2 kWholeLawn{{-100.0, 0.0}, {1200.0, 600.0}};
     static constexpr std::string_view kBgmChooseCard = "res://assets/audio/BGM/choose_card.mp3";
 
     MainGameManager();
@@ -88,6 +92,8 @@ class MainGameManager : public Node2D {
     Node2D* bullets() const { return bullets_; }
     Node2D* bombs() const { return bombs_; }
     Node2D* suns() const { return suns_; }
+    // The battle-wide detector that homing shooters aim by; disabled (Global) until one needs it.
+    DetectComponent& detect_component_global() const { return *detect_component_global_; }
     // Where the battle bank sits in the main game, and the layer in front of the bank.
     Node2D* card_slot_container() const { return card_slot_container_; }
     Node2D* canvas_layer_card_slot_front() const { return canvas_layer_card_slot_front_; }
@@ -166,6 +172,7 @@ class MainGameManager : public Node2D {
     Node2D* bullets_;
     Node2D* bombs_;
     Node2D* suns_;
+    DetectComponent* detect_component_global_;
     Node2D* card_slot_root_;
     Node2D* card_slot_container_;
     Node2D* canvas_layer_card_slot_front_;

@@ -4,6 +4,7 @@
 
 #include "battle/battle_fixture.h"
 #include "engine/io/file_ops.h"
+#include "game/character/components/detect_component.h"
 #include "game/core/tree_pause_manager.h"
 #include "game/ui/level_info.h"
 
@@ -246,6 +247,17 @@ TEST_F(BattleTest, TheBattleMusicFollowsTheOpening) {
         << "main game at 2.8 s, music 1 s later";
     run_for(0.2);
     EXPECT_EQ(played("BGM"), (std::vector<std::string>{"choose_card", "front_night", "front_night-Drum"}));
+}
+
+// The battle-wide detector looks for zombies over the whole lawn and starts disabled until a homing
+// shooter needs it.
+TEST_F(BattleTest, TheBattleWideDetectorStartsDisabledLookingForZombies) {
+    RecordingBattle& battle = open(level(R"({"look_show_zombie": false})"));
+    DetectComponent& detector = battle.detect_component_global();
+    EXPECT_FALSE(detector.is_enabling());
+    EXPECT_EQ(detector.is_enable_factor(ComponentNormBase::E_IsEnableFactor::Global), false);
+    EXPECT_EQ(detector.curr_collision_lay(), DetectComponent::C_LayTypeValueDetection[0]);
+    EXPECT_EQ(detector.all_ray_area().size(), 1u);
 }
 
 }  // namespace

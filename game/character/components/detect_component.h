@@ -22,12 +22,11 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/physics/area_2d.h"
+#include "game/character/character_000_base.h"
 #include "game/character/components/component_norm_base.h"
 #include "game/main_game_item/battlefield_item.h"
 
 namespace lk::game {
-
-class Character000Base;
 
 class DetectComponent : public ComponentNormBase {
   public:
