@@ -7,6 +7,7 @@
 #include <string>
 
 #include "character_doubles.h"
+#include "game/character/resource_body_change.h"
 #include "game/character/zombie/zombie_drop/zombie_arm1_drop.h"
 #include "game/character/zombie/zombie_drop/zombie_drop_base.h"
 #include "game/character/zombie/zombie_drop/zombie_head_drop.h"
@@ -221,6 +222,31 @@ TEST_F(FallingPartTest, ArmsAndHeadsStartWithTheirOwnMotion) {
         arm.free_now();
         head.free_now();
     }
+}
+
+// Hit-point stages and the mower reach the parts by name.
+TEST_F(FallingPartTest, BodyChangesAndMowersActivateThePartByName) {
+    battle_with_rows(2);
+    ZombieDropBase& p = zombie_part(1);
+    p.set_name("Zombie_outerarm_drop");
+    auto change = Ref<ResourceBodyChange>::make();
+    change->node_drop = "Zombie_outerarm_drop";
+    change->update_body(zombie);
+    EXPECT_TRUE(p.is_active());
+    EXPECT_EQ(p.parent(), row(1));
+
+    ZombieDropBase& head = zombie_part(0);
+    head.call("acitvate_it", {Variant(20.0)});
+    EXPECT_DOUBLE_EQ(head.velocity.x, 20.0);
+    ZombieDropBase& mowed = zombie_part(0);
+    mowed.call("acitvate_it_on_ground", {Variant(150.0)});
+    EXPECT_DOUBLE_EQ(mowed.drop_body()->global_position().x, 150.0);
+
+    lk::test::LogCapture log;
+    ZombieDropBase& wrong = zombie_part(0);
+    wrong.call("acitvate_it_on_ground", {Variant("far")});
+    EXPECT_TRUE(log.contains("needs a global x"));
+    EXPECT_FALSE(wrong.is_active());
 }
 
 TEST_F(FallingPartTest, APartWithoutAPictureIsReportedAndStaysInactive) {

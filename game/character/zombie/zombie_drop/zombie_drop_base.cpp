@@ -11,6 +11,19 @@
 
 namespace lk::game {
 
+ZombieDropBase::ZombieDropBase(std::string name) : Node2D(std::move(name)) {
+    register_method("acitvate_it", [this](const VariantList& args) {
+        acitvate_it(args.empty() ? 0.0 : args[0].to_real());
+        return Variant();
+    });
+    register_method("acitvate_it_on_ground", [this](const VariantList& args) {
+        LK_FAIL_COND_V(args.empty() || !args[0].is_number(), Variant(),
+                       "acitvate_it_on_ground of " + get_path() + " needs a global x");
+        acitvate_it_on_ground(args[0].to_real());
+        return Variant();
+    });
+}
+
 void ZombieDropBase::_ready() {
     zombie_ = dynamic_cast<Zombie000Base*>(owner());
     start_motion();

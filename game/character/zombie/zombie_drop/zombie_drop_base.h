@@ -27,7 +27,8 @@ class ZombieDropBase : public Node2D {
     static constexpr Vector2 kOnGroundXSpeedRange{-50.0, -30.0};
     static constexpr double kFadeTime = 1.0;
 
-    explicit ZombieDropBase(std::string name = "ZombieDrop") : Node2D(std::move(name)) {}
+    // Also callable by name ("acitvate_it" [speed], "acitvate_it_on_ground" x), as body changes do.
+    explicit ZombieDropBase(std::string name = "ZombieDrop");
 
     // Settings of the zombie's scene.
     double ground_y = 0.0;
