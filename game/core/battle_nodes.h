@@ -1,7 +1,7 @@
 #pragma once
 // The children of the battle root that characters, projectiles and pickups reach through Global's
 // main_game (they may not name the battle's own types): containers that outlive the character that
-// adds to them, and the battle-wide detector that homing shooters share.
+// adds to them, the battle-wide detector that homing shooters share, and the lane rows.
 #include <string_view>
 
 namespace lk::game::battle_nodes {
@@ -10,5 +10,9 @@ inline constexpr std::string_view kBullets = "Bullets";
 inline constexpr std::string_view kBombs = "Bombs";
 inline constexpr std::string_view kSuns = "Suns";
 inline constexpr std::string_view kDetectComponentGlobal = "DetectComponentGlobal";
+// The lane rows: the children of "ZombiesRoot", one per lane in lane order (lane 0 at the top). Each row
+// has the marker "ZombieCreatePosition", whose global y is the lane's ground line.
+inline constexpr std::string_view kZombiesRoot = "ZombiesRoot";
+inline constexpr std::string_view kZombieCreatePosition = "ZombieCreatePosition";
 
 }  // namespace lk::game::battle_nodes

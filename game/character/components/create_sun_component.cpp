@@ -1,0 +1,158 @@
+#include "game/character/components/create_sun_component.h"
+
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/tween/tween.h"
+#include "game/character/body_character.h"
+#include "game/character/character_000_base.h"
+#include "game/core/battle_nodes.h"
+#include "game/core/event_bus.h"
+#include "game/core/event_names.h"
+#include "game/core/global.h"
+#include "game/core/random_source.h"
+#include "game/core/scene_registry.h"
+#include "game/core/sound_manager.h"
+#include "game/main_game_item/plant_cell/lawn_plant.h"
+#include "game/main_game_item/plant_cell/plant_cell.h"
+#include "game/main_game_item/sun.h"
+
+namespace lk::game {
+
+CreateSunComponent::CreateSunComponent() : ComponentNormBase("CreateSunComponent") {
+    timer_ = make_child<ProductionTimer>("CreateSunTimer");
+    timer_->timeout.connect(this, [this] { _on_create_sun_timer_timeout(); });
+}
+
+void CreateSunComponent::_on_be_eat_once() {
+    if (remaining_sun_on_zombie_mode <= 0)
+        return;
+    --remaining_sun_on_zombie_mode;
+    _spawn_sun();
+}
+
+void CreateSunComponent::_on_character_death() {
+    for (; remaining_sun_on_zombie_mode > 0; --remaining_sun_on_zombie_mode)
+        _spawn_sun();
+}
+
+void CreateSunComponent::_ready() {
+    const Global* global = Global::singleton();
+    if (!global || !global->main_game())
+        return;
+    in_battle_ = true;
+    timer_->start_drawn(create_time_range_first);
+    if (EventBus* bus = EventBus::singleton()) {
+        bus->subscribe(events::kMainGameProgressUpdate,
+                       {this, "_on_main_game_progress_update", [this](const VariantList& args) {
+                            _on_main_game_progress_update(args.empty() ? -1 : int(args[0].to_int(-1)));
+                        }});
+    }
+}
+
+void CreateSunComponent::_on_main_game_progress_update(int progress) {
+    change_is_enabling(progress == kMainGameProgress, E_IsEnableFactor::MainGameProgress);
+}
+
+void CreateSunComponent::enable_component(E_IsEnableFactor factor) {
+    ComponentNormBase::enable_component(factor);
+    if (is_enabling() && in_battle_)
+        timer_->restart_last();
+}
+
+void CreateSunComponent::disable_component(E_IsEnableFactor factor) {
+    ComponentNormBase::disable_component(factor);
+    timer_->stop();
+}
+
+void CreateSunComponent::owner_update_speed(double speed_product) {
+    timer_->update_speed(speed_product);
+}
+
+void CreateSunComponent::change_production_interval() {
+    timer_->start_drawn(create_time_range_other);
+}
+
+void CreateSunComponent::_spawn_sun() {
+    const Global* global = Global::singleton();
+    Node* battle = global ? global->main_game() : nullptr;
+    if (!battle)
+        return;
+    auto* suns = battle->get_node_as<Node2D>(battle_nodes::kSuns);
+    LK_FAIL_COND(!suns, "the battle has no \"Suns\" container for the suns of " + get_path());
+    if (auto* sound = SoundManager::singleton())
+        sound->play_character_SFX("Throw1");
+    const Node2D* marker = marker_2d_create_sun ? marker_2d_create_sun.get() : this;
+    const Vector2 from = suns->to_local(marker->global_position());
+    for (int i = 0; i < num_create_sun; ++i) {
+        std::unique_ptr<Node> node = SceneRegistry::SUN.instantiate();
+        LK_FAIL_COND(!dynamic_cast<Sun*>(node.get()), "the sun scene does not build a Sun");
+        std::unique_ptr<Sun> sun(static_cast<Sun*>(node.release()));
+        sun->init_sun(sun_value, from);
+        throw_sun(*suns->add_child(std::move(sun)));
+    }
+}
+
+void CreateSunComponent::throw_sun(Sun& sun) const {
+    Ref<Tween> tween = create_tween(&sun);
+    if (!tween)
+        return;
+    Sun* s = &sun;
+    std::function<double()> get_y = [s] { return s->position().y; };
+    std::function<void(const double&)> set_y = [s](const double& y) {
+        s->set_position({s->position().x, y});
+    };
+    std::function<double()> get_x = [s] { return s->position().x; };
+    std::function<void(const double&)> set_x = [s](const double& x) {
+        s->set_position({x, s->position().y});
+    };
+    tween->set_parallel(true);
+    tween->tween_value<double>(s, get_y, set_y, -kRiseHeight, kRiseTime)
+        ->as_relative()
+        ->set_trans(TransitionType::Quad)
+        ->set_ease(EaseType::Out);
+    tween->tween_value<double>(s, get_y, set_y, kFallDepth, kFallTime)
+        ->as_relative()
+        ->set_delay(kRiseTime)
+        ->set_trans(TransitionType::Quad)
+        ->set_ease(EaseType::In);
+    const double drift = RandomSource::global().randf_range(-kDriftRange, kDriftRange);
+    tween->tween_value<double>(s, get_x, set_x, drift, kRiseTime + kFallTime)
+        ->as_relative()
+        ->set_trans(TransitionType::Linear);
+    tween->finished.connect(s, [s] { s->on_sun_tween_finished(); });
+    sun.spawn_sun_tween = tween;
+}
+
+void CreateSunComponent::create_sun() {
+    BodyCharacter* glowing = body();
+    Ref<Tween> tween = glowing ? create_tween(glowing) : Ref<Tween>();
+    if (!tween) {
+        _spawn_sun();
+        return;
+    }
+    std::function<void(const Color&)> glow = [glowing](const Color& c) {
+        glowing->set_other_color(BodyCharacter::E_ChangeColors::CreateSunColor, c);
+    };
+    tween->tween_method<Color>(glowing, glow, BodyCharacter::kWhite, kSunGlow, kGlowTime);
+    tween->tween_callback([this] { _spawn_sun(); }, this);
+    tween->tween_method<Color>(glowing, glow, kSunGlow, BodyCharacter::kWhite, kGlowTime);
+}
+
+void CreateSunComponent::_on_create_sun_timer_timeout() {
+    if (const auto* plant = dynamic_cast<const LawnPlant*>(owner()); plant && plant->plant_cell())
+        can_produce_suns = plant->plant_cell()->can_produce_sun;
+    if (!can_produce_suns) {
+        timer_->restart_last();
+        return;
+    }
+    create_sun();
+    change_production_interval();
+}
+
+BodyCharacter* CreateSunComponent::body() const {
+    const auto* character = dynamic_cast<const Character000Base*>(owner());
+    return character ? character->body() : nullptr;
+}
+
+}  // namespace lk::game

@@ -1,0 +1,46 @@
+#pragma once
+// Sun: a sun lying on the battle field, in the battle root's "Suns" container. Its spawner (a producer
+// or the sky) places it with init_sun, adds it and hands it the motion that drops it
+// (spawn_sun_tween), calling on_sun_tween_finished when the drop ends. On entering, a sun is drawn at
+// sun_value / 25 of its picture's size; it lies for 10 s, fades out over 1 s and frees itself. Both run
+// on game time, so they stand still while the game is paused.
+//
+// register_scene builds SceneRegistry::SUN: a Sun with its picture.
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "engine/render/node_2d.h"
+#include "engine/scene/scene_library.h"
+#include "engine/time/task.h"
+#include "engine/tween/tween.h"
+
+namespace lk::game {
+
+class Sun : public Node2D {
+  public:
+    static constexpr int kDefaultValue = 25;
+    static constexpr double kLifetime = 10.0;
+    static constexpr double kFadeTime = 1.0;
+    static constexpr std::string_view kTexture = "assets/image/item/sun.svg";
+
+    Sun() : Node2D("Sun") {}
+
+    int sun_value = kDefaultValue;
+    // The drop under way, if any.
+    Ref<Tween> spawn_sun_tween;
+
+    // Before entering: the value (a value below 1 is reported and the default kept) and the position in
+    // the container.
+    void init_sun(int value, Vector2 position);
+    // The drop has ended: the sun no longer holds its motion.
+    void on_sun_tween_finished();
+
+    void _ready() override;
+
+    static void register_scene(SceneLibrary& library);
+
+  private:
+    Task lie_and_fade();
+};
+
+}  // namespace lk::game
