@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "detect_doubles.h"
 #include "game/character/body_character.h"
 #include "game/character/character_kind_data.h"
 #include "game/character/character_scene_builder.h"
 #include "game/character/components/create_sun_component.h"
 #include "game/manager/main_game_manager.h"
-#include "produce_doubles.h"
 #include "produce_fixture.h"
 
 namespace lk::game::test {
@@ -28,7 +28,8 @@ class SunProducerTest : public ProduceTest {
         std::unique_ptr<TestPlant> made = make_plant(300, PlantType::P002SunFlower);
         return add_producer(std::move(made), at);
     }
-    CreateSunComponent& add_producer(std::unique_ptr<TestPlant> made, Vector2 at) {
+    template <class Plant>
+    CreateSunComponent& add_producer(std::unique_ptr<Plant> made, Vector2 at) {
         made->set_position(at);
         sun_plant = made.get();
         producer = CharacterSceneBuilder::add_owned(*made, std::make_unique<CreateSunComponent>(), *made);
@@ -54,7 +55,7 @@ class SunProducerTest : public ProduceTest {
         return seconds_until([&] { return sun_count() > before; }, limit);
     }
 
-    TestPlant* sun_plant = nullptr;
+    Character000Base* sun_plant = nullptr;
     CreateSunComponent* producer = nullptr;
 };
 
@@ -152,10 +153,8 @@ TEST_F(SunProducerTest, ACellThatCannotProduceKeepsTheIntervalAndMakesNoSun) {
     open_battle();
     PlantCell cell;
     cell.can_produce_sun = false;
-    CharacterKindEntry entry = CharacterKindData::default_plant();
-    entry.anim_adapter = CharacterKindEntry::AnimAdapter::Empty;
-    auto made = std::make_unique<CellPlant>(cell);
-    CharacterSceneBuilder::build_plant(*made, entry);
+    std::unique_ptr<CellPlant> made = make_cell_plant(300, 0, PlantType::P002SunFlower);
+    made->cell = &cell;
     CreateSunComponent& p = add_producer(std::move(made), {300.0, 200.0});
     const double first = time_left();
     for (int i = 0; i < 3; ++i) {
