@@ -1,7 +1,7 @@
 #pragma once
-// A zombie double with a movement component, wired the way the zombie base wires it (the slope
-// signal to move_y_zombie), and, for Ground mode, a ground marker the test moves by hand. The speed
-// signal is left unwired: tests give the speed product themselves, free of the random start factor.
+// A zombie double with a movement component whose slope signal is connected to move_y_zombie, as the
+// zombie connects it, and, for Ground mode, a ground marker the test moves by hand. The speed signal is
+// left unwired: tests give the speed product themselves, free of the random start factor.
 #include <memory>
 
 #include "character_fixture.h"

@@ -10,6 +10,9 @@
 // correction of the zombie's own y (signal_move_body_y) and the lift of a ladder climb (the body's y);
 // the descent after a climb runs on even while the zombie is held. A zombie that runs off to the right
 // past kRunOffX loses kRunOffDamage hit points, once.
+// The zombie connects its speed signal to owner_update_speed, its animation adapter's finished notice
+// to _on_animation_finished, and signal_move_body_y to its move_y_zombie; walk clips call
+// _walking_start by name at their start.
 // Runs on the game clock (physics steps), in step with the animation players.
 #include <array>
 #include <cstddef>
