@@ -5,10 +5,14 @@
 // change that detectors and the zombie manager follow. Kinds derive from it.
 #include <string>
 
+#include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "game/character/character_000_base.h"
 
 namespace lk::game {
+
+class MoveComponent;
 
 class Zombie000Base : public Character000Base {
   public:
@@ -45,7 +49,17 @@ class Zombie000Base : public Character000Base {
     // The roof slope's correction of the zombie's own y.
     void move_y_zombie(double move_y);
 
+    // The scene's unique "MoveComponent"; null when the zombie has none.
+    MoveComponent* move_component() const;
+    // The roof slope under the zombie as a unit direction (zero when it leaves), for the movement.
+    void update_move_dir_y_correct(Vector2 direction);
+    // A ladder on the lawn lifts the zombie over it.
+    void start_climbing_ladder();
+
     Signal<> signal_lane_update;
+
+  private:
+    mutable WeakRef<MoveComponent> move_component_;
 };
 
 }  // namespace lk::game
