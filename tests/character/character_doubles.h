@@ -43,35 +43,10 @@ class TestPlant : public Character000Base {
     void character_death_not_disappear() override;
 };
 
+// A zombie of the shipped zombie kind 1's scene or of make_zombie's numbers: the zombie base itself.
 class TestZombie : public Zombie000Base {
   public:
-    enum class E_ZInitAttr {
-        CharacterInitType,
-        Lane,
-        CurrZombieRowType,
-        CurrWave,
-        IsMiniZombie,
-        IsBigZombie,
-        IsPotZombie,
-        IsZombieMode
-    };
-    using InitDict = std::map<E_ZInitAttr, Variant>;
-
     explicit TestZombie(ZombieType kind = ZombieType::Z001Norm);
-
-    HpComponentZombie* zombie_hp() const;
-    HurtBoxComponentZombie* zombie_hurt_box() const;
-    HpStageChangeComponent* stages() const;
-
-    void init_zombie(const InitDict& dict);
-    // Before the base: the mini or big scaling.
-    void _ready() override;
-    // After the base: stages follow the losses, hypnosis moves the hurt boxes.
-    void ready_norm_signal_connect() override;
-    // Every hit point lost without drop; the zombie stays.
-    void character_death_not_disappear() override;
-    // Dead without death words, 9999999 lost (with drops and sound), freed at the end of the frame.
-    void character_death_disappear() override;
 };
 
 // The ice block of a freeze: records the times it was started with.

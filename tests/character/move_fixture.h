@@ -1,7 +1,7 @@
 #pragma once
-// A zombie double with a movement component whose slope signal is connected to move_y_zombie, as the
-// zombie connects it, and, for Ground mode, a ground marker the test moves by hand. The speed signal is
-// left unwired: tests give the speed product themselves, free of the random start factor.
+// A zombie with a movement component, wired by the zombie itself, and, for Ground mode, a ground marker
+// the test moves by hand. The speed signal is cut again: tests give the speed product themselves, free
+// of the random start factor.
 #include <memory>
 
 #include "character_fixture.h"
@@ -42,10 +42,9 @@ class MoveTest : public CharacterTest {
         move->update_move_mode(mode);
         before_ready(*move);
         w.move = CharacterSceneBuilder::add_owned(*zombie, std::move(move), *zombie, true);
-        TestZombie* raw = zombie.get();
-        w.move->signal_move_body_y.connect(raw, [raw](double dy) { raw->move_y_zombie(dy); });
         zombie->set_position(at);
         w.zombie = enter(std::move(zombie));
+        w.zombie->signal_update_speed.disconnect_all(w.move);
         return w;
     }
     Walker walker(Mode mode, Vector2 at = {500.0, 300.0}) {

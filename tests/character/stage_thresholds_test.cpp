@@ -45,7 +45,7 @@ TEST_F(StageThresholds, DefaultsAndScaling) {
         made->init_zombie({{TestZombie::E_ZInitAttr::IsMiniZombie, c.size == Size::Mini},
                            {TestZombie::E_ZInitAttr::IsBigZombie, c.size == Size::Big}});
         TestZombie* zombie = enter(std::move(made));
-        HpStageChangeComponent* stages = zombie->stages();
+        HpStageChangeComponent* stages = zombie->hp_stage_change_component();
         EXPECT_EQ(zombie->zombie_hp()->curr_hp(), c.body_after);
         EXPECT_EQ(zombie->zombie_hp()->curr_hp_armor1(), c.armor1_after);
         EXPECT_EQ(stages->boundary_value_hp, c.body);
@@ -83,7 +83,8 @@ TEST_F(StageThresholds, BodyStagesFollowTheLosses) {
         auto made = SceneLibrary::singleton().instance(kTestZombieScene);
         auto* zombie = enter(std::unique_ptr<TestZombie>(static_cast<TestZombie*>(made.release())));
         std::vector<int> stages;
-        zombie->stages()->signal_hp_stage_change.connect([&](int s) { stages.push_back(s); });
+        zombie->hp_stage_change_component()->signal_hp_stage_change.connect(
+            [&](int s) { stages.push_back(s); });
         for (const Blow& b : c.blows)
             zombie->be_attacked_bullet(b.value, AttackMode::Norm, b.drop);
         EXPECT_EQ(stages, c.stages);

@@ -17,8 +17,8 @@ using Factor = AttackComponentBase::E_IsAttackFactors;
 using Reason = ComponentNormBase::E_IsEnableFactor;
 using Speed = Character000Base::E_Influence_Speed_Factor;
 
-// A zombie at x 300 in lane 0 whose bite component A looks left, wired as the zombie base wires it
-// (speed product to the bite, attack decision to is_attack), and a plant in its ray.
+// A zombie at x 300 in lane 0 whose bite component A looks left (the zombie base wires it to the
+// speed product and is_attack), and a plant in its ray.
 class Bites : public CharacterTest {
   protected:
     template <class A = AttackComponentZombieNorm>
@@ -28,13 +28,9 @@ class Bites : public CharacterTest {
         built->random_speed_range = {1.0, 1.0};
         built->set_position({300, 300});
         A* attack = add_attack<A, DetectComponentZombie>(*built);
-        built->signal_update_speed.connect(attack, [attack](double p) { attack->owner_update_speed(p); });
         zombie = enter(std::move(built));
         decisions.clear();
-        attack->signal_change_is_attack.connect([this](bool v) {
-            zombie->is_attack = v;
-            decisions.push_back(v);
-        });
+        attack->signal_change_is_attack.connect([this](bool v) { decisions.push_back(v); });
         return attack;
     }
     CellPlant* plant_at(double x, int hp = 300, PlantType kind = PlantType::P001PeaShooterSingle) {

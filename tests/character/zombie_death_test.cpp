@@ -34,7 +34,7 @@ TEST_F(ZombieDeath, DeathNotDisappearLeavesItDeadArmourOrNot) {
         SCOPED_TRACE(c.name);
         TestZombie* zombie = enter(make_zombie(1000, c.armor1, c.armor2, c.hp_class));
         int stages = 0;
-        zombie->stages()->signal_hp_stage_change.connect([&stages](int) { ++stages; });
+        zombie->hp_stage_change_component()->signal_hp_stage_change.connect([&stages](int) { ++stages; });
         int total = -1;
         zombie->zombie_hp()->signal_zombie_hp_loss.connect([&total](int t) { total = t; });
         zombie->character_death_not_disappear();

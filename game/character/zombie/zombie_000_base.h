@@ -3,15 +3,29 @@
 // battle reads and writes (its wave, whether it attacks, runs away, swims, climbs out of the ground or
 // walks on the roof slope), its settings towards plants (ladders, squash-like plants) and the lane
 // change that detectors and the zombie manager follow. Kinds derive from it.
+//
+// In battle it wires its components, each where the scene has it: hit points to the body stages and,
+// at death, to the attack (disabled for Death) and the loot rolls; the attack state to the movement's
+// IsAttack stop, to is_attack and to the on-attack box; hypnosis to the hurt boxes, the attack and the
+// walk; the speed product to the movement and the attack; the animation's end to the movement; the
+// slope correction to its own y.
+#include <map>
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "engine/core/variant.h"
+#include "engine/time/task.h"
 #include "game/character/character_000_base.h"
 
 namespace lk::game {
 
+class AttackComponentBase;
+class DropItemComponent;
+class HpComponentZombie;
+class HpStageChangeComponent;
+class HurtBoxComponentZombie;
 class MoveComponent;
 
 class Zombie000Base : public Character000Base {
@@ -24,12 +38,28 @@ class Zombie000Base : public Character000Base {
     static constexpr int kIsDownGround = 16;
     static constexpr int kIsJumpInPool = 32;
 
+    // The keys of the creation dictionary, in this order.
+    enum class E_ZInitAttr {
+        CharacterInitType,
+        Lane,
+        CurrZombieRowType,
+        CurrWave,
+        IsMiniZombie,
+        IsBigZombie,
+        IsPotZombie,
+        IsZombieMode
+    };
+    using InitDict = std::map<E_ZInitAttr, Variant>;
+
+    static constexpr double kSwimmingChangeSeconds = 0.2;
+
     explicit Zombie000Base(std::string name, ZombieType zombie_type = ZombieType::Z001Norm);
 
     ZombieType zombie_type;
     ZombieType get_zombie_type() const override { return zombie_type; }
 
     // Settings of the kind's scene.
+    int init_be_attack_status = kIsNorm;
     bool is_ignore_ladder = false;             // bites laddered plants and never climbs
     bool is_trigger_squash_pos_judge = false;  // squash-like plants count it only once it has passed them
 
@@ -43,6 +73,20 @@ class Zombie000Base : public Character000Base {
     bool is_body_up_from_ground = false;
     bool is_mini_zombie = false;
     bool is_big_zombie = false;
+    bool is_pot_zombie = false;
+
+    // Before entering: missing keys keep their defaults.
+    void init_zombie(const InitDict& dict);
+    // Before the start-up: speed, size, hit points and stages of a mini or big zombie.
+    void update_mini_zombie();
+    void update_big_zombie();
+
+    HpComponentZombie* zombie_hp() const;
+    HurtBoxComponentZombie* zombie_hurt_box() const;
+    HpStageChangeComponent* hp_stage_change_component() const;
+    // The scene's "AttackComponent" and "DropItemComponent"; null when absent.
+    AttackComponentBase* attack_component() const;
+    DropItemComponent* drop_item_component() const;
 
     // Moves the zombie to another lane; lane holds the new one when the signal is emitted.
     void update_lane(int new_lane);
@@ -55,10 +99,29 @@ class Zombie000Base : public Character000Base {
     void update_move_dir_y_correct(Vector2 direction);
     // A ladder on the lawn lifts the zombie over it.
     void start_climbing_ladder();
+    // Holds the walk for kSwimmingChangeSeconds, then shows the shadow exactly when not swimming.
+    virtual void change_is_swimming(bool value);
+
+    // Mini or big scaling first, then the character's start-up.
+    void _ready() override;
+    void ready_norm_signal_connect() override;
+    // After the base: the status from its setting; the detector bites laddered plants only when the
+    // zombie ignores ladders.
+    void ready_norm() override;
+    // After the base: a figure does not walk.
+    void ready_show() override;
+    // Every hit point lost without drop; the zombie stays.
+    void character_death_not_disappear() override;
+    // Dead without death words, 9999999 lost (with drops and sound), freed at the end of the frame.
+    void character_death_disappear() override;
 
     Signal<> signal_lane_update;
+    // Every loss of hit points, all layers together, with the zombie's wave.
+    Signal<int, int> signal_zombie_hp_loss;
 
   private:
+    Task hold_walk_while_swimming_changes();
+
     mutable WeakRef<MoveComponent> move_component_;
 };
 
