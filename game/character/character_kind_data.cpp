@@ -38,10 +38,11 @@ constexpr std::array<std::string_view, 15> kCommonKeys = {"name",
                                                           "hurt_box_real",
                                                           "shadow",
                                                           "sounds"};
-constexpr std::array<std::string_view, 12> kZombieKeys = {
+constexpr std::array<std::string_view, 15> kZombieKeys = {
     "hp_class",           "max_hp_armor1",      "armor1_sfx",          "boundary_value_hp_armor1",
     "body_change_armor1", "max_hp_armor2",      "armor2_sfx",          "boundary_value_hp_armor2",
-    "body_change_armor2", "hurt_box_on_attack", "x_correct_on_attack", "move_speed"};
+    "body_change_armor2", "hurt_box_on_attack", "x_correct_on_attack", "move_speed",
+    "move_mode",          "attack_ray",         "bite_per_second"};
 constexpr std::array<std::string_view, 4> kAnimKeys = {"adapter", "origin_speed", "clips", "autoplay"};
 
 bool is_listed(std::string_view key, std::span<const std::string_view> keys) {
@@ -275,6 +276,15 @@ void read_entry(const EntryReader& entry, Entry& out, bool zombie) {
             entry.report("hp_class", "expected \"HpComponentZombie\" or \"Z028Armored\"");
     }
     entry.real("move_speed", out.move_speed, 0.0, 1000.0);
+    if (entry.has("move_mode")) {
+        const json& value = entry.at("move_mode");
+        if (value == "Ground" || value == "Speed")
+            out.move_by_speed = value == "Speed";
+        else
+            entry.report("move_mode", "expected \"Ground\" or \"Speed\"");
+    }
+    entry.box("attack_ray", out.attack_ray);
+    entry.integer("bite_per_second", out.bite_per_second, 0, kMaxHitPoints);
     entry.integer("max_hp_armor1", out.max_hp_armor1, 0, kMaxHitPoints);
     entry.sfx("armor1_sfx", out.armor1_sfx);
     entry.thresholds("boundary_value_hp_armor1", out.boundary_value_hp_armor1);

@@ -50,7 +50,10 @@ struct CharacterKindEntry {
     std::vector<int> boundary_value_hp_armor2;
     Changes body_change_armor2;
     Vector2 random_speed_range{0.9, 1.1};
-    double move_speed = 20.0;  // pixels per second at product 1, for walking by speed
+    double move_speed = 20.0;    // pixels per second at product 1, for walking by speed
+    bool move_by_speed = false;  // else the walk clips carry the zombie by its ground marker
+    Box attack_ray{{-35.0, -60.0}, {30.0, 20.0}};  // zombies: where the bite looks for plants
+    int bite_per_second = 100;
     int init_be_attack_status = 1;
     int can_attack_plant_status = 9;
     int can_attack_zombie_status = 1;

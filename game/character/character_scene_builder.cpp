@@ -21,10 +21,15 @@
 #include "game/character/components/anim_component_empty.h"
 #include "game/character/components/anim_component_norm.h"
 #include "game/character/components/anim_component_player.h"
+#include "game/character/components/attack_component_zombie_norm.h"
+#include "game/character/components/detect_component_zombie.h"
+#include "game/character/components/drop_item_component.h"
 #include "game/character/components/hp_component_zombie.h"
 #include "game/character/components/hp_stage_change_component.h"
 #include "game/character/components/hurt_box_component_zombie.h"
+#include "game/character/components/move_component.h"
 #include "game/character/components/z028_armored.h"
+#include "game/character/zombie/zombie_000_base.h"
 
 namespace lk::game {
 
@@ -217,6 +222,34 @@ void CharacterSceneBuilder::build_zombie(Character000Base& root, const Character
     build_common(root, entry, true);
 }
 
+void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
+                                                         const CharacterKindEntry& entry) {
+    if (auto* zombie = dynamic_cast<Zombie000Base*>(&root))
+        zombie->init_be_attack_status = entry.init_be_attack_status;
+    auto move = std::make_unique<MoveComponent>();
+    move->ori_speed = entry.move_speed;
+    move->update_move_mode(entry.move_by_speed ? MoveComponent::E_MoveMode::Speed
+                                               : MoveComponent::E_MoveMode::Ground);
+    add_owned(root, std::move(move), root, true);
+
+    auto bite = std::make_unique<AttackComponentZombieNorm>();
+    bite->init_attack_value_per_min = entry.bite_per_second;
+    AttackComponentZombieNorm* attack = add_owned(root, std::move(bite), root);
+    auto looking = std::make_unique<DetectComponentZombie>();
+    looking->can_attack_plant_status = entry.can_attack_plant_status;
+    looking->can_attack_zombie_status = entry.can_attack_zombie_status;
+    DetectComponentZombie* detector = add_owned(*attack, std::move(looking), root);
+    auto ray = std::make_unique<Area2D>("Ray");
+    ray->set_position(entry.attack_ray.position);
+    ray->set_collision_layer(0);
+    ray->set_monitorable(false);
+    ray->add_child(std::make_unique<CollisionShape2D>(Shape2D::rectangle(entry.attack_ray.size)));
+    Area2D* added = add_owned(*detector, std::move(ray), root);
+    added->child(0)->set_owner(&root);
+
+    add_owned(root, std::make_unique<DropItemComponent>(), root);
+}
+
 void CharacterSceneBuilder::register_plant_scene(std::string path, PlantType kind, MakeRoot make_root) {
     register_scene(std::move(path), std::move(make_root), [kind](Character000Base& root) {
         build_plant(root, CharacterKindData::shipped().plant(kind));
@@ -225,7 +258,9 @@ void CharacterSceneBuilder::register_plant_scene(std::string path, PlantType kin
 
 void CharacterSceneBuilder::register_zombie_scene(std::string path, ZombieType kind, MakeRoot make_root) {
     register_scene(std::move(path), std::move(make_root), [kind](Character000Base& root) {
-        build_zombie(root, CharacterKindData::shipped().zombie(kind));
+        const CharacterKindEntry& entry = CharacterKindData::shipped().zombie(kind);
+        build_zombie(root, entry);
+        add_zombie_battle_components(root, entry);
     });
 }
 

@@ -18,7 +18,8 @@
 //
 // Every node is owned by the root and the named ones are unique in it. register_plant_scene and
 // register_zombie_scene put a kind's builder into the engine's SceneLibrary under its scene path, so
-// PackedScene handles (CharacterRegistry's tables) instance it.
+// PackedScene handles (CharacterRegistry's tables) instance it; a registered zombie also gets the
+// battle components of add_zombie_battle_components.
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ class CharacterSceneBuilder {
 
     static void build_plant(Character000Base& root, const CharacterKindEntry& entry);
     static void build_zombie(Character000Base& root, const CharacterKindEntry& entry);
+    // What a walking zombie brings to battle: MoveComponent (unique), AttackComponent (the ordinary
+    // bite) with its DetectComponent and one ray, and DropItemComponent; the kind's status setting.
+    static void add_zombie_battle_components(Character000Base& root, const CharacterKindEntry& entry);
 
     // Adds child below parent, owned by root; with unique, found as "%Name" in root's scene.
     template <class T>

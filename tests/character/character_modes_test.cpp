@@ -6,6 +6,7 @@
 #include "engine/anim/animation_player.h"
 #include "engine/scene/scene_library.h"
 #include "game/character/components/hp_component.h"
+#include "game/character/components/move_component.h"
 
 namespace lk::game::test {
 namespace {
@@ -44,8 +45,12 @@ TEST_F(CharacterTest, BuiltFromItsSceneAndCreationDictionaryInEveryMode) {
         else
             static_cast<TestPlant*>(character)->init_plant(
                 {{TestPlant::E_PInitAttr::CharacterInitType, int(c.init_type)}});
-        // Kinds with an attack or a producer carry them as plain children.
-        auto* attack = character->add_child(std::make_unique<ComponentNormBase>("AttackComponent"));
+        // A zombie's scene carries its bite; plant kinds with an attack or a producer carry them as
+        // plain children.
+        auto* attack = c.zombie
+                           ? character->get_node_as<ComponentNormBase>("AttackComponent")
+                           : character->add_child(std::make_unique<ComponentNormBase>("AttackComponent"));
+        ASSERT_NE(attack, nullptr);
         auto* producer = character->add_child(std::make_unique<ComponentNormBase>("CreateSunComponent"));
         root()->add_child(std::move(made));
         seconds(1.0 / 60.0);
@@ -58,8 +63,11 @@ TEST_F(CharacterTest, BuiltFromItsSceneAndCreationDictionaryInEveryMode) {
         EXPECT_EQ(character->influence_speed_factor(Factor::InitRandomSpeed).has_value(), c.in_battle);
         EXPECT_EQ(character->hp_component()->is_can_look_hp(), c.in_battle);
         EXPECT_EQ(character->get_node_as<AnimationPlayer>("AnimationPlayer")->current_animation(), "idle");
-        if (c.zombie && c.in_battle) {
-            EXPECT_EQ(character->lane, 2);
+        if (c.zombie) {
+            EXPECT_EQ(static_cast<TestZombie*>(character)->move_component()->is_enabling(), c.in_battle);
+            if (c.in_battle) {
+                EXPECT_EQ(character->lane, 2);
+            }
         }
         // The hit points' death reaches the character only in a battle.
         character->hp_component()->Hp_loss_death();

@@ -14,19 +14,18 @@ namespace {
 
 class WalkClip : public MoveTest {};
 
-// The shipped walk cycle, replayed each time it ends as the zombie's animation does, carries a Ground
-// walker forward without a jerk back where one cycle hands over to the next.
+// The shipped walk cycle, replayed each time it ends as the zombie's animation does, carries the shipped
+// zombie (a Ground walker, wired by the zombie base) without a jerk back where one cycle hands over to the
+// next.
 TEST_F(WalkClip, ShippedWalkCarriesAGroundWalkerSmoothlyOverSeveralCycles) {
     lk::test::LogCapture log;
     auto made = SceneLibrary::singleton().instance(kTestZombieScene);
     ASSERT_TRUE(made);
     auto* zombie = static_cast<TestZombie*>(made.get());
-    MoveComponent* move =
-        CharacterSceneBuilder::add_owned(*zombie, std::make_unique<MoveComponent>(), *zombie, true);
+    zombie->lane = 0;
     zombie->set_position({700.0, 300.0});
     enter(std::unique_ptr<TestZombie>(static_cast<TestZombie*>(made.release())));
-    zombie->anim_component()->signal_animation_finished.connect(
-        move, [move](const std::string& name) { move->_on_animation_finished(name); });
+    ASSERT_NE(zombie->move_component(), nullptr);
     auto* player = zombie->get_node_as<AnimationPlayer>("AnimationPlayer");
     ASSERT_TRUE(player);
     int cycles = 0;
