@@ -1,0 +1,31 @@
+#include "game/character/components/attack_component_zombie_ladder.h"
+
+#include "game/character/character_000_base.h"
+#include "game/main_game_item/plant_cell/lawn_plant.h"
+#include "game/main_game_item/plant_cell/plant_cell.h"
+
+namespace lk::game {
+
+LawnPlant* AttackComponentZombieLadder::get_plant_can_ladder(Character000Base* enemy) const {
+    const auto* plant = dynamic_cast<const LawnPlant*>(enemy);
+    const PlantCell* cell = plant ? plant->plant_cell() : nullptr;
+    if (!cell)
+        return nullptr;
+    if (LawnPlant* shell = cell->plant_in(PlacePlantInCell::Shell))
+        return shell;
+    LawnPlant* norm = cell->plant_in(PlacePlantInCell::Norm);
+    return norm && norm->is_can_ladder() ? norm : nullptr;
+}
+
+void AttackComponentZombieLadder::bite_step(Character000Base& target, int v) {
+    if (is_can_ladder) {
+        if (LawnPlant* plant = get_plant_can_ladder(&target)) {
+            is_can_ladder = false;
+            signal_ladder.emit(plant);
+            return;
+        }
+    }
+    AttackComponentZombieNorm::bite_step(target, v);
+}
+
+}  // namespace lk::game
