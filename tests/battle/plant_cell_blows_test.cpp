@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -244,17 +245,21 @@ TEST_F(CellBlows, LaddersAreAnnouncedByEveryLivePlant) {
     EXPECT_FALSE(here.is_laddering);
     EXPECT_EQ(heard, (std::vector<int>{2, 2, 2, 2}));
 
-    // With a ladder scene the ladder is told its cell before it stands in it.
-    Object* told = nullptr;
-    bool in_cell_when_told = true;
-    int built = 0;
-    SceneLibrary::singleton().register_scene(path, [&] {
-        ++built;
+    // With a ladder scene the ladder is told its cell before it stands in it. The builder outlives the
+    // test, so what it records is shared with it.
+    struct Seen {
+        Object* told = nullptr;
+        bool in_cell_when_told = true;
+        int built = 0;
+    };
+    auto seen = std::make_shared<Seen>();
+    SceneLibrary::singleton().register_scene(path, [seen] {
+        ++seen->built;
         auto node = std::make_unique<Node2D>("Ladder");
         Node2D* raw = node.get();
-        raw->register_method("init_ladder", [&, raw](const VariantList& args) {
-            told = args.empty() ? nullptr : args[0].to_object();
-            in_cell_when_told = raw->parent() != nullptr;
+        raw->register_method("init_ladder", [seen, raw](const VariantList& args) {
+            seen->told = args.empty() ? nullptr : args[0].to_object();
+            seen->in_cell_when_told = raw->parent() != nullptr;
             return Variant();
         });
         return node;
@@ -263,14 +268,14 @@ TEST_F(CellBlows, LaddersAreAnnouncedByEveryLivePlant) {
     driver.step_physics();
     log.clear();
     here.be_ladder();
-    EXPECT_EQ(told, &here);
-    EXPECT_FALSE(in_cell_when_told);
+    EXPECT_EQ(seen->told, &here);
+    EXPECT_FALSE(seen->in_cell_when_told);
     ASSERT_TRUE(here.ladder.is_alive());
     EXPECT_EQ(here.ladder->parent(), &here);
     EXPECT_EQ(heard, (std::vector<int>{3, 2, 3, 3})) << "a dead plant announces nothing";
     Node* first = here.ladder.get();
     here.be_ladder();
-    EXPECT_EQ(built, 1) << "one ladder at a time";
+    EXPECT_EQ(seen->built, 1) << "one ladder at a time";
     EXPECT_EQ(here.ladder.get(), first);
     EXPECT_EQ(log.error_count(), 0);
 }
