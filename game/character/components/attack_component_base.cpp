@@ -8,7 +8,11 @@
 namespace lk::game {
 
 DetectComponent* AttackComponentBase::detect_component() const {
-    return get_node_as<DetectComponent>("DetectComponent");
+    if (DetectComponent* cached = detect_component_.get())
+        return cached;
+    DetectComponent* found = get_node_as<DetectComponent>("DetectComponent");
+    detect_component_ = found;
+    return found;
 }
 
 Character000Base* AttackComponentBase::owner_character() const {

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "game/character/components/component_norm_base.h"
 
@@ -58,6 +59,7 @@ class AttackComponentBase : public ComponentNormBase {
 
   private:
     std::map<E_IsAttackFactors, bool> is_attack_factors_{{E_IsAttackFactors::RayEnemy, false}};
+    mutable WeakRef<DetectComponent> detect_component_;  // found on first use, asked every bite step
     bool is_attack_res_ = false;
 };
 
