@@ -4,8 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_library.h"
+#include "game/character/character_000_base.h"
+#include "game/character/components/hurt_box_component.h"
 #include "game/core/global.h"
+#include "game/core/random_source.h"
 #include "game/core/scene_registry.h"
+#include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 
 namespace lk::game {
 
@@ -27,6 +31,10 @@ PlacePlantInCell slot_of(const CharacterRegistry& kinds, PlantType plant_type) {
 std::string row_col_text(const std::array<int, 2>& row_col) {
     return "(" + std::to_string(row_col[0]) + ", " + std::to_string(row_col[1]) + ")";
 }
+
+// The order in which blows reach the plants of a cell.
+constexpr std::array<PlacePlantInCell, 4> kBlowOrder = {PlacePlantInCell::Norm, PlacePlantInCell::Float,
+                                                        PlacePlantInCell::Down, PlacePlantInCell::Shell};
 
 }  // namespace
 
@@ -58,6 +66,16 @@ void PlantCell::_enter_tree() {
     curr_condition_ = ori_condition_;
     for (size_t i = 0; i < containers_.size(); ++i)
         container_ori_global_[i] = containers_[i]->global_position();
+}
+
+PlantCell* PlantCell::neighbour_cell(int d_row, int d_column) const {
+    if (!grid_)
+        return nullptr;
+    const int row = row_col[0] + d_row;
+    const int column = row_col[1] + d_column;
+    if (row < 0 || row >= int(grid_->size()) || column < 0 || column >= int((*grid_)[size_t(row)].size()))
+        return nullptr;
+    return (*grid_)[size_t(row)][size_t(column)];
 }
 
 LawnPlant* PlantCell::plant_in(PlacePlantInCell slot) const {
@@ -234,6 +252,144 @@ LawnPlant* PlantCell::return_plant_be_shovel_look() const {
             return plant;
     }
     return nullptr;
+}
+
+std::vector<Character000Base*> PlantCell::live_characters() {
+    std::vector<Character000Base*> characters;
+    for (PlacePlantInCell slot : kBlowOrder) {
+        LawnPlant* plant = plant_in(slot);
+        if (!plant)
+            continue;
+        if (auto* character = dynamic_cast<Character000Base*>(&plant->plant_node())) {
+            if (!character->is_death)
+                characters.push_back(character);
+            continue;
+        }
+        print_error("plant cell: plant " + plant->plant_node().name() + " in " + row_col_text(row_col) +
+                    " is no character and cannot take a blow; it is removed");
+        plant->character_death_disappear();
+    }
+    return characters;
+}
+
+void PlantCell::flatten_plants(Character000Base* zombie, bool spare_hurt_box_off) {
+    // Gathered first: a flattened ground-level plant moves the other containers while the blows go on.
+    for (Character000Base* plant : live_characters()) {
+        if (plant->is_death)
+            continue;
+        if (spare_hurt_box_off) {
+            const HurtBoxComponent* hurt_box = plant->hurt_box_component();
+            if (!hurt_box || !hurt_box->is_enabling())
+                continue;
+            plant->be_flattened_from_enemy(zombie);
+        } else {
+            print_line(plant->name() + "被压扁");
+            plant->be_flattened();
+        }
+    }
+}
+
+void PlantCell::be_gargantuar_attack(Character000Base* zombie) {
+    flatten_plants(zombie, true);
+}
+
+void PlantCell::be_army_gargantuar_attack(Character000Base* zombie) {
+    flatten_plants(zombie, true);
+}
+
+void PlantCell::plant_be_flattened() {
+    flatten_plants(nullptr, false);
+}
+
+void PlantCell::be_ladder() {
+    is_laddering = true;
+    if (ladder.is_alive()) {
+        announce_ladder();
+        return;
+    }
+    const PackedScene& scene = SceneRegistry::LADDER;
+    if (SceneLibrary::singleton().has(scene.path())) {
+        if (std::unique_ptr<Node> node = scene.instantiate()) {
+            if (node->has_method("init_ladder"))
+                node->call("init_ladder", VariantList{Variant(static_cast<const Object*>(this))});
+            ladder = WeakRef<Node>(add_child(std::move(node)));
+        }
+    } else {
+        print_error("plant cell: no ladder scene is registered under " + std::string(scene.path()) +
+                    "; the cell " + row_col_text(row_col) + " is laddered without one");
+    }
+    announce_ladder();
+}
+
+void PlantCell::ladder_loss() {
+    is_laddering = false;
+    announce_ladder();
+}
+
+void PlantCell::announce_ladder() {
+    for (PlacePlantInCell slot : kBlowOrder) {
+        if (LawnPlant* plant = plant_in(slot))
+            plant->signal_ladder_update().emit();
+    }
+}
+
+LawnPlant* PlantCell::get_plant_ladder() const {
+    if (LawnPlant* shell = plant_in(PlacePlantInCell::Shell))
+        return shell;
+    LawnPlant* norm = plant_in(PlacePlantInCell::Norm);
+    return norm && norm->is_can_ladder() ? norm : nullptr;
+}
+
+int PlantCell::crater_picture() const {
+    return int(plant_cell_type_) * 2 + int(RandomSource::global().randi_range(0, 1));
+}
+
+void PlantCell::create_crater(int time) {
+    const bool was_crater = is_crater;
+    is_crater = true;
+    for (PlacePlantInCell slot : {PlacePlantInCell::Norm, PlacePlantInCell::Down, PlacePlantInCell::Shell}) {
+        LawnPlant* plant = plant_in(slot);
+        if (!plant)
+            continue;
+        if (auto* character = dynamic_cast<Character000Base*>(&plant->plant_node())) {
+            if (!character->is_death)
+                character->character_death();
+        } else {
+            print_error("plant cell: plant " + plant->plant_node().name() + " in " + row_col_text(row_col) +
+                        " is no character and cannot die in a crater; it is removed");
+            plant->character_death_disappear();
+        }
+    }
+    // The dead plants have given back their terrain; the crater's own is taken once.
+    if (!was_crater) {
+        condition_before_crater_ = curr_condition_;
+        if (plant_cell_type_ == PlantCellType::Pool)
+            curr_condition_ ^= kTerrainLilyPad | kTerrainWater;
+        else if (plant_cell_type_ == PlantCellType::Roof)
+            curr_condition_ = kTerrainFlowerPot;
+    }
+    update_special_state_plant(true, E_SpecialStatePlant::IsCrater);
+
+    auto* hole = dynamic_cast<DoomShroomCrater*>(crater.get());
+    if (!hole) {
+        std::unique_ptr<Node> node = SceneRegistry::DOOM_SHROOM_CRATER.instantiate();
+        if (!dynamic_cast<DoomShroomCrater*>(node.get())) {
+            // Without its crater the cell would stay blocked for good.
+            print_error("plant cell: the crater scene builds no crater; a bare one is used");
+            node = std::make_unique<DoomShroomCrater>();
+        }
+        hole = static_cast<DoomShroomCrater*>(add_child(std::move(node)));
+        crater = WeakRef<Node>(hole);
+    }
+    hole->init_crater(crater_picture(), *this, time);
+}
+
+void PlantCell::delete_crater_update_plant_cell_data() {
+    if (is_crater)
+        curr_condition_ = condition_before_crater_;
+    is_crater = false;
+    crater = WeakRef<Node>();
+    update_special_state_plant(false, E_SpecialStatePlant::IsCrater);
 }
 
 void PlantCell::update_special_state_plant(bool value, E_SpecialStatePlant state) {

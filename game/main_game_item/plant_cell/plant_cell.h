@@ -8,6 +8,12 @@
 // A slot is empty when it names no plant or one that no longer exists; the cell never clears an entry.
 // The pointer notices (_on_mouse_entered, _on_mouse_exited, _on_pressed, set_mouse_local_position) are
 // fed by the cell's clickable area. Waits run on the game clock of the tree (frames).
+//
+// What happens to the cell's plants from outside (smashes, flattening, craters) reaches them as
+// characters: a plant whose node is no Character000Base cannot take a blow, so it is reported and removed
+// without its death. A crater flips the terrain to the carried state (a pool cell as under a lily pad, a
+// roof cell as under a flower pot) and gives the natural terrain back when it ends; a second crater on a
+// cratered cell restarts the one lying there.
 #include <array>
 #include <map>
 #include <optional>
@@ -24,6 +30,7 @@
 
 namespace lk::game {
 
+class Character000Base;
 class PlantCell;
 
 // The lawn grid: grid[r][c] is the cell of row r (0 at the top) and column c (0 at the house).
@@ -60,17 +67,24 @@ class PlantCell : public Node2D {
 
     // (row, column), written by the grid before anything is planted.
     std::array<int, 2> row_col{0, 0};
+    // The lawn grid the cell lies in, given by the grid's builder; it outlives the cell's plants.
+    void set_plant_cell_grid(const PlantCellGrid* grid) { grid_ = grid; }
+    // The cell d_row rows lower and d_column columns further from the house, or null off the lawn (or
+    // before the cell knows its grid).
+    PlantCell* neighbour_cell(int d_row, int d_column) const;
 
     int ori_condition() const { return ori_condition_; }
     int curr_condition() const { return curr_condition_; }
     bool is_crater = false;
+    bool is_laddering = false;
 
     bool can_common_plant() const { return can_common_plant_; }
     bool can_common_zombie() const { return can_common_zombie_; }
 
-    // What else stands on the cell (tombstone, ladder); none when absent or freed.
+    // What else stands on the cell (tombstone, ladder, crater); none when absent or freed.
     WeakRef<Node> tombstone;
     WeakRef<Node> ladder;
+    WeakRef<Node> crater;
 
     // The live plant of a slot, or null.
     LawnPlant* plant_in(PlacePlantInCell slot) const;
@@ -99,6 +113,26 @@ class PlantCell : public Node2D {
     // The plant the shovel points at, by the third of the cell under the pointer; null for an empty cell.
     LawnPlant* return_plant_be_shovel_look() const;
     PlacePlantInCell get_plant_place_from_mouse_pos() const;
+
+    // A ladder leans on the cell (its scene is added when one is registered); every live plant announces
+    // the change. ladder_loss only clears the state and announces again.
+    void be_ladder();
+    void ladder_loss();
+    // The plant a ladder goes on: the Shell plant, else a Norm plant of a kind that takes ladders.
+    LawnPlant* get_plant_ladder() const;
+
+    // Every live plant whose hurt box is on is flattened by the zombie (none: by any ordinary crusher).
+    // The vase of the cell is not handled yet: the two smashes differ only there.
+    void be_gargantuar_attack(Character000Base* zombie = nullptr);
+    void be_army_gargantuar_attack(Character000Base* zombie);
+    // Every live plant is flattened, whatever its hurt box, with a console line each.
+    void plant_be_flattened();
+
+    // The plants in Norm, Down and Shell die, the terrain takes its carried state and planting is
+    // blocked for time seconds of game time, until the crater calls delete_crater_update_plant_cell_data.
+    void create_crater(int time = kCraterTime);
+    void delete_crater_update_plant_cell_data();
+    static constexpr int kCraterTime = 180;
 
     void update_special_state_plant(bool value, E_SpecialStatePlant state);
     void update_special_state_zombie(bool value, E_SpecialStateZombie state);
@@ -131,11 +165,17 @@ class PlantCell : public Node2D {
     void return_containers();
     Task reannounce_pointer_next_frame();
     Task create_imitated_next_frame(PlantType plant_type, bool is_plant_start_effect);
+    // The live plants as characters, in the order Norm, Float, Down, Shell.
+    std::vector<Character000Base*> live_characters();
+    void flatten_plants(Character000Base* zombie, bool spare_hurt_box_off);
+    void announce_ladder();
+    int crater_picture() const;
 
     PlantCellType plant_cell_type_;
     Vector2 size_;
     int ori_condition_ = 3;
     int curr_condition_ = 3;
+    int condition_before_crater_ = 3;
     bool can_common_plant_ = true;
     bool can_common_zombie_ = true;
     std::map<E_SpecialStatePlant, bool> curr_special_state_plant_;
@@ -145,6 +185,7 @@ class PlantCell : public Node2D {
     std::array<Node2D*, 5> containers_{};     // by slot, Imitater included
     std::array<Vector2, 5> container_ori_global_{};
 
+    const PlantCellGrid* grid_ = nullptr;
     bool is_mouse_in_ = false;
     Vector2 mouse_local_position_;
 };

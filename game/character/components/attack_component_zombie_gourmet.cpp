@@ -1,0 +1,44 @@
+#include "game/character/components/attack_component_zombie_gourmet.h"
+
+#include "game/character/character_000_base.h"
+#include "game/character/components/detect_component.h"
+#include "game/core/sound_manager.h"
+
+namespace lk::game {
+
+namespace {
+
+void play(std::string_view key) {
+    if (auto* sound = SoundManager::singleton())
+        sound->play_character_SFX(key);
+}
+
+}  // namespace
+
+void AttackComponentZombieGourmet::anim_start() {
+    const DetectComponent* detector = detect_component();
+    if (Character000Base* target = detector ? detector->enemy_can_be_attacked() : nullptr)
+        enemy_ = WeakRef<Character000Base>(target);
+}
+
+void AttackComponentZombieGourmet::attack_once() {
+    Character000Base* target = enemy_.get();
+    Character000Base* gourmet = owner_character();
+    if (!target || target->is_death || !gourmet || gourmet->is_death)
+        return;
+    if (target->character_type() == CharacterType::Plant) {
+        if (target->get_plant_type() == PlantType::P054Coriander) {
+            target->be_attacked_bullet(kCorianderBite, AttackMode::Norm, true, true);
+            gourmet->be_hypno();
+        } else {
+            target->be_zombie_eat(kSwallow, gourmet);
+        }
+        play("BigChomp");
+        return;
+    }
+    if (!gourmet->is_hypno)
+        target->be_attacked_bullet(kZombieBite, AttackMode::Penetration, true, true);
+    play("Chomp");
+}
+
+}  // namespace lk::game

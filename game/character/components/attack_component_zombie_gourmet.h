@@ -1,0 +1,36 @@
+#pragma once
+// AttackComponentZombieGourmet: the gourmet's swallow. The bite's start (anim_start) remembers the
+// detector's target; the bite (attack_once) strikes it if it still lives and the gourmet does. A plant
+// is swallowed whole, except a coriander, which it only nibbles and which hypnotises it ("BigChomp"
+// either way). A zombie (one side of the pair is hypnotised) takes a heavy piercing bite, unless the
+// gourmet itself is hypnotised, then it bites without harm ("Chomp" either way). The brains of the
+// zombie-side mode are not swallowed yet. Game thread.
+#include <string>
+
+#include "engine/core/object.h"
+#include "game/character/components/attack_component_base.h"
+
+namespace lk::game {
+
+class AttackComponentZombieGourmet : public AttackComponentBase {
+  public:
+    static constexpr int kSwallow = 9999;
+    static constexpr int kCorianderBite = 60;
+    static constexpr int kZombieBite = 1800;
+
+    explicit AttackComponentZombieGourmet(std::string name = "AttackComponent")
+        : AttackComponentBase(std::move(name)) {}
+
+    // The remembered target, or null once it is freed.
+    Character000Base* enemy() const { return enemy_.get(); }
+
+    void anim_start();
+    void attack_once();
+    // The swallow does not follow the owner's speed.
+    void owner_update_speed(double /*speed_product*/) override {}
+
+  private:
+    WeakRef<Character000Base> enemy_;
+};
+
+}  // namespace lk::game
