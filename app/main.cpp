@@ -24,6 +24,8 @@
 #include "game/core/game_info.h"
 #include "game/core/random_source.h"
 #include "game/core/services.h"
+#include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
+#include "game/main_game_item/sun.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/resources/level_date_resource/level_check.h"
 
@@ -114,6 +116,8 @@ int main(int argc, char** argv) {
     lk::game::start_services(tree);
     lk::register_test_screen(lk::SceneLibrary::singleton());
     lk::game::MainGameScenes::register_scenes(lk::SceneLibrary::singleton());
+    lk::game::DoomShroomCrater::register_scene(lk::SceneLibrary::singleton());
+    lk::game::Sun::register_scene(lk::SceneLibrary::singleton());
     const std::string screen =
         level_file.empty() ? first_screen(options) : lk::game::MainGameScenes::open_level_file(level_file);
     if (screen.empty())

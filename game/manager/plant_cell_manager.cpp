@@ -111,8 +111,10 @@ void PlantCellManager::init_manager() {
             signal_connect_plant_cell_with_hand_manager(*hand);
     }
     for (size_t r = 0; r < all_plant_cells_.size(); ++r) {
-        for (size_t c = 0; c < all_plant_cells_[r].size(); ++c)
+        for (size_t c = 0; c < all_plant_cells_[r].size(); ++c) {
             all_plant_cells_[r][c]->row_col = {int(r), int(c)};
+            all_plant_cells_[r][c]->set_plant_cell_grid(&all_plant_cells_);
+        }
     }
     const ResourceLevelData* level = game_para();
     const bool zombie_mode = level && level->is_zombie_mode;

@@ -37,11 +37,7 @@ class Smash : public LawnTest {
         LawnTest::SetUp();
         RandomSource::global().set_seed(11);
         DoomShroomCrater::register_scene(SceneLibrary::singleton());
-        make_lawn({"GGG", "GGG", "GGG"});
-        for (const auto& row : lawn->all_plant_cells()) {
-            for (PlantCell* c : row)
-                c->set_plant_cell_grid(&lawn->all_plant_cells());
-        }
+        make_lawn({"GGG", "GGG", "GGG"});  // the lawn gives every cell its grid
     }
 
     void fill_lawn() {
