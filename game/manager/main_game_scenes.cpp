@@ -1,10 +1,14 @@
 #include "game/manager/main_game_scenes.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/core/log.h"
 #include "game/core/global.h"
+#include "game/main_game_item/scenery/main_game_slope.h"
+#include "game/main_game_item/scenery/splash.h"
+#include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/background_manager.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/hand_manager.h"
@@ -16,42 +20,60 @@ namespace lk::game {
 
 namespace {
 
+constexpr MainScenes kBattleScenes[] = {MainScenes::MainGameFront, MainScenes::MainGameBack,
+                                        MainScenes::MainGameRoof,  MainScenes::MainGameCellar,
+                                        MainScenes::MainGameStair, MainScenes::MainGameGarage};
+
+void add_slope(MainGameSlope& roof, const MainGameLayout& layout, const MainGameLayout::SlopePiece& piece) {
+    const Vector2 a{0.0, piece.start_height};
+    const Vector2 b{piece.end_x - piece.start_x, piece.end_height};
+    auto* slope =
+        roof.make_child<Slope>(a, b, layout.lawn_origin.y, layout.cell_size.y, int(layout.lanes.size()));
+    slope->set_position({piece.start_x, 0.0});
+}
+
 std::unique_ptr<Node> build_battle(MainScenes scene) {
+    const MainGameLayout& layout = MainGameScenes::layout(scene);
     auto root = std::make_unique<MainGameManager>();
     root->camera_2d()->set_position(MainGameCamera::kLawnView);
     Node* managers = root->manager();
     managers->add_child(std::make_unique<CardManager>());
 
     auto lawn = std::make_unique<PlantCellManager>();
-    const int lanes = MainGameManager::lane_count(scene);
-    const double lane_height = MainGameScenes::kLawnHeight / lanes;
+    const int lanes = int(layout.lanes.size());
     for (int r = 0; r < lanes; ++r) {
         Node2D* row = lawn->plant_cells_root()->make_child<Node2D>("PlantCellRow" + std::to_string(r));
-        // The scene lists a row's cells from the far end to the house.
-        for (int c = MainGameScenes::kColumns - 1; c >= 0; --c) {
-            auto* cell = row->make_child<PlantCell>(MainGameScenes::cell_type(scene, r),
-                                                    Vector2{MainGameScenes::kCellWidth, lane_height});
-            cell->set_position(MainGameScenes::kLawnOrigin +
-                               Vector2{c * MainGameScenes::kCellWidth, r * lane_height});
+        for (int c = layout.columns - 1; c >= 0; --c) {
+            auto* cell = row->make_child<PlantCell>(layout.lanes[size_t(r)].cell_type, layout.cell_size);
+            cell->set_position(layout.cell_position(r, c));
         }
     }
     managers->add_child(std::move(lawn));
     managers->add_child(std::make_unique<HandManager>());
-    managers->add_child(std::make_unique<BackgroundManager>());
+    managers->add_child(std::make_unique<BackgroundManager>(layout));
+
+    Node2D* rows = root->make_child<Node2D>(std::string(MainGameScenes::kZombieRows));
+    for (int r = 0; r < lanes; ++r) {
+        const MainGameLayout::Lane& lane = layout.lanes[size_t(r)];
+        auto* row = rows->make_child<ZombieRow>("ZombieRow" + std::to_string(r), lane.row_type);
+        row->zombie_create_position().set_position(lane.spawn);
+    }
+    if (!layout.slopes.empty()) {
+        auto* roof = root->make_child<MainGameSlope>();
+        for (const MainGameLayout::SlopePiece& piece : layout.slopes)
+            add_slope(*roof, layout, piece);
+    }
     return root;
 }
 
 }  // namespace
 
-PlantCell::PlantCellType MainGameScenes::cell_type(MainScenes scene, int row) {
-    switch (scene) {
-        case MainScenes::MainGameBack:
-            return row == 2 || row == 3 ? PlantCell::PlantCellType::Pool : PlantCell::PlantCellType::Grass;
-        case MainScenes::MainGameRoof:
-            return PlantCell::PlantCellType::Roof;
-        default:
-            return PlantCell::PlantCellType::Grass;
-    }
+const MainGameLayout& MainGameScenes::layout(MainScenes scene) {
+    static std::map<MainScenes, MainGameLayout> read;
+    auto found = read.find(scene);
+    if (found == read.end())
+        found = read.emplace(scene, MainGameLayout::load(scene)).first;
+    return found->second;
 }
 
 std::string MainGameScenes::open_level_file(const std::string& file) {
@@ -71,10 +93,10 @@ std::string MainGameScenes::open_level_file(const std::string& file) {
 }
 
 void MainGameScenes::register_scenes(SceneLibrary& library) {
+    BackgroundManager::register_scenes(library);
+    Splash::register_scene(library);
     const MainSceneRegistry paths;
-    for (MainScenes scene :
-         {MainScenes::MainGameFront, MainScenes::MainGameBack, MainScenes::MainGameRoof,
-          MainScenes::MainGameCellar, MainScenes::MainGameStair, MainScenes::MainGameGarage}) {
+    for (MainScenes scene : kBattleScenes) {
         const std::string* path = paths.get_main_scene(scene);
         if (path && !library.has(*path))
             library.register_scene(*path, [scene] { return build_battle(scene); });

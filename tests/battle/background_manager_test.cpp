@@ -14,7 +14,7 @@ namespace {
 using Bg = ConstLevelData::GameBg;
 
 // Every background drawn through the software renderer: a picture (more than a few colours), and no two
-// the same.
+// the same. The back yard's layout has the pool that the pool backgrounds dress.
 TEST_F(LawnTest, EachBackgroundIsItsOwnPicture) {
     const Bg all[] = {Bg::FrontDay, Bg::FrontNight, Bg::Pool, Bg::Fog,   Bg::Roof,
                       Bg::Cellar,   Bg::Stair,      Bg::Moon, Bg::Garage};
@@ -25,7 +25,8 @@ TEST_F(LawnTest, EachBackgroundIsItsOwnPicture) {
         level->game_BG = bg;
         Global::singleton()->game_para = Ref<RefCounted>(level.get());
         lk::test::LogCapture log;
-        auto* manager = tree.root()->add_child(std::make_unique<BackgroundManager>());
+        auto* manager = tree.root()->add_child(
+            std::make_unique<BackgroundManager>(MainGameLayout::load(MainScenes::MainGameBack)));
         manager->init_manager();
         EXPECT_EQ(log.error_count(), 0) << testing::PrintToString(log.lines());
         SoftwareRenderer screen(800, 600);

@@ -45,7 +45,7 @@ TEST_F(BattleTest, EachBattleSceneHasItsLanesAndReachesTheMainGame) {
         EXPECT_EQ(lawn->row_col(), (std::array<int, 2>{c.lanes, 9}));
         for (int r = 0; r < c.lanes; ++r) {
             EXPECT_EQ(lawn->cell_at(r, 0)->plant_cell_type(), c.rows[size_t(r)]) << "row " << r;
-            EXPECT_EQ(lawn->cell_at(r, 0)->global_position().x, MainGameScenes::kLawnOrigin.x)
+            EXPECT_EQ(lawn->cell_at(r, 0)->global_position().x, MainGameScenes::layout(c.scene).lawn_origin.x)
                 << "column 0 at the house";
         }
         run_for(3.0);
