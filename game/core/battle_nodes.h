@@ -10,9 +10,12 @@ inline constexpr std::string_view kBullets = "Bullets";
 inline constexpr std::string_view kBombs = "Bombs";
 inline constexpr std::string_view kSuns = "Suns";
 inline constexpr std::string_view kDetectComponentGlobal = "DetectComponentGlobal";
-// The lane rows: the children of "ZombiesRoot", one per lane in lane order (lane 0 at the top). Each row
-// has the marker "ZombieCreatePosition", whose global y is the lane's ground line.
-inline constexpr std::string_view kZombiesRoot = "ZombiesRoot";
+// The roof scene's slope pieces.
+inline constexpr std::string_view kMainGameSlope = "MainGameSlope";
+// The lane rows: the children of "ZombieRows", one per lane in lane order (lane 0 at the top). Each row
+// has the marker "ZombieCreatePosition", whose global position is the lane's spawn point and whose y is
+// the lane's ground line.
+inline constexpr std::string_view kZombieRows = "ZombieRows";
 inline constexpr std::string_view kZombieCreatePosition = "ZombieCreatePosition";
 
 }  // namespace lk::game::battle_nodes

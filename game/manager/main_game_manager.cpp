@@ -15,6 +15,8 @@
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
 #include "game/core/tree_pause_manager.h"
+#include "game/main_game_item/scenery/main_game_slope.h"
+#include "game/manager/background_manager.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/plant_cell_manager.h"
 #include "game/ui/level_info.h"
@@ -76,6 +78,10 @@ void MainGameManager::set_main_game_progress(E_MainGameProgress progress) {
     main_game_progress_ = progress;
     if (EventBus* bus = EventBus::singleton())
         bus->push_event(events::kMainGameProgressUpdate, VariantList{Variant(int(progress))});
+}
+
+MainGameSlope* MainGameManager::main_game_slope() const {
+    return get_node_as<MainGameSlope>(battle_nodes::kMainGameSlope);
 }
 
 MainGameSubManager* MainGameManager::sub_manager(std::string_view name) const {
@@ -330,6 +336,8 @@ Task MainGameManager::next_round_passage() {
     set_main_game_progress(E_MainGameProgress::RE_CHOOSE_CARD);
     if (CardManager* cards = card_manager())
         cards->start_next_game_card_manager_update();
+    if (auto* background = dynamic_cast<BackgroundManager*>(sub_manager("BackgroundManager")))
+        background->start_next_game_background_manager_update();
     if (PlantCellManager* lawn = plant_cell_manager())
         co_await lawn->start_next_game_plant_cell_manager_update();
     is_round_passage_running_ = false;

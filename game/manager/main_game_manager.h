@@ -34,6 +34,7 @@ namespace lk::game {
 class CardManager;
 class DetectComponent;
 class LevelInfo;
+class MainGameSlope;
 class PlantCellManager;
 
 class MainGameManager : public Node2D {
@@ -99,6 +100,8 @@ class MainGameManager : public Node2D {
     Node2D* canvas_layer_card_slot_front() const { return canvas_layer_card_slot_front_; }
     // The round label, on the interface layer.
     LevelInfo& level_info() const { return *level_info_; }
+    // The roof's slope pieces, or null on a flat lawn.
+    MainGameSlope* main_game_slope() const;
     // A sub-manager of Manager by its name, or null.
     MainGameSubManager* sub_manager(std::string_view name) const;
     PlantCellManager* plant_cell_manager() const;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/core/battle_nodes.h"
 #include "game/core/global.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/main_game_item/scenery/splash.h"
@@ -52,7 +53,7 @@ std::unique_ptr<Node> build_battle(MainScenes scene) {
     managers->add_child(std::make_unique<HandManager>());
     managers->add_child(std::make_unique<BackgroundManager>(layout));
 
-    Node2D* rows = root->make_child<Node2D>(std::string(MainGameScenes::kZombieRows));
+    Node2D* rows = root->make_child<Node2D>(std::string(battle_nodes::kZombieRows));
     for (int r = 0; r < lanes; ++r) {
         const MainGameLayout::Lane& lane = layout.lanes[size_t(r)];
         auto* row = rows->make_child<ZombieRow>("ZombieRow" + std::to_string(r), lane.row_type);

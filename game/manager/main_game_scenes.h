@@ -16,8 +16,6 @@ namespace lk::game {
 class MainGameScenes {
   public:
     // Children of the battle root that this builder adds.
-    static constexpr std::string_view kZombieRows = "ZombieRows";
-    static constexpr std::string_view kMainGameSlope = "MainGameSlope";
 
     // Registers the six scenes under their MainScenesMap paths, and the scenery scenes they use.
     static void register_scenes(SceneLibrary& library);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/core/battle_nodes.h"
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -54,7 +56,7 @@ TEST(BattleLayout, EachSceneIsBuiltFromItsLayoutFile) {
         std::unique_ptr<Node> scene = SceneLibrary::singleton().instance(*paths.get_main_scene(c.scene));
         auto* battle = dynamic_cast<MainGameManager*>(scene.get());
         ASSERT_NE(battle, nullptr);
-        const Node* rows = battle->get_node(MainGameScenes::kZombieRows);
+        const Node* rows = battle->get_node(battle_nodes::kZombieRows);
         ASSERT_NE(rows, nullptr);
         ASSERT_EQ(rows->child_count(), int(c.rows.size()));
         for (size_t r = 0; r < c.rows.size(); ++r) {
@@ -69,7 +71,7 @@ TEST(BattleLayout, EachSceneIsBuiltFromItsLayoutFile) {
             EXPECT_GE(spawn.y, lane_top);
             EXPECT_LT(spawn.y, lane_top + layout->cell_size.y) << "within its lane";
         }
-        EXPECT_EQ(battle->get_node(MainGameScenes::kMainGameSlope) != nullptr, c.has_slope);
+        EXPECT_EQ(battle->get_node(battle_nodes::kMainGameSlope) != nullptr, c.has_slope);
         EXPECT_EQ(log.error_count(), 0) << testing::PrintToString(log.lines());
     }
 }

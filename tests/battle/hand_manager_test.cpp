@@ -3,6 +3,8 @@
 #include "battle/battle_fixture.h"
 #include "battle/test_card.h"
 #include "engine/input/input_event.h"
+#include "game/main_game_item/scenery/main_game_slope.h"
+#include "game/main_game_item/scenery/slope.h"
 #include "game/manager/zombie_lanes.h"
 
 namespace lk::game::test {
@@ -355,6 +357,29 @@ TEST_F(HandTest, AZombieCardShadowFollowsTheLaneKind) {
         if (c.forbid_zombies)
             target.update_special_state_zombie(false, PlantCell::E_SpecialStateZombie::IsNoPlantBowling);
     }
+}
+
+// On the roof the zombie's shadow follows the slope; the zombie itself is made at the lane's spawn
+// height.
+TEST_F(HandTest, OnTheRoofTheZombieShadowFollowsTheSlope) {
+    LanesDouble& lanes = open_with_lanes();
+    auto roof = std::make_unique<MainGameSlope>();
+    roof->make_child<Slope>(Vector2{0.0, 0.0}, Vector2{100.0, -50.0}, 80.0, 100.0, 5);
+    {
+        lk::test::LogCapture quiet;
+        main_game->add_child(std::move(roof));
+    }
+    PlantCell& target = cell(0, 4);
+    const double middle_x = target.global_position().x + target.size().x / 2.0;
+    ASSERT_GT(middle_x, 0.0);
+    ASSERT_LT(middle_x, 100.0);
+    click(zombie_card(Z::Z001Norm));
+    hover(target);
+    EXPECT_DOUBLE_EQ(hand->hm_character().shadow()->global_position().y,
+                     LanesDouble::kSpawnY[0] - 50.0 * middle_x / 100.0);
+    target._on_pressed();
+    ASSERT_EQ(lanes.made.size(), 1u);
+    EXPECT_DOUBLE_EQ(lanes.made.back().at.y, LanesDouble::kSpawnY[0]);
 }
 
 // Column mode with a zombie card: one zombie per lane of the column whose kind fits, paid once.

@@ -44,14 +44,14 @@ class FallingPartTest : public ProduceTest {
     // A battle with lane rows, each row's ground marker 100 px lower than the last.
     void battle_with_rows(int rows) {
         open_battle();
-        auto* root_of_rows = battle->make_child<Node2D>(std::string(battle_nodes::kZombiesRoot));
+        auto* root_of_rows = battle->make_child<Node2D>(std::string(battle_nodes::kZombieRows));
         for (int r = 0; r < rows; ++r) {
             auto* row = root_of_rows->make_child<Node2D>("ZombieRow" + std::to_string(r));
             row->make_child<Node2D>(std::string(battle_nodes::kZombieCreatePosition))
                 ->set_position({800.0, 130.0 + 100.0 * r});
         }
     }
-    Node* row(int lane) const { return battle->get_node(battle_nodes::kZombiesRoot)->child(lane); }
+    Node* row(int lane) const { return battle->get_node(battle_nodes::kZombieRows)->child(lane); }
 
     TestZombie* zombie = nullptr;
 };

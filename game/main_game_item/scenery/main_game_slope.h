@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "engine/render/node_2d.h"
+#include "game/core/battle_nodes.h"
 #include "game/main_game_item/scenery/slope.h"
 
 namespace lk::game {
 
 class MainGameSlope : public Node2D {
   public:
-    MainGameSlope() : Node2D("MainGameSlope") {}
+    MainGameSlope() : Node2D(std::string(battle_nodes::kMainGameSlope)) {}
 
     double get_all_slope_y(double global_x) const;
 

@@ -1,10 +1,14 @@
 #include "game/main_game_item/scenery/zombie_row.h"
 
+#include <string>
+
+#include "game/core/battle_nodes.h"
+
 namespace lk::game {
 
 ZombieRow::ZombieRow(std::string name, ZombieRowType row_type)
     : Node2D(std::move(name)), zombie_row_type(row_type) {
-    zombie_create_position_ = make_child<Node2D>("ZombieCreatePosition");
+    zombie_create_position_ = make_child<Node2D>(std::string(battle_nodes::kZombieCreatePosition));
 }
 
 }  // namespace lk::game

@@ -4,7 +4,9 @@
 #include "game/core/event_names.h"
 #include "game/core/global.h"
 #include "game/main_game_item/plant_cell/plant_condition_rules.h"
+#include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/manager/hand_manager.h"
+#include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
 
 namespace lk::game {
@@ -149,8 +151,12 @@ bool HM_Character::update_zombie_shadow(const PlantCell& cell, Node2D& shadow) c
 }
 
 Vector2 HM_Character::zombie_position(const PlantCell& cell, const ZombieLanes& lanes) const {
-    return {cell.global_position().x + cell.size().x / 2.0,
-            lanes.lane_spawn_global_position(cell.row_col[0]).y};
+    const double x = cell.global_position().x + cell.size().x / 2.0;
+    double y = lanes.lane_spawn_global_position(cell.row_col[0]).y;
+    const MainGameManager* root = hand_manager_.main_game();
+    if (const MainGameSlope* roof = root ? root->main_game_slope() : nullptr)
+        y += roof->get_all_slope_y(x);
+    return {x, y};
 }
 
 void HM_Character::mouse_enter(PlantCell* cell) {

@@ -62,7 +62,7 @@ class HM_Character : public Node {
     bool update_zombie_shadow(const PlantCell& cell, Node2D& shadow) const;
     // Uses the card on the cell once (the position is the zombie's x); whether something was made.
     bool use_card_on(PlantCell& cell, double zombie_x) const;
-    // The middle of the cell at its lane's spawn height.
+    // The middle of the cell at its lane's spawn height, raised or lowered by the roof there.
     Vector2 zombie_position(const PlantCell& cell, const ZombieLanes& lanes) const;
     // A copy of the picture's first child at full size, fully transparent.
     Node2D* make_shadow(std::string name) const;

@@ -105,7 +105,7 @@ Node2D* ZombieDropBase::leave_zombie() {
     if (!battle)
         return nullptr;
     const Zombie000Base* zombie = zombie_.get();
-    const Node* rows = battle->get_node(battle_nodes::kZombiesRoot);
+    const Node* rows = battle->get_node(battle_nodes::kZombieRows);
     auto* row = rows && zombie && zombie->lane >= 0 && zombie->lane < rows->child_count()
                     ? dynamic_cast<Node2D*>(rows->child(zombie->lane))
                     : nullptr;
