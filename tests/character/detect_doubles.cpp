@@ -12,7 +12,7 @@ void CellPlant::character_death() {
     queue_free();
 }
 
-TestItem::TestItem(E_ItemType type) : BattlefieldItem("TestItem", type) {
+TestItem::TestItem(E_ItemType type) : MainGameItemBase("TestItem", type) {
     auto* box = make_child<Area2D>("ItemBox");
     box->set_collision_layer(collision_layers::kItemDetection);
     box->set_collision_mask(0);

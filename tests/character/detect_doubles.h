@@ -9,7 +9,7 @@
 #include "engine/physics/area_2d.h"
 #include "game/character/character_scene_builder.h"
 #include "game/character/components/detect_component.h"
-#include "game/main_game_item/battlefield_item.h"
+#include "game/main_game_item/main_game_item_base.h"
 #include "game/main_game_item/plant_cell/lawn_plant.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 
@@ -55,11 +55,15 @@ class CellPlant : public Character000Base, public LawnPlant {
 };
 
 // A battlefield item with a detection box (layer 2048) of 40 x 110 above its origin.
-class TestItem : public BattlefieldItem {
+class TestItem : public MainGameItemBase {
   public:
     explicit TestItem(E_ItemType type);
     void be_attack_once(int attack_value) override { bitten += attack_value; }
+    void be_flattened() override { ++flattened; }
+    void open_pot_be_gargantuar() override { ++opened; }
     int bitten = 0;
+    int flattened = 0;
+    int opened = 0;
 };
 
 // A plant character of the hit points, built as the character doubles are, standing in lane.

@@ -18,7 +18,7 @@ namespace lk::game::test {
 namespace {
 
 using Reason = ComponentNormBase::E_IsEnableFactor;
-using ItemType = BattlefieldItem::E_ItemType;
+using ItemType = MainGameItemBase::E_ItemType;
 
 // Runs a function at each physics step: moves things between the steps of one drawn frame.
 class StepHook : public Node {
@@ -498,7 +498,7 @@ TEST_F(Detection, ItemsRememberedOnlyWhileInTheRays) {
         auto* item = root()->add_child(std::make_unique<TestItem>(c.type));
         item->set_position({270, 300});
         frame();
-        BattlefieldItem* held = c.type == ItemType::Pot ? detector->pot() : detector->brain();
+        MainGameItemBase* held = c.type == ItemType::Pot ? detector->pot() : detector->brain();
         EXPECT_EQ(held, c.seen ? item : nullptr);
         EXPECT_EQ(judged.can, c.seen ? 1 : 0);
         if (c.seen && !c.zombie_variant) {

@@ -126,9 +126,9 @@ TEST_F(Bites, NoBiteWithoutEveryCondition) {
 // attack_once: the target's bite reaction while the zombie lives, else 25 off a remembered brain.
 TEST_F(Bites, AttackOnceBitesTheTargetElseTheBrain) {
     auto* attack = zombie_with();
-    attack->detect_component()->is_detect_items = int(BattlefieldItem::E_ItemType::Brain);
+    attack->detect_component()->is_detect_items = int(MainGameItemBase::E_ItemType::Brain);
     attack->detect_component()->update_curr_collision_lay(DetectComponent::kLookForPlants);
-    auto* brain = root()->add_child(std::make_unique<TestItem>(BattlefieldItem::E_ItemType::Brain));
+    auto* brain = root()->add_child(std::make_unique<TestItem>(MainGameItemBase::E_ItemType::Brain));
     brain->set_position({270, 300});
     frame();
     ASSERT_EQ(attack->detect_component()->brain(), brain);

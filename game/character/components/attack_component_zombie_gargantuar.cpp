@@ -15,9 +15,21 @@ void AttackComponentZombieGargantuar::anim_start() {
     const DetectComponent* detector = detect_component();
     if (Character000Base* target = detector ? detector->enemy_can_be_attacked() : nullptr)
         enemy_ = WeakRef<Character000Base>(target);
+    pot_ = detector ? detector->pot() : nullptr;
+    brain_ = detector && !pot_ ? detector->brain() : nullptr;
 }
 
 void AttackComponentZombieGargantuar::attack_once() {
+    if (MainGameItemBase* pot = pot_.get()) {
+        pot->open_pot_be_gargantuar();
+        play_thump();
+        return;
+    }
+    if (MainGameItemBase* brain = brain_.get()) {
+        brain->be_flattened();
+        play_thump();
+        return;
+    }
     Character000Base* target = enemy_.get();
     Character000Base* zombie = owner_character();
     if (!target || target->is_death || !zombie || zombie->is_death)
@@ -33,6 +45,10 @@ void AttackComponentZombieGargantuar::attack_once() {
     } else {
         target->be_attacked_bullet(kZombieSmash, AttackMode::Penetration, true, true);
     }
+    play_thump();
+}
+
+void AttackComponentZombieGargantuar::play_thump() {
     if (auto* sound = SoundManager::singleton())
         sound->play_character_SFX("gargantuar_thump");
 }

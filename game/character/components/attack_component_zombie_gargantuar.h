@@ -4,11 +4,15 @@
 // lives and the gargantuar does: a plant makes its cell flatten every plant in reach, a zombie (one side
 // of the pair is hypnotised) takes a heavy piercing blow. A target that died meanwhile is spared and
 // the impact is silent. The remembered target is kept until the next swing sees another.
-// Vases and the brains of the zombie-side mode are not struck yet. Game thread.
+//
+// A vase or brain in the detector's rays at the swing's start is struck first (a vase before a brain,
+// either before the target). Each swing takes them afresh from the detector, which holds them only
+// while they are in its rays, so nothing is smashed from afar. Game thread.
 #include <string>
 
 #include "engine/core/object.h"
 #include "game/character/components/attack_component_base.h"
+#include "game/main_game_item/main_game_item_base.h"
 
 namespace lk::game {
 
@@ -23,6 +27,8 @@ class AttackComponentZombieGargantuar : public AttackComponentBase {
 
     // The remembered target, or null once it is freed.
     Character000Base* enemy() const { return enemy_.get(); }
+    MainGameItemBase* pot() const { return pot_.get(); }
+    MainGameItemBase* brain() const { return brain_.get(); }
 
     void anim_start();
     void attack_once();
@@ -34,7 +40,11 @@ class AttackComponentZombieGargantuar : public AttackComponentBase {
     virtual void smash_plant_cell(PlantCell& cell, Character000Base& target, Character000Base& zombie);
 
   private:
+    static void play_thump();
+
     WeakRef<Character000Base> enemy_;
+    WeakRef<MainGameItemBase> pot_;
+    WeakRef<MainGameItemBase> brain_;
 };
 
 }  // namespace lk::game

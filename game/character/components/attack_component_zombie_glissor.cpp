@@ -9,6 +9,8 @@ void AttackComponentZombieGlissor::attack_start() {
     const DetectComponent* detector = detect_component();
     if (Character000Base* target = detector ? detector->enemy_can_be_attacked() : nullptr)
         target->be_flattened_from_enemy(owner_character());
+    else if (MainGameItemBase* brain = detector ? detector->brain() : nullptr)
+        brain->be_flattened();
 }
 
 }  // namespace lk::game

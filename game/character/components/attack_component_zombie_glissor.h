@@ -2,8 +2,8 @@
 // AttackComponentZombieGlissor: the ice machine's run. It never announces an attack, so the machine
 // never stops or takes an eating pose: whenever every condition holds, the detector's target is crushed
 // at once (flattened by the machine). Since each report of a target while the conditions hold starts an
-// attack, every target is crushed as soon as it is reported. The brains of the zombie-side mode are not
-// crushed yet. Game thread.
+// attack, every target is crushed as soon as it is reported; with no target, a brain in its rays is.
+// Game thread.
 #include <string>
 
 #include "game/character/components/attack_component_base.h"

@@ -17,11 +17,17 @@ void play(std::string_view key) {
 
 void AttackComponentZombieGourmet::anim_start() {
     const DetectComponent* detector = detect_component();
-    if (Character000Base* target = detector ? detector->enemy_can_be_attacked() : nullptr)
+    Character000Base* target = detector ? detector->enemy_can_be_attacked() : nullptr;
+    if (target)
         enemy_ = WeakRef<Character000Base>(target);
+    brain_ = detector && !target ? detector->brain() : nullptr;
 }
 
 void AttackComponentZombieGourmet::attack_once() {
+    if (MainGameItemBase* brain = brain_.get()) {
+        brain->be_flattened();
+        return;
+    }
     Character000Base* target = enemy_.get();
     Character000Base* gourmet = owner_character();
     if (!target || target->is_death || !gourmet || gourmet->is_death)

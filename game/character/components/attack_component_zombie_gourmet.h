@@ -3,12 +3,13 @@
 // detector's target; the bite (attack_once) strikes it if it still lives and the gourmet does. A plant
 // is swallowed whole, except a coriander, which it only nibbles and which hypnotises it ("BigChomp"
 // either way). A zombie (one side of the pair is hypnotised) takes a heavy piercing bite, unless the
-// gourmet itself is hypnotised, then it bites without harm ("Chomp" either way). The brains of the
-// zombie-side mode are not swallowed yet. Game thread.
+// gourmet itself is hypnotised, then it bites without harm ("Chomp" either way). With no target, a
+// brain in the detector's rays at the bite's start is swallowed instead, silently. Game thread.
 #include <string>
 
 #include "engine/core/object.h"
 #include "game/character/components/attack_component_base.h"
+#include "game/main_game_item/main_game_item_base.h"
 
 namespace lk::game {
 
@@ -23,6 +24,7 @@ class AttackComponentZombieGourmet : public AttackComponentBase {
 
     // The remembered target, or null once it is freed.
     Character000Base* enemy() const { return enemy_.get(); }
+    MainGameItemBase* brain() const { return brain_.get(); }
 
     void anim_start();
     void attack_once();
@@ -31,6 +33,7 @@ class AttackComponentZombieGourmet : public AttackComponentBase {
 
   private:
     WeakRef<Character000Base> enemy_;
+    WeakRef<MainGameItemBase> brain_;
 };
 
 }  // namespace lk::game

@@ -9,12 +9,7 @@ namespace lk::game {
 LawnPlant* AttackComponentZombieLadder::get_plant_can_ladder(Character000Base* enemy) const {
     const auto* plant = dynamic_cast<const LawnPlant*>(enemy);
     const PlantCell* cell = plant ? plant->plant_cell() : nullptr;
-    if (!cell)
-        return nullptr;
-    if (LawnPlant* shell = cell->plant_in(PlacePlantInCell::Shell))
-        return shell;
-    LawnPlant* norm = cell->plant_in(PlacePlantInCell::Norm);
-    return norm && norm->is_can_ladder() ? norm : nullptr;
+    return cell ? cell->get_plant_ladder() : nullptr;
 }
 
 void AttackComponentZombieLadder::bite_step(Character000Base& target, int v) {

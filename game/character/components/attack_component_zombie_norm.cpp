@@ -56,7 +56,7 @@ void AttackComponentZombieNorm::attack_once() {
     if (Character000Base* target = detector->enemy_can_be_attacked(); target && zombie && !zombie->is_death) {
         target->be_zombie_eat_once(zombie);
         play_chomp();
-    } else if (BattlefieldItem* brain = detector->brain()) {
+    } else if (MainGameItemBase* brain = detector->brain()) {
         brain->be_attack_once(kBrainBite);
         play_chomp();
     }

@@ -13,7 +13,7 @@ namespace lk::game {
 
 namespace {
 
-using ItemType = BattlefieldItem::E_ItemType;
+using ItemType = MainGameItemBase::E_ItemType;
 
 constexpr size_t lay(DetectComponent::E_LayType type) {
     return size_t(type);
@@ -150,7 +150,7 @@ void DetectComponent::watch_death(Character000Base& enemy) {
         enemy.signal_character_death.connect(this, [this] { need_judge_ = true; });
 }
 
-void DetectComponent::remember_item(BattlefieldItem& item) {
+void DetectComponent::remember_item(MainGameItemBase& item) {
     if (item.item_type() == ItemType::Pot)
         pot_ = &item;
     else if (item.item_type() == ItemType::Brain)
@@ -181,7 +181,7 @@ bool DetectComponent::judge_is_have_enemy() {
             std::optional<bool> verdict;
             if (auto* character = dynamic_cast<Character000Base*>(candidate))
                 verdict = _on_detect_character(character);
-            else if (auto* item = dynamic_cast<BattlefieldItem*>(candidate))
+            else if (auto* item = dynamic_cast<MainGameItemBase*>(candidate))
                 verdict = _on_detect_main_game_item(item);
             if (verdict)
                 return *verdict;
@@ -192,7 +192,7 @@ bool DetectComponent::judge_is_have_enemy() {
     return false;
 }
 
-std::optional<bool> DetectComponent::_on_detect_main_game_item(BattlefieldItem* item) {
+std::optional<bool> DetectComponent::_on_detect_main_game_item(MainGameItemBase* item) {
     if (item->item_type() == ItemType::Pot && has_bit(is_detect_items, ItemType::Pot)) {
         pot_ = item;
         print_line("检测到罐子");

@@ -24,7 +24,7 @@
 #include "engine/physics/area_2d.h"
 #include "game/character/character_000_base.h"
 #include "game/character/components/component_norm_base.h"
-#include "game/main_game_item/battlefield_item.h"
+#include "game/main_game_item/main_game_item_base.h"
 
 namespace lk::game {
 
@@ -51,7 +51,7 @@ class DetectComponent : public ComponentNormBase {
     bool is_lane = true;                 // only enemies in the owner's lane count
     bool is_dectection = true;           // detection boxes; false: real hurt boxes
     bool is_detect_attack = false;       // also zombies' on-attack boxes
-    int is_detect_items = 0;             // bits of BattlefieldItem::E_ItemType
+    int is_detect_items = 0;             // bits of MainGameItemBase::E_ItemType
     bool is_attack_ladder_plant = true;  // false: plants whose cell carries a ladder do not count
     int can_attack_plant_status = kPlantNorm | kPlantLow;
     int can_attack_zombie_status = 1;
@@ -62,8 +62,8 @@ class DetectComponent : public ComponentNormBase {
     // The current target, or null (also once it is freed).
     Character000Base* enemy_can_be_attacked() const;
     // The brain or vase seen last, while one of its boxes overlaps a ray.
-    BattlefieldItem* brain() const { return brain_.get(); }
-    BattlefieldItem* pot() const { return pot_.get(); }
+    MainGameItemBase* brain() const { return brain_.get(); }
+    MainGameItemBase* pot() const { return pot_.get(); }
     const std::vector<Area2D*>& all_ray_area() const { return all_ray_area_; }
     // Per ray, (cos r, sin r) of its rotation r.
     const std::vector<Vector2>& ray_area_direction() const { return ray_area_direction_; }
@@ -106,11 +106,11 @@ class DetectComponent : public ComponentNormBase {
     // Subscribes the detector once to the character's death, which schedules a judgement.
     void watch_death(Character000Base& enemy);
     // Remembers a brain or vase; kept while one of its boxes overlaps a ray.
-    void remember_item(BattlefieldItem& item);
+    void remember_item(MainGameItemBase& item);
     void mark_need_judge() { need_judge_ = true; }
 
     // The judgement's two tests: an answer ends the judgement with it, none goes on.
-    std::optional<bool> _on_detect_main_game_item(BattlefieldItem* item);
+    std::optional<bool> _on_detect_main_game_item(MainGameItemBase* item);
     std::optional<bool> _on_detect_character(Character000Base* enemy);
 
   private:
@@ -127,8 +127,8 @@ class DetectComponent : public ComponentNormBase {
     bool need_judge_ = false;
     WeakRef<Character000Base> owner_character_;
     WeakRef<Character000Base> enemy_can_be_attacked_;
-    WeakRef<BattlefieldItem> brain_;
-    WeakRef<BattlefieldItem> pot_;
+    WeakRef<MainGameItemBase> brain_;
+    WeakRef<MainGameItemBase> pot_;
     std::vector<Area2D*> all_ray_area_;  // children of this node
     std::vector<Vector2> ray_area_direction_;
     std::vector<WeakRef<Object>> watched_candidates_;

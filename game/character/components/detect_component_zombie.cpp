@@ -10,8 +10,8 @@ bool DetectComponentZombie::judge_is_have_enemy() {
     for (const Area2D* ray : all_ray_area()) {
         for (const Area2D* area : ray->get_overlapping_areas()) {
             Object* candidate = area->owner_object();
-            if (auto* item = dynamic_cast<BattlefieldItem*>(candidate)) {
-                if (item->item_type() != BattlefieldItem::E_ItemType::Brain)
+            if (auto* item = dynamic_cast<MainGameItemBase*>(candidate)) {
+                if (item->item_type() != MainGameItemBase::E_ItemType::Brain)
                     continue;
                 remember_item(*item);
                 signal_can_attack.emit();

@@ -1,7 +1,8 @@
 #pragma once
 // LawnPlant: what the lawn asks of a plant. The plant base implements it beside its round-save interface;
 // the lawn cell builds plants from their kind's scene, finds this interface on the scene's root and
-// talks to the plant only through it, so the lawn does not depend on the character framework.
+// talks to the plant through it. Only the blows that reach plants through their cell (smashes,
+// flattening) take the plant as the character it also is.
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
