@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/core/battle_nodes.h"
 #include "game/core/global.h"
+#include "game/main_game_item/scenery/lava_field.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/main_game_item/scenery/splash.h"
 #include "game/main_game_item/scenery/zombie_row.h"
@@ -96,6 +97,7 @@ std::string MainGameScenes::open_level_file(const std::string& file) {
 void MainGameScenes::register_scenes(SceneLibrary& library) {
     BackgroundManager::register_scenes(library);
     Splash::register_scene(library);
+    LavaField::register_scene(library);
     const MainSceneRegistry paths;
     for (MainScenes scene : kBattleScenes) {
         const std::string* path = paths.get_main_scene(scene);
