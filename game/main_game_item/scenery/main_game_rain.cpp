@@ -4,29 +4,10 @@
 #include <cmath>
 
 #include "engine/render/canvas_painter.h"
-#include "game/core/global.h"
-#include "game/core/sound_manager.h"
 
 namespace lk::game {
 
-MainGameRain::MainGameRain() : Control("MainGameRain") {
-    set_mouse_filter(MouseFilter::Ignore);
-    set_process(true);
-}
-
-void MainGameRain::_enter_tree() {
-    Control::_enter_tree();
-    Global* global = Global::singleton();
-    SoundManager* sound = SoundManager::singleton();
-    if (global && global->main_game() && sound)
-        sound->play_rain_SFX();
-}
-
-void MainGameRain::_exit_tree() {
-    if (SoundManager* sound = SoundManager::singleton())
-        sound->stop_rain_SFX();
-    Control::_exit_tree();
-}
+MainGameRain::MainGameRain() : RainOverlay("MainGameRain") {}
 
 void MainGameRain::_process(double delta) {
     time_ = std::fmod(time_ + delta, kFallSeconds * 64.0);

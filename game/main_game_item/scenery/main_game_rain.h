@@ -1,12 +1,11 @@
 #pragma once
-// MainGameRain: the rain over the lawn, slanted streaks falling across the control's rectangle. Its
-// sound runs while it is in a running battle: it starts when the overlay enters the tree with a battle
-// root registered, and stops when the overlay leaves.
-#include "engine/ui/control.h"
+// MainGameRain: the rain over the lawn, slanted streaks falling across the control's rectangle, with
+// the rain sound of every weather overlay.
+#include "game/main_game_item/scenery/rain_overlay.h"
 
 namespace lk::game {
 
-class MainGameRain : public Control {
+class MainGameRain : public RainOverlay {
   public:
     static constexpr int kStreaks = 90;
     static constexpr double kFallSeconds = 0.7;
@@ -14,8 +13,6 @@ class MainGameRain : public Control {
 
     MainGameRain();
 
-    void _enter_tree() override;
-    void _exit_tree() override;
     void _process(double delta) override;
     void _draw(CanvasPainter& painter) const override;
 

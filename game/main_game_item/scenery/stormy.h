@@ -1,11 +1,11 @@
 #pragma once
 // Stormy: the storm over the lawn: a dark sky over the control's rectangle that lightning lights up now
 // and then. Its rain sound runs while it is in a running battle, as MainGameRain's does.
-#include "engine/ui/control.h"
+#include "game/main_game_item/scenery/rain_overlay.h"
 
 namespace lk::game {
 
-class Stormy : public Control {
+class Stormy : public RainOverlay {
   public:
     static constexpr Color kDark{0.11f, 0.14f, 0.25f, 0.55f};
     static constexpr Color kFlash{1.0f, 1.0f, 0.96f, 0.6f};
@@ -17,8 +17,6 @@ class Stormy : public Control {
     // Whether the lightning is lighting the lawn now.
     bool is_flashing() const;
 
-    void _enter_tree() override;
-    void _exit_tree() override;
     void _process(double delta) override;
     void _draw(CanvasPainter& painter) const override;
 
