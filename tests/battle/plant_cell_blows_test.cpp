@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/crushable_plant.h"
 #include "battle/lawn_fixture.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/random_source.h"
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
+#include "support/plant_character.h"
 
 namespace lk::game::test {
 namespace {
@@ -26,7 +26,7 @@ class CellBlows : public LawnTest {
         DoomShroomCrater::register_scene(SceneLibrary::singleton());
     }
 
-    CrushablePlant* put(int row, int column, P kind) { return CrushablePlant::put(cell(row, column), kind); }
+    PlantCharacter* put(int row, int column, P kind) { return PlantCharacter::put(cell(row, column), kind); }
     void seconds(double s) { driver.step_physics(int(std::lround(s * SceneTree::kPhysicsTicksPerSecond))); }
     DoomShroomCrater* crater_of(const PlantCell& here) {
         return dynamic_cast<DoomShroomCrater*>(here.crater.get());
@@ -56,7 +56,7 @@ TEST_F(CellBlows, SmashesSpareAPlantWhoseHurtBoxIsOff) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlantCell& here = cell(0, column++);
-        CrushablePlant* plant = put(0, here.row_col[1], P::P001PeaShooterSingle);
+        PlantCharacter* plant = put(0, here.row_col[1], P::P001PeaShooterSingle);
         const std::string name = plant->name();
         if (!c.hurt_box_on)
             plant->hurt_box_off();
@@ -84,10 +84,10 @@ TEST_F(CellBlows, FlatteningTakesEveryPlantInSlotOrder) {
     make_lawn({"P"});
     PlantCell& here = cell(0, 0);
     // Put in an order of their own, so the order of the lines is the cell's.
-    CrushablePlant* shell = put(0, 0, P::P031Pumpkin);
-    CrushablePlant* down = put(0, 0, P::P017LilyPad);
-    CrushablePlant* norm = put(0, 0, P::P001PeaShooterSingle);
-    CrushablePlant* floating = put(0, 0, P::P036CoffeeBean);
+    PlantCharacter* shell = put(0, 0, P::P031Pumpkin);
+    PlantCharacter* down = put(0, 0, P::P017LilyPad);
+    PlantCharacter* norm = put(0, 0, P::P001PeaShooterSingle);
+    PlantCharacter* floating = put(0, 0, P::P036CoffeeBean);
     ASSERT_EQ(here.plant_in(Slot::Float), floating);
     lk::test::LogCapture log;
     here.plant_be_flattened();
@@ -147,15 +147,15 @@ TEST_F(CellBlows, CratersBlockTheCellForTheirTime) {
         SCOPED_TRACE(c.name);
         const int column = int(i);
         PlantCell& here = cell(0, column);
-        std::vector<CrushablePlant*> doomed;
+        std::vector<PlantCharacter*> doomed;
         if (c.ground != P::Null)
             doomed.push_back(put(0, column, c.ground));
         doomed.push_back(put(0, column, P::P001PeaShooterSingle));
         doomed.push_back(put(0, column, P::P031Pumpkin));
-        CrushablePlant* floating = put(0, column, P::P036CoffeeBean);
+        PlantCharacter* floating = put(0, column, P::P036CoffeeBean);
 
         here.create_crater(20);
-        for (CrushablePlant* plant : doomed)
+        for (PlantCharacter* plant : doomed)
             EXPECT_TRUE(plant->is_death);
         EXPECT_FALSE(floating->is_death);
         EXPECT_EQ(here.curr_condition(), c.during);

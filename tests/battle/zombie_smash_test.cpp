@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/crushable_plant.h"
 #include "battle/lawn_fixture.h"
 #include "battle/smashing_zombie.h"
 #include "engine/audio/audio_server.h"
@@ -19,6 +18,7 @@
 #include "game/character/components/hp_component.h"
 #include "game/core/random_source.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
+#include "support/plant_character.h"
 
 namespace lk::game::test {
 namespace {
@@ -60,8 +60,8 @@ class Smash : public LawnTest {
         heard_from = null->starts().size();
         deaths.clear();
     }
-    CrushablePlant* plant_at(int r, int c, P kind = P::P001PeaShooterSingle) {
-        CrushablePlant* made = CrushablePlant::put(cell(r, c), kind);
+    PlantCharacter* plant_at(int r, int c, P kind = P::P001PeaShooterSingle) {
+        PlantCharacter* made = PlantCharacter::put(cell(r, c), kind);
         made->signal_character_death().connect([this, r, c] { deaths.push_back({r, c}); });
         return made;
     }
@@ -141,7 +141,7 @@ TEST_F(Smash, ASmashFlattensTheStruckCellAndTheArmyItsNeighbours) {
                     plant_at(r, col);
             }
         }
-        CrushablePlant* target = plant_at(c.struck[0], c.struck[1], c.target);
+        PlantCharacter* target = plant_at(c.struck[0], c.struck[1], c.target);
         deaths.clear();
         AttackComponentZombieGargantuar* attack =
             c.army ? zombie_with<AttackComponentZombieArmy>(Z::Z035ArmyGargantuar)
@@ -172,10 +172,10 @@ TEST_F(Smash, ASmashFlattensTheStruckCellAndTheArmyItsNeighbours) {
 
 TEST_F(Smash, NeighboursOutOfReachAreSpared) {
     fill_lawn();
-    CrushablePlant* jumping = static_cast<CrushablePlant*>(cell(0, 1).plant_in(Slot::Norm));
+    PlantCharacter* jumping = static_cast<PlantCharacter*>(cell(0, 1).plant_in(Slot::Norm));
     jumping->hurt_box_off();
     auto* attack = zombie_with<AttackComponentZombieArmy>(Z::Z035ArmyGargantuar);
-    detector(*attack).report(static_cast<CrushablePlant*>(cell(1, 1).plant_in(Slot::Norm)));
+    detector(*attack).report(static_cast<PlantCharacter*>(cell(1, 1).plant_in(Slot::Norm)));
     attack->anim_start();
     attack->attack_once();
     EXPECT_FALSE(jumping->is_death);
@@ -245,7 +245,7 @@ TEST_F(Smash, TheGourmetSwallowsPlantsAndIsHypnotisedByCoriander) {
     int column = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CrushablePlant* meal = plant_at(0, column++, c.kind);
+        PlantCharacter* meal = plant_at(0, column++, c.kind);
         const int before = hp(meal);
         auto* attack = zombie_with<AttackComponentZombieGourmet>(Z::Z030Gourmet);
         detector(*attack).report(meal);
@@ -285,7 +285,7 @@ TEST_F(Smash, RememberedTargetsThatDiedStrikeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fill_lawn();
-        auto* target = static_cast<CrushablePlant*>(cell(1, 1).plant_in(Slot::Norm));
+        auto* target = static_cast<PlantCharacter*>(cell(1, 1).plant_in(Slot::Norm));
         AttackComponentBase* attack = nullptr;
         switch (c.striker) {
             case Striker::Gargantuar:
@@ -347,9 +347,9 @@ TEST_F(Smash, RememberedTargetsThatDiedStrikeNothing) {
 // never stops.
 TEST_F(Smash, TheIceMachineCrushesOnSightWithoutStopping) {
     auto* attack = zombie_with<AttackComponentZombieGlissor>(Z::Z013Glissor);
-    CrushablePlant* first = plant_at(1, 2);
-    CrushablePlant* second = plant_at(1, 1);
-    CrushablePlant* squash = plant_at(1, 0, P::P018Squash);
+    PlantCharacter* first = plant_at(1, 2);
+    PlantCharacter* second = plant_at(1, 1);
+    PlantCharacter* squash = plant_at(1, 0, P::P018Squash);
     detector(*attack).report(first);
     EXPECT_TRUE(first->is_death);
     EXPECT_FALSE(second->is_death);

@@ -5,13 +5,6 @@
 
 namespace lk::game::test {
 
-CellPlant::CellPlant(PlantType plant_kind) : Character000Base("CellPlant"), kind(plant_kind) {}
-
-void CellPlant::character_death() {
-    Character000Base::character_death();
-    queue_free();
-}
-
 TestItem::TestItem(E_ItemType type) : MainGameItemBase("TestItem", type) {
     auto* box = make_child<Area2D>("ItemBox");
     box->set_collision_layer(collision_layers::kItemDetection);
@@ -20,16 +13,6 @@ TestItem::TestItem(E_ItemType type) : MainGameItemBase("TestItem", type) {
     box->set_position({0, -60});
     box->make_child<CollisionShape2D>(Shape2D::rectangle({40, 110}));
     box->set_owner_object(this);
-}
-
-std::unique_ptr<CellPlant> make_cell_plant(int max_hp, int lane, PlantType kind) {
-    CharacterKindEntry entry = CharacterKindData::default_plant();
-    entry.max_hp = max_hp;
-    entry.anim_adapter = CharacterKindEntry::AnimAdapter::Empty;
-    auto plant = std::make_unique<CellPlant>(kind);
-    CharacterSceneBuilder::build_plant(*plant, entry);
-    plant->lane = lane;
-    return plant;
 }
 
 Area2D* add_ray(DetectComponent& detector, Character000Base& character, Vector2 offset, Vector2 size) {

@@ -51,12 +51,12 @@ class Detection : public CharacterTest {
         zombie->set_curr_be_attack_status(status);
         return zombie;
     }
-    CellPlant* plant_at(double x, int status = DetectComponent::kPlantNorm,
-                        PlacePlantInCell slot = PlacePlantInCell::Norm,
-                        PlantType kind = PlantType::P001PeaShooterSingle) {
-        auto built = make_cell_plant(300, 0, kind);
+    PlantCharacter* plant_at(double x, int status = DetectComponent::kPlantNorm,
+                             PlacePlantInCell slot = PlacePlantInCell::Norm,
+                             PlantType kind = PlantType::P001PeaShooterSingle) {
+        auto built = PlantCharacter::make(300, 0, kind);
         built->set_position({x, 300});
-        CellPlant* plant = enter(std::move(built));
+        PlantCharacter* plant = enter(std::move(built));
         plant->set_curr_be_attack_status(status);
         plant->cell = cell();
         cell()->set_plant_in_cell(slot, *plant);
@@ -82,7 +82,7 @@ class Detection : public CharacterTest {
     }
     template <class D = DetectComponent>
     D* plant_detector(double x = 270, Vector2 offset = {40, -60}, Vector2 size = {80, 20}) {
-        auto built = make_cell_plant(300, 0);
+        auto built = PlantCharacter::make(300, 0);
         built->set_position({x, 300});
         D* detector = add_detector<D>(*built, *built, offset, size);
         owner = enter(std::move(built));
@@ -139,7 +139,7 @@ TEST_F(Detection, OwnerDecidesWhatIsLookedFor) {
     EXPECT_EQ(plant_detector()->curr_collision_lay(), 4u);
     EXPECT_EQ(zombie_detector()->curr_collision_lay(), 2u + 32u);
     {
-        auto grass = make_cell_plant(300, 0, PlantType::P055Grass);
+        auto grass = PlantCharacter::make(300, 0, PlantType::P055Grass);
         auto* detector = add_detector(*grass, *grass);
         enter(std::move(grass));
         EXPECT_EQ(detector->curr_collision_lay(), 2u + 32u);
@@ -238,10 +238,10 @@ TEST_F(Detection, PlantOfTheCellHitFirst) {
         SCOPED_TRACE(c.name);
         lk::test::LogCapture log;
         cell_ = nullptr;
-        std::vector<CellPlant*> plants;
+        std::vector<PlantCharacter*> plants;
         for (Slot slot : c.slots)
             plants.push_back(plant_at(270, DetectComponent::kPlantNorm, slot));
-        auto candidate = make_cell_plant(300, 0);
+        auto candidate = PlantCharacter::make(300, 0);
         candidate->cell = cell();
         DetectComponent detector;
         if (c.attacks_floating)
@@ -252,7 +252,7 @@ TEST_F(Detection, PlantOfTheCellHitFirst) {
         if (!c.error.empty()) {
             EXPECT_TRUE(log.has(LogLevel::Error, c.error));
         }
-        for (CellPlant* p : plants)
+        for (PlantCharacter* p : plants)
             p->free_now();
         cell()->free_now();
     }
@@ -281,7 +281,7 @@ TEST_F(Detection, LadderedPlantsAreClimbedNotBitten) {
             cell()->ladder = ladder;
         auto* detector = zombie_detector<DetectComponentZombie>();
         detector->is_attack_ladder_plant = c.ignores_ladder;
-        CellPlant* plant = plant_at(270);
+        PlantCharacter* plant = plant_at(270);
         frame();
         EXPECT_EQ(detector->enemy_can_be_attacked(), c.found_at_start ? plant : nullptr);
         judged = {};
@@ -366,12 +366,12 @@ TEST_F(Detection, JudgesAgainAfterCandidateEvents) {
 // The target's death schedules a judgement; the next candidate takes over.
 TEST_F(Detection, TargetDeathPassesToTheNextCandidate) {
     auto* detector = zombie_detector<DetectComponentZombie>();
-    CellPlant* first = plant_at(270);
+    PlantCharacter* first = plant_at(270);
     frame();
     auto* second_cell = root()->add_child(std::make_unique<PlantCell>());
-    auto built = make_cell_plant(300, 0);
+    auto built = PlantCharacter::make(300, 0);
     built->set_position({280, 300});
-    CellPlant* second = enter(std::move(built));
+    PlantCharacter* second = enter(std::move(built));
     second->cell = second_cell;
     second_cell->set_plant_in_cell(PlacePlantInCell::Norm, *second);
     frame();
@@ -385,7 +385,7 @@ TEST_F(Detection, TargetDeathPassesToTheNextCandidate) {
 // enabled again. Hypnosis makes a zombie's detector look for zombies and report no target once.
 TEST_F(Detection, DisablingAndHypnosis) {
     auto* detector = zombie_detector<DetectComponentZombie>();
-    CellPlant* plant = plant_at(270);
+    PlantCharacter* plant = plant_at(270);
     detector->disable_component(Reason::Jump);
     frame();
     EXPECT_EQ(judged.can, 0);
@@ -445,7 +445,7 @@ TEST_F(Detection, FleeingZombieAndCoriander) {
     auto* detector = zombie_detector(300, {-40, -60}, {80, 20},
                                      std::function<void(TestZombie&, DetectComponent&)>(
                                          [](TestZombie& z, DetectComponent&) { z.is_run_end = true; }));
-    CellPlant* coriander =
+    PlantCharacter* coriander =
         plant_at(270, DetectComponent::kPlantNorm, PlacePlantInCell::Norm, PlantType::P054Coriander);
     frame();
     EXPECT_EQ(judged.total(), 0);
@@ -549,8 +549,8 @@ TEST_F(Detection, ZombiesBiteTheCellInTheirOwnOrder) {
         SCOPED_TRACE(c.name);
         cell_ = nullptr;
         auto* detector = zombie_detector<DetectComponentZombie>();
-        CellPlant* pad = plant_at(270, DetectComponent::kPlantLow, Slot::Down, PlantType::P017LilyPad);
-        std::vector<CellPlant*> others;
+        PlantCharacter* pad = plant_at(270, DetectComponent::kPlantLow, Slot::Down, PlantType::P017LilyPad);
+        std::vector<PlantCharacter*> others;
         for (Slot slot : c.others)
             others.push_back(plant_at(
                 600, slot == Slot::Float ? DetectComponent::kPlantFloat : DetectComponent::kPlantNorm, slot));
@@ -558,7 +558,7 @@ TEST_F(Detection, ZombiesBiteTheCellInTheirOwnOrder) {
         EXPECT_EQ(detector->enemy_can_be_attacked(), c.expected < 0 ? pad : others[size_t(c.expected)]);
         owner->free_now();
         pad->free_now();
-        for (CellPlant* p : others)
+        for (PlantCharacter* p : others)
             p->free_now();
         cell()->free_now();
     }

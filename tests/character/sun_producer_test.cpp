@@ -153,7 +153,7 @@ TEST_F(SunProducerTest, ACellThatCannotProduceKeepsTheIntervalAndMakesNoSun) {
     open_battle();
     PlantCell cell;
     cell.can_produce_sun = false;
-    std::unique_ptr<CellPlant> made = make_cell_plant(300, 0, PlantType::P002SunFlower);
+    std::unique_ptr<PlantCharacter> made = PlantCharacter::make(300, 0, PlantType::P002SunFlower);
     made->cell = &cell;
     CreateSunComponent& p = add_producer(std::move(made), {300.0, 200.0});
     const double first = time_left();

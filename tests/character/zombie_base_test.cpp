@@ -39,8 +39,8 @@ class ZombieBase : public CharacterTest {
         drops->drop_coin_rate = 1.0;
         return enter(std::move(built));
     }
-    CellPlant* plant_at(double x) {
-        auto built = make_cell_plant(300, 0);
+    PlantCharacter* plant_at(double x) {
+        auto built = PlantCharacter::make(300, 0);
         built->set_position({x, 300});
         return enter(std::move(built));
     }
@@ -62,7 +62,7 @@ TEST_F(ZombieBase, AttackingStopsTheWalkUntilTheTargetIsGone) {
     const double start_x = zombie->position().x;
     frames(30);
     EXPECT_LT(zombie->position().x, start_x) << "walks by speed before it meets anything";
-    CellPlant* plant = plant_at(zombie->position().x - 30);
+    PlantCharacter* plant = plant_at(zombie->position().x - 30);
     frames(3);
     EXPECT_TRUE(zombie->is_attack);
     EXPECT_TRUE(move->move_factor(Factor::IsAttack));

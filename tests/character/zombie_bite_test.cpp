@@ -33,8 +33,8 @@ class Bites : public CharacterTest {
         attack->signal_change_is_attack.connect([this](bool v) { decisions.push_back(v); });
         return attack;
     }
-    CellPlant* plant_at(double x, int hp = 300, PlantType kind = PlantType::P001PeaShooterSingle) {
-        auto built = make_cell_plant(hp, 0, kind);
+    PlantCharacter* plant_at(double x, int hp = 300, PlantType kind = PlantType::P001PeaShooterSingle) {
+        auto built = PlantCharacter::make(hp, 0, kind);
         built->set_position({x, 300});
         return enter(std::move(built));
     }
@@ -64,7 +64,7 @@ TEST_F(Bites, DamagePerStepFollowsTheSpeedProduct) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* attack = zombie_with();
-        CellPlant* plant = plant_at(270);
+        PlantCharacter* plant = plant_at(270);
         frame();
         ASSERT_TRUE(attack->is_attack_res());
         zombie->update_speed_factor(c.value, c.factor);
@@ -85,10 +85,10 @@ TEST_F(Bites, DamagePerStepFollowsTheSpeedProduct) {
 // 300 hit points at 100 per second: 24 steps of 13, the first on the 8th step, 192 steps in all.
 TEST_F(Bites, PlantOf300EatenIn192Steps) {
     zombie_with();
-    CellPlant* plant = plant_at(270);
+    PlantCharacter* plant = plant_at(270);
     frame();
     ASSERT_EQ(decisions, std::vector<bool>{true});
-    const WeakRef<CellPlant> eaten(plant);
+    const WeakRef<PlantCharacter> eaten(plant);
     driver.step_physics(191);
     EXPECT_EQ(hp(plant), 1);
     driver.step_physics(1);
@@ -106,7 +106,7 @@ TEST_F(Bites, NoBiteWithoutEveryCondition) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* attack = zombie_with();
-        CellPlant* plant = plant_at(270);
+        PlantCharacter* plant = plant_at(270);
         frame();
         attack->update_is_attack_factors(c.anim_allows, Factor::Anim);
         if (c.disabled)
@@ -135,7 +135,7 @@ TEST_F(Bites, AttackOnceBitesTheTargetElseTheBrain) {
     attack->attack_once();
     EXPECT_EQ(brain->bitten, 25);
     brain->free_now();
-    CellPlant* plant = plant_at(270);
+    PlantCharacter* plant = plant_at(270);
     frame();
     ASSERT_EQ(attack->detect_component()->enemy_can_be_attacked(), plant);
     attack->attack_once();
@@ -160,11 +160,11 @@ TEST_F(Bites, LadderPlacedOnceInPlaceOfABite) {
         SCOPED_TRACE(c.name);
         auto* attack = zombie_with<AttackComponentZombieLadder>();
         auto* cell = root()->add_child(std::make_unique<PlantCell>());
-        CellPlant* norm = plant_at(270);
+        PlantCharacter* norm = plant_at(270);
         norm->cell = cell;
         norm->can_ladder = c.norm_takes_ladder;
         cell->set_plant_in_cell(PlacePlantInCell::Norm, *norm);
-        CellPlant* shell = nullptr;
+        PlantCharacter* shell = nullptr;
         if (c.shell) {
             shell = plant_at(270, 300, PlantType::P031Pumpkin);
             shell->cell = cell;
@@ -173,7 +173,7 @@ TEST_F(Bites, LadderPlacedOnceInPlaceOfABite) {
         std::vector<LawnPlant*> ladders;
         attack->signal_ladder.connect([&](LawnPlant* p) { ladders.push_back(p); });
         frame();
-        CellPlant* bitten = shell ? shell : norm;
+        PlantCharacter* bitten = shell ? shell : norm;
         ASSERT_EQ(attack->detect_component()->enemy_can_be_attacked(), bitten);
         driver.step_physics(16);
         const int steps_bitten = c.ladder ? 1 : 2;
