@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +34,8 @@ Area2D* add_area(Node& parent, Node& owner, const char* name, uint32_t layer, ui
     area->set_monitorable(layer != 0);
     area->set_position(offset);
     Area2D* added = CharacterSceneBuilder::add_owned(parent, std::move(area), owner);
-    CharacterSceneBuilder::add_owned(*added, std::make_unique<CollisionShape2D>(Shape2D::rectangle(size)), owner);
+    CharacterSceneBuilder::add_owned(*added, std::make_unique<CollisionShape2D>(Shape2D::rectangle(size)),
+                                     owner);
     return added;
 }
 
@@ -54,17 +56,20 @@ class Jumping : public ProduceTest {
 
     void SetUp() override {
         ProduceTest::SetUp();
+        services = root()->children();
         open_jump_battle();
     }
     void open_jump_battle() {
         open_battle();
         bullets = battle->make_child<Node2D>(std::string(battle_nodes::kBullets));
     }
-    // Frees the scene of a case and opens a fresh battle.
+    // Frees the scene of a case (not the services) and opens a fresh battle.
     void next_case() {
         std::vector<Node*> all = root()->children();
-        for (Node* node : all)
-            node->free_now();
+        for (Node* node : all) {
+            if (std::ranges::find(services, node) == services.end())
+                node->free_now();
+        }
         Global::singleton()->set_main_game(nullptr);
         seen = {};
         cell_ = nullptr;
@@ -75,12 +80,13 @@ class Jumping : public ProduceTest {
         auto built = make_zombie(kHp);
         built->lane = 0;
         built->set_position(kAt);
-        auto* jump = CharacterSceneBuilder::add_owned(*built, std::make_unique<JumpComponent>(), *built, true);
+        auto* jump =
+            CharacterSceneBuilder::add_owned(*built, std::make_unique<JumpComponent>(), *built, true);
         add_area(*jump, *built, JumpComponent::kJumpAreaName, 0,
                  collision_layers::kPlantDetection | collision_layers::kZombieDetection | kProjectileLayer,
                  {-40, -60}, {80, 20});
-        add_area(*jump, *built, JumpComponent::kBrainAreaName, 0, collision_layers::kItemDetection, {-40, -60},
-                 {80, 20});
+        add_area(*jump, *built, JumpComponent::kBrainAreaName, 0, collision_layers::kItemDetection,
+                 {-40, -60}, {80, 20});
         if (before_ready)
             before_ready(*built, *jump);
         zombie = enter(std::move(built));
@@ -135,6 +141,7 @@ class Jumping : public ProduceTest {
     }
     double x() const { return zombie->global_position().x; }
 
+    std::vector<Node*> services;
     TestZombie* zombie = nullptr;
     Node2D* bullets = nullptr;
     PlantCell* cell_ = nullptr;
@@ -146,41 +153,42 @@ class Jumping : public ProduceTest {
 TEST_F(Jumping, WhatStartsAJump) {
     struct Case {
         std::string name;
-        std::function<void(Jumping&)> put;
+        std::function<void()> put;
         bool starts;
         bool compensate;
     };
     const Case cases[] = {
-        {"nothing but its own boxes", [](Jumping&) {}, false, false},
-        {"a normal plant", [](Jumping& t) { t.plant_at(280, kPlantNorm); }, true, true},
-        {"a low plant", [](Jumping& t) { t.plant_at(280, kPlantLow); }, true, true},
-        {"a floating plant", [](Jumping& t) { t.plant_at(280, kPlantFloat); }, false, false},
-        {"a ground spike", [](Jumping& t) { t.plant_at(280, kPlantDown); }, false, false},
+        {"nothing but its own boxes", [] {}, false, false},
+        {"a normal plant", [this] { plant_at(280, kPlantNorm); }, true, true},
+        {"a low plant", [this] { plant_at(280, kPlantLow); }, true, true},
+        {"a floating plant", [this] { plant_at(280, kPlantFloat); }, false, false},
+        {"a ground spike", [this] { plant_at(280, kPlantDown); }, false, false},
         {"a normal plant on a laddered cell",
-         [](Jumping& t) {
-             t.plant_at(280, kPlantNorm);
+         [this] {
+             plant_at(280, kPlantNorm);
              lk::test::LogCapture quiet;
-             t.cell()->be_ladder();
+             cell()->be_ladder();
          },
          false, false},
-        {"a normal zombie", [](Jumping& t) { t.zombie_at(280); }, true, false},
-        {"a jumping zombie", [](Jumping& t) { t.zombie_at(280, Zombie000Base::kIsJump); }, false, false},
-        {"a zombie in the air", [](Jumping& t) { t.zombie_at(280, Zombie000Base::kIsSky); }, false, false},
-        {"a projectile", [](Jumping& t) { t.projectile_at(280); }, true, false},
-        {"a stray object outside the projectile container",
-         [](Jumping& t) { t.projectile_at(280, t.battle); }, false, false},
-        {"a brain", [](Jumping& t) { t.item_at(280, ItemType::Brain); }, false, false},
+        {"a normal zombie", [this] { zombie_at(280); }, true, false},
+        {"a jumping zombie", [this] { zombie_at(280, Zombie000Base::kIsJump); }, false, false},
+        {"a zombie in the air", [this] { zombie_at(280, Zombie000Base::kIsSky); }, false, false},
+        {"a projectile", [this] { projectile_at(280); }, true, false},
+        {"a stray object outside the projectile container", [this] { projectile_at(280, battle); }, false,
+         false},
+        {"a brain", [this] { item_at(280, ItemType::Brain); }, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         JumpComponent* jump = jumper();
-        c.put(*this);
+        c.put();
         frame();
         EXPECT_EQ(seen.start, c.starts ? 1 : 0);
         EXPECT_EQ(jump->is_jumping(), c.starts);
         EXPECT_EQ(jump->is_jump_compensate(), c.compensate);
-        if (c.compensate)
+        if (c.compensate) {
             EXPECT_DOUBLE_EQ(jump->jump_plant_position_x(), 280.0);
+        }
         next_case();
     }
 }
@@ -286,10 +294,8 @@ TEST_F(Jumping, TheShadowStaysWithinTheLimitOverAPlant) {
         double expected;
     };
     const Case cases[] = {
-        {"short of the limit", true, false, 250.0, 250.0},
-        {"at the limit", true, false, 240.0, 240.0},
-        {"past the limit", true, false, 200.0, 240.0},
-        {"over a zombie", false, false, 200.0, 200.0},
+        {"short of the limit", true, false, 250.0, 250.0}, {"at the limit", true, false, 240.0, 240.0},
+        {"past the limit", true, false, 200.0, 240.0},     {"over a zombie", false, false, 200.0, 200.0},
         {"after the landing", true, true, 200.0, 200.0},
     };
     for (const Case& c : cases) {
@@ -394,8 +400,9 @@ TEST_F(Jumping, EnablingJumpsOnlyWhenNoReasonDisablesAnyMore) {
         EXPECT_EQ(seen.start, 0) << "Death still disables";
         frame(c.frames_after_first_enabling);
         EXPECT_EQ(seen.start, 0);
-        if (c.frames_after_first_enabling > 0)
+        if (c.frames_after_first_enabling > 0) {
             EXPECT_FALSE(area->monitoring());
+        }
         jump->enable_component(Reason::Death);
         EXPECT_EQ(seen.start, c.starts_at_once);
         frame(2);
@@ -411,7 +418,7 @@ TEST_F(Jumping, AComponentDisabledByItsSceneJumpsOnceEnabled) {
     frame(2);
     EXPECT_EQ(seen.start, 0);
     jump->enable_component(Reason::Default);
-    frame();
+    frame(2);  // the area monitors from the end of the frame and reports the plant at the next step
     EXPECT_EQ(seen.start, 1);
 }
 

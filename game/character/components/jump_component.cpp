@@ -106,7 +106,8 @@ void JumpComponent::_on_jump_area_entered(Area2D* area) {
 
 void JumpComponent::_on_jump_area_exited(Area2D* area) {
     const Object* candidate = area ? area->owner_object() : nullptr;
-    auto found = std::ranges::find_if(watched_, [&](const Watched& w) { return w.zombie.get() == candidate; });
+    auto found =
+        std::ranges::find_if(watched_, [&](const Watched& w) { return w.zombie.get() == candidate; });
     if (!candidate || found == watched_.end())
         return;
     found->zombie->signal_status_update.disconnect(found->connection);
