@@ -60,8 +60,9 @@ class Zombie000Base : public Character000Base {
 
     // Settings of the kind's scene.
     int init_be_attack_status = kIsNorm;
-    bool is_ignore_ladder = false;             // bites laddered plants and never climbs
-    bool is_trigger_squash_pos_judge = false;  // squash-like plants count it only once it has passed them
+    bool is_ignore_ladder = false;               // bites laddered plants and never climbs
+    bool is_trigger_squash_pos_judge = false;    // squash-like plants count it only once it has passed them
+    bool is_trigger_tall_nut_stop_jump = false;  // a tall plant may stop its current jump
 
     // State.
     int curr_wave = -1;
@@ -99,6 +100,8 @@ class Zombie000Base : public Character000Base {
     void update_move_dir_y_correct(Vector2 direction);
     // A ladder on the lawn lifts the zombie over it.
     void start_climbing_ladder();
+    // A tall plant stops the zombie's jump over it; nothing for a zombie that does not jump.
+    virtual void jump_be_stop(const Character000Base& /*plant*/) {}
     // Holds the walk for kSwimmingChangeSeconds, then shows the shadow exactly when not swimming.
     virtual void change_is_swimming(bool value);
 
