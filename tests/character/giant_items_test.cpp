@@ -36,6 +36,13 @@ class GiantItems : public CharacterTest {
         return made;
     }
     void frame() { driver.frame(SceneTree::kPhysicsStep); }
+    // Two frames for the detector to see what is in its rays, then one whole swing.
+    void swing(AttackComponentZombieGargantuar& smash) {
+        frame();
+        frame();
+        smash.anim_start();
+        smash.attack_once();
+    }
 
     TestZombie* zombie = nullptr;
 };
@@ -44,17 +51,11 @@ class GiantItems : public CharacterTest {
 TEST_F(GiantItems, TheGargantuarBreaksAVaseAndFlattensABrain) {
     auto* smash = giant<AttackComponentZombieGargantuar, DetectComponent>();
     TestItem* pot = item(ItemType::Pot);
-    frame();
-    frame();
-    smash->anim_start();
-    smash->attack_once();
+    swing(*smash);
     EXPECT_EQ(pot->opened, 1);
     pot->free_now();
     TestItem* brain = item(ItemType::Brain);
-    frame();
-    frame();
-    smash->anim_start();
-    smash->attack_once();
+    swing(*smash);
     EXPECT_EQ(brain->flattened, 1);
 }
 
@@ -62,16 +63,10 @@ TEST_F(GiantItems, TheGargantuarBreaksAVaseAndFlattensABrain) {
 TEST_F(GiantItems, ItemsOutOfReachAreNotStruckAtTheNextSwing) {
     auto* smash = giant<AttackComponentZombieGargantuar, DetectComponent>();
     TestItem* pot = item(ItemType::Pot);
-    frame();
-    frame();
-    smash->anim_start();
-    smash->attack_once();
+    swing(*smash);
     ASSERT_EQ(pot->opened, 1);
     pot->set_position({900, 300});
-    frame();
-    frame();
-    smash->anim_start();
-    smash->attack_once();
+    swing(*smash);
     EXPECT_EQ(pot->opened, 1);
     EXPECT_EQ(smash->pot(), nullptr);
 }
