@@ -19,10 +19,7 @@
 
 namespace lk::game {
 
-CreateSunComponent::CreateSunComponent() : ComponentNormBase("CreateSunComponent") {
-    timer_ = make_child<ProductionTimer>("CreateSunTimer");
-    timer_->timeout.connect(this, [this] { _on_create_sun_timer_timeout(); });
-}
+CreateSunComponent::CreateSunComponent() : ProducerComponentBase("CreateSunComponent", "CreateSunTimer") {}
 
 void CreateSunComponent::_on_be_eat_once() {
     if (remaining_sun_on_zombie_mode <= 0)
@@ -37,11 +34,8 @@ void CreateSunComponent::_on_character_death() {
 }
 
 void CreateSunComponent::_ready() {
-    const Global* global = Global::singleton();
-    if (!global || !global->main_game())
+    if (!start_in_battle())
         return;
-    in_battle_ = true;
-    timer_->start_drawn(create_time_range_first);
     if (EventBus* bus = EventBus::singleton()) {
         bus->subscribe(events::kMainGameProgressUpdate,
                        {this, "_on_main_game_progress_update", [this](const VariantList& args) {
@@ -52,25 +46,6 @@ void CreateSunComponent::_ready() {
 
 void CreateSunComponent::_on_main_game_progress_update(int progress) {
     change_is_enabling(progress == kMainGameProgress, E_IsEnableFactor::MainGameProgress);
-}
-
-void CreateSunComponent::enable_component(E_IsEnableFactor factor) {
-    ComponentNormBase::enable_component(factor);
-    if (is_enabling() && in_battle_)
-        timer_->restart_last();
-}
-
-void CreateSunComponent::disable_component(E_IsEnableFactor factor) {
-    ComponentNormBase::disable_component(factor);
-    timer_->stop();
-}
-
-void CreateSunComponent::owner_update_speed(double speed_product) {
-    timer_->update_speed(speed_product);
-}
-
-void CreateSunComponent::change_production_interval() {
-    timer_->start_drawn(create_time_range_other);
 }
 
 void CreateSunComponent::_spawn_sun() {
@@ -139,11 +114,11 @@ void CreateSunComponent::create_sun() {
     tween->tween_method<Color>(glowing, glow, kSunGlow, BodyCharacter::kWhite, kGlowTime);
 }
 
-void CreateSunComponent::_on_create_sun_timer_timeout() {
+void CreateSunComponent::on_production_timeout() {
     if (const auto* plant = dynamic_cast<const LawnPlant*>(owner()); plant && plant->plant_cell())
         can_produce_suns = plant->plant_cell()->can_produce_sun;
     if (!can_produce_suns) {
-        timer_->restart_last();
+        timer().restart_last();
         return;
     }
     create_sun();

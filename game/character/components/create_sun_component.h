@@ -6,23 +6,21 @@
 // the owner's body through its CreateSunColor layer for 0.5 s, throws num_create_sun suns, and dims it
 // again over 0.5 s. The component follows the battle's progress: it is off outside the main phase.
 //
-// Outside a battle it stays idle for its whole life (no timer, no subscription). It starts enabled
-// whatever is_enable_default says. In the mode where the player plays the zombies, the plant disables it
-// for GameMode and instead hands out a store of suns: one per bite (_on_be_eat_once), the rest when it
-// dies (_on_character_death), without the glow.
+// The timing is ProducerComponentBase's; outside a battle it does not subscribe either. In the mode
+// where the player plays the zombies, the plant disables it for GameMode and instead hands out a store
+// of suns: one per bite (_on_be_eat_once), the rest when it dies (_on_character_death), without the glow.
 //
 // The owning plant connects its speed product to owner_update_speed.
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "game/character/components/component_norm_base.h"
-#include "game/character/components/production_timer.h"
+#include "game/character/components/producer_component_base.h"
 
 namespace lk::game {
 
 class BodyCharacter;
 class Sun;
 
-class CreateSunComponent : public ComponentNormBase {
+class CreateSunComponent : public ProducerComponentBase {
   public:
     // The battle's progress value of its main phase, as "main_game_progress_update" carries it.
     static constexpr int kMainGameProgress = 4;
@@ -40,15 +38,11 @@ class CreateSunComponent : public ComponentNormBase {
     int sun_value = 25;
     WeakRef<Node2D> marker_2d_create_sun;  // where suns appear; the component itself when unset
     int num_create_sun = 1;
-    Vector2 create_time_range_first{3.0, 12.5};
-    Vector2 create_time_range_other{23.5, 25.0};
     // State.
     bool can_produce_suns = true;
     int remaining_sun_on_zombie_mode = 8;
 
-    ProductionTimer& create_sun_timer() const { return *timer_; }
-    double create_speed() const { return timer_->create_speed(); }
-    double create_interval() const { return timer_->create_interval(); }
+    ProductionTimer& create_sun_timer() const { return timer(); }
 
     // The zombie-side mode's hand-outs.
     void _on_be_eat_once();
@@ -56,25 +50,19 @@ class CreateSunComponent : public ComponentNormBase {
 
     void _ready() override;
     void _on_main_game_progress_update(int progress);
-    void enable_component(E_IsEnableFactor factor) override;
-    void disable_component(E_IsEnableFactor factor) override;
-    void owner_update_speed(double speed_product) override;
-    // Draws the next later interval and starts the timer with it.
-    void change_production_interval();
     // Plays "Throw1" once and throws num_create_sun suns.
     void _spawn_sun();
     // The glow around a _spawn_sun.
     void create_sun();
     void change_sun_value(int value) { sun_value = value; }
 
+  protected:
+    void on_production_timeout() override;
+
   private:
-    void _on_create_sun_timer_timeout();
     BodyCharacter* body() const;
     // Up 15 px and down 45 px while drifting sideways: it lands 30 px below where it appeared.
     void throw_sun(Sun& sun) const;
-
-    ProductionTimer* timer_;
-    bool in_battle_ = false;
 };
 
 }  // namespace lk::game
