@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/io/file_ops.h"
@@ -141,17 +142,38 @@ Result<fs::path> progress_path(const std::string& user) {
     return global->user_manager()->user_file(user, SaveService::SaveGameFileName);
 }
 
-}  // namespace
-
-GlobalGameState* SaveService::state() {
+GlobalGameState* state() {
     Global* global = Global::singleton();
     return global ? &global->global_game_state() : nullptr;
 }
 
-std::string SaveService::current_user() {
+std::string current_user() {
     const Global* global = Global::singleton();
     return global && global->user_manager() ? global->user_manager()->curr_user_name() : std::string();
 }
+
+// The current profile's progress in memory and its file as read, or none when there is no profile, no
+// state or no path for its file.
+struct CurrentProgress {
+    std::string user;
+    GlobalGameState& progress;
+    fs::path path;
+    ProgressFile file;
+};
+
+std::optional<CurrentProgress> read_current_progress() {
+    std::string user = current_user();
+    GlobalGameState* progress = state();
+    if (user.empty() || !progress)
+        return std::nullopt;
+    auto path = progress_path(user);
+    if (!path)
+        return std::nullopt;
+    ProgressFile file = read_progress(*path);
+    return CurrentProgress{std::move(user), *progress, std::move(*path), std::move(file)};
+}
+
+}  // namespace
 
 bool SaveService::save_now() {
     return write_progress("全局存档跳过：未登录用户或用户名为空", "❌ 全局存档失败：GlobalGameState 未就绪",
@@ -191,44 +213,32 @@ bool SaveService::write_progress(std::string_view skip_line, std::string_view mi
 }
 
 void SaveService::load_global_game_data() {
-    const std::string user = current_user();
-    GlobalGameState* progress = state();
-    if (user.empty() || !progress)
+    std::optional<CurrentProgress> current = read_current_progress();
+    if (!current)
         return;
-    auto path = progress_path(user);
-    if (!path)
-        return;
-    const ProgressFile file = read_progress(*path);
-    switch (file.state) {
+    switch (current->file.state) {
         case FileState::Missing:
-            progress->reset_to_defaults();
+            current->progress.reset_to_defaults();
             break;
         case FileState::Damaged:
-            if (loaded_user_ == user) {
+            if (loaded_user_ == current->user) {
                 print_line("the progress in memory is kept and will be saved again");
             } else {
-                progress->reset_to_defaults();
+                current->progress.reset_to_defaults();
                 print_line("the profile starts from a new profile's progress");
             }
             break;
         case FileState::Read:
-            apply(file.object, *path, *progress);
+            apply(current->file.object, current->path, current->progress);
             break;
     }
-    loaded_user_ = user;
+    loaded_user_ = current->user;
 }
 
 void SaveService::load_selected_cards() {
-    const std::string user = current_user();
-    GlobalGameState* progress = state();
-    if (user.empty() || !progress)
-        return;
-    auto path = progress_path(user);
-    if (!path)
-        return;
-    const ProgressFile file = read_progress(*path);
-    if (file.state != FileState::Damaged)
-        progress->selected_cards = read_selected_cards(file.object, *path);
+    std::optional<CurrentProgress> current = read_current_progress();
+    if (current && current->file.state != FileState::Damaged)
+        current->progress.selected_cards = read_selected_cards(current->file.object, current->path);
 }
 
 void SaveService::start_autosave(double interval) {

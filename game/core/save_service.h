@@ -54,8 +54,6 @@ class SaveService : public Node {
   private:
     // Writes the progress; the skip and failure lines name the operation.
     bool write_progress(std::string_view skip_line, std::string_view missing_state_line, bool announce);
-    static GlobalGameState* state();
-    static std::string current_user();
 
     Timer* autosave_timer_ = nullptr;
     std::string loaded_user_;  // whose progress the memory holds ("" for the defaults)
