@@ -36,6 +36,7 @@ class DetectComponent;
 class LevelInfo;
 class MainGameSlope;
 class PlantCellManager;
+class WaveProgressDisplay;
 
 class MainGameManager : public Node2D {
   public:
@@ -100,6 +101,10 @@ class MainGameManager : public Node2D {
     Node2D* canvas_layer_card_slot_front() const { return canvas_layer_card_slot_front_; }
     // The round label, on the interface layer.
     LevelInfo& level_info() const { return *level_info_; }
+    // The progress bar and wave banners, or null while the battle has none. The display is a node of
+    // this battle and lives as long as it.
+    WaveProgressDisplay* wave_progress_display() const { return wave_progress_display_; }
+    void set_wave_progress_display(WaveProgressDisplay* display) { wave_progress_display_ = display; }
     // The roof's slope pieces, or null on a flat lawn.
     MainGameSlope* main_game_slope() const;
     // A sub-manager of Manager by its name, or null.
@@ -180,6 +185,7 @@ class MainGameManager : public Node2D {
     Node2D* card_slot_container_;
     Node2D* canvas_layer_card_slot_front_;
     LevelInfo* level_info_;
+    WaveProgressDisplay* wave_progress_display_ = nullptr;
 };
 
 }  // namespace lk::game
