@@ -3,13 +3,17 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/physics/area_2d.h"
+#include "engine/physics/collision_shape_2d.h"
 #include "engine/scene/scene_library.h"
 #include "game/character/character_000_base.h"
+#include "game/character/collision_layers.h"
 #include "game/character/components/hurt_box_component.h"
 #include "game/core/global.h"
 #include "game/core/random_source.h"
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
+#include "game/main_game_item/plant_cell/plant_cell_button.h"
 
 namespace lk::game {
 
@@ -49,6 +53,18 @@ PlantCell::PlantCell(PlantCellType plant_cell_type, Vector2 size)
         containers_[i] = make_child<Node2D>(kContainerNames[i]);
         containers_[i]->set_position(places[i]);
     }
+    button_ = make_child<PlantCellButton>(size);
+    button_->mouse_entered.connect(this, [this] { _on_mouse_entered(); });
+    button_->mouse_exited.connect(this, [this] { _on_mouse_exited(); });
+    button_->pressed.connect(this, [this] { _on_pressed(); });
+    button_->pointer_moved.connect(this, [this](Vector2 at) { set_mouse_local_position(at); });
+    // Reports the zombies whose real hurt box comes onto the cell.
+    area_ = make_child<Area2D>("Area2D");
+    area_->set_collision_layer(0);
+    area_->set_collision_mask(collision_layers::kZombieHurt);
+    area_->set_monitorable(false);
+    area_->set_position(size / 2.0);
+    area_->make_child<CollisionShape2D>(Shape2D::rectangle(size));
 }
 
 void PlantCell::_enter_tree() {
