@@ -119,9 +119,12 @@ class PlantCell : public Node2D {
     PlacePlantInCell get_plant_place_from_mouse_pos() const;
 
     // A ladder leans on the cell (its scene is added when one is registered); every live plant announces
-    // the change. ladder_loss only clears the state and announces again.
+    // the change. ladder_loss only clears the state and announces again. ladder_death ends the cell's
+    // ladder as its own death does (a ladder without that operation is freed), so the cell leaves its
+    // ladder state also when no ladder scene stands on it.
     void be_ladder();
     void ladder_loss();
+    void ladder_death();
     // The plant a ladder goes on: the Shell plant, else a Norm plant of a kind that takes ladders.
     LawnPlant* get_plant_ladder() const;
 
