@@ -376,6 +376,18 @@ void MainGameManager::load_game_main_game() {
         cards->load_game_data_card_manager(save.card_manager_data);
 }
 
+void MainGameManager::re_main_game() {
+    if (!game_para)
+        return;
+    game_para->delete_game_data();
+    if (Global* global = Global::singleton()) {
+        game_para->update_level_state_data(
+            global->global_game_state(),
+            {{std::string(LevelStateTable::kIsHaveMultiRoundSaveGameData), Variant(false)},
+             {std::string(LevelStateTable::kCurrGameRound), Variant(curr_game_round_)}});
+    }
+}
+
 void MainGameManager::start_pause_on_re_choose_card_progress() {
     is_pause_on_re_choose_card_ = true;
     camera_2d_->set_process_mode(ProcessMode::Always);

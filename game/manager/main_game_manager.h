@@ -123,6 +123,8 @@ class MainGameManager : public Node2D {
     void start_next_round_game();
     void save_game_main_game();
     void load_game_main_game();
+    // Deletes the level's round save and records in its entry that none is kept (with the round).
+    void re_main_game();
     void start_pause_on_re_choose_card_progress();
     void end_pause_on_re_choose_card_progress();
 
