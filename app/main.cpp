@@ -28,6 +28,7 @@
 #include "game/main_game_item/sun.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/resources/level_date_resource/level_check.h"
+#include "game/ui/damaged_files_notice.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
     } close_sound;
     lk::SceneTree tree;
     lk::Gui gui(tree);
+    const std::string started = lk::game::DamagedFileScan::stamp_now();
     lk::game::start_services(tree);
     lk::register_test_screen(lk::SceneLibrary::singleton());
     lk::game::MainGameScenes::register_scenes(lk::SceneLibrary::singleton());
@@ -123,6 +125,7 @@ int main(int argc, char** argv) {
     if (screen.empty())
         return 2;
     tree.change_scene(screen);
+    lk::game::DamagedFilesNotice::show_if_any(tree, lk::game::DamagedFileScan::since(started));
     lk::DisplayState::singleton().set_fullscreen(options.fullscreen);
 
     int64_t frame = 0;
