@@ -47,10 +47,13 @@ class RecordingBattle : public MainGameManager {
   public:
     explicit RecordingBattle(BattleTest& test) : test_(test) {}
 
+    // Whether the card manager had a chooser to open.
+    bool has_chooser = true;
+
   protected:
     void zombie_show_in_start() override;
     void zombie_show_in_start_delete() override;
-    void card_slot_appear_choose() override;
+    bool card_slot_appear_choose() override;
     void card_slot_update_main_game() override;
     void start_zombie_game(int start_time) override;
 
@@ -86,6 +89,7 @@ class BattleTest : public lk::test::TempFolderTest {
         set_data_dir_override(path("data"));
         ServiceImplementations services;
         services.user_manager = std::make_unique<ProfileStub>();
+        services.config_service = std::make_unique<ConfigService>();
         lk::test::LogCapture quiet;
         start_services(tree, std::move(services));
         register_scenes(SceneLibrary::singleton());
@@ -113,8 +117,10 @@ class BattleTest : public lk::test::TempFolderTest {
     // the hand is the real one or a recording stand-in.
     RecordingBattle& open(Ref<ResourceLevelData> level, int lanes = 5, bool real_hand = false,
                           bool real_cards = false) {
-        Global::singleton()->game_para = Ref<RefCounted>(level.get());
+        Global::singleton()->game_para = Ref<RefCounted>(run_as_test ? nullptr : level.get());
         auto battle = std::make_unique<RecordingBattle>(*this);
+        if (run_as_test)
+            battle->game_para = level;
         for (std::string_view name : MainGameManager::kSubManagerOrder) {
             if (name == "PlantCellManager") {
                 auto lawn = std::make_unique<PlantCellManager>();
@@ -161,6 +167,8 @@ class BattleTest : public lk::test::TempFolderTest {
         return names;
     }
 
+    // When set before open(), the battle runs on its own record, as a test level.
+    bool run_as_test = false;
     // When set before open(), stands in for the zombie manager.
     std::unique_ptr<MainGameSubManager> zombie_manager;
     SceneTree tree;
@@ -181,8 +189,9 @@ inline void RecordingBattle::zombie_show_in_start() {
 inline void RecordingBattle::zombie_show_in_start_delete() {
     test_.note("preview gone");
 }
-inline void RecordingBattle::card_slot_appear_choose() {
+inline bool RecordingBattle::card_slot_appear_choose() {
     test_.note("chooser");
+    return has_chooser;
 }
 inline void RecordingBattle::card_slot_update_main_game() {
     test_.note("bank");

@@ -193,7 +193,7 @@ TEST_F(CellBlows, ASecondCraterRestartsTheFirst) {
     seconds(15);
     here.create_crater(40);
     EXPECT_EQ(crater_of(here), hole);
-    EXPECT_EQ(here.child_count(), 6) << "the five plant containers and one crater";
+    EXPECT_EQ(here.child_count(), 8) << "the five plant containers, the button, the area and one crater";
     EXPECT_EQ(hole->stage(), 1);
     EXPECT_EQ(here.curr_condition(), 17) << "the terrain is flipped once";
     seconds(39.9);
