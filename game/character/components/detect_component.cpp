@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/character/character_000_base.h"
 #include "game/character/zombie/zombie_000_base.h"
+#include "game/core/character_registry.h"
 #include "game/main_game_item/plant_cell/lawn_plant.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 
@@ -68,7 +69,7 @@ void DetectComponent::_ready() {
     if (is_battle_wide) {
         update_curr_collision_lay(kLookForZombies);
     } else if (character && character->character_type() == CharacterType::Plant &&
-               character->get_plant_type() != PlantType::P055Grass) {
+               !CharacterRegistry::plant_has_rule(character->get_plant_type(), PlantRule::LooksForPlants)) {
         update_curr_collision_lay(kLookForZombies);
     } else if (character && character->character_type() != CharacterType::Null) {
         update_curr_collision_lay(kLookForPlants);
@@ -218,7 +219,8 @@ std::optional<bool> DetectComponent::_on_detect_character(Character000Base* enem
     enemy_can_be_attacked_ = target;
     watch_death(*target);
     const auto* fleeing = dynamic_cast<const Zombie000Base*>(owner_character());
-    if (fleeing && fleeing->is_run_end && enemy->get_plant_type() == PlantType::P054Coriander)
+    if (fleeing && fleeing->is_run_end &&
+        CharacterRegistry::plant_has_rule(enemy->get_plant_type(), PlantRule::RepelsFleeingZombies))
         return false;
     signal_can_attack.emit();
     return true;
