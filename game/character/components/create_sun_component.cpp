@@ -13,8 +13,8 @@
 #include "game/core/random_source.h"
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
+#include "game/main_game_item/plant_cell/lawn_cell.h"
 #include "game/main_game_item/plant_cell/lawn_plant.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/main_game_item/sun.h"
 
 namespace lk::game {
@@ -114,7 +114,7 @@ void CreateSunComponent::create_sun() {
 
 void CreateSunComponent::on_production_timeout() {
     if (const auto* plant = dynamic_cast<const LawnPlant*>(owner()); plant && plant->plant_cell())
-        can_produce_suns = plant->plant_cell()->can_produce_sun;
+        can_produce_suns = plant->plant_cell()->produces_sun();
     if (!can_produce_suns) {
         timer().restart_last();
         return;
