@@ -20,6 +20,7 @@
 #include "engine/time/realtime_driver.h"
 #include "engine/time/scene_tree.h"
 #include "engine/ui/gui.h"
+#include "game/character/zombie/zombie_001_norm.h"
 #include "game/core/first_scene.h"
 #include "game/core/game_info.h"
 #include "game/core/random_source.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     lk::game::MainGameScenes::register_scenes(lk::SceneLibrary::singleton());
     lk::game::DoomShroomCrater::register_scene(lk::SceneLibrary::singleton());
     lk::game::Sun::register_scene(lk::SceneLibrary::singleton());
+    lk::game::Zombie001Norm::register_scene(lk::SceneLibrary::singleton());
     const std::string screen =
         level_file.empty() ? first_screen(options) : lk::game::MainGameScenes::open_level_file(level_file);
     if (screen.empty())

@@ -37,6 +37,7 @@ class LevelInfo;
 class MainGameSlope;
 class PlantCellManager;
 class WaveProgressDisplay;
+class ZombieManager;
 
 class MainGameManager : public Node2D {
   public:
@@ -111,6 +112,7 @@ class MainGameManager : public Node2D {
     MainGameSubManager* sub_manager(std::string_view name) const;
     PlantCellManager* plant_cell_manager() const;
     CardManager* card_manager() const;
+    ZombieManager* zombie_manager() const;
 
     // Developer switches of the node, for a battle run directly; a level file cannot set them.
     void set_test_change_sun_value(int value);
@@ -134,8 +136,8 @@ class MainGameManager : public Node2D {
     // The shopkeeper's dialog; ends when he has left.
     virtual Task crazy_ulbo_dialog() { co_return; }
     // The zombies standing on the street before the battle, and their removal.
-    virtual void zombie_show_in_start() {}
-    virtual void zombie_show_in_start_delete() {}
+    virtual void zombie_show_in_start();
+    virtual void zombie_show_in_start_delete();
     // The seed chooser coming in, and going out (ends when it is out).
     virtual void card_slot_appear_choose();
     virtual Task card_slot_disappear_choose();
@@ -148,7 +150,7 @@ class MainGameManager : public Node2D {
     // The three words "ready, set, plant", each shown for kReadySetPlantWordSeconds of game time.
     virtual Task ready_set_plant();
     // The zombies start; the first wave comes start_time seconds later.
-    virtual void start_zombie_game(int /*start_time*/) {}
+    virtual void start_zombie_game(int start_time);
 
   private:
     // Refuses a record that cannot be played here: reports and returns to the start menu.
