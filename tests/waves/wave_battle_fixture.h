@@ -7,13 +7,12 @@
 
 #include "battle/battle_fixture.h"
 #include "engine/scene/scene_library.h"
-#include "game/character/zombie/zombie_001_norm.h"
 #include "game/core/random_source.h"
 #include "game/main_game_item/scenery/zombie_row.h"
-#include "game/manager/main_game_scenes.h"
 #include "game/manager/wave_progress_display.h"
 #include "game/manager/zm_zombie_wave_manager.h"
 #include "game/manager/zombie_manager.h"
+#include "game/register_scenes.h"
 
 namespace lk::game::test {
 
@@ -45,8 +44,7 @@ class WaveBattleTest : public BattleTest {
   public:
     void SetUp() override {
         BattleTest::SetUp();
-        MainGameScenes::register_scenes(SceneLibrary::singleton());
-        Zombie001Norm::register_scene(SceneLibrary::singleton());
+        register_scenes(SceneLibrary::singleton());
         RandomSource::global().set_seed(99);
     }
 

@@ -1,14 +1,9 @@
 #include "game/character/zombie/zombie_001_norm.h"
 
-#include "game/character/character_scene_builder.h"
+#include "game/character/character_kind_classes.h"
 
 namespace lk::game {
 
-void Zombie001Norm::register_scene(SceneLibrary& library) {
-    if (library.has(std::string(kScenePath)))
-        return;
-    CharacterSceneBuilder::register_zombie_scene(std::string(kScenePath), ZombieType::Z001Norm,
-                                                 [] { return std::make_unique<Zombie001Norm>(); });
-}
+const ZombieKindClass<Zombie001Norm> kZombie001NormClass{ZombieType::Z001Norm};
 
 }  // namespace lk::game
