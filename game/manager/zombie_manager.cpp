@@ -18,6 +18,7 @@
 #include "game/manager/main_game_manager.h"
 #include "game/manager/zm_zombie_show_in_start.h"
 #include "game/manager/zm_zombie_wave_manager.h"
+#include "game/ui/ui_look.h"
 
 namespace lk::game {
 
@@ -64,6 +65,8 @@ void ZombieManager::_ready() {
     if (MainGameManager* root = main_game()) {
         if (auto* layer = root->get_node_as<CanvasLayer>("CanvasLayerUI")) {
             auto* label = layer->make_child<Label>("LabelZombieSum");
+            UiLook::dress_title(*label, 14);
+            label->set_mouse_filter(Control::MouseFilter::Ignore);
             label->set_position(kLabelZombieSumPosition);
             label->set_text(std::string(kLabelZombieSumText) + "0");
             label_zombie_sum_ = label;

@@ -53,7 +53,7 @@ class ZombieManager : public MainGameSubManager, public ZombieLanes {
     static constexpr int kLaneFireDamage = 1800;
     static constexpr double kHammerStartSeconds = 2.0;
     static constexpr std::string_view kLabelZombieSumText = "当前僵尸数量：";
-    static constexpr Vector2 kLabelZombieSumPosition{12.0, 572.0};
+    static constexpr Vector2 kLabelZombieSumPosition{6.0, 562.0};
 
     explicit ZombieManager(RandomSource& random = RandomSource::global());
     ~ZombieManager() override;

@@ -7,6 +7,7 @@
 #include "game/character/components/hp_component_zombie.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
+#include "game/core/sound_manager.h"
 #include "waves/wave_battle_fixture.h"
 
 namespace lk::game::test {
@@ -123,6 +124,79 @@ TEST_F(ZombieManagerTest, AGlobalFreezeHoldsUntilItsTimerAndBlocksSeaweed) {
     zombies->zombie_wave_manager().zombie_wave_create_manager().spawn_special_zombie_in_big_wave(true);
     EXPECT_TRUE(log.contains("无水路,无法生成珊瑚僵尸"));
     EXPECT_FALSE(log.has(LogLevel::Error, "冰消珊瑚计时器有误"));
+}
+
+TEST_F(ZombieManagerTest, EachRoundOfAMultiRoundLevelDrawsItsOwnKinds) {
+    using Z = ZombieType;
+    lk::test::LogCapture quiet;
+    zombies->update_multi_round_zombie_refresh_types(1, MainScenes::MainGameFront,
+                                                     ZombieManager::GameBg::FrontDay);
+    EXPECT_EQ(zombies->zombie_refresh_types,
+              (std::vector<Z>{Z::Z001Norm, Z::Z003Cone, Z::Z038Brick, Z::Z005Bucket}));
+    struct Row {
+        int round;
+        size_t further;
+        bool gargantuar, late_giants;
+    };
+    const Row rows[] = {{2, 4, false, false}, {3, 6, false, false}, {4, 8, false, false},
+                        {5, 8, true, false},  {9, 8, true, false},  {10, 8, true, true}};
+    for (const Row& r : rows) {
+        bool saw_gargantuar = false;
+        bool saw_late = false;
+        for (int draw = 0; draw < 40; ++draw) {
+            zombies->update_multi_round_zombie_refresh_types(r.round, MainScenes::MainGameFront,
+                                                             ZombieManager::GameBg::FrontNight);
+            const std::vector<Z>& kinds = zombies->zombie_refresh_types;
+            ASSERT_EQ(kinds.size(), 2 + r.further) << "round " << r.round;
+            EXPECT_EQ(kinds[0], Z::Z001Norm);
+            EXPECT_TRUE(kinds[1] == Z::Z003Cone || kinds[1] == Z::Z006Paper);
+            EXPECT_EQ(std::ranges::count(kinds, Z::Z013Glissor), 0) << "no ice machine at night";
+            for (Z kind : kinds)
+                EXPECT_TRUE(ZombieWaveTables::has_power(kind)) << int(kind);
+            EXPECT_EQ(zombies->is_bungi, std::ranges::count(kinds, Z::Z021Bungi) == 1);
+            saw_gargantuar = saw_gargantuar || std::ranges::count(kinds, Z::Z024Gargantuar) > 0;
+            saw_late = saw_late || std::ranges::count_if(kinds, [](Z k) {
+                                       return k == Z::Z028AngryGargantuar || k == Z::Z035ArmyGargantuar ||
+                                              k == Z::Z037BlackFootball;
+                                   }) > 0;
+        }
+        EXPECT_EQ(saw_gargantuar, r.gargantuar) << "round " << r.round;
+        EXPECT_EQ(saw_late, r.late_giants) << "round " << r.round;
+    }
+}
+
+class SoundsTest : public WaveBattleTest {};
+
+TEST_F(SoundsTest, TheDrumLayerRisesAtTenZombiesAndFallsBelowThreeAndZombiesGroan) {
+    listen();
+    lk::test::LogCapture quiet;
+    play(R"({"look_show_zombie": false, "max_wave": 10, "start_time": 1000, "zombie_refresh_types": [1]})");
+    run_for(5.0);  // the battle's music has started, its drum layer at -100 dB
+    const AudioStreamPlayer& drum = SoundManager::singleton()->bgm_drum_play();
+    std::vector<Zombie000Base*> made;
+    struct Step {
+        int count;  // live zombies after the step
+        double drum_db;
+    };
+    const Step steps[] = {{2, SoundManager::kDrumQuietDb},
+                          {9, SoundManager::kDrumQuietDb},
+                          {10, SoundManager::kDrumLoudDb},
+                          {3, SoundManager::kDrumLoudDb},
+                          {2, SoundManager::kDrumQuietDb}};
+    for (const Step& step : steps) {
+        while (zombies->curr_zombie_num() < step.count)
+            made.push_back(make_zombie(int(made.size()) % 5));
+        while (zombies->curr_zombie_num() > step.count) {
+            made.back()->character_death_disappear();
+            made.pop_back();
+        }
+        run_for(SoundManager::kDrumGlideSeconds + 0.5);
+        EXPECT_NEAR(drum.volume_db(), step.drum_db, 1e-6) << step.count << " zombies";
+    }
+    run_for(ZombieManager::kGroanFirstSeconds);
+    const std::vector<std::string> sounds = played("SFX");
+    EXPECT_TRUE(std::ranges::any_of(
+        sounds, [](const std::string& s) { return s.find("groan") != std::string::npos; }));
 }
 
 class PoolLevelTest : public WaveBattleTest {};
