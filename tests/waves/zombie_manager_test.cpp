@@ -6,12 +6,26 @@
 
 #include "game/character/components/hp_component_zombie.h"
 #include "game/core/event_bus.h"
+#include "game/character/character_scene_builder.h"
+#include "game/core/character_registry.h"
 #include "game/core/event_names.h"
 #include "game/core/sound_manager.h"
 #include "waves/wave_battle_fixture.h"
 
 namespace lk::game::test {
 namespace {
+
+// The boss as the lane fire sees it: its head is down or up, and it records the blasts it takes.
+class BossDouble : public Zombie000Base {
+  public:
+    BossDouble() : Zombie000Base("BossDouble", ZombieType::Z026Zombieboss) {
+        register_method("_is_head_animation", [this](const VariantList&) { return Variant(head_down); });
+    }
+    void be_bomb(int attack_value, bool) override { bombed += attack_value; }
+
+    bool head_down = false;
+    int bombed = 0;
+};
 
 class ZombieManagerTest : public WaveBattleTest {
   public:
@@ -112,11 +126,62 @@ TEST_F(ZombieManagerTest, LaneFireBurnsOneLaneAndTheLeaveCheckRemovesZombiesOffT
     EXPECT_EQ(zombies->all_zombies_1d()[0].get(), other);
 }
 
+TEST_F(ZombieManagerTest, TheLaneFireSparesTheBossUnlessItsHeadIsDownWhereverItStands) {
+    const std::string_view boss_scene = CharacterRegistry::find_zombie_row(ZombieType::Z026Zombieboss)->zombie_scenes.path();
+    CharacterSceneBuilder::register_zombie_scene(std::string(boss_scene), ZombieType::Z026Zombieboss,
+                                                 [] { return std::make_unique<BossDouble>(); });
+    auto make_boss = [this](int lane) {
+        Zombie000Base::InitDict dict{{Zombie000Base::E_ZInitAttr::Lane, Variant(lane)}};
+        return dynamic_cast<BossDouble*>(zombies->create_norm_zombie(
+            ZombieType::Z026Zombieboss, zombies->zombie_row(lane), dict, zombies->lane_spawn_global_position(lane)));
+    };
+    struct Row {
+        const char* what;
+        int boss_lane;
+        bool head_down;
+        int fire_lane;
+        int boss_bombed;
+    };
+    const Row rows[] = {{"boss in the lane, head up", 2, false, 2, 0},
+                        {"boss in the lane, head down", 2, true, 2, 1800},
+                        {"boss elsewhere, head down", 1, true, 2, 1800},
+                        {"boss elsewhere, head up", 1, false, 2, 0}};
+    for (const Row& r : rows) {
+        BossDouble* boss = make_boss(r.boss_lane);
+        ASSERT_NE(boss, nullptr) << r.what;
+        boss->head_down = r.head_down;
+        make_zombie(r.fire_lane);
+        Zombie000Base* spared = make_zombie(3);
+        zombies->jalapeno_bomb_lane_zombie(r.fire_lane);
+        EXPECT_EQ(boss->bombed, r.boss_bombed) << r.what;
+        EXPECT_EQ(in_lane(r.fire_lane), r.boss_lane == r.fire_lane ? 1u : 0u) << r.what << ": the ordinary zombie burns";
+        EXPECT_EQ(in_lane(3), 1u) << r.what;
+        boss->character_death_disappear();
+        spared->character_death_disappear();
+    }
+}
+
+TEST_F(ZombieManagerTest, AFreezeReachesEveryZombieOfTheLanesEvenWhenOneDiesOfIt) {
+    lk::test::LogCapture quiet;
+    Zombie000Base* weak = make_zombie(1);
+    Zombie000Base* second = make_zombie(1, 10.0);
+    Zombie000Base* third = make_zombie(1, 20.0);
+    Zombie000Base* hypnotised = make_zombie(2);
+    hypnotised->be_hypno();
+    weak->be_attacked_bullet(weak->zombie_hp()->get_all_hp() - 1, AttackMode::Real, false, false);
+    zombies->ice_all_zombie(3.0, 5.0);
+    EXPECT_TRUE(weak->is_death);
+    for (const Zombie000Base* zombie : {second, third})
+        EXPECT_EQ(zombie->influence_speed_factor(Character000Base::E_Influence_Speed_Factor::IceFreezeSpeed), 0.0);
+    EXPECT_FALSE(hypnotised->influence_speed_factor(Character000Base::E_Influence_Speed_Factor::IceFreezeSpeed));
+    EXPECT_EQ(in_lane(1), 2u);
+}
+
 TEST_F(ZombieManagerTest, AGlobalFreezeHoldsUntilItsTimerAndBlocksSeaweed) {
+    lk::test::LogCapture log;
     make_zombie(0);
     EventBus::singleton()->push_event(events::kIceAllZombie, VariantList{Variant(3.0), Variant(5.0)});
     EXPECT_TRUE(zombies->is_ice());
-    lk::test::LogCapture log;
     zombies->zombie_wave_manager().zombie_wave_create_manager().spawn_special_zombie_in_big_wave(true);
     EXPECT_TRUE(log.contains("被冰冻无法生成珊瑚僵尸"));
     run_for(3.2);
