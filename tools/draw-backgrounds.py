@@ -604,6 +604,12 @@ def water_colours(night):
     return C["water_dark"], C["water"], C["water_light"]
 
 
+def water_depth(night):
+    """The water's colour from the top coping down: shaded under the edge, clear in the middle."""
+    dark, mid, _ = water_colours(night)
+    return [(0, mix(dark, "#000000", 0.25)), (0.12, mid), (0.85, mid), (1, dark)]
+
+
 def back_house(s, look, rnd, night):
     wall = look("#B9CBD6")
     wall_dark = look("#8FA6B5")
@@ -661,7 +667,7 @@ def coping(s, look, x0, x1, y0, y1):
 
 def pool_water(s, look, night, x0, y0, x1, y1, gid, rounded_end=False):
     dark, mid, light = water_colours(night)
-    fill = s.linear(gid, 0, y0, 0, y1, [(0, mix(dark, "#000000", 0.15)), (0.18, mid), (0.8, mid), (1, dark)])
+    fill = s.linear(gid, 0, y0, 0, y1, water_depth(night))
     if rounded_end:
         r = (y1 - y0) / 2
         s.path("M%s %sL%s %sA%s %s 0 0 1 %s %sL%s %sZ" % tuple(fmt(float(v)) for v in (
@@ -675,8 +681,7 @@ def pool_floor(night):
     look = Look(False)
     s = Svg(720, 167)
     dark, mid, light = water_colours(night)
-    s.rect(0, 0, 720, 167, s.linear("depth", 0, 0, 0, 167,
-                                    [(0, mix(dark, "#000000", 0.25)), (0.12, mid), (0.85, mid), (1, dark)]))
+    s.rect(0, 0, 720, 167, s.linear("depth", 0, 0, 0, 167, water_depth(night)))
     for x in range(0, 721, 24):
         s.line(x, 8, x, 160, light, 1, opacity=0.18)
     for y in range(14, 160, 24):
@@ -694,7 +699,7 @@ def pool_surface(night):
     rnd = random.Random(5 if night else 3)
     dark, mid, light = water_colours(night)
     s.rect(0, 0, 720, 167, s.linear("sheen", 0, 0, 720, 167,
-                                    [(0, "#FFFFFF", 0.18), (0.5, "#FFFFFF", 0.02), (1, dark, 0.2)]))
+                                    [(0, "#FFFFFF", 0.16), (1, "#FFFFFF", 0.02)]))
     for _ in range(26):
         x, y = rnd.uniform(10, 690), rnd.uniform(14, 156)
         w = rnd.uniform(18, 34)

@@ -25,6 +25,14 @@ constexpr int kShotWidth = 1200, kShotHeight = 900;
 constexpr std::string_view kFogPanel = "assets/image/fog/fog_panel.svg";
 constexpr double kFogInPlaceX = 280.0;
 
+// The battle's two camera stops, and the house end (the door overlays and masks) for a reviewer.
+struct View {
+    Vector2 at;
+    const char* suffix;
+};
+constexpr View kViews[] = {
+    {MainGameCamera::kLawnView, ""}, {MainGameCamera::kStreetView, "_street"}, {{-330.0, 0.0}, "_house"}};
+
 struct Shot {
     Bg bg;
     MainScenes scene;  // the battle scene a level of this background plays in
@@ -32,7 +40,7 @@ struct Shot {
 };
 
 // Every background drawn through the software renderer in the layout of its battle scene, seen from the
-// lawn view and from the street view: a picture (more than a few colours), and no two the same.
+// lawn view, the street view and the house: a picture (more than a few colours), and no two the same.
 TEST_F(LawnTest, EachBackgroundIsItsOwnPicture) {
     const Shot shots[] = {
         {Bg::FrontDay, MainScenes::MainGameFront, "front_day"},
@@ -71,8 +79,8 @@ TEST_F(LawnTest, EachBackgroundIsItsOwnPicture) {
         EXPECT_EQ(log.error_count(), 0) << testing::PrintToString(log.lines());
         EXPECT_EQ(Global::singleton()->is_stair, shot.bg == Bg::Stair);
         EXPECT_EQ(Global::singleton()->is_garage, shot.bg == Bg::Garage);
-        for (Vector2 view : {MainGameCamera::kLawnView, MainGameCamera::kStreetView}) {
-            camera->set_position(view);
+        for (const View& view : kViews) {
+            camera->set_position(view.at);
             SoftwareRenderer screen(kShotWidth, kShotHeight);
             Canvas canvas;
             canvas.draw(tree, screen);
@@ -86,8 +94,7 @@ TEST_F(LawnTest, EachBackgroundIsItsOwnPicture) {
             }
             EXPECT_GT(colours.size(), 40u) << "a painted scene, not a few flat colours";
             EXPECT_TRUE(seen.insert(samples).second) << "differs from the others";
-            const bool lawn = view == MainGameCamera::kLawnView;
-            const auto file = folder / (std::string(shot.name) + (lawn ? "" : "_street") + ".png");
+            const auto file = folder / (std::string(shot.name) + view.suffix + ".png");
             EXPECT_TRUE(screen.save_png(file.string()).ok()) << file;
         }
         if (fog)
