@@ -115,15 +115,13 @@ class Svg:
     """An SVG picture built shape by shape. The game's loader rasterises each shape over every row it
     spans, so shapes of the same style are merged into one path: consecutive ones always, and ones
     drawn under a common `batch` name wherever they come (the batch is drawn where its last shape is, so
-    details laid over a row of fills stay on top of all of them).
-    Shapes filled with a gradient in their own bounding box are never merged."""
+    details laid over a row of fills stay on top of all of them)."""
 
     def __init__(self, w, h):
         self.w, self.h = w, h
         self.defs = []
         self.body = []  # text, or [style attributes, list of path data] for a shape
         self.ids = set()
-        self.box_ids = set()
         self.batches = {}
         self.last = None
 
@@ -137,8 +135,7 @@ class Svg:
 
     def el(self, tag, batch=None, **kw):
         style = {k: v for k, v in kw.items() if k not in GEOMETRY and v is not None}
-        paint = " ".join(str(v) for v in style.values())
-        mergeable = not any("url(#%s)" % i in paint for i in self.box_ids)
+        mergeable = True
         key = (batch, tuple(sorted((k, str(v)) for k, v in style.items())))
         d = shape_d(tag, kw)
         if mergeable and batch and key in self.batches:
@@ -193,15 +190,20 @@ class Svg:
                        (fmt(float(offset)), colour, "" if opacity == 1 else ' stop-opacity="%s"' % fmt(float(opacity))))
         return "".join(out)
 
-    def linear(self, gid, x1, y1, x2, y2, stops, user=True):
+    def linear(self, gid, x1, y1, x2, y2, stops):
         if gid not in self.ids:
             self.ids.add(gid)
-            if not user:
-                self.box_ids.add(gid)
-            units = ' gradientUnits="userSpaceOnUse"' if user else ""
-            self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s</linearGradient>' %
-                             (gid, fmt(x1), fmt(y1), fmt(x2), fmt(y2), units, self._stops(stops)))
+            self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s" gradientUnits="userSpaceOnUse">'
+                             '%s</linearGradient>' % (gid, fmt(x1), fmt(y1), fmt(x2), fmt(y2), self._stops(stops)))
         return "url(#%s)" % gid
+
+    def box_rect(self, x, y, w, h, across, stops, name):
+        """A rectangle with a gradient left to right (across=True) or top to bottom over its own box. The
+        loader draws gradients in user space only, so each box gets its own."""
+        gid = "%s_%s_%s" % (name, fmt(float(x)).replace(".", "p").replace("-", "m"),
+                            fmt(float(y)).replace(".", "p").replace("-", "m"))
+        fill = self.linear(gid, x, y, x + w, y, stops) if across else self.linear(gid, x, y, x, y + h, stops)
+        self.rect(x, y, w, h, fill)
 
     def radial(self, gid, cx, cy, r, stops):
         if gid not in self.ids:
@@ -346,8 +348,8 @@ def lawn(s, look, rnd, rows, x0=LAWN_X, y0=LAWN_Y, x1=LAWN_RIGHT, colours=("gras
     a sheen from the top left, tufts and a few daisies. `rows` are the lanes' (top, bottom)."""
     a, b = look(colours[0]), look(colours[1])
     columns = int((x1 - x0) / CELL_W)
-    soft = s.linear(prefix + "_edge_h", 0, 0, 0, 1, [(0, INK, 0), (0.5, INK, 0.2), (1, INK, 0)], user=False)
-    soft_v = s.linear(prefix + "_edge_v", 0, 0, 1, 0, [(0, INK, 0), (0.5, INK, 0.16), (1, INK, 0)], user=False)
+    soft = [(0, INK, 0), (0.5, INK, 0.12), (1, INK, 0)]
+    soft_v = [(0, INK, 0), (0.5, INK, 0.1), (1, INK, 0)]
     # Whole columns at a time (each runs of adjacent lanes is one block): few large shapes rasterise fast.
     blocks = []
     for r, lane in enumerate(rows):
@@ -369,9 +371,9 @@ def lawn(s, look, rnd, rows, x0=LAWN_X, y0=LAWN_Y, x1=LAWN_RIGHT, colours=("gras
         s.path(rects([(x0 + c * CELL_W + dx, top, w, h) for c in range(columns) for dx, w in ((14, 10), (50, 8))]),
                "#FFFFFF", opacity=0.05)
         for c in range(1, columns):
-            s.rect(x0 + c * CELL_W - 7, top, 14, h, soft_v)
+            s.box_rect(x0 + c * CELL_W - 7, top, 14, h, True, soft_v, prefix + "_edge_v")
         for r, (lt, lb) in block[1:]:
-            s.rect(x0, lt - 7, x1 - x0, 14, soft)
+            s.box_rect(x0, lt - 7, x1 - x0, 14, False, soft, prefix + "_edge_h")
     if not tufts:
         return
     for r, (t, bt) in enumerate(rows):
@@ -972,9 +974,9 @@ def soil_beds(s, look, rnd, rows, x0=LAWN_X, x1=LAWN_RIGHT):
             s.ellipse(mx - 3, my - 2, 6, 2.5, look("#A3C25A"), opacity=0.8, batch="moss")
         for _ in range(6):
             tuft(s, look, rnd.uniform(x0 + 8, x1 - 16), rnd.uniform(top + 14, bottom - 4), 0.8)
-    soft_v = s.linear("bed_edge_v", 0, 0, 1, 0, [(0, INK, 0), (0.5, INK, 0.25), (1, INK, 0)], user=False)
     for c in range(1, 9):
-        s.rect(x0 + c * CELL_W - 6, rows[0][0], 12, rows[-1][1] - rows[0][0], soft_v)
+        s.box_rect(x0 + c * CELL_W - 6, rows[0][0], 12, rows[-1][1] - rows[0][0], True,
+                   [(0, INK, 0), (0.5, INK, 0.25), (1, INK, 0)], "bed_edge_v")
     for r, (top, bottom) in enumerate(rows):
         s.outline(poly([(x0, top - 4), (x1, top - 4), (x1, top + 4), (x0, top + 4)]), look("nut"), 1.5,
                   stroke=look(INK))
@@ -1075,17 +1077,15 @@ def stair():
             x = LAWN_X + c * CELL_W
             tread = lit(shade(look("#CFC6B4"), 0.06 if c % 2 else -0.02), x + 40, (top + bottom) / 2)
             # Each tread is lit at its front edge and darkens towards the next riser.
-            s.rect(x, top, CELL_W, bottom - top, s.linear("tread%d" % (c % 2), 0, 0, 1, 0,
-                                                          [(0, shade(tread, 0.25)), (0.6, tread), (1, shade(tread, -0.18))],
-                                                          user=False))
-            s.rect(x, top, 12, bottom - top, s.linear("riser", 0, 0, 1, 0, [(0, shade(look("#CFC6B4"), -0.15)),
-                                                                                (1, shade(look("#CFC6B4"), -0.4))], user=False))
+            s.box_rect(x, top, CELL_W, bottom - top, True,
+                       [(0, shade(tread, 0.25)), (0.6, tread), (1, shade(tread, -0.18))], "tread")
+            s.box_rect(x, top, 12, bottom - top, True,
+                       [(0, shade(look("#CFC6B4"), -0.15)), (1, shade(look("#CFC6B4"), -0.4))], "riser")
             s.line(x + 12, top, x + 12, bottom, look("#FFFFFF"), 2.5, opacity=0.7)
             for _ in range(2):
                 cx, cy = rnd.uniform(x + 20, x + 70), rnd.uniform(top + 20, bottom - 20)
                 s.path("M%s %sl6 8l-3 10" % (fmt(cx), fmt(cy)), stroke=shade(tread, -0.3), stroke_width=1.2)
-            s.rect(x + 12, top, 14, bottom - top, s.linear("nosing_shade", 0, 0, 1, 0,
-                                                            [(0, INK, 0.22), (1, INK, 0)], user=False))
+            s.box_rect(x + 12, top, 14, bottom - top, True, [(0, INK, 0.22), (1, INK, 0)], "nosing")
             s.line(x, top, x, bottom, look(INK), 2.5, opacity=0.8)
         # A runner down the middle of the flight.
         mid = (top + bottom) / 2
@@ -1101,10 +1101,21 @@ def stair():
             # A baluster of the banister at the side of each step.
             for by in (top + 6, bottom - 6):
                 s.circle(x + 40, by, 5, look("#E3E0D8"), stroke=look(INK), stroke_width=1.5)
-    # The wall between the flights and the low walls at their sides.
-    s.outline(poly([(236, 324), (1000, 324), (1000, 336), (236, 336)]), look("stone"), 2, stroke=look(INK))
-    s.line(238, 327, 998, 327, look("stone_light"), 2)
-    s.outline(poly([(236, 578), (1400, 578), (1400, 600), (236, 600)]), look("stone"), 2, stroke=look(INK))
+    # The side walls of the flights, seen from the front: their tops step up with the treads, so the
+    # stair reads as rising from the house to the landing.
+    s.rect(236, 570, W - 236, 30, look("stone_dark"))
+    for base in (336, 600):
+        top = base - 14
+        steps = [(236, top + 2)]
+        for c in range(9):
+            x = LAWN_X + c * CELL_W
+            rise = top - c * 2.5
+            steps += [(x, rise + 2.5), (x, rise)]
+        steps += [(LAWN_RIGHT, top - 22.5), (LAWN_RIGHT + 20, top - 22.5), (LAWN_RIGHT + 20, base), (236, base)]
+        s.outline(poly(steps), look("stone"), 2, stroke=look(INK))
+        s.path("M" + pts(steps[:1]) + "L" + pts(steps[1:-3]), stroke=look("stone_light"), stroke_width=2,
+               transform="translate(2 3)")
+    s.rect(LAWN_RIGHT + 20, 578, W - LAWN_RIGHT - 20, 22, look("stone"), stroke=look(INK), stroke_width=2)
     # Top landing at the far end with a garden gate onto the street.
     s.rect(980, 86, 420, 492, s.linear("landing", 980, 86, 1400, 578, [(0, look("#D8D0BF")), (1, look("#B3A994"))]))
     for y in range(86, 578, 40):
@@ -1157,12 +1168,11 @@ def garage():
             for _ in range(5):
                 s.circle(rnd.uniform(x + 4, x + 76), rnd.uniform(top + 4, bottom - 4), rnd.uniform(1, 2.2),
                          look("#8E8B84"), opacity=0.6)
-    soft_v = s.linear("joint_v", 0, 0, 1, 0, [(0, INK, 0), (0.5, INK, 0.3), (1, INK, 0)], user=False)
-    soft_h = s.linear("joint_h", 0, 0, 0, 1, [(0, INK, 0), (0.5, INK, 0.3), (1, INK, 0)], user=False)
+    joint = [(0, INK, 0), (0.5, INK, 0.3), (1, INK, 0)]
     for c in range(1, 9):
-        s.rect(LAWN_X + c * CELL_W - 4, 80, 8, 500, soft_v)
+        s.box_rect(LAWN_X + c * CELL_W - 4, 80, 8, 500, True, joint, "joint_v")
     for r in range(1, 4):
-        s.rect(LAWN_X, 80 + lane_h * r - 4, 720, 8, soft_h)
+        s.box_rect(LAWN_X, 80 + lane_h * r - 4, 720, 8, False, joint, "joint_h")
     # Painted bay lines along the lanes, oil stains and tyre marks.
     for r in range(1, 4):
         y = 80 + lane_h * r
