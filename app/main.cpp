@@ -28,6 +28,7 @@
 #include "game/main_game_item/sun.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/resources/level_date_resource/level_check.h"
+#include "game/start_menu/menu_scenes.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     lk::game::MainGameScenes::register_scenes(lk::SceneLibrary::singleton());
     lk::game::DoomShroomCrater::register_scene(lk::SceneLibrary::singleton());
     lk::game::Sun::register_scene(lk::SceneLibrary::singleton());
+    lk::game::MenuScenes::register_scenes(lk::SceneLibrary::singleton());
     const std::string screen =
         level_file.empty() ? first_screen(options) : lk::game::MainGameScenes::open_level_file(level_file);
     if (screen.empty())

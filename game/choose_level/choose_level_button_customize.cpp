@@ -1,0 +1,25 @@
+#include "game/choose_level/choose_level_button_customize.h"
+
+namespace lk::game {
+
+ChooseLevelButtonCustomize::ChooseLevelButtonCustomize(Ref<ResourceLevelData> record, std::string level_name)
+    : ChooseLevelButton("ChooseLevelButton", std::move(record), level_name),
+      level_name_(std::move(level_name)) {
+    caption()->set_font_size(14);
+    caption()->set_autowrap(true);
+    caption()->set_rect({{4, 44}, {kWidth - 24, 40}});
+    if (!is_refused())
+        return;
+    auto* refused = make_child<Label>("Refused");
+    refused->set_rect({{6, 6}, {kWidth - 12, kHeight - 12}});
+    refused->set_text(level_name_ + "\n" + std::string(kRefusedText));
+    refused->set_autowrap(true);
+    refused->set_font_size(14);
+    refused->set_font_color({0.753f, 0.224f, 0.169f, 1.0f});
+    refused->set_outline_size(2);
+    refused->set_outline_color({0.953f, 0.898f, 0.753f, 1.0f});
+    refused->set_horizontal_alignment(HorizontalAlignment::Center);
+    refused->set_vertical_alignment(VerticalAlignment::Bottom);
+}
+
+}  // namespace lk::game
