@@ -27,18 +27,19 @@ void ignore_mouse_below(Node* node) {
 
 }  // namespace
 
-ChooseLevelButton::ChooseLevelButton(std::string name, Ref<ResourceLevelData> record, std::string caption)
+ChooseLevelButton::ChooseLevelButton(std::string name, Ref<ResourceLevelData> record, std::string caption,
+                                     Vector2 size)
     : TextureRect(std::move(name)), record_(std::move(record)) {
     set_texture(kTileFrame);
     set_expand(true);
-    set_custom_minimum_size({kWidth, kHeight});
+    set_custom_minimum_size(size);
     button_ = make_child<TextureButton>("Button");
     button_->set_texture(TextureButton::State::Normal, kTileButton);
     button_->set_texture(TextureButton::State::Hover, kTileButtonHover);
     button_->set_ignore_texture_size(true);
-    button_->set_rect({{8, 8}, {kWidth - 16, kHeight - 16}});
+    button_->set_rect({{8, 8}, {size.x - 16, size.y - 16}});
     caption_ = button_->make_child<Label>("Label");
-    caption_->set_rect({{0, 50}, {kWidth - 16, 30}});
+    caption_->set_rect({{0, size.y - 54}, {size.x - 16, 30}});
     caption_->set_text(std::move(caption));
     caption_->set_font_size(18);
     caption_->set_font_color(kPaper);
@@ -47,7 +48,7 @@ ChooseLevelButton::ChooseLevelButton(std::string name, Ref<ResourceLevelData> re
     caption_->set_horizontal_alignment(HorizontalAlignment::Center);
     success_ = make_child<TextureRect>("success");
     success_->set_texture(kWonMark);
-    success_->set_position({kWidth - 40, 2});
+    success_->set_position({size.x - 40, 2});
     success_->hide();
     round_num_ = make_child<Label>("RoundNum");
     round_num_->set_rect({{6, 4}, {50, 22}});
@@ -58,7 +59,7 @@ ChooseLevelButton::ChooseLevelButton(std::string name, Ref<ResourceLevelData> re
     round_num_->hide();
     lock_ = make_child<TextureRect>("Lock");
     lock_->set_texture(kLockIcon);
-    lock_->set_position({kWidth / 2 - 20, kHeight / 2 - 26});
+    lock_->set_position({size.x / 2 - 20, size.y / 2 - 26});
     lock_->hide();
     if (!record_) {
         button_->hide();
@@ -105,6 +106,7 @@ void ChooseLevelButton::update_curr_level_button_state(const VariantMap& entry) 
 
 void ChooseLevelButton::lock_choose_level_button() {
     lock_->show();
+    caption_->hide();
     button_->set_disabled(true);
     set_modulate({kLockedShade, kLockedShade, kLockedShade, 1.0f});
 }

@@ -29,7 +29,8 @@ class ChooseLevelButton : public TextureRect {
     static constexpr std::string_view kEarlyExceptTile = "ChooseLevelButton5-10";
 
     // `caption` is the text on the tile's button ("1-3", a custom level's name).
-    ChooseLevelButton(std::string name, Ref<ResourceLevelData> record, std::string caption);
+    ChooseLevelButton(std::string name, Ref<ResourceLevelData> record, std::string caption,
+                      Vector2 size = {kWidth, kHeight});
 
     const Ref<ResourceLevelData>& curr_level_data_game_para() const { return record_; }
     bool is_empty() const { return !record_; }

@@ -10,8 +10,10 @@ ChooseLevelButtonCustomize::ChooseLevelButtonCustomize(Ref<ResourceLevelData> re
     caption()->set_rect({{4, 44}, {kWidth - 24, 40}});
     if (!is_refused())
         return;
+    if (auto* lock = get_node_as<Control>("Lock"))
+        lock->hide();
     auto* refused = make_child<Label>("Refused");
-    refused->set_rect({{6, 6}, {kWidth - 12, kHeight - 12}});
+    refused->set_rect({{6, 6}, {kSize.x - 12, kSize.y - 12}});
     refused->set_text(level_name_ + "\n" + std::string(kRefusedText));
     refused->set_autowrap(true);
     refused->set_font_size(14);

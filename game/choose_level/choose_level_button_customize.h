@@ -11,6 +11,8 @@ namespace lk::game {
 class ChooseLevelButtonCustomize : public ChooseLevelButton {
   public:
     static constexpr std::string_view kRefusedText = "文件有误";
+    // Four rows of tiles fit a page.
+    static constexpr Vector2 kSize{kWidth, 92.0};
 
     // A tile of a level that loaded (`record` set) or was refused (`record` null).
     ChooseLevelButtonCustomize(Ref<ResourceLevelData> record, std::string level_name);

@@ -14,8 +14,11 @@ namespace lk::game {
 
 namespace {
 
-constexpr Rect2 kPageRect{{86, 118}, {628, 400}};
+// Two rows of tiles in the middle of the board's paper; the custom screen's four smaller rows fill it.
+constexpr Rect2 kPageRect{{86, 200}, {628, 240}};
+constexpr Rect2 kCustomPageRect{{86, 116}, {628, 400}};
 constexpr double kTileGap = 12.0;
+constexpr double kCustomRowGap = 8.0;
 
 struct CataloguedScreen {
     MainScenes scene;
@@ -54,7 +57,7 @@ void dress(ChooseLevel& screen, const std::string& title) {
     MenuLook::button(&screen, "Next", "下一页", {{570, 526}, {120, 40}})->pressed.connect(root, [root] {
         root->_on_next_pressed();
     });
-    MenuLook::button(&screen, "Back", "返回", {{24, 24}, {110, 40}})->pressed.connect(root, [root] {
+    MenuLook::button(&screen, "Back", "返回", {{58, 40}, {100, 38}})->pressed.connect(root, [root] {
         root->back_start_menu();
     });
 }
@@ -94,10 +97,12 @@ std::unique_ptr<Node> ChooseLevelScenes::build(std::string_view catalogue_name) 
 
 std::unique_ptr<Node> ChooseLevelScenes::build_custom() {
     auto screen = std::make_unique<CustomChooseLevel>();
-    make_page(screen->all_page(), "GridContainer", 5);
+    GridContainer* page = make_page(screen->all_page(), "GridContainer", 5);
+    page->set_rect(kCustomPageRect);
+    page->set_separation(kTileGap, kCustomRowGap);
     dress(*screen, "自定义关卡");
     CustomChooseLevel* root = screen.get();
-    MenuLook::button(root, "HelpButton", "帮助", {{666, 24}, {110, 40}})->pressed.connect(root, [root] {
+    MenuLook::button(root, "HelpButton", "帮助", {{642, 40}, {100, 38}})->pressed.connect(root, [root] {
         root->_on_help_pressed();
     });
     Panel* help = MenuLook::panel(root, "Help", {{150, 150}, {500, 300}});

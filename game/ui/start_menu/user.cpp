@@ -93,6 +93,10 @@ void User::update_curr_user_button() {
             select(button);
     }
     list_->move_child(create_button_, list_->child_count() - 1);
+    list_->queue_sort();
+    // Without a current profile nothing the player does could be kept: ask for one first.
+    if (users->curr_user_name().empty())
+        show();
 }
 
 void User::select(OneUserButton* button) {

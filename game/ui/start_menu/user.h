@@ -10,7 +10,8 @@
 //           its refusal in "DialogError";
 //   Cancel  hides the panel, or shows "DialogCreateUser" while no profile is current.
 // All bookkeeping is UserManager's; the list rebuilds at every signal_users_update. While there is no
-// profile at all the panel shows itself with its create panel. Up and Down move the selection and Enter
+// profile at all the panel shows itself with its create panel, and while none is current it shows
+// itself too (progress played without a profile could not be kept). Up and Down move the selection and Enter
 // presses OK while the panel has the keyboard.
 #include <vector>
 
