@@ -25,6 +25,10 @@ class MenusTest : public lk::test::ServicesTest {
         ServicesTest::SetUp();
         boot();
         MenuScenes::register_scenes(SceneLibrary::singleton());
+        // The battles are not under test here: a plain stand-in marks where a chosen level goes.
+        SceneLibrary::singleton().register_scene(
+            *global().main_scene_registry().get_main_scene(MainScenes::MainGameFront),
+            [] { return std::make_unique<Node>("BattleStandIn"); });
         log.clear();
     }
 
