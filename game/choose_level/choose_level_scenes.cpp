@@ -126,10 +126,10 @@ void ChooseLevelScenes::register_scenes(SceneLibrary& library) {
     LK_FAIL_COND(!global, "level-choice screens are registered with the services running");
     const MainSceneRegistry& screens = global->main_scene_registry();
     for (const CataloguedScreen& entry : kCatalogued) {
-        if (const std::string* path = screens.get_main_scene(entry.scene))
+        if (const std::string* path = screens.get_main_scene(entry.scene); path && !library.has(*path))
             library.register_scene(*path, [name = entry.catalogue] { return build(name); });
     }
-    if (const std::string* path = screens.get_main_scene(MainScenes::ChooseLevelCustom))
+    if (const std::string* path = screens.get_main_scene(MainScenes::ChooseLevelCustom); path && !library.has(*path))
         library.register_scene(*path, [] { return build_custom(); });
 }
 
