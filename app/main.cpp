@@ -27,10 +27,7 @@
 #include "game/manager/main_game_scenes.h"
 #include "game/register_scenes.h"
 #include "game/resources/level_date_resource/level_check.h"
-<<<<<<< HEAD
-=======
 #include "game/ui/damaged_files_notice.h"
->>>>>>> main
 
 namespace {
 
