@@ -129,7 +129,8 @@ void ChooseLevelScenes::register_scenes(SceneLibrary& library) {
         if (const std::string* path = screens.get_main_scene(entry.scene); path && !library.has(*path))
             library.register_scene(*path, [name = entry.catalogue] { return build(name); });
     }
-    if (const std::string* path = screens.get_main_scene(MainScenes::ChooseLevelCustom); path && !library.has(*path))
+    if (const std::string* path = screens.get_main_scene(MainScenes::ChooseLevelCustom);
+        path && !library.has(*path))
         library.register_scene(*path, [] { return build_custom(); });
 }
 

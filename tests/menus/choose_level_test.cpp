@@ -5,6 +5,8 @@
 #include "engine/io/paths.h"
 #include "engine/ui/grid_container.h"
 #include "game/choose_level/choose_level.h"
+#include "game/core/event_bus.h"
+#include "game/core/event_names.h"
 #include "game/core/profile_name.h"
 #include "tests/menus/menus_fixture.h"
 
@@ -227,6 +229,22 @@ TEST_F(ChooseLevelTest, ALevelWonInBattleShowsItsMarkAndOpensTheNext) {
     EXPECT_TRUE(tile(after, 0, 0).is_won());
     EXPECT_FALSE(tile(after, 0, 1).is_locked());
     EXPECT_TRUE(tile(after, 0, 2).is_locked());
+}
+
+TEST_F(ChooseLevelTest, WinningTheBattleComesBackToItsPageWithTheNextTileOpen) {
+    ChooseLevel& screen = adventure();
+    click(tile(screen, 0, 0));
+    run_frames(2);
+    ASSERT_EQ(current_path(), *global().main_scene_registry().get_main_scene(MainScenes::MainGameFront));
+    EventBus::singleton()->push_event(events::kWinMainGame);
+    run_frames(2);
+    ASSERT_EQ(current_path(),
+              *global().main_scene_registry().get_main_scene(MainScenes::ChooseLevelAdventure));
+    auto& back = *dynamic_cast<ChooseLevel*>(tree.current_scene());
+    EXPECT_EQ(back.curr_page, 0);
+    EXPECT_TRUE(tile(back, 0, 0).is_won());
+    EXPECT_FALSE(tile(back, 0, 1).is_locked());
+    EXPECT_TRUE(global().global_game_state().level_state("101_0_0001").is_success);
 }
 
 TEST_F(ChooseLevelTest, BackGoesToTheStartMenu) {

@@ -14,7 +14,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/gui.h"
 #include "game/core/global.h"
-#include "game/start_menu/menu_scenes.h"
+#include "game/register_scenes.h"
 #include "support/services_fixture.h"
 
 namespace lk::game::test {
@@ -24,11 +24,7 @@ class MenusTest : public lk::test::ServicesTest {
     void SetUp() override {
         ServicesTest::SetUp();
         boot();
-        MenuScenes::register_scenes(SceneLibrary::singleton());
-        // The battles are not under test here: a plain stand-in marks where a chosen level goes.
-        SceneLibrary::singleton().register_scene(
-            *global().main_scene_registry().get_main_scene(MainScenes::MainGameFront),
-            [] { return std::make_unique<Node>("BattleStandIn"); });
+        register_scenes(SceneLibrary::singleton());
         log.clear();
     }
 
