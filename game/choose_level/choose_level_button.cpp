@@ -3,6 +3,7 @@
 #include "game/choose_level/card_unlock_marker.h"
 #include "game/core/config_service.h"
 #include "game/core/global.h"
+#include "game/ui/ui_look.h"
 
 namespace lk::game {
 
@@ -13,9 +14,6 @@ constexpr std::string_view kTileButton = "res://assets/image/choose_level/level_
 constexpr std::string_view kTileButtonHover = "res://assets/image/choose_level/level_tile_button_hover.svg";
 constexpr std::string_view kWonMark = "res://assets/image/choose_level/level_won.svg";
 constexpr std::string_view kLockIcon = "res://assets/image/choose_level/level_lock.svg";
-
-const Color kInk{0.169f, 0.129f, 0.094f, 1.0f};
-const Color kPaper{0.953f, 0.898f, 0.753f, 1.0f};
 
 void ignore_mouse_below(Node* node) {
     for (Node* child : node->children()) {
@@ -42,9 +40,9 @@ ChooseLevelButton::ChooseLevelButton(std::string name, Ref<ResourceLevelData> re
     caption_->set_rect({{0, size.y - 54}, {size.x - 16, 30}});
     caption_->set_text(std::move(caption));
     caption_->set_font_size(18);
-    caption_->set_font_color(kPaper);
+    caption_->set_font_color(UiLook::kPaper);
     caption_->set_outline_size(2);
-    caption_->set_outline_color(kInk);
+    caption_->set_outline_color(UiLook::kInk);
     caption_->set_horizontal_alignment(HorizontalAlignment::Center);
     success_ = make_child<TextureRect>("success");
     success_->set_texture(kWonMark);
@@ -53,9 +51,9 @@ ChooseLevelButton::ChooseLevelButton(std::string name, Ref<ResourceLevelData> re
     round_num_ = make_child<Label>("RoundNum");
     round_num_->set_rect({{6, 4}, {50, 22}});
     round_num_->set_font_size(15);
-    round_num_->set_font_color(kPaper);
+    round_num_->set_font_color(UiLook::kPaper);
     round_num_->set_outline_size(2);
-    round_num_->set_outline_color(kInk);
+    round_num_->set_outline_color(UiLook::kInk);
     round_num_->hide();
     lock_ = make_child<TextureRect>("Lock");
     lock_->set_texture(kLockIcon);

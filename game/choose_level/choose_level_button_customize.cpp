@@ -1,5 +1,7 @@
 #include "game/choose_level/choose_level_button_customize.h"
 
+#include "game/ui/ui_look.h"
+
 namespace lk::game {
 
 ChooseLevelButtonCustomize::ChooseLevelButtonCustomize(Ref<ResourceLevelData> record, std::string level_name)
@@ -17,9 +19,9 @@ ChooseLevelButtonCustomize::ChooseLevelButtonCustomize(Ref<ResourceLevelData> re
     refused->set_text(level_name_ + "\n" + std::string(kRefusedText));
     refused->set_autowrap(true);
     refused->set_font_size(14);
-    refused->set_font_color({0.753f, 0.224f, 0.169f, 1.0f});
+    refused->set_font_color(UiLook::kRed);
     refused->set_outline_size(2);
-    refused->set_outline_color({0.953f, 0.898f, 0.753f, 1.0f});
+    refused->set_outline_color(UiLook::kPaper);
     refused->set_horizontal_alignment(HorizontalAlignment::Center);
     refused->set_vertical_alignment(VerticalAlignment::Bottom);
 }
