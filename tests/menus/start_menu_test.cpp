@@ -80,6 +80,24 @@ TEST_F(StartMenuTest, EachButtonOpensItsScreenOrDialog) {
     }
 }
 
+TEST_F(StartMenuTest, TheDialogsOverTheMenu) {
+    click(control("ItemButton3"));
+    settle();
+    EXPECT_GT(screenshot("dialog_not_implemented"), 8u);
+    click(static_cast<DialogError&>(control("Dialog")).close_button());
+    settle();
+    EXPECT_FALSE(control("Dialog").visible());
+    click(control("OptionButton2"));
+    settle();
+    EXPECT_GT(screenshot("dialog_help"), 8u);
+    key(SDLK_ESCAPE);
+    settle();
+    EXPECT_FALSE(control("Dialog_Help").visible()) << "Escape closes it";
+    click(control("OptionButton1"));
+    settle();
+    EXPECT_GT(screenshot("options"), 8u);
+}
+
 TEST_F(StartMenuTest, QuitButtonEndsTheGame) {
     click(control("OptionButton3"));
     EXPECT_TRUE(tree.quit_requested());
