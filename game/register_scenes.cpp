@@ -6,6 +6,7 @@
 #include "game/manager/main_game_scenes.h"
 #include "game/ui/reminder_information.h"
 #include "game/ui/trophy.h"
+#include "game/start_menu/menu_scenes.h"
 
 namespace lk::game {
 
@@ -16,6 +17,7 @@ void register_scenes(SceneLibrary& library) {
     Trophy::register_scene(library);
     ReminderInformation::register_scene(library);
     CharacterKindClasses::register_scenes(library);
+    MenuScenes::register_scenes(library);
 }
 
 }  // namespace lk::game
