@@ -4,6 +4,7 @@
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/sun.h"
 #include "game/manager/main_game_scenes.h"
+#include "game/start_menu/menu_scenes.h"
 #include "game/ui/reminder_information.h"
 #include "game/ui/trophy.h"
 
@@ -16,6 +17,7 @@ void register_scenes(SceneLibrary& library) {
     Trophy::register_scene(library);
     ReminderInformation::register_scene(library);
     CharacterKindClasses::register_scenes(library);
+    MenuScenes::register_scenes(library);
 }
 
 }  // namespace lk::game

@@ -20,6 +20,8 @@
 #include "game/manager/canvas_layer_card_slot.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/plant_cell_manager.h"
+#include "game/manager/zm_zombie_wave_manager.h"
+#include "game/manager/zombie_manager.h"
 #include "game/ui/level_info.h"
 #include "game/ui/main_game_interface.h"
 
@@ -103,6 +105,27 @@ PlantCellManager* MainGameManager::plant_cell_manager() const {
 
 CardManager* MainGameManager::card_manager() const {
     return dynamic_cast<CardManager*>(sub_manager("CardManager"));
+}
+
+ZombieManager* MainGameManager::zombie_manager() const {
+    return dynamic_cast<ZombieManager*>(sub_manager("ZombieManager"));
+}
+
+void MainGameManager::zombie_show_in_start() {
+    if (ZombieManager* zombies = zombie_manager())
+        zombies->create_prepare_show_zombies();
+}
+
+void MainGameManager::zombie_show_in_start_delete() {
+    if (ZombieManager* zombies = zombie_manager())
+        zombies->delete_prepare_show_zombies();
+}
+
+void MainGameManager::start_zombie_game(int start_time) {
+    if (ZombieManager* zombies = zombie_manager()) {
+        zombies->start_time = double(start_time);
+        zombies->start_game();
+    }
 }
 
 bool MainGameManager::card_slot_appear_choose() {
@@ -320,8 +343,12 @@ Task MainGameManager::main_game_start() {
 }
 
 void MainGameManager::start_next_round_game() {
-    if (!game_para || curr_game_round_ == game_para->game_round || is_round_passage_running_)
+    if (!game_para || curr_game_round_ == game_para->game_round)
         return;
+    if (is_round_passage_running_) {
+        print_line("info:下一轮已在准备中，忽略重复的开始请求");
+        return;
+    }
     is_round_passage_running_ = true;
     run(next_round_passage());
 }
@@ -339,6 +366,8 @@ Task MainGameManager::next_round_passage() {
         cards->start_next_game_card_manager_update();
     if (auto* background = dynamic_cast<BackgroundManager*>(sub_manager("BackgroundManager")))
         background->start_next_game_background_manager_update();
+    if (ZombieManager* zombies = zombie_manager())
+        zombies->start_next_game_zombie_mananger_update();
     if (PlantCellManager* lawn = plant_cell_manager())
         co_await lawn->start_next_game_plant_cell_manager_update();
     is_round_passage_running_ = false;
@@ -352,6 +381,10 @@ void MainGameManager::save_game_main_game() {
         save.plant_cell_manager_data = lawn->get_save_game_data_plant_cell_manager();
     if (const CardManager* cards = card_manager())
         save.card_manager_data = cards->get_save_game_data_card_manager();
+    if (const ZombieManager* zombies = zombie_manager()) {
+        save.curr_max_wave = zombies->zombie_wave_manager().max_wave();
+        save.curr_wave = zombies->zombie_wave_manager().curr_wave();
+    }
     if (!game_para->write_save_game_data(save))
         return;
     if (std::optional<std::filesystem::path> path = game_para->get_save_game_path())

@@ -16,6 +16,7 @@
 #include "game/manager/hand_manager.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
+#include "game/manager/zombie_manager.h"
 #include "game/resources/level_date_resource/level_data_codec.h"
 
 namespace lk::game {
@@ -52,6 +53,7 @@ std::unique_ptr<Node> build_battle(MainScenes scene) {
     }
     managers->add_child(std::move(lawn));
     managers->add_child(std::make_unique<HandManager>());
+    managers->add_child(std::make_unique<ZombieManager>());
     managers->add_child(std::make_unique<BackgroundManager>(layout));
 
     Node2D* rows = root->make_child<Node2D>(std::string(battle_nodes::kZombieRows));

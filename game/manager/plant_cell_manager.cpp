@@ -182,7 +182,7 @@ Task PlantCellManager::start_next_game_plant_cell_manager_update() {
         co_return;
     if (!cleared)
         co_await clear_lawn();
-    const Variant sun_flower(int(PlantType::P002SunFlower));
+    const Variant sun_flower{int(PlantType::P002SunFlower)};
     if (plant_random_pool_on_zombie_mode_.get_item_weight(sun_flower) > 1.0) {
         const int round = main_game() ? main_game()->curr_game_round() : 1;
         const int weight = std::max(9 - round, 1);
