@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds the release and the sanitizer builds, and runs every test suite in
-# both, then the benchmarks in a short mode. Exits non-zero on the first failure.
+# Sets up what is missing, builds the release (GCC) and the sanitizer (Clang) builds, and runs every
+# test suite in both; the sanitizer build's tests include each fuzz target for a short fixed time (label
+# fuzz). Then the benchmarks in a short mode. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
