@@ -19,14 +19,10 @@ PlantCellManager::PlantCellManager() : MainGameSubManager("PlantCellManager") {
 
 void PlantCellManager::_ready() {
     if (EventBus* bus = EventBus::singleton()) {
-        bus->subscribe(events::kJalapenoBombEffect,
-                       {this, "jalapeno_bomb_effect", [this](const VariantList& args) {
-                            jalapeno_bomb_effect(args.empty() ? -1 : int(args[0].to_int(-1)));
-                        }});
-        bus->subscribe(events::kJalapenoBombItemLane,
-                       {this, "jalapeno_bomb_item_lane", [this](const VariantList& args) {
-                            jalapeno_bomb_item_lane(args.empty() ? -1 : int(args[0].to_int(-1)));
-                        }});
+        bus->subscribe(events::kJalapenoBombEffect, this, "jalapeno_bomb_effect",
+                       [this](int lane) { jalapeno_bomb_effect(lane); });
+        bus->subscribe(events::kJalapenoBombItemLane, this, "jalapeno_bomb_item_lane",
+                       [this](int lane) { jalapeno_bomb_item_lane(lane); });
     }
     build_grid();
 }

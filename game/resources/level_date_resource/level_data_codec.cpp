@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/io/file_ops.h"
 #include "engine/io/json_io.h"
+#include "game/consts/zombie_wave_tables.h"
 #include "game/core/global_read_data.h"
 #include "game/core/resource_file.h"
 #include "game/resources/record_reader.h"
@@ -25,6 +26,7 @@ constexpr int64_t kIntMax = INT32_MAX;
 constexpr int64_t kCountMax = 1'000'000;
 constexpr double kRealMax = 1.0e9;
 constexpr std::string_view kMaxWaveRule = "must be a multiple of 10 from 10 to 1000000";
+constexpr const char* kNoWavePower = " cannot come in waves (it has no wave power)";
 
 // The record's fields that only the game sets.
 constexpr std::array<std::string_view, 10> kNotSettings = {
@@ -138,8 +140,7 @@ void read_settings(R& r, Fields& f) {
 
     r.read("zombie_multy_hammer", f.zombie_multy_hammer,
            R::integer(1, kCountMax, "expected a multiplier from 1 to 1000000"));
-    r.read("max_wave_hammer_zombie", f.max_wave_hammer_zombie,
-           R::integer(1, kCountMax, "expected waves from 1 to 1000000"));
+    r.read("max_wave_hammer_zombie", f.max_wave_hammer_zombie, R::integer(10, kCountMax, kMaxWaveRule));
     for (auto [key, field] : {std::pair{"speed_zombie_init", &f.speed_zombie_init},
                               {"speed_zombie_add", &f.speed_zombie_add},
                               {"speed_zombie_max", &f.speed_zombie_max}})
@@ -276,6 +277,17 @@ void check_rules(R& r, const Fields& f) {
 
     if (f.max_wave % 10 != 0)
         r.fail("max_wave", kMaxWaveRule);
+    if (f.max_wave_hammer_zombie % 10 != 0)
+        r.fail("max_wave_hammer_zombie", kMaxWaveRule);
+    for (ZombieType kind : f.zombie_refresh_types) {
+        if (!ZombieWaveTables::has_power(kind)) {
+            r.fail("zombie_refresh_types", "kind " + std::to_string(int(kind)) + kNoWavePower);
+            break;
+        }
+    }
+    if (f.must_be_chosen_zombie != ZombieType::Null && !ZombieWaveTables::has_power(f.must_be_chosen_zombie))
+        r.fail("must_be_chosen_zombie",
+               "kind " + std::to_string(int(f.must_be_chosen_zombie)) + kNoWavePower);
 
     const size_t slots = size_t(f.max_choosed_card_num);
     if (f.pre_choosed_card_list_plant.size() > slots)
