@@ -21,6 +21,7 @@
 #include "game/manager/card_manager.h"
 #include "game/manager/plant_cell_manager.h"
 #include "game/ui/level_info.h"
+#include "game/ui/main_game_interface.h"
 
 namespace lk::game {
 
@@ -53,6 +54,8 @@ MainGameManager::MainGameManager() : Node2D("MainGameManager") {
     auto* interface_layer = make_child<CanvasLayer>("CanvasLayerUI");
     interface_layer->set_layer(1);
     level_info_ = interface_layer->make_child<LevelInfo>();
+    main_game_interface_ = interface_layer->make_child<MainGameInterface>();
+    set_wave_progress_display(&main_game_interface_->wave_display());
 }
 
 MainGameManager::~MainGameManager() = default;
@@ -299,8 +302,7 @@ Task MainGameManager::no_choosed_card_start_game() {
 }
 
 Task MainGameManager::ready_set_plant() {
-    for (int word = 0; word < 3; ++word)
-        co_await wait(kReadySetPlantWordSeconds);
+    co_await main_game_interface_->ui_remind_word().ready_set_plant();
 }
 
 Task MainGameManager::main_game_start() {
@@ -387,6 +389,8 @@ void MainGameManager::load_game_main_game() {
 }
 
 void MainGameManager::re_main_game() {
+    if (!game_para)
+        return;
     game_para->delete_game_data();
     if (Global* global = Global::singleton()) {
         game_para->update_level_state_data(

@@ -42,6 +42,7 @@ class CanvasLayerCardSlot;
 class CardManager;
 class DetectComponent;
 class LevelInfo;
+class MainGameInterface;
 class MainGameSlope;
 class PlantCellManager;
 class WaveProgressDisplay;
@@ -67,7 +68,6 @@ class MainGameManager : public Node2D {
         "CardManager",   "PlantCellManager",  "GameItemManager", "HandManager",
         "ZombieManager", "BackgroundManager", "DropItemManager", "DaySunsManager",
     };
-    static constexpr double kReadySetPlantWordSeconds = 0.6;
     static constexpr double kRoundPassageSeconds = 3.0;
     static constexpr int kLaterRoundStartTime = 5;
     // What the battle-wide detector looks over: the lawn and the street beyond it.
@@ -111,6 +111,8 @@ class MainGameManager : public Node2D {
     Node2D* canvas_layer_card_slot_front() const { return canvas_layer_card_slot_front_; }
     // The round label, on the interface layer.
     LevelInfo& level_info() const { return *level_info_; }
+    // The battle's interface on the interface layer: wave bar, words, menu, console, dialogs.
+    MainGameInterface& main_game_interface() const { return *main_game_interface_; }
     // The progress bar and wave banners, or null while the battle has none. The display is a node of
     // this battle and lives as long as it.
     WaveProgressDisplay* wave_progress_display() const { return wave_progress_display_; }
@@ -161,7 +163,7 @@ class MainGameManager : public Node2D {
     virtual void fog_come_back_game(double /*seconds*/) {}
     virtual void start_day_sun() {}
     virtual void create_tombstone(int /*count*/) {}
-    // The three words "ready, set, plant", each shown for kReadySetPlantWordSeconds of game time.
+    // The three words "ready, set, plant" of the interface, 0.6 s of game time each.
     virtual Task ready_set_plant();
     // The zombies start; the first wave comes start_time seconds later.
     virtual void start_zombie_game(int /*start_time*/) {}
@@ -206,6 +208,7 @@ class MainGameManager : public Node2D {
     Node2D* card_slot_container_;
     Node2D* canvas_layer_card_slot_front_;
     LevelInfo* level_info_;
+    MainGameInterface* main_game_interface_;
     WaveProgressDisplay* wave_progress_display_ = nullptr;
 };
 

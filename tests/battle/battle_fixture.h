@@ -22,6 +22,7 @@
 #include "game/manager/hand_manager.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
+#include "game/register_scenes.h"
 #include "game/resources/level_date_resource/level_data_codec.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -80,12 +81,18 @@ class BattleTest : public lk::test::TempFolderTest {
   public:
     void SetUp() override {
         TempFolderTest::SetUp();
+        start();
+    }
+
+    // The services on the test's data folder, the game's scenes and the test plants.
+    void start() {
         set_data_dir_override(path("data"));
         ServiceImplementations services;
         services.user_manager = std::make_unique<ProfileStub>();
         services.config_service = std::make_unique<ConfigService>();
         lk::test::LogCapture quiet;
         start_services(tree, std::move(services));
+        register_scenes(SceneLibrary::singleton());
         TestPlant::register_scenes();
         EventBus::singleton()->subscribe(
             events::kMainGameProgressUpdate,

@@ -23,7 +23,6 @@ class CellBlows : public LawnTest {
     void SetUp() override {
         LawnTest::SetUp();
         RandomSource::global().set_seed(7);
-        DoomShroomCrater::register_scene(SceneLibrary::singleton());
     }
 
     PlantCharacter* put(int row, int column, P kind) { return PlantCharacter::put(cell(row, column), kind); }
