@@ -6,8 +6,9 @@
 #include "engine/core/log.h"
 #include "game/character/character_000_base.h"
 #include "game/character/zombie/zombie_000_base.h"
+#include "game/core/character_registry.h"
+#include "game/main_game_item/plant_cell/lawn_cell.h"
 #include "game/main_game_item/plant_cell/lawn_plant.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game {
 
@@ -68,7 +69,7 @@ void DetectComponent::_ready() {
     if (is_battle_wide) {
         update_curr_collision_lay(kLookForZombies);
     } else if (character && character->character_type() == CharacterType::Plant &&
-               character->get_plant_type() != PlantType::P055Grass) {
+               !CharacterRegistry::plant_has_rule(character->get_plant_type(), PlantRule::LooksForPlants)) {
         update_curr_collision_lay(kLookForZombies);
     } else if (character && character->character_type() != CharacterType::Null) {
         update_curr_collision_lay(kLookForPlants);
@@ -218,7 +219,8 @@ std::optional<bool> DetectComponent::_on_detect_character(Character000Base* enem
     enemy_can_be_attacked_ = target;
     watch_death(*target);
     const auto* fleeing = dynamic_cast<const Zombie000Base*>(owner_character());
-    if (fleeing && fleeing->is_run_end && enemy->get_plant_type() == PlantType::P054Coriander)
+    if (fleeing && fleeing->is_run_end &&
+        CharacterRegistry::plant_has_rule(enemy->get_plant_type(), PlantRule::RepelsFleeingZombies))
         return false;
     signal_can_attack.emit();
     return true;
@@ -226,7 +228,7 @@ std::optional<bool> DetectComponent::_on_detect_character(Character000Base* enem
 
 Character000Base* DetectComponent::get_first_be_hit_plant_in_cell(Character000Base* plant) const {
     auto* lawn_plant = dynamic_cast<LawnPlant*>(plant);
-    const PlantCell* cell = lawn_plant ? lawn_plant->plant_cell() : nullptr;
+    const LawnCell* cell = lawn_plant ? lawn_plant->plant_cell() : nullptr;
     if (!cell)
         return plant;  // not on the lawn: the plant itself is all there is
     for (PlacePlantInCell slot : {PlacePlantInCell::Shell, PlacePlantInCell::Norm, PlacePlantInCell::Imitater,
@@ -254,8 +256,8 @@ bool DetectComponent::_judge_enemy_is_can_be_attack(Character000Base* enemy) {
             if (is_attack_ladder_plant)
                 return true;
             const auto* lawn_plant = dynamic_cast<const LawnPlant*>(enemy);
-            const PlantCell* cell = lawn_plant ? lawn_plant->plant_cell() : nullptr;
-            return !(cell && cell->ladder.is_alive());
+            const LawnCell* cell = lawn_plant ? lawn_plant->plant_cell() : nullptr;
+            return !(cell && cell->has_ladder());
         }
         case CharacterType::Zombie:
             return (enemy->curr_be_attack_status() & can_attack_zombie_status) != 0;
