@@ -843,8 +843,9 @@ def roof(night, moon_night=False):
         s.rect(x + 20, top + 60, 14, 16, look("#FFE9A8") if night else shade(far, 0.3))
     tree_line(s, look, rnd, 990, 1400, 560, 50, "#6E9E74" if not night else "#2F4F4A", "town_trees")
     # The roof: courses of shingles following the slope, two reds alternating, a joint every 24 px.
-    tile = look("#B25B44")
-    tile2 = look("#A14F3B")
+    # Red clay by day; the moon night's roof is slate, which the moonlight turns blue-grey.
+    tile = look("#7D8898" if moon_night else "#B25B44")
+    tile2 = look("#6E7888" if moon_night else "#A14F3B")
     dark = shade(tile, -0.5)
     ridge = 62
     x_end = 1000
@@ -898,6 +899,18 @@ def roof(night, moon_night=False):
     s.outline("M" + pts(cap[:1]) + "L" + pts(cap[1:]), "none", 12, stroke=look(INK))
     s.path("M" + pts(cap[:1]) + "L" + pts(cap[1:]), stroke=shade(tile, -0.2), stroke_width=8)
     s.path("M" + pts(cap[:1]) + "L" + pts(cap[1:]), stroke=shade(tile, 0.3), stroke_width=2, transform="translate(0 -2)")
+    # Moss in the shade of the tabs, a vent pipe and an aerial on the ridge.
+    for _ in range(14):
+        mx, my = rnd.uniform(600, 990), rnd.uniform(ridge + 40, 590)
+        s.ellipse(mx, my, rnd.uniform(8, 16), rnd.uniform(3, 5), look("#6F8F3A"), opacity=0.55, batch="moss")
+        s.ellipse(mx - 3, my - 1.5, 5, 2, look("#A3C25A"), opacity=0.5, batch="moss")
+    s.outline(poly([(700, ridge - 34), (712, ridge - 34), (712, ridge + 2), (700, ridge + 2)]), look("metal"), 2,
+              stroke=look(INK))
+    s.outline(poly([(694, ridge - 40), (718, ridge - 40), (716, ridge - 32), (696, ridge - 32)]), look("metal_dark"), 2,
+              stroke=look(INK))
+    s.line(703, ridge - 30, 703, ridge - 2, look("metal_light"), 2)
+    s.outline("M900 %sL900 %sM884 %sL916 %sM888 %sL912 %s" % tuple(fmt(float(v)) for v in (
+        ridge, ridge - 52, ridge - 44, ridge - 44, ridge - 34, ridge - 34)), "none", 3, stroke=look("metal_dark"))
     # Chimney on the upper roof at the house end.
     brick = look("#B5654A")
     s.outline(poly([(120, 0), (200, 0), (200, 120), (120, 120)]), brick, 2.5, stroke=look(INK))
