@@ -590,7 +590,18 @@ def front(night):
     street(s, look, rnd, night=night)
     lamp_post(s, look, 1050, 40, 170, night)
     front_house(s, look, rnd, night)
+    if night:
+        fireflies(s, rnd, 12)
     return s
+
+
+def fireflies(s, rnd, n):
+    """Fireflies over the night lawn: a warm glow with a bright core, one unit glow stretched into place."""
+    glow = s.radial("firefly", 0, 0, 1, [(0, "#FFF3A0", 0.7), (0.3, "#FFE066", 0.3), (1, "#FFE066", 0)])
+    for _ in range(n):
+        x, y, r = rnd.uniform(300, 960), rnd.uniform(100, 560), rnd.uniform(7, 11)
+        s.circle(0, 0, 1, glow, transform="matrix(%s 0 0 %s %s %s)" % (fmt(r), fmt(r), fmt(x), fmt(y)))
+        s.circle(x, y, 1.4, "#FFFBD6", batch="firefly_cores")
 
 
 
@@ -757,6 +768,16 @@ def back_yard(night):
         x, y = rnd.uniform(990, POOL_END - 90), rnd.uniform(POOL_TOP + 14, POOL_BOTTOM - 14)
         s.path("M%s %sq6 -4 12 0t12 0" % (fmt(x), fmt(y)), stroke="#FFFFFF", stroke_width=2, stroke_linecap="round",
                opacity=0.6)
+    # A float ring drifting on the far water.
+    s.outline("M1010 %sa26 16 0 1 0 52 0a26 16 0 1 0 -52 0ZM1024 %sa12 7 0 1 1 24 0a12 7 0 1 1 -24 0Z" % (
+        fmt(POOL_TOP + 60), fmt(POOL_TOP + 60)), look("petal_red"), 2, stroke=look(INK), fill_rule="evenodd")
+    for a0, a1 in ((200, 250), (290, 340), (20, 70), (110, 160)):
+        xa, ya = 1036 + 19 * math.cos(math.radians(a0)), POOL_TOP + 60 + 11.5 * math.sin(math.radians(a0))
+        xb, yb = 1036 + 19 * math.cos(math.radians(a1)), POOL_TOP + 60 + 11.5 * math.sin(math.radians(a1))
+        s.path("M%s %sA19 11.5 0 0 1 %s %s" % tuple(fmt(v) for v in (xa, ya, xb, yb)), stroke=look("#FFFDF5"),
+               stroke_width=8)
+    s.path("M1016 %sa22 12 0 0 1 20 -10" % fmt(POOL_TOP + 56), stroke="#FFFFFF", stroke_width=2, opacity=0.7,
+           stroke_linecap="round")
     # A ladder at the far end.
     for dx in (0, 26):
         s.outline("M%s %sL%s %sQ%s %s %s %s" % tuple(fmt(float(v)) for v in (
