@@ -80,6 +80,19 @@ TEST_F(ZombieManagerTest, CountAndListsFollowCreationDeathHypnosisAndLaneChanges
     EXPECT_TRUE(trophies.empty()) << "the waves have not ended";
 }
 
+TEST_F(ZombieManagerTest, TheOrdinaryZombieWalksItsLaneAndLeavesAfterItsDeath) {
+    Zombie000Base* zombie = make_zombie(2);
+    const double start_x = zombie->global_position().x;
+    run_for(5.0);
+    EXPECT_LT(zombie->global_position().x, start_x - 40.0);
+    EXPECT_EQ(zombie->global_position().y, zombies->lane_spawn_global_position(2).y);
+    WeakRef<Zombie000Base> alive(zombie);
+    zombie->be_attacked_bullet(10000, AttackMode::Real, false, false);
+    EXPECT_EQ(zombies->curr_zombie_num(), 0);
+    run_for(2.0);
+    EXPECT_FALSE(alive) << "freed once its death clip has played";
+}
+
 TEST_F(ZombieManagerTest, TheLastZombieAfterTheLastWaveDropsTheTrophyOnce) {
     Zombie000Base* a = make_zombie(1);
     Zombie000Base* b = make_zombie(2, -100.0);
