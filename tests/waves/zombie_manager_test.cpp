@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -305,15 +306,55 @@ TEST_F(PoolLevelTest, TheFinalWaveBringsThreeSeaweedZombiesIntoThePool) {
     }
 }
 
-TEST_F(PoolLevelTest, EarlyBackYardWavesKeepOffTheWaterLanes) {
-    lk::test::LogCapture quiet;
-    play(R"({"look_show_zombie": false, "game_sences": 1, "game_BG": 2, "max_wave": 10, "start_time": 1000,
-             "zombie_refresh_types": [1]})");
-    ZombieWaveCreateManager& create = zombies->zombie_wave_manager().zombie_wave_create_manager();
-    for (int round = 0; round < 20; ++round) {
-        create.create_curr_wave_all_zombies(4, false);
-        for (const auto& [kind, lane] : create.wave_lanes())
-            EXPECT_TRUE(lane != 2 && lane != 3) << "lane " << lane;
+struct EarlyLaneCase {
+    const char* what;
+    const char* level;
+    ZombieType kind;      // the kind whose lanes are looked at
+    std::set<int> lanes;  // every lane the first waves' zombies of that kind walk in
+    bool warned;
+};
+
+TEST_F(PoolLevelTest, TheFirstWavesOfTheBackYardAndTheCellarKeepOffTheirMiddleLanes) {
+    const EarlyLaneCase cases[] = {
+        {"back yard, ordinary zombies",
+         R"({"game_sences": 1, "game_BG": 2, "zombie_refresh_types": [1]})",
+         ZombieType::Z001Norm,
+         {0, 1, 4, 5},
+         false},
+        {"cellar, ordinary zombies",
+         R"({"game_sences": 3, "game_BG": 5, "zombie_refresh_types": [1]})",
+         ZombieType::Z001Norm,
+         {0, 3, 4},
+         false},
+        {"back yard, snorkels only swim",
+         R"({"game_sences": 1, "game_BG": 2, "zombie_refresh_types": [12],
+                                              "zombie_multy": 3})",
+         ZombieType::Z012Snorkle,
+         {2, 3},
+         true},
+    };
+    for (const EarlyLaneCase& c : cases) {
+        std::string json(c.level);
+        json.insert(1, R"("look_show_zombie": false, "max_wave": 10, "start_time": 1000, )");
+        {
+            lk::test::LogCapture quiet;
+            play(json);
+        }
+        ZombieWaveCreateManager& create = zombies->zombie_wave_manager().zombie_wave_create_manager();
+        lk::test::LogCapture log;
+        std::set<int> lanes;
+        for (int round = 0; round < 10; ++round) {
+            for (int wave = 0; wave <= ZombieWaveCreateManager::kEarlyWaveLast; ++wave) {
+                create.create_curr_wave_all_zombies(wave, false);
+                for (const auto& [kind, lane] : create.wave_lanes()) {
+                    if (kind == c.kind)
+                        lanes.insert(lane);
+                }
+            }
+        }
+        EXPECT_EQ(lanes, c.lanes) << c.what;
+        EXPECT_EQ(log.contains("finds no lane that the first waves may use"), c.warned) << c.what;
+        battle->free_now();
     }
 }
 
