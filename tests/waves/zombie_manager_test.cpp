@@ -360,6 +360,32 @@ TEST_F(PoolLevelTest, TheFirstWavesOfTheBackYardAndTheCellarKeepOffTheirMiddleLa
 
 class RoundsTest : public WaveBattleTest {};
 
+TEST_F(RoundsTest, FortyNineSecondsAfterTheLastWaveBeganTheNextRoundComesIfThereIsOne) {
+    struct Row {
+        int game_round;
+        int round_after;
+    };
+    for (const Row& r : {Row{1, 1}, Row{3, 2}}) {
+        {
+            lk::test::LogCapture quiet;
+            play(R"({"look_show_zombie": false, "max_wave": 10, "start_time": 1000, "game_round": )" +
+                 std::to_string(r.game_round) + "}");
+            run_for(5.0);
+        }
+        make_zombie(1, 200.0);
+        lk::test::LogCapture log;
+        zombies->wave_refresh(true);
+        EXPECT_TRUE(log.contains("多轮游戏波次后一波计时器启动"));
+        run_for(ZombieManager::kMultiRoundEndWaveTime - 0.5);
+        EXPECT_EQ(battle->curr_game_round(), 1);
+        run_for(0.5 + MainGameManager::kRoundPassageSeconds + 0.5);
+        EXPECT_EQ(battle->curr_game_round(), r.round_after) << r.game_round << " rounds";
+        ASSERT_NE(zombies->multi_round_timer(), nullptr);
+        EXPECT_TRUE(zombies->multi_round_timer()->is_stopped());
+        battle->free_now();
+    }
+}
+
 TEST_F(RoundsTest, TheRoundSaveCarriesTheWaveCountAndTheNextRoundStartsOnce) {
     lk::test::LogCapture log;
     MainGameManager& root =
