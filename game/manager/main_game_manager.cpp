@@ -84,7 +84,7 @@ int MainGameManager::lane_count(MainScenes scene) {
 void MainGameManager::set_main_game_progress(E_MainGameProgress progress) {
     main_game_progress_ = progress;
     if (EventBus* bus = EventBus::singleton())
-        bus->push_event(events::kMainGameProgressUpdate, VariantList{Variant(int(progress))});
+        bus->push_event(events::kMainGameProgressUpdate, int(progress));
 }
 
 MainGameSlope* MainGameManager::main_game_slope() const {
@@ -145,7 +145,7 @@ void MainGameManager::card_slot_update_main_game() {
 
 void MainGameManager::set_test_change_sun_value(int value) {
     if (EventBus* bus = EventBus::singleton())
-        bus->push_event(events::kTestChangeSunValue, VariantList{Variant(value)});
+        bus->push_event(events::kTestChangeSunValue, value);
 }
 
 void MainGameManager::set_test_death_all_zombie(bool) {
@@ -223,32 +223,21 @@ void MainGameManager::event_bus_subscribe() {
     EventBus* bus = EventBus::singleton();
     if (!bus)
         return;
-    bus->subscribe(
-        events::kCardSlotNormStartGame,
-        {this, "choosed_card_start_game", [this](const VariantList&) { choosed_card_start_game(); }});
-    bus->subscribe(events::kStartNextRoundGame,
-                   {this, "start_next_round_game", [this](const VariantList&) { start_next_round_game(); }});
-    bus->subscribe(events::kUpdateMarker2dSunTarget,
-                   {this, "update_marker_2d_sun_target", [this](const VariantList& args) {
-                        marker_2d_sun_target =
-                            args.empty() ? nullptr : dynamic_cast<Node*>(args[0].to_object());
-                    }});
-    bus->subscribe(events::kZombieGoHome,
-                   {this, "on_zombie_go_home", [this](const VariantList& args) {
-                        on_zombie_go_home(args.empty() ? nullptr : dynamic_cast<Node*>(args[0].to_object()));
-                    }});
-    bus->subscribe(events::kCreateTrophy, {this, "create_trophy", [this](const VariantList& args) {
-                                               const Vector2* at =
-                                                   args.empty() ? nullptr : args[0].get_vector2();
-                                               create_trophy(at ? *at : Vector2{});
-                                           }});
-    bus->subscribe(events::kWinMainGame,
-                   {this, "win_main_game", [this](const VariantList&) { win_main_game(); }});
-    bus->subscribe(events::kChangeIsMouseVisibelOnHammer,
-                   {this, "change_is_mouse_visibel_on_hammer", [this](const VariantList& args) {
-                        if (game_para->is_hammer && !args.empty())
-                            is_mouse_visibel_on_hammer_ = args[0].to_bool();
-                    }});
+    bus->subscribe(events::kCardSlotNormStartGame, this, "choosed_card_start_game",
+                   [this] { choosed_card_start_game(); });
+    bus->subscribe(events::kStartNextRoundGame, this, "start_next_round_game",
+                   [this] { start_next_round_game(); });
+    bus->subscribe(events::kUpdateMarker2dSunTarget, this, "update_marker_2d_sun_target",
+                   [this](Node* marker) { marker_2d_sun_target = marker; });
+    bus->subscribe(events::kZombieGoHome, this, "on_zombie_go_home",
+                   [this](Node* zombie) { on_zombie_go_home(zombie); });
+    bus->subscribe(events::kCreateTrophy, this, "create_trophy", [this](Vector2 at) { create_trophy(at); });
+    bus->subscribe(events::kWinMainGame, this, "win_main_game", [this] { win_main_game(); });
+    bus->subscribe(events::kChangeIsMouseVisibelOnHammer, this, "change_is_mouse_visibel_on_hammer",
+                   [this](bool visible) {
+                       if (game_para->is_hammer)
+                           is_mouse_visibel_on_hammer_ = visible;
+                   });
 }
 
 void MainGameManager::init_managers() {

@@ -71,8 +71,9 @@ Result<std::optional<PrePlantResource>> read_pre_plant(const Json& json, const s
     PrePlantResource entry;
     R reader(json, where);
     reader.read("plant_type", entry.plant_type, R::plant_kind());
+    // A cell off the lawn is no reason to refuse the level: the entry is skipped (drop_off_lawn_pre_plants).
     reader.read("plant_cell_pos", entry.plant_cell_pos,
-                R::ints<2>(0, kIntMax, "expected (row, column) >= 0"));
+                R::ints<2>(INT32_MIN, kIntMax, "expected (row, column)"));
     reader.read("is_imitater_plant", entry.is_imitater_plant, R::boolean());
     if (!reader.failed() && entry.plant_type == PlantType::Null)
         reader.fail("plant_type", "an entry names the plant to place");
@@ -245,6 +246,29 @@ bool no_weight(const A& plants, const B& zombies) {
     return std::ranges::none_of(plants, positive) && std::ranges::none_of(zombies, positive);
 }
 
+// Leaves out, with a warning, the pre-planted entries whose cell is off the lawn or has a negative
+// number; the rest of the level stands.
+void drop_off_lawn_pre_plants(Fields& f, const std::string& where) {
+    const std::array<int, 2> lawn = LevelDataCodec::lawn_row_col(f.game_sences);
+    const int rows = lawn[0];
+    const int cols = lawn[1];
+    size_t index = 0;
+    std::erase_if(f.all_pre_plant_data, [&](const std::optional<PrePlantResource>& entry) {
+        const size_t i = index++;
+        if (!entry)
+            return false;
+        const auto [row, col] = entry->plant_cell_pos;
+        if (row >= 0 && col >= 0 && row <= rows && col <= cols)
+            return false;
+        print_warning(where + ": all_pre_plant_data[" + std::to_string(i) + "]: plant_cell_pos: (" +
+                      std::to_string(row) + ", " + std::to_string(col) + ") is outside the " +
+                      std::to_string(rows) + " x " + std::to_string(cols) +
+                      " lawn of this battle scene (cells count from 1, 0 is every row or column); the entry "
+                      "is skipped");
+        return true;
+    });
+}
+
 // The rules that tie settings together; run once every key has been read.
 void check_rules(R& r, const Fields& f) {
     const auto [rows, cols] = LevelDataCodec::lawn_row_col(f.game_sences);
@@ -264,16 +288,6 @@ void check_rules(R& r, const Fields& f) {
     if (f.must_be_chosen_zombie != ZombieType::Null && !ZombieWaveTables::has_power(f.must_be_chosen_zombie))
         r.fail("must_be_chosen_zombie",
                "kind " + std::to_string(int(f.must_be_chosen_zombie)) + kNoWavePower);
-
-    for (size_t i = 0; i < f.all_pre_plant_data.size(); ++i) {
-        const std::optional<PrePlantResource>& entry = f.all_pre_plant_data[i];
-        if (entry && (entry->plant_cell_pos[0] > rows || entry->plant_cell_pos[1] > cols)) {
-            r.fail("all_pre_plant_data[" + std::to_string(i) + "]: plant_cell_pos",
-                   "(" + std::to_string(entry->plant_cell_pos[0]) + ", " +
-                       std::to_string(entry->plant_cell_pos[1]) + ") is outside the " + lawn +
-                       " (cells count from 1, 0 is every row or column)");
-        }
-    }
 
     const size_t slots = size_t(f.max_choosed_card_num);
     if (f.pre_choosed_card_list_plant.size() > slots)
@@ -338,6 +352,7 @@ Result<LevelDataFields> LevelDataCodec::from_json(std::string_view text, std::st
         check_rules(reader, fields);
     if (Status status = reader.status(); !status)
         return Error{status.error()};
+    drop_off_lawn_pre_plants(fields, where);
 
     for (std::string_view key : kNotSettings) {
         if (json.contains(key)) {
@@ -351,7 +366,7 @@ Result<LevelDataFields> LevelDataCodec::from_json(std::string_view text, std::st
 }
 
 Result<Ref<ResourceLevelData>> LevelDataCodec::load_file(const std::filesystem::path& path) {
-    Result<std::string> text = read_file(path);
+    Result<std::string> text = read_file(path, kMaxDataFileBytes);
     if (!text)
         return Error{text.error()};
     Result<LevelDataFields> fields = from_json(*text, path.string());
