@@ -35,11 +35,8 @@ class ZombieManagerTest : public WaveBattleTest {
         lk::test::LogCapture quiet;
         play(
             R"({"look_show_zombie": false, "max_wave": 10, "start_time": 1000, "zombie_refresh_types": [1]})");
-        EventBus::singleton()->subscribe(events::kCreateTrophy,
-                                         {tree.root(), "trophy", [this](const VariantList& args) {
-                                              const Vector2* at = args.at(0).get_vector2();
-                                              trophies.push_back(at ? *at : Vector2{-1.0, -1.0});
-                                          }});
+        EventBus::singleton()->subscribe(events::kCreateTrophy, tree.root(), "trophy",
+                                         [this](Vector2 at) { trophies.push_back(at); });
     }
     size_t in_lane(int lane) const { return zombies->all_zombies_2d()[size_t(lane)].size(); }
 
@@ -127,7 +124,7 @@ TEST_F(ZombieManagerTest, LaneFireBurnsOneLaneAndTheLeaveCheckRemovesZombiesOffT
     make_zombie(2);
     make_zombie(2, 10.0);
     Zombie000Base* other = make_zombie(3);
-    EventBus::singleton()->push_event(events::kJalapenoBombLaneZombie, VariantList{Variant(2)});
+    EventBus::singleton()->push_event(events::kJalapenoBombLaneZombie, 2);
     EXPECT_EQ(in_lane(2), 0u);
     EXPECT_EQ(zombies->curr_zombie_num(), 1);
 
@@ -199,7 +196,7 @@ TEST_F(ZombieManagerTest, AFreezeReachesEveryZombieOfTheLanesEvenWhenOneDiesOfIt
 TEST_F(ZombieManagerTest, AGlobalFreezeHoldsUntilItsTimerAndBlocksSeaweed) {
     lk::test::LogCapture log;
     make_zombie(0);
-    EventBus::singleton()->push_event(events::kIceAllZombie, VariantList{Variant(3.0), Variant(5.0)});
+    EventBus::singleton()->push_event(events::kIceAllZombie, 3.0, 5.0);
     EXPECT_TRUE(zombies->is_ice());
     zombies->zombie_wave_manager().zombie_wave_create_manager().spawn_special_zombie_in_big_wave(true);
     EXPECT_TRUE(log.contains("被冰冻无法生成珊瑚僵尸"));
