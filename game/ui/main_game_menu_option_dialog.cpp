@@ -94,7 +94,7 @@ MainGameMenuOptionDialog::MainGameMenuOptionDialog(CanvasLayerConsole& console, 
                &MainGameMenuOptionDialog::resume_game);
     add_button("MainMenu", "主菜单", {{right, 318.0}, {kHalf, 42.0}},
                &MainGameMenuOptionDialog::return_main_menu);
-    add_button("Return", "返回游戏", {{kRowLeft, 378.0}, {kRowWidth, 48.0}},
+    add_button("Return", "返回游戏", {{kRowLeft + (kRowWidth - kHalf) / 2.0, 378.0}, {kHalf, 46.0}},
                &MainGameMenuOptionDialog::return_button_pressed);
 
     unrealized_dialog_ = make_child<DialogError>("DialogUnrealized");

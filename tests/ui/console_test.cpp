@@ -125,7 +125,7 @@ TEST_F(ConsoleTest, SwitchesWithoutEffectAreDisabledAndSaySo) {
         EXPECT_EQ(check.button_pressed(), before);
         move(middle(check));
         EXPECT_TRUE(console().tooltip().visible());
-        EXPECT_FALSE(console().tooltip().text().empty());
+        EXPECT_FALSE(console().tooltip_text().text().empty());
         move({5.0, 5.0});
         EXPECT_FALSE(console().tooltip().visible());
     }
