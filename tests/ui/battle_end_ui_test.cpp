@@ -20,8 +20,9 @@ class BattleEndUiTest : public BattleUiTest {
   protected:
     void SetUp() override {
         BattleUiTest::SetUp();
-        EventBus::singleton()->subscribe(events::kWinMainGame,
-                                         {tree.root(), "record_win", [this](const VariantList&) { wins.push_back(tree.real_time()); }});
+        EventBus::singleton()->subscribe(
+            events::kWinMainGame,
+            {tree.root(), "record_win", [this](const VariantList&) { wins.push_back(tree.real_time()); }});
     }
     Trophy& make_trophy(Vector2 at) {
         std::unique_ptr<Node> made = SceneLibrary::singleton().instance(SceneRegistry::TROPHY.path());
@@ -80,7 +81,8 @@ TEST_F(BattleEndUiTest, TheGameOverDialogReplacesTheZombiesWonWords) {
 
 TEST_F(BattleEndUiTest, ATimedNoticeShowsEachTextInTurnThenLeavesEvenWhilePaused) {
     open();
-    std::unique_ptr<Node> made = SceneLibrary::singleton().instance(SceneRegistry::REMINDER_INFORMATION.path());
+    std::unique_ptr<Node> made =
+        SceneLibrary::singleton().instance(SceneRegistry::REMINDER_INFORMATION.path());
     auto* notice = dynamic_cast<ReminderInformation*>(made.get());
     ASSERT_NE(notice, nullptr);
     made.release();

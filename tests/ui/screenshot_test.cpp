@@ -7,6 +7,8 @@
 
 #include "engine/render/canvas.h"
 #include "engine/render/software_renderer.h"
+#include "game/core/scene_registry.h"
+#include "game/ui/trophy.h"
 #include "ui/battle_ui_fixture.h"
 
 namespace lk::game::test {
@@ -71,7 +73,32 @@ TEST_F(ScreenshotTest, TheConsoleOpen) {
     ASSERT_TRUE(ui().console().tooltip().is_visible_in_tree());
     const SoftwareRenderer screen = shoot("battle_console");
     const Rect2 box = ui().console().check_box(5).get_screen_rect();
-    EXPECT_TRUE(near(screen.pixel(int(box.position.x + 9.0), int(box.center().y)), {0.55f, 0.85f, 0.4f, 1.0f}));
+    EXPECT_TRUE(
+        near(screen.pixel(int(box.position.x + 9.0), int(box.center().y)), {0.55f, 0.85f, 0.4f, 1.0f}));
+}
+
+TEST_F(ScreenshotTest, TheFinalWaveBannerAndTheGameOverDialog) {
+    battle().run(battle().wave_progress_display()->zombie_approach(true));
+    run_for(4.0);
+    ASSERT_TRUE(ui().ui_remind_word().final_wave().visible());
+    shoot("battle_final_wave");
+    ui().ui_remind_word().zombie_won_word_appear();
+    run_for(1.0);
+    shoot("battle_zombies_won");
+    run_for(4.0);
+    ASSERT_TRUE(ui().game_over_dialog().is_shown());
+    shoot("battle_game_over");
+}
+
+TEST_F(ScreenshotTest, TheTrophyTaken) {
+    std::unique_ptr<Node> made = SceneLibrary::singleton().instance(SceneRegistry::TROPHY.path());
+    auto* trophy = static_cast<Trophy*>(battle().add_child(std::move(made)));
+    trophy->set_global_position({500.0, 350.0});
+    run_for(0.5);
+    shoot("battle_trophy");
+    click(trophy->trophy_button().get_screen_rect().center());
+    run_for(2.5);
+    shoot("battle_trophy_taken");
 }
 
 }  // namespace
