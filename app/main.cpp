@@ -24,9 +24,8 @@
 #include "game/core/game_info.h"
 #include "game/core/random_source.h"
 #include "game/core/services.h"
-#include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
-#include "game/main_game_item/sun.h"
 #include "game/manager/main_game_scenes.h"
+#include "game/register_scenes.h"
 #include "game/resources/level_date_resource/level_check.h"
 #include "game/ui/damaged_files_notice.h"
 
@@ -117,9 +116,7 @@ int main(int argc, char** argv) {
     const std::string started = lk::game::DamagedFileScan::stamp_now();
     lk::game::start_services(tree);
     lk::register_test_screen(lk::SceneLibrary::singleton());
-    lk::game::MainGameScenes::register_scenes(lk::SceneLibrary::singleton());
-    lk::game::DoomShroomCrater::register_scene(lk::SceneLibrary::singleton());
-    lk::game::Sun::register_scene(lk::SceneLibrary::singleton());
+    lk::game::register_scenes(lk::SceneLibrary::singleton());
     const std::string screen =
         level_file.empty() ? first_screen(options) : lk::game::MainGameScenes::open_level_file(level_file);
     if (screen.empty())
