@@ -6,10 +6,8 @@
 #include "engine/platform/test_screen.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/global.h"
-#include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
-#include "game/main_game_item/sun.h"
 #include "game/manager/main_game_manager.h"
-#include "game/manager/main_game_scenes.h"
+#include "game/register_scenes.h"
 #include "game/resources/level_date_resource/level_data_codec.h"
 #include "game/ui/main_game_interface.h"
 #include "ui/ui_fixture.h"
@@ -31,9 +29,7 @@ class BattleUiTest : public UiTest {
     MainGameManager& open(std::string_view extra = {}) {
         SceneLibrary& library = SceneLibrary::singleton();
         register_test_screen(library);
-        MainGameScenes::register_scenes(library);
-        DoomShroomCrater::register_scene(library);
-        Sun::register_scene(library);
+        register_scenes(library);
         lk::test::LogCapture quiet;
         Result<LevelDataFields> fields = LevelDataCodec::from_json(level_json(extra), "level.json");
         EXPECT_TRUE(fields.ok()) << fields.error();
