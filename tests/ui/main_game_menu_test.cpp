@@ -62,6 +62,7 @@ TEST_F(MenuTest, TheMenuButtonPausesTheBattleWhichResumesOnTheStepItStoppedAt) {
     driver.step_physics();
     EXPECT_EQ(tree.game_physics_frames(), stopped_at + 1);
     EXPECT_EQ(count_played("pause"), 2u);
+    EXPECT_EQ(count_played("gravebutton"), 2u);
 }
 
 TEST_F(MenuTest, EscapeOpensAndClosesTheMenu) {
