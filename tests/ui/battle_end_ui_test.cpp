@@ -100,17 +100,19 @@ TEST_F(BattleEndUiTest, ATimedNoticeShowsEachTextInTurnThenLeavesEvenWhilePaused
 }
 
 TEST_F(BattleEndUiTest, FilesSetAsideAtStartAreNamedWithWhereTheirCopyWent) {
-    const std::string since = DamagedFileScan::stamp_now();
+    DamagedFile::clear_set_asides_this_run();
     const std::filesystem::path folder = path("data") / "anna";
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / ("config.ini.damaged-" + since)) << "x";
-    std::ofstream(folder / "GlobalSaveGame.json.damaged-20000101-000000") << "old";
-    const std::vector<DamagedFileScan::SetAside> found = DamagedFileScan::since(since);
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].file, folder / "config.ini");
-    DamagedFilesNotice* notice = DamagedFilesNotice::show_if_any(tree, found);
+    std::ofstream(folder / "config.ini") << "x";
+    const Result<std::filesystem::path> kept = DamagedFile::set_aside(folder / "config.ini", "不是设置文件");
+    ASSERT_TRUE(kept.ok());
+    DamagedFilesNotice* notice = DamagedFilesNotice::show_if_any(tree);
     ASSERT_NE(notice, nullptr);
-    EXPECT_NE(notice->dialog().label().text().find("anna/config.ini.damaged-" + since), std::string::npos);
+    EXPECT_TRUE(DamagedFile::set_asides_this_run().empty());
+    const std::string& text = notice->dialog().label().text();
+    EXPECT_NE(text.find("anna/config.ini：不是设置文件"), std::string::npos) << text;
+    EXPECT_NE(text.find((std::filesystem::path("anna") / kept->filename()).string()), std::string::npos)
+        << text;
     run_for(0.11);
     ASSERT_TRUE(notice->dialog().is_shown());
     WeakRef<DamagedFilesNotice> alive = notice;
@@ -118,7 +120,7 @@ TEST_F(BattleEndUiTest, FilesSetAsideAtStartAreNamedWithWhereTheirCopyWent) {
     run_for(0.11);
     driver.frame(SceneTree::kPhysicsStep);
     EXPECT_FALSE(alive);
-    EXPECT_EQ(DamagedFilesNotice::show_if_any(tree, {}), nullptr);
+    EXPECT_EQ(DamagedFilesNotice::show_if_any(tree), nullptr);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(MenuTest, AFastZombieLevelHidesTheSpeedRow) {
 TEST_F(MenuTest, RestartAndReturnPutTheSpeedBackAndClearEveryPause) {
     struct Case {
         const char* button;
-        bool same_level;  // the battle scene again, else the first screen
+        bool same_level;  // the battle scene again, else the start menu
         bool round_save_kept;
     };
     const Case cases[] = {
@@ -163,7 +163,9 @@ TEST_F(MenuTest, RestartAndReturnPutTheSpeedBackAndClearEveryPause) {
         const MainGameManager* after = Global::singleton()->main_game_as<MainGameManager>();
         EXPECT_EQ(after != nullptr, c.same_level);
         EXPECT_NE(after, before);
-        EXPECT_EQ(std::string(tree.current_scene_path()) == std::string(kTestScreenPath), !c.same_level);
+        const std::string* start_menu =
+            Global::singleton()->main_scene_registry().get_main_scene(MainScenes::StartMenu);
+        EXPECT_EQ(std::string(tree.current_scene_path()) == *start_menu, !c.same_level);
         std::filesystem::remove(*save);
     }
 }
