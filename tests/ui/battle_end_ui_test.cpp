@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/platform/display_state.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/scene_registry.h"
@@ -58,6 +59,24 @@ TEST_F(BattleEndUiTest, TheTrophySavesWhenMadeAndWinsFiveSecondsAfterOneClick) {
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_NEAR(wins[0] - clicked, Trophy::kWinSeconds, 1.0 / 60.0);
     EXPECT_GT(trophy.glow().modulate().a, 0.99f);
+}
+
+TEST_F(BattleEndUiTest, InAHammerLevelThePointerShowsOverTheTrophy) {
+    struct Case {
+        const char* level;
+        bool shown;
+    };
+    const Case cases[] = {{R"("is_hammer": true)", true}, {R"("is_hammer": false)", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        open(c.level);
+        DisplayState::singleton().set_cursor_visible(false);
+        Trophy& trophy = make_trophy({300.0, 300.0});
+        move(trophy.trophy_button().get_screen_rect().center());
+        EXPECT_EQ(DisplayState::singleton().cursor_visible(), c.shown);
+        move({5.0, 5.0});
+    }
+    DisplayState::singleton().set_cursor_visible(true);
 }
 
 TEST_F(BattleEndUiTest, TheGameOverDialogReplacesTheZombiesWonWords) {
