@@ -113,7 +113,6 @@ int main(int argc, char** argv) {
     } close_sound;
     lk::SceneTree tree;
     lk::Gui gui(tree);
-    const std::string started = lk::game::DamagedFileScan::stamp_now();
     lk::game::start_services(tree);
     lk::register_test_screen(lk::SceneLibrary::singleton());
     lk::game::register_scenes(lk::SceneLibrary::singleton());
@@ -122,7 +121,7 @@ int main(int argc, char** argv) {
     if (screen.empty())
         return 2;
     tree.change_scene(screen);
-    lk::game::DamagedFilesNotice::show_if_any(tree, lk::game::DamagedFileScan::since(started));
+    lk::game::DamagedFilesNotice::show_if_any(tree);
     lk::DisplayState::singleton().set_fullscreen(options.fullscreen);
 
     int64_t frame = 0;
