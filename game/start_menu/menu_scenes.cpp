@@ -7,8 +7,8 @@
 namespace lk::game {
 
 void MenuScenes::register_scenes(SceneLibrary& library) {
-    const MainSceneRegistry paths;
-    if (const std::string* path = paths.get_main_scene(MainScenes::StartMenu); path && !library.has(*path))
+    const MainSceneRegistry screens;
+    if (const std::string* path = screens.get_main_scene(MainScenes::StartMenu); path && !library.has(*path))
         library.register_scene(*path, [] { return StartMenuScene::build(); });
     ChooseLevelScenes::register_scenes(library);
 }
