@@ -19,12 +19,13 @@ using game::PlantCell;
 constexpr game::PlacePlantInCell kSlots[] = {game::PlacePlantInCell::Norm, game::PlacePlantInCell::Shell,
                                              game::PlacePlantInCell::Down, game::PlacePlantInCell::Float};
 
-double rounded(double value, double unit) {
-    return std::round(value / unit) * unit;
+// Rounded to `per` parts of a unit; dividing (not multiplying by 1/per) prints the shortest decimals.
+double rounded(double value, double per) {
+    return std::round(value * per) / per;
 }
 
 ordered_json point(Vector2 at) {
-    return ordered_json::array({rounded(at.x, 0.01), rounded(at.y, 0.01)});
+    return ordered_json::array({rounded(at.x, 100.0), rounded(at.y, 100.0)});
 }
 
 ordered_json hit_points(const Character000Base* character) {
@@ -39,7 +40,7 @@ ordered_json hit_points(const Character000Base* character) {
 void add_state(ordered_json& entry, const Character000Base* character) {
     entry["hp"] = hit_points(character);
     entry["status"] = character ? character->curr_be_attack_status() : 0;
-    entry["speed"] = rounded(character ? character->speed_factor_product() : 1.0, 0.0001);
+    entry["speed"] = rounded(character ? character->speed_factor_product() : 1.0, 10000.0);
 }
 
 ordered_json cell_of(const PlantCell* cell) {

@@ -1,0 +1,102 @@
+#include "scenario/scenario_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/anim/animation_player.h"
+#include "engine/audio/audio_server.h"
+#include "engine/io/paths.h"
+#include "engine/scene/scene_library.h"
+#include "engine/ui/gui.h"
+#include "game/character/character_scene_builder.h"
+#include "game/core/scene_registry.h"
+#include "game/character/zombie/zombie_000_base.h"
+#include "game/core/services.h"
+#include "game/main_game_item/sun.h"
+#include "game/manager/main_game_scenes.h"
+#include "harness/scenario_reader.h"
+#include "harness/scenario_runner.h"
+#include "support/log_capture.h"
+#include "support/plant_character.h"
+
+namespace lk::harness::test {
+
+namespace {
+
+// The normal zombie's kind class is not built yet: this stand-in walks its shipped walk cycle, again
+// each time it ends, as the kind's animation does.
+class WalkingZombie : public game::Zombie000Base {
+  public:
+    WalkingZombie() : Zombie000Base("ZombieNorm", game::ZombieType::Z001Norm) {}
+
+    void ready_norm() override {
+        Zombie000Base::ready_norm();
+        auto* player = get_node_as<AnimationPlayer>("AnimationPlayer");
+        if (!player)
+            return;
+        player->animation_finished.connect(player, [player](const std::string& name) { player->play(name); });
+        player->play("walk");
+    }
+};
+
+void register_kinds() {
+    SceneLibrary& library = SceneLibrary::singleton();
+    game::MainGameScenes::register_scenes(library);
+    if (!library.has(std::string(game::SceneRegistry::SUN.path())))
+        game::Sun::register_scene(library);
+    const std::string plant = "scenes/character/plant/plant_001_pea_shooter_single";
+    if (!library.has(plant))
+        library.register_scene(plant, [] { return game::test::PlantCharacter::make(300, -1); });
+    const std::string zombie = "scenes/character/zombie/zombie_001_norm";
+    if (!library.has(zombie)) {
+        game::CharacterSceneBuilder::register_zombie_scene(zombie, game::ZombieType::Z001Norm,
+                                                           [] { return std::make_unique<WalkingZombie>(); });
+    }
+}
+
+}  // namespace
+
+std::vector<nlohmann::json> Played::dumps() const {
+    return {lines.begin(), lines.empty() ? lines.end() : lines.end() - 1};
+}
+
+void ScenarioTest::SetUp() {
+    TempFolderTest::SetUp();
+    set_data_dir_override(path("data"));
+    AudioServer::singleton().use_null_backend();
+    register_kinds();
+}
+
+void ScenarioTest::TearDown() {
+    set_data_dir_override({});
+    TempFolderTest::TearDown();
+}
+
+Scenario ScenarioTest::read(const std::string& text, const std::string& name) {
+    lk::test::LogCapture quiet;
+    Result<Scenario> scenario = ScenarioReader::from_json(text, path(name));
+    EXPECT_TRUE(scenario.ok()) << scenario.error();
+    return scenario ? std::move(*scenario) : Scenario{};
+}
+
+Played ScenarioTest::run(const Scenario& scenario, bool bot) {
+    Played run;
+    lk::test::LogCapture log;
+    {
+        SceneTree tree;
+        Gui gui(tree);
+        game::start_services(tree);
+        std::ostringstream out;
+        run.exit_code = ScenarioRunner(tree, scenario, out, bot).run();
+        run.out = out.str();
+        while (tree.root()->child_count() > 0)
+            tree.root()->child(-1)->free_now();
+    }
+    run.log = log.lines();
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        run.lines.push_back(nlohmann::json::parse(line));
+    return run;
+}
+
+}  // namespace lk::harness::test
