@@ -26,10 +26,10 @@
 #include "game/core/game_info.h"
 #include "game/core/random_source.h"
 #include "game/core/services.h"
-#include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
-#include "game/main_game_item/sun.h"
 #include "game/manager/main_game_scenes.h"
+#include "game/register_scenes.h"
 #include "game/resources/level_date_resource/level_check.h"
+#include "game/ui/damaged_files_notice.h"
 #include "harness/run_request.h"
 #include "harness/scenario_runner.h"
 
@@ -129,11 +129,10 @@ int main(int argc, char** argv) {
     } close_sound;
     lk::SceneTree tree;
     lk::Gui gui(tree);
+    const std::string started = lk::game::DamagedFileScan::stamp_now();
     lk::game::start_services(tree);
     lk::register_test_screen(lk::SceneLibrary::singleton());
-    lk::game::MainGameScenes::register_scenes(lk::SceneLibrary::singleton());
-    lk::game::DoomShroomCrater::register_scene(lk::SceneLibrary::singleton());
-    lk::game::Sun::register_scene(lk::SceneLibrary::singleton());
+    lk::game::register_scenes(lk::SceneLibrary::singleton());
     if (scenario)
         return lk::harness::ScenarioRunner(tree, *scenario, std::cout, request->bot).run();
     const std::string screen =
@@ -141,6 +140,7 @@ int main(int argc, char** argv) {
     if (screen.empty())
         return 2;
     tree.change_scene(screen);
+    lk::game::DamagedFilesNotice::show_if_any(tree, lk::game::DamagedFileScan::since(started));
     lk::DisplayState::singleton().set_fullscreen(options.fullscreen);
 
     int64_t frame = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/character_registry.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
@@ -26,8 +27,8 @@ int ScenarioBank::sun() const {
 }
 
 int ScenarioBank::sun_cost(game::PlantType plant) {
-    const game::Global* global = game::Global::singleton();
-    return global ? global->character_registry().get_plant_info(plant).sun_cost : 0;
+    const game::PlantInfoRow* row = game::CharacterRegistry::find_plant_row(plant);
+    return row ? row->sun_cost : 0;
 }
 
 ScenarioCard& ScenarioBank::card(game::PlantType plant, bool pay) {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/scene/scene_library.h"
-#include "game/core/global.h"
+#include "game/core/character_registry.h"
 #include "game/manager/plant_cell_manager.h"
 #include "harness/battle_view.h"
 
@@ -24,15 +24,13 @@ bool is_free(const game::PlantCell& cell) {
 
 void ScenarioBot::choose_cards(const game::MainGameManager& battle) {
     chosen_ = true;
-    const game::Global* global = game::Global::singleton();
-    if (!global)
-        return;
     const int slots = std::clamp(battle.game_para ? battle.game_para->max_choosed_card_num : kMostCards, 1, kMostCards);
     int taken = 0;
-    for (game::PlantType kind : game::kAllPlantTypes) {
-        if (kind == game::PlantType::Null || taken == slots)
-            continue;
-        const game::PackedScene& scene = global->character_registry().get_plant_info(kind).plant_scenes;
+    for (const game::PlantInfoRow* row : game::CharacterRegistry::plant_rows()) {
+        if (taken == slots)
+            break;
+        const game::PlantType kind = row->kind;
+        const game::PackedScene& scene = row->plant_scenes;
         if (scene.is_empty() || !SceneLibrary::singleton().has(std::string(scene.path())))
             continue;
         std::unique_ptr<Node> sample = scene.instantiate();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/io/file_ops.h"
+#include "game/core/character_registry.h"
 #include "game/resources/level_date_resource/level_data_codec.h"
 
 namespace lk::harness {
@@ -204,8 +205,7 @@ class ActionReader {
     game::PlantType plant_kind(const json& value) const {
         const std::optional<int64_t> n = whole(value);
         const auto kind = game::PlantType(n.value_or(0));
-        if (!n || kind == game::PlantType::Null || std::ranges::find(game::kAllPlantTypes, kind) ==
-                                                       game::kAllPlantTypes.end())
+        if (!n || !game::CharacterRegistry::find_plant_row(kind))
             fail(value.dump() + " is no plant kind");
         return kind;
     }
@@ -213,8 +213,7 @@ class ActionReader {
     game::ZombieType zombie_kind(const json& value) const {
         const std::optional<int64_t> n = whole(value);
         const auto kind = game::ZombieType(n.value_or(0));
-        if (!n || kind == game::ZombieType::Null || std::ranges::find(game::kAllZombieTypes, kind) ==
-                                                        game::kAllZombieTypes.end())
+        if (!n || !game::CharacterRegistry::find_zombie_row(kind))
             fail(value.dump() + " is no zombie kind");
         return kind;
     }

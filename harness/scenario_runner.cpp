@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/battle_nodes.h"
+#include "game/core/character_registry.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
@@ -236,8 +237,8 @@ void ScenarioRunner::place_zombie(const ScenarioAction& action, game::MainGameMa
             warn(action, "no zombie of kind " + std::to_string(int(action.zombie)) + " was made");
         return;
     }
-    const game::Global* global = game::Global::singleton();
-    std::unique_ptr<Node> made = global->character_registry().get_zombie_info(action.zombie).zombie_scenes.instantiate();
+    const game::ZombieInfoRow* kind = game::CharacterRegistry::find_zombie_row(action.zombie);
+    std::unique_ptr<Node> made = kind ? kind->zombie_scenes.instantiate() : nullptr;
     auto* zombie = dynamic_cast<game::Zombie000Base*>(made.get());
     if (!zombie) {
         warn(action, "no zombie of kind " + std::to_string(int(action.zombie)) + " was made");

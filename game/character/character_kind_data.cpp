@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 #include "engine/core/log.h"
 #include "engine/io/json_io.h"
@@ -298,27 +300,26 @@ void read_entry(const EntryReader& entry, Entry& out, bool zombie) {
 }
 
 // The kinds' names and numbers of one side, from the registry's tables.
-template <class Kind, size_t N, class Row>
-std::optional<Kind> kind_of(std::string_view key, const std::array<Row, N>& rows, std::string_view& name) {
+template <class Kind>
+std::optional<Kind> kind_of(std::string_view key, std::string_view& name) {
     int64_t number = 0;
     auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
-    if (error != std::errc{} || end != key.data() + key.size())
+    if (error != std::errc{} || end != key.data() + key.size() || number < INT32_MIN || number > INT32_MAX)
         return std::nullopt;
-    for (const Row& row : rows) {
-        if (int64_t(row.kind) == number) {
-            if constexpr (requires { row.plant_name; })
-                name = row.plant_name;
-            else
-                name = row.zombie_name;
-            return row.kind;
-        }
+    if constexpr (std::is_same_v<Kind, PlantType>) {
+        const PlantInfoRow* row = CharacterRegistry::find_plant_row(PlantType(number));
+        name = row ? row->plant_name : std::string_view();
+        return row ? std::optional(row->kind) : std::nullopt;
+    } else {
+        const ZombieInfoRow* row = CharacterRegistry::find_zombie_row(ZombieType(number));
+        name = row ? row->zombie_name : std::string_view();
+        return row ? std::optional(row->kind) : std::nullopt;
     }
-    return std::nullopt;
 }
 
-template <class Kind, size_t N, class Row>
-void read_table(std::string_view text, std::string_view file, const std::array<Row, N>& rows,
-                const Entry& defaults, bool zombie, std::map<Kind, Entry>& out) {
+template <class Kind, class Entry>
+void read_table(std::string_view text, std::string_view file, const Entry& defaults, bool zombie,
+                std::map<Kind, Entry>& out) {
     Result<json> parsed = parse_json(text, file);
     if (!parsed)
         return print_error(parsed.error());
@@ -335,7 +336,7 @@ void read_table(std::string_view text, std::string_view file, const std::array<R
     for (const auto& [key, value] : table["kinds"].items()) {
         const std::string context = where + ": kinds: " + key;
         std::string_view name;
-        std::optional<Kind> kind = kind_of<Kind>(key, rows, name);
+        std::optional<Kind> kind = kind_of<Kind>(key, name);
         if (!kind) {
             print_error(context + ": unknown " + std::string(zombie ? "zombie" : "plant") + " kind");
             continue;
@@ -398,11 +399,11 @@ const CharacterKindEntry& CharacterKindData::zombie(ZombieType kind) const {
 }
 
 void CharacterKindData::read_plants(std::string_view text, std::string_view file) {
-    read_table<PlantType>(text, file, CharacterRegistry::PlantInfo, default_plant(), false, plants_);
+    read_table<PlantType>(text, file, default_plant(), false, plants_);
 }
 
 void CharacterKindData::read_zombies(std::string_view text, std::string_view file) {
-    read_table<ZombieType>(text, file, CharacterRegistry::ZombieInfo, default_zombie(), true, zombies_);
+    read_table<ZombieType>(text, file, default_zombie(), true, zombies_);
 }
 
 const CharacterKindEntry& CharacterKindData::default_plant() {

@@ -15,16 +15,17 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/core/result.h"
-#include "game/character/components/hp_stage_change_component.h"
+#include "game/character/resource_body_change.h"
 #include "game/core/character_kinds.h"
-#include "game/core/sound_manager.h"
+#include "game/core/hit_sound.h"
 
 namespace lk::game {
 
 struct CharacterKindEntry {
-    using TypeBeAttackSFX = SoundManager::TypeBeAttackSFX;
-    using Changes = HpStageChangeComponent::Changes;
+    using TypeBeAttackSFX = lk::game::TypeBeAttackSFX;
+    using Changes = std::vector<Ref<ResourceBodyChange>>;  // as HpStageChangeComponent's
 
     enum class HpClass { Plant, Zombie, Armored };  // HpComponent, HpComponentZombie, Z028Armored
     enum class AnimAdapter { Player, Norm, Bobsled, Empty };

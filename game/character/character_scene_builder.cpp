@@ -200,9 +200,9 @@ void build_common(Character000Base& root, const Entry& entry, bool zombie) {
     add_animation(root, entry);
 }
 
-void register_scene(std::string path, Builder::MakeRoot make_root,
+void register_scene(SceneLibrary& library, std::string path, Builder::MakeRoot make_root,
                     std::function<void(Character000Base&)> build) {
-    SceneLibrary::singleton().register_scene(
+    library.register_scene(
         std::move(path),
         [make_root = std::move(make_root), build = std::move(build)]() -> std::unique_ptr<Node> {
             std::unique_ptr<Character000Base> root = make_root();
@@ -250,14 +250,16 @@ void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
     add_owned(root, std::make_unique<DropItemComponent>(), root);
 }
 
-void CharacterSceneBuilder::register_plant_scene(std::string path, PlantType kind, MakeRoot make_root) {
-    register_scene(std::move(path), std::move(make_root), [kind](Character000Base& root) {
+void CharacterSceneBuilder::register_plant_scene(std::string path, PlantType kind, MakeRoot make_root,
+                                                 SceneLibrary& library) {
+    register_scene(library, std::move(path), std::move(make_root), [kind](Character000Base& root) {
         build_plant(root, CharacterKindData::shipped().plant(kind));
     });
 }
 
-void CharacterSceneBuilder::register_zombie_scene(std::string path, ZombieType kind, MakeRoot make_root) {
-    register_scene(std::move(path), std::move(make_root), [kind](Character000Base& root) {
+void CharacterSceneBuilder::register_zombie_scene(std::string path, ZombieType kind, MakeRoot make_root,
+                                                  SceneLibrary& library) {
+    register_scene(library, std::move(path), std::move(make_root), [kind](Character000Base& root) {
         const CharacterKindEntry& entry = CharacterKindData::shipped().zombie(kind);
         build_zombie(root, entry);
         add_zombie_battle_components(root, entry);

@@ -17,7 +17,7 @@
 //   └── AnimComponent           the entry's adapter (the bobsled's riders are its kind's to add)
 //
 // Every node is owned by the root and the named ones are unique in it. register_plant_scene and
-// register_zombie_scene put a kind's builder into the engine's SceneLibrary under its scene path, so
+// register_zombie_scene put a kind's builder into a SceneLibrary under its scene path, so
 // PackedScene handles (CharacterRegistry's tables) instance it; a registered zombie also gets the
 // battle components of add_zombie_battle_components.
 #include <functional>
@@ -25,6 +25,7 @@
 #include <string>
 
 #include "engine/core/node.h"
+#include "engine/scene/scene_library.h"
 #include "game/character/character_000_base.h"
 #include "game/character/character_kind_data.h"
 
@@ -54,8 +55,10 @@ class CharacterSceneBuilder {
     }
 
     // Each instance: make_root's character, built from the kind's shipped entry.
-    static void register_plant_scene(std::string path, PlantType kind, MakeRoot make_root);
-    static void register_zombie_scene(std::string path, ZombieType kind, MakeRoot make_root);
+    static void register_plant_scene(std::string path, PlantType kind, MakeRoot make_root,
+                                     SceneLibrary& library = SceneLibrary::singleton());
+    static void register_zombie_scene(std::string path, ZombieType kind, MakeRoot make_root,
+                                      SceneLibrary& library = SceneLibrary::singleton());
 };
 
 }  // namespace lk::game

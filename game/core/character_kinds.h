@@ -2,9 +2,8 @@
 // The kinds of characters: which side a character is on, every plant and zombie kind, the slots of a
 // lawn cell and the kinds of lane. Kinds are stored by number in every file the game writes or ships,
 // so these numbers are a file format: never renumber. The number inside a kind's name is not always its
-// value (P060GoldGloom is 59, Z029Armored is 28, the boss Z026Zombieboss is 30).
-#include <array>
-#include <cstddef>
+// value (P060GoldGloom is 59, Z029Armored is 28, the boss Z026Zombieboss is 30). Each kind has its row
+// in character_kind_table.h, from which the kind lists are derived.
 #include <cstdint>
 
 namespace lk::game {
@@ -136,25 +135,5 @@ enum class PlacePlantInCell { Norm = 0, Shell = 1, Down = 2, Float = 3, Imitater
 
 // The lanes a zombie kind can walk, and the lanes a battle scene offers.
 enum class ZombieRowType { Land = 0, Pool = 1, Both = 2 };
-
-// Every member in declaration order, Null first. Declaration order is number order: the numbers run
-// without gaps up to the last ordinary kind, then come the mini-game kinds.
-inline constexpr std::array<PlantType, 71> kAllPlantTypes = [] {
-    std::array<PlantType, 71> kinds{};
-    for (int v = 0; v <= 65; ++v)
-        kinds[size_t(v)] = static_cast<PlantType>(v);
-    for (int v = 999; v <= 1003; ++v)
-        kinds[size_t(66 + v - 999)] = static_cast<PlantType>(v);
-    return kinds;
-}();
-
-inline constexpr std::array<ZombieType, 42> kAllZombieTypes = [] {
-    std::array<ZombieType, 42> kinds{};
-    for (int v = 0; v <= 39; ++v)
-        kinds[size_t(v)] = static_cast<ZombieType>(v);
-    kinds[40] = ZombieType::Z1001BobsledSingle;
-    kinds[41] = ZombieType::Z1002SpiderImp;
-    return kinds;
-}();
 
 }  // namespace lk::game

@@ -1,5 +1,6 @@
 #include "game/core/character_registry.h"
 
+#include <span>
 #include <string>
 
 #include "engine/core/log.h"
@@ -11,23 +12,38 @@ namespace {
 
 constexpr std::string_view kConditionFolder = ResourcePlantCondition::kFolder;
 
-// Position of a kind in its table: the numbers are dense but for the mini-game kinds.
-int plant_index(PlantType type) {
-    const int v = static_cast<int>(type);
-    if (v >= 1 && v <= 65)
-        return v - 1;
-    if (v >= 999 && v <= 1003)
-        return v - 999 + 65;
-    return -1;
+// Position of a kind in its table, or -1 (extra kinds and numbers that are no kind).
+constexpr int plant_index(PlantType type) {
+    return kind_table::index_of<PlantInfoRow>(kPlantInfo, type);
 }
 
-int zombie_index(ZombieType type) {
-    const int v = static_cast<int>(type);
-    if (v >= 1 && v <= 39)
-        return v - 1;
-    if (v == 1001 || v == 1002)
-        return v - 1001 + 39;
-    return -1;
+constexpr int zombie_index(ZombieType type) {
+    return kind_table::index_of<ZombieInfoRow>(kZombieInfo, type);
+}
+
+static_assert(plant_index(PlantType::P066Banana) == 61 && plant_index(PlantType::P999Imitater) == 65);
+static_assert(plant_index(PlantType::Null) == -1 && zombie_index(ZombieType::Z1002SpiderImp) == 40);
+
+template <class Row>
+const Row* find_row(std::span<const Row> table, const std::list<Row>& extras, decltype(Row::kind) kind) {
+    if (const int i = kind_table::index_of<Row>(table, kind); i >= 0)
+        return &table[size_t(i)];
+    for (const Row& row : extras) {
+        if (row.kind == kind)
+            return &row;
+    }
+    return nullptr;
+}
+
+template <class Row>
+std::vector<const Row*> all_rows(std::span<const Row> table, const std::list<Row>& extras) {
+    std::vector<const Row*> rows;
+    rows.reserve(table.size() + extras.size());
+    for (const Row& row : table)
+        rows.push_back(&row);
+    for (const Row& row : extras)
+        rows.push_back(&row);
+    return rows;
 }
 
 const PlantInfoRow kEmptyPlantRow{};
@@ -36,721 +52,72 @@ const ResourcePlantCondition kNowhere = ResourcePlantCondition::nowhere();
 
 }  // namespace
 
-const std::array<PlantInfoRow, 70> CharacterRegistry::PlantInfo = {{
-    {PlantType::P001PeaShooterSingle,
-     "PeaShooterSingle",
-     {7.5, "7.5"},
-     100,
-     PackedScene("scenes/character/plant/plant_001_pea_shooter_single"),
-     "000_common_plant_land"},
-    {PlantType::P002SunFlower,
-     "SunFlower",
-     {7.5, "7.5"},
-     50,
-     PackedScene("scenes/character/plant/plant_002_sun_flower"),
-     "000_common_plant_land"},
-    {PlantType::P003CherryBomb,
-     "CherryBomb",
-     {50.0, "50.0"},
-     150,
-     PackedScene("scenes/character/plant/plant_003_cherry_bomb"),
-     "000_common_plant_land"},
-    {PlantType::P004WallNut,
-     "WallNut",
-     {30.0, "30.0"},
-     50,
-     PackedScene("scenes/character/plant/plant_004_wall_nut"),
-     "000_common_plant_land"},
-    {PlantType::P005PotatoMine,
-     "PotatoMine",
-     {30.0, "30.0"},
-     25,
-     PackedScene("scenes/character/plant/plant_005_potato_mine"),
-     "005_potato_mine"},
-    {PlantType::P006SnowPea,
-     "SnowPea",
-     {7.5, "7.5"},
-     175,
-     PackedScene("scenes/character/plant/plant_006_snow_pea"),
-     "000_common_plant_land"},
-    {PlantType::P007Chomper,
-     "Chomper",
-     {7.5, "7.5"},
-     150,
-     PackedScene("scenes/character/plant/plant_007_chomper"),
-     "000_common_plant_land"},
-    {PlantType::P008PeaShooterDouble,
-     "PeaShooterDouble",
-     {7.5, "7.5"},
-     200,
-     PackedScene("scenes/character/plant/plant_008_pea_shooter_double"),
-     "000_common_plant_land"},
-    {PlantType::P009PuffShroom,
-     "PuffShroom",
-     {7.5, "7.5"},
-     0,
-     PackedScene("scenes/character/plant/plant_009_puff"),
-     "000_common_plant_land"},
-    {PlantType::P010SunShroom,
-     "SunShroom",
-     {7.5, "7.5"},
-     25,
-     PackedScene("scenes/character/plant/plant_010_sun_shroom"),
-     "000_common_plant_land"},
-    {PlantType::P011FumeShroom,
-     "FumeShroom",
-     {7.5, "7.5"},
-     75,
-     PackedScene("scenes/character/plant/plant_011_fume_shroom"),
-     "000_common_plant_land"},
-    {PlantType::P012GraveBuster,
-     "GraveBuster",
-     {7.5, "7.5"},
-     75,
-     PackedScene("scenes/character/plant/plant_012_grave_buster"),
-     "012_grave_buster"},
-    {PlantType::P013HypnoShroom,
-     "HypnoShroom",
-     {30.0, "30.0"},
-     75,
-     PackedScene("scenes/character/plant/plant_013_hypno_shroom"),
-     "000_common_plant_land"},
-    {PlantType::P014ScaredyShroom,
-     "ScaredyShroom",
-     {7.5, "7.5"},
-     25,
-     PackedScene("scenes/character/plant/plant_014_scaredy_shroom"),
-     "000_common_plant_land"},
-    {PlantType::P015IceShroom,
-     "IceShroom",
-     {50.0, "50.0"},
-     75,
-     PackedScene("scenes/character/plant/plant_015_ice_shroom"),
-     "000_common_plant_land"},
-    {PlantType::P016DoomShroom,
-     "DoomShroom",
-     {50.0, "50.0"},
-     125,
-     PackedScene("scenes/character/plant/plant_016_doom_shroom"),
-     "000_common_plant_land"},
-    {PlantType::P017LilyPad,
-     "LilyPad",
-     {7.5, "7.5"},
-     25,
-     PackedScene("scenes/character/plant/plant_017_lily_pad"),
-     "017_lily_pad"},
-    {PlantType::P018Squash,
-     "Squash",
-     {30.0, "30.0"},
-     50,
-     PackedScene("scenes/character/plant/plant_018_squash"),
-     "000_common_plant_land"},
-    {PlantType::P019ThreePeater,
-     "ThreePeater",
-     {7.5, "7.5"},
-     325,
-     PackedScene("scenes/character/plant/plant_019_three_peater"),
-     "000_common_plant_land"},
-    {PlantType::P020TangleKelp,
-     "TangleKelp",
-     {30.0, "30.0"},
-     25,
-     PackedScene("scenes/character/plant/plant_020_tanglekelp"),
-     "020_tanglekelp"},
-    {PlantType::P021Jalapeno,
-     "Jalapeno",
-     {50.0, "50.0"},
-     125,
-     PackedScene("scenes/character/plant/plant_021_jalapeno"),
-     "000_common_plant_land"},
-    {PlantType::P022Caltrop,
-     "Caltrop",
-     {7.5, "7.5"},
-     100,
-     PackedScene("scenes/character/plant/plant_022_caltrop"),
-     "022_caltrop"},
-    {PlantType::P023TorchWood,
-     "TorchWood",
-     {7.5, "7.5"},
-     175,
-     PackedScene("scenes/character/plant/plant_023_torch_wood"),
-     "000_common_plant_land"},
-    {PlantType::P024TallNut,
-     "TallNut",
-     {30.0, "30.0"},
-     125,
-     PackedScene("scenes/character/plant/plant_024_tall_nut"),
-     "000_common_plant_land"},
-    {PlantType::P025SeaShroom,
-     "SeaShroom",
-     {20.0, "20.0"},
-     0,
-     PackedScene("scenes/character/plant/plant_025_sea_shroom"),
-     "020_tanglekelp"},
-    {PlantType::P026Plantern,
-     "Plantern",
-     {30.0, "30.0"},
-     25,
-     PackedScene("scenes/character/plant/plant_026_plantern"),
-     "000_common_plant_land"},
-    {PlantType::P027Cactus,
-     "Cactus",
-     {7.5, "7.5"},
-     200,
-     PackedScene("scenes/character/plant/plant_027_cactus"),
-     "000_common_plant_land"},
-    {PlantType::P028Blover,
-     "Blover",
-     {7.5, "7.5"},
-     100,
-     PackedScene("scenes/character/plant/plant_028_blover"),
-     "000_common_plant_land"},
-    {PlantType::P029SplitPea,
-     "SplitPea",
-     {7.5, "7.5"},
-     125,
-     PackedScene("scenes/character/plant/plant_029_split_pea"),
-     "000_common_plant_land"},
-    {PlantType::P030StarFruit,
-     "StarFruit",
-     {7.5, "7.5"},
-     125,
-     PackedScene("scenes/character/plant/plant_030_star_fruit"),
-     "000_common_plant_land"},
-    {PlantType::P031Pumpkin,
-     "Pumpkin",
-     {30.0, "30.0"},
-     125,
-     PackedScene("scenes/character/plant/plant_031_pumpkin"),
-     "031_Pumpkin"},
-    {PlantType::P032MagnetShroom,
-     "MagnetShroom",
-     {7.5, "7.5"},
-     100,
-     PackedScene("scenes/character/plant/plant_032_magnet_shroom"),
-     "000_common_plant_land"},
-    {PlantType::P033CabbagePult,
-     "CabbagePult",
-     {7.5, "7.5"},
-     100,
-     PackedScene("scenes/character/plant/plant_033_cabbage_pult"),
-     "000_common_plant_land"},
-    {PlantType::P034FlowerPot,
-     "FlowerPot",
-     {7.5, "7.5"},
-     25,
-     PackedScene("scenes/character/plant/plant_034_flower_pot"),
-     "034_flower_pot"},
-    {PlantType::P035CornPult,
-     "CornPult",
-     {7.5, "7.5"},
-     100,
-     PackedScene("scenes/character/plant/plant_035_corn_pult"),
-     "000_common_plant_land"},
-    {PlantType::P036CoffeeBean,
-     "CoffeeBean",
-     {7.5, "7.5"},
-     75,
-     PackedScene("scenes/character/plant/plant_036_coffee_bean"),
-     "036_coffee_bean"},
-    {PlantType::P037Garlic,
-     "Garlic",
-     {7.5, "7.5"},
-     50,
-     PackedScene("scenes/character/plant/plant_037_garlic"),
-     "000_common_plant_land"},
-    {PlantType::P038UmbrellaLeaf,
-     "UmbrellaLeaf",
-     {7.5, "7.5"},
-     100,
-     PackedScene("scenes/character/plant/plant_038_umbrella_leaf"),
-     "000_common_plant_land"},
-    {PlantType::P039MariGold,
-     "MariGold",
-     {30.0, "30.0"},
-     50,
-     PackedScene("scenes/character/plant/plant_039_mari_gold"),
-     "000_common_plant_land"},
-    {PlantType::P040MelonPult,
-     "MelonPult",
-     {7.5, "7.5"},
-     300,
-     PackedScene("scenes/character/plant/plant_040_melon_pult"),
-     "000_common_plant_land"},
-    {PlantType::P041GatlingPea,
-     "GatlingPea",
-     {50.0, "50.0"},
-     250,
-     PackedScene("scenes/character/plant/plant_041_gatling_pea"),
-     "000_common_purple"},
-    {PlantType::P042TwinSunFlower,
-     "TwinSunFlower",
-     {50.0, "50.0"},
-     150,
-     PackedScene("scenes/character/plant/plant_042_twin_sun_flower"),
-     "000_common_purple"},
-    {PlantType::P043GloomShroom,
-     "GloomShroom",
-     {50.0, "50.0"},
-     150,
-     PackedScene("scenes/character/plant/plant_043_gloom_shroom"),
-     "000_common_purple"},
-    {PlantType::P044Cattail,
-     "Cattail",
-     {50.0, "50.0"},
-     225,
-     PackedScene("scenes/character/plant/plant_044_cattail"),
-     "000_common_purple"},
-    {PlantType::P045WinterMelon,
-     "WinterMelon",
-     {50.0, "50.0"},
-     200,
-     PackedScene("scenes/character/plant/plant_045_winter_melon"),
-     "000_common_purple"},
-    {PlantType::P046GoldMagnet,
-     "GoldMagnet",
-     {50.0, "50.0"},
-     50,
-     PackedScene("scenes/character/plant/plant_046_gold_magnet"),
-     "000_common_purple"},
-    {PlantType::P047SpikeRock,
-     "SpikeRock",
-     {50.0, "50.0"},
-     125,
-     PackedScene("scenes/character/plant/plant_047_spike_rock"),
-     "000_common_purple"},
-    {PlantType::P048CobCannon,
-     "CobCannon",
-     {50.0, "50.0"},
-     500,
-     PackedScene("scenes/character/plant/plant_048_cob_cannon"),
-     "048_cob_cannon"},
-    {PlantType::P049PeaShooterDoubleReverse,
-     "PeaShooterDoubleReverse",
-     {7.5, "7.5"},
-     50,
-     PackedScene("scenes/character/plant/plant_049_pea_shooter_double_reverse"),
-     "000_common_plant_land"},
-    {PlantType::P050Sunbean,
-     "Sunbean",
-     {15.0, "15"},
-     50,
-     PackedScene("scenes/character/plant/plant_050_sunbean"),
-     "052_sun_bean"},
-    {PlantType::P051Mango,
-     "Mango",
-     {25.0, "25"},
-     100,
-     PackedScene("scenes/character/plant/plant_051_mango"),
-     "000_common_plant_land"},
-    {PlantType::P052Cranberry,
-     "Cranberry",
-     {7.5, "7.5"},
-     175,
-     PackedScene("scenes/character/plant/plant_052_cranberry"),
-     "000_common_plant_land"},
-    {PlantType::P053Lava,
-     "Lava",
-     {50.0, "50"},
-     50,
-     PackedScene("scenes/character/plant/plant_053_lava"),
-     "000_common_plant_land"},
-    {PlantType::P054Coriander,
-     "Coriander",
-     {25.0, "25"},
-     150,
-     PackedScene("scenes/character/plant/plant_054_coriander"),
-     "000_common_plant_land"},
-    {PlantType::P055Grass,
-     "Grass",
-     {50.0, "50"},
-     50,
-     PackedScene("scenes/character/plant/plant_055_grass"),
-     "055_grass"},
-    {PlantType::P056mint,
-     "Mint",
-     {45.0, "45"},
-     25,
-     PackedScene("scenes/character/plant/plant_053_mint"),
-     "056_mint"},
-    {PlantType::P057PassionFruit,
-     "PassionFruit",
-     {7.5, "7.5"},
-     275,
-     PackedScene("scenes/character/plant/plant_056_passion_fruit"),
-     "000_common_plant_land"},
-    {PlantType::P058Litch,
-     "Litch",
-     {25.0, "25"},
-     100,
-     PackedScene("scenes/character/plant/plant_058_litch"),
-     "000_common_plant_land"},
-    {PlantType::P060GoldGloom,
-     "GoldBloom",
-     {75.0, "75"},
-     25,
-     PackedScene("scenes/character/plant/plant_060_gold_gloom"),
-     "000_common_plant_land"},
-    {PlantType::P061BonkChoy,
-     "BonkChoy",
-     {7.5, "7.5"},
-     175,
-     PackedScene("scenes/character/plant/plant_061_bonkchoy"),
-     "000_common_plant_land"},
-    {PlantType::P062BraveMushroom,
-     "BraveMushroom",
-     {25.0, "25"},
-     125,
-     PackedScene("scenes/character/plant/plant_062_brave_mushroom"),
-     "000_common_plant_land"},
-    {PlantType::P066Banana,
-     "Banana",
-     {45.0, "45"},
-     400,
-     PackedScene("scenes/character/plant/plant_066_banana"),
-     "000_common_plant_land"},
-    {PlantType::P063SnowQueenPea,
-     "SnowQueenPea",
-     {50.0, "50"},
-     175,
-     PackedScene("scenes/character/plant/plant_063_snow_queen_pea"),
-     "000_common_purple"},
-    {PlantType::P064SnowFumeShroom,
-     "SnowFumeShroom",
-     {50.0, "50"},
-     100,
-     PackedScene("scenes/character/plant/plant_064_snow_fume_shroom"),
-     "000_common_purple"},
-    {PlantType::P065SuperChomper,
-     "SuperChomper",
-     {50.0, "50"},
-     150,
-     PackedScene("scenes/character/plant/plant_065_super_chomper"),
-     "000_common_purple"},
-    {PlantType::P999Imitater,
-     "Imitater",
-     {50.0, "50.0"},
-     0,
-     PackedScene("scenes/character/plant/plant_999_imitater"),
-     "999_imitater"},
-    {PlantType::P1000Sprout,
-     "Sprout",
-     {7.5, "7.5"},
-     50,
-     PackedScene("scenes/character/plant/plant_1000_sprout"),
-     "000_common_plant_land"},
-    {PlantType::P1001WallNutBowling,
-     "WallNutBowling",
-     {7.5, "7.5"},
-     50,
-     PackedScene("scenes/character/plant/plant_1001_wall_nut_bowling"),
-     "000_common_plant_land"},
-    {PlantType::P1002WallNutBowlingBomb,
-     "WallNutBowlingBomb",
-     {7.5, "7.5"},
-     50,
-     PackedScene("scenes/character/plant/plant_1002_wall_nut_bowling"),
-     "000_common_plant_land"},
-    {PlantType::P1003WallNutBowlingBig,
-     "WallNutBowlingBig",
-     {7.5, "7.5"},
-     50,
-     PackedScene("scenes/character/plant/plant_1003_wall_nut_bowling"),
-     "000_common_plant_land"},
-}};
-
-const std::array<ZombieInfoRow, 41> CharacterRegistry::ZombieInfo = {{
-    {ZombieType::Z001Norm,
-     "ZombieNorm",
-     {0.0, "0.0"},
-     50,
-     PackedScene("scenes/character/zombie/zombie_001_norm"),
-     ZombieRowType::Both},
-    {ZombieType::Z002Flag,
-     "ZombieFlag",
-     {0.0, "0.0"},
-     50,
-     PackedScene("scenes/character/zombie/zombie_002_flag"),
-     ZombieRowType::Both},
-    {ZombieType::Z003Cone,
-     "ZombieCone",
-     {0.0, "0.0"},
-     75,
-     PackedScene("scenes/character/zombie/zombie_003_cone"),
-     ZombieRowType::Both},
-    {ZombieType::Z004PoleVaulter,
-     "ZombiePoleVaulter",
-     {0.0, "0.0"},
-     75,
-     PackedScene("scenes/character/zombie/zombie_004_pole_vaulter"),
-     ZombieRowType::Land},
-    {ZombieType::Z005Bucket,
-     "ZombieBucket",
-     {0.0, "0.0"},
-     125,
-     PackedScene("scenes/character/zombie/zombie_005_bucket"),
-     ZombieRowType::Both},
-    {ZombieType::Z006Paper,
-     "ZombiePaper",
-     {0.0, "0.0"},
-     125,
-     PackedScene("scenes/character/zombie/zombie_006_paper"),
-     ZombieRowType::Land},
-    {ZombieType::Z007ScreenDoor,
-     "ZombieScreenDoor",
-     {0.0, "0.0"},
-     125,
-     PackedScene("scenes/character/zombie/zombie_007_screendoor"),
-     ZombieRowType::Land},
-    {ZombieType::Z008Football,
-     "ZombieFootball",
-     {0.0, "0.0"},
-     175,
-     PackedScene("scenes/character/zombie/zombie_008_football"),
-     ZombieRowType::Land},
-    {ZombieType::Z009Tivvet,
-     "ZombieTivvet",
-     {0.0, "0.0"},
-     300,
-     PackedScene("scenes/character/zombie/zombie_009_tivvet"),
-     ZombieRowType::Land},
-    {ZombieType::Z010Dancer,
-     "ZombieDancer",
-     {0.0, "0.0"},
-     50,
-     PackedScene("scenes/character/zombie/zombie_010_dancer"),
-     ZombieRowType::Land},
-    {ZombieType::Z011Duckytube,
-     "ZombieDuckytube",
-     {0.0, "0.0"},
-     50,
-     PackedScene("scenes/character/zombie/zombie_011_duckytube"),
-     ZombieRowType::Both},
-    {ZombieType::Z012Snorkle,
-     "ZombieSnorkle",
-     {0.0, "0.0"},
-     75,
-     PackedScene("scenes/character/zombie/zombie_012_snorkle"),
-     ZombieRowType::Pool},
-    {ZombieType::Z013Glissor,
-     "ZombieGlissor",
-     {0.0, "0.0"},
-     200,
-     PackedScene("scenes/character/zombie/zombie_013_glissor"),
-     ZombieRowType::Land},
-    {ZombieType::Z014Bobsled,
-     "ZombieBobsled",
-     {0.0, "0.0"},
-     200,
-     PackedScene("scenes/character/zombie/zombie_014_bobsled"),
-     ZombieRowType::Land},
-    {ZombieType::Z015Dolphinrider,
-     "ZombieDolphinrider",
-     {0.0, "0.0"},
-     100,
-     PackedScene("scenes/character/zombie/zombie_015_dolphinrider"),
-     ZombieRowType::Pool},
-    {ZombieType::Z016Jackbox,
-     "ZombieJackbox",
-     {0.0, "0.0"},
-     75,
-     PackedScene("scenes/character/zombie/zombie_016_jackbox"),
-     ZombieRowType::Land},
-    {ZombieType::Z017Balloon,
-     "ZombieBallon",
-     {0.0, "0.0"},
-     75,
-     PackedScene("scenes/character/zombie/zombie_017_balloon"),
-     ZombieRowType::Both},
-    {ZombieType::Z018Digger,
-     "ZombieDigger",
-     {0.0, "0.0"},
-     125,
-     PackedScene("scenes/character/zombie/zombie_018_digger"),
-     ZombieRowType::Land},
-    {ZombieType::Z019Pogo,
-     "ZombiePogo",
-     {0.0, "0.0"},
-     125,
-     PackedScene("scenes/character/zombie/zombie_019_pogo"),
-     ZombieRowType::Land},
-    {ZombieType::Z020Yeti,
-     "ZombieYeti",
-     {0.0, "0.0"},
-     100,
-     PackedScene("scenes/character/zombie/zombie_020_yeti"),
-     ZombieRowType::Land},
-    {ZombieType::Z021Bungi,
-     "ZombieBungi",
-     {0.0, "0.0"},
-     125,
-     PackedScene("scenes/character/zombie/zombie_021_bungi"),
-     ZombieRowType::Both},
-    {ZombieType::Z022Ladder,
-     "ZombieLadder",
-     {0.0, "0.0"},
-     150,
-     PackedScene("scenes/character/zombie/zombie_022_ladder"),
-     ZombieRowType::Land},
-    {ZombieType::Z023Catapult,
-     "ZombieCatapult",
-     {0.0, "0.0"},
-     100,
-     PackedScene("scenes/character/zombie/zombie_023_catapult"),
-     ZombieRowType::Land},
-    {ZombieType::Z024Gargantuar,
-     "ZombieGargantuar",
-     {0.0, "0.0"},
-     300,
-     PackedScene("scenes/character/zombie/zombie_024_gargantuar"),
-     ZombieRowType::Land},
-    {ZombieType::Z025Imp,
-     "ZombieImp",
-     {0.0, "0.0"},
-     50,
-     PackedScene("scenes/character/zombie/zombie_025_imp"),
-     ZombieRowType::Land},
-    {ZombieType::Z026ConePainter,
-     "ZombieConePainter",
-     {0.0, "0.0"},
-     75,
-     PackedScene("scenes/character/zombie/zombie_026_conepainter"),
-     ZombieRowType::Both},
-    {ZombieType::Z027BucketPainter,
-     "ZombieBucketPainter",
-     {0.0, "0.0"},
-     125,
-     PackedScene("scenes/character/zombie/zombie_027_bucketpainter"),
-     ZombieRowType::Both},
-    {ZombieType::Z029Armored,
-     "ZombieArmored",
-     {0.0, "0.0"},
-     175,
-     PackedScene("scenes/character/zombie/zombie_029_armored"),
-     ZombieRowType::Land},
-    {ZombieType::Z028AngryGargantuar,
-     "ZombieAngryGargantuar",
-     {0.0, "0.0"},
-     400,
-     PackedScene("scenes/character/zombie/zombie_028_angry_gargantuar2"),
-     ZombieRowType::Land},
-    {ZombieType::Z026Zombieboss,
-     "ZombieBoss",
-     {0.0, "0.0"},
-     50,
-     PackedScene("scenes/character/zombie/zombie_026_boss"),
-     ZombieRowType::Land},
-    {ZombieType::Z030Gourmet,
-     "ZombieGourmet",
-     {0.0, "0.0"},
-     100,
-     PackedScene("scenes/character/zombie/zombie_030_gourmet_zombie"),
-     ZombieRowType::Land},
-    {ZombieType::Z032VacuumSweeper,
-     "ZombieVacuumSweeper",
-     {0.0, "0.0"},
-     75,
-     PackedScene("scenes/character/zombie/zombie_032_vacuum_sweeper"),
-     ZombieRowType::Land},
-    {ZombieType::Z033SpiderImp,
-     "ZombieSpiderImp2",
-     {0.0, "0.0"},
-     200,
-     PackedScene("scenes/character/zombie/zombie_1000_spider_imp_2"),
-     ZombieRowType::Land},
-    {ZombieType::Z035ArmyGargantuar,
-     "ZombieArmyGargantuar",
-     {0.0, "0.0"},
-     525,
-     PackedScene("scenes/character/zombie/zombie_035_army_gargantuar"),
-     ZombieRowType::Land},
-    {ZombieType::Z036Trashcan,
-     "ZombieTrashcan",
-     {0.0, "0.0"},
-     75,
-     PackedScene("scenes/character/zombie/zombie_036_trashcan"),
-     ZombieRowType::Land},
-    {ZombieType::Z037BlackFootball,
-     "ZombieBlackFootball",
-     {0.0, "0.0"},
-     250,
-     PackedScene("scenes/character/zombie/zombie_037_black_football"),
-     ZombieRowType::Land},
-    {ZombieType::Z038Brick,
-     "ZombieBrick",
-     {0.0, "0.0"},
-     50,
-     PackedScene("scenes/character/zombie/zombie_036_brick_zombie"),
-     ZombieRowType::Land},
-    {ZombieType::Z039WaterPot,
-     "ZombieWaterPot",
-     {0.0, "0.0"},
-     125,
-     PackedScene("scenes/character/zombie/zombie_039_water_pot_zombie"),
-     ZombieRowType::Land},
-    {ZombieType::Z040GigaImp,
-     "ZombieGigaImp",
-     {0.0, "0.0"},
-     50,
-     PackedScene("scenes/character/zombie/zombie_028_giga_imp"),
-     ZombieRowType::Land},
-    {ZombieType::Z1001BobsledSingle,
-     "ZombieBobsledSingle",
-     {0.0, "0.0"},
-     50,
-     PackedScene("scenes/character/zombie/zombie_1001_bobsled_signle"),
-     ZombieRowType::Land},
-    {ZombieType::Z1002SpiderImp,
-     "ZombieSpiderImp",
-     {0.0, "0.0"},
-     100,
-     PackedScene("scenes/character/zombie/zombie_034_spider_imp"),
-     ZombieRowType::Land},
-}};
-
-const std::array<PrePlantPurpleRow, 11> CharacterRegistry::AllPrePlantPurple = {{
-    {PlantType::P041GatlingPea, PlantType::P008PeaShooterDouble},
-    {PlantType::P042TwinSunFlower, PlantType::P002SunFlower},
-    {PlantType::P043GloomShroom, PlantType::P011FumeShroom},
-    {PlantType::P044Cattail, PlantType::P017LilyPad},
-    {PlantType::P045WinterMelon, PlantType::P040MelonPult},
-    {PlantType::P046GoldMagnet, PlantType::P032MagnetShroom},
-    {PlantType::P047SpikeRock, PlantType::P022Caltrop},
-    {PlantType::P048CobCannon, PlantType::P035CornPult},
-    {PlantType::P063SnowQueenPea, PlantType::P006SnowPea},
-    {PlantType::P064SnowFumeShroom, PlantType::P011FumeShroom},
-    {PlantType::P065SuperChomper, PlantType::P007Chomper},
-}};
-
 CharacterRegistry::CharacterRegistry() : Node("CharacterRegistry") {
     plant_records_.fill(&kNowhere);
+    by_record_.fill(&kNowhere);
 }
 
 void CharacterRegistry::_ready() {
     load_plant_conditions();
 }
 
+template <class Row>
+std::list<Row>& CharacterRegistry::extra_rows() {
+    static std::list<Row> rows;
+    return rows;
+}
+
+template <class Row>
+CharacterRegistry::ExtraKind<Row>::ExtraKind(Row row) {
+    std::list<Row>& extras = extra_rows<Row>();
+    row_ = extras.insert(extras.end(), row);
+}
+
+template <class Row>
+CharacterRegistry::ExtraKind<Row>::~ExtraKind() {
+    extra_rows<Row>().erase(row_);
+}
+
+template class CharacterRegistry::ExtraKind<PlantInfoRow>;
+template class CharacterRegistry::ExtraKind<ZombieInfoRow>;
+
+const PlantInfoRow* CharacterRegistry::find_plant_row(PlantType plant_type) {
+    return find_row<PlantInfoRow>(kPlantInfo, extra_rows<PlantInfoRow>(), plant_type);
+}
+
+const ZombieInfoRow* CharacterRegistry::find_zombie_row(ZombieType zombie_type) {
+    return find_row<ZombieInfoRow>(kZombieInfo, extra_rows<ZombieInfoRow>(), zombie_type);
+}
+
+std::vector<const PlantInfoRow*> CharacterRegistry::plant_rows() {
+    return all_rows<PlantInfoRow>(kPlantInfo, extra_rows<PlantInfoRow>());
+}
+
+std::vector<const ZombieInfoRow*> CharacterRegistry::zombie_rows() {
+    return all_rows<ZombieInfoRow>(kZombieInfo, extra_rows<ZombieInfoRow>());
+}
+
 const PlantInfoRow& CharacterRegistry::get_plant_info(PlantType plant_type) const {
-    const int i = plant_index(plant_type);
-    if (i < 0) {
+    const PlantInfoRow* row = find_plant_row(plant_type);
+    if (!row) {
         // The game's own line, prefix and all.
         print_line(plant_type == PlantType::Null
                        ? "warning:获取空植物信息"
                        : "warning:获取空植物信息 (kind " + std::to_string(int(plant_type)) + ")");
         return kEmptyPlantRow;
     }
-    return PlantInfo[size_t(i)];
+    return *row;
 }
 
 const ZombieInfoRow& CharacterRegistry::get_zombie_info(ZombieType zombie_type) const {
-    const int i = zombie_index(zombie_type);
-    if (i < 0) {
+    const ZombieInfoRow* row = find_zombie_row(zombie_type);
+    if (!row) {
         print_warning(zombie_type == ZombieType::Null
                           ? "获取空僵尸信息"
                           : "获取空僵尸信息 (kind " + std::to_string(int(zombie_type)) + ")");
         return kEmptyZombieRow;
     }
-    return ZombieInfo[size_t(i)];
+    return *row;
 }
 
 PlantType CharacterRegistry::get_pre_plant_purple(PlantType upgrade) {
@@ -762,12 +129,13 @@ PlantType CharacterRegistry::get_pre_plant_purple(PlantType upgrade) {
 }
 
 const ResourcePlantCondition& CharacterRegistry::get_plant_condition(PlantType plant_type) const {
-    const int i = plant_index(plant_type);
-    if (i < 0) {
-        get_plant_info(plant_type);  // the warning
-        return kNowhere;
-    }
-    return *plant_records_[size_t(i)];
+    if (const int i = plant_index(plant_type); i >= 0)
+        return *plant_records_[size_t(i)];
+    // An extra kind names its record; a Null kind warns through get_plant_info.
+    const std::string_view record = get_plant_info(plant_type).plant_condition_resource;
+    const auto& names = ResourcePlantCondition::shipped_records();
+    const auto named = std::ranges::find(names, record);
+    return named == names.end() ? kNowhere : *by_record_[size_t(named - names.begin())];
 }
 
 void CharacterRegistry::load_plant_conditions() {
@@ -782,9 +150,10 @@ void CharacterRegistry::load_plant_conditions() {
             records_[r] = *record;
         else
             print_error(record.error() + "; its plants cannot be planted");
+        by_record_[r] = record ? &records_[r] : &kNowhere;
         for (size_t p = 0; p < PlantInfo.size(); ++p) {
             if (PlantInfo[p].plant_condition_resource == names[r])
-                plant_records_[p] = record ? &records_[r] : &kNowhere;
+                plant_records_[p] = by_record_[r];
         }
     }
 }
@@ -794,7 +163,7 @@ std::optional<PlantType> CharacterRegistry::plant_type_from_number(int64_t numbe
         return PlantType::Null;
     if (number >= INT32_MIN && number <= INT32_MAX) {
         const auto type = static_cast<PlantType>(number);
-        if (plant_index(type) >= 0)
+        if (find_plant_row(type))
             return type;
     }
     print_warning(std::string(file) + ": " + std::to_string(number) +
@@ -807,7 +176,7 @@ std::optional<ZombieType> CharacterRegistry::zombie_type_from_number(int64_t num
         return ZombieType::Null;
     if (number >= INT32_MIN && number <= INT32_MAX) {
         const auto type = static_cast<ZombieType>(number);
-        if (zombie_index(type) >= 0)
+        if (find_zombie_row(type))
             return type;
     }
     print_warning(std::string(file) + ": " + std::to_string(number) +

@@ -2,64 +2,58 @@
 // CharacterRegistry: the one place where every plant and zombie kind is defined: for each kind its name,
 // card cool-down, sun cost and scene, a plant's planting-condition record and a zombie's lane kind, and
 // the upgrade table (upgrade plant -> the plant it must be planted onto). A child service of Global.
-// The tables are constants; the planting-condition records are read from res/ once, when the registry
-// becomes ready (a refused record leaves its kinds with a record that plants nowhere).
+// The tables are the constants of character_kind_table.h; the planting-condition records are read from res/
+// once, when the registry becomes ready (a refused record leaves its kinds with a record that plants
+// nowhere).
 //
 // Lookups of the Null kind keep the game's warnings and give an empty row: no name, no cost, and an
 // empty scene that refuses to instance. Kind numbers read from files go through plant_type_from_number /
 // zombie_type_from_number, which refuse numbers that are no kind with a warning naming the file.
 #include <array>
 #include <cstdint>
+#include <list>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/node.h"
-#include "game/core/character_kinds.h"
-#include "game/core/packed_scene.h"
+#include "game/core/character_kind_table.h"
 #include "game/resources/plant_condition/resource_plant_condition.h"
 
 namespace lk::game {
-
-// A card cool-down as the table writes it: most rows "7.5" or "50.0", some later ones "15"; the
-// almanac prints the text.
-struct CoolTime {
-    double seconds = 0.0;
-    std::string_view text;
-};
-
-// One row of PlantInfo; the fields are the columns of PlantInfoAttribute.
-struct PlantInfoRow {
-    PlantType kind = PlantType::Null;
-    std::string_view plant_name;
-    CoolTime cool_time;
-    int sun_cost = 0;
-    PackedScene plant_scenes;
-    std::string_view plant_condition_resource;  // the record's name
-};
-
-// One row of ZombieInfo; the fields are the columns of ZombieInfoAttribute.
-struct ZombieInfoRow {
-    ZombieType kind = ZombieType::Null;
-    std::string_view zombie_name;
-    CoolTime cool_time;  // 0.0 for every zombie kind
-    int sun_cost = 0;
-    PackedScene zombie_scenes;
-    ZombieRowType zombie_row_type = ZombieRowType::Land;
-};
-
-struct PrePlantPurpleRow {
-    PlantType upgrade;
-    PlantType base;
-};
 
 class CharacterRegistry : public Node {
   public:
     CharacterRegistry();
 
     // Every kind but Null, in declaration order.
-    static const std::array<PlantInfoRow, 70> PlantInfo;
-    static const std::array<ZombieInfoRow, 41> ZombieInfo;
-    static const std::array<PrePlantPurpleRow, 11> AllPrePlantPurple;
+    static constexpr const auto& PlantInfo = kPlantInfo;
+    static constexpr const auto& ZombieInfo = kZombieInfo;
+    static constexpr const auto& AllPrePlantPurple = kAllPrePlantPurple;
+
+    // A kind beyond the tables for the guard's lifetime (a kind a test defines): every lookup, the kind
+    // numbers read from files and the kind data find it as they find a table row. Its number must be
+    // no kind's.
+    template <class Row>
+    class ExtraKind {
+      public:
+        explicit ExtraKind(Row row);
+        ~ExtraKind();
+        ExtraKind(const ExtraKind&) = delete;
+        ExtraKind& operator=(const ExtraKind&) = delete;
+
+      private:
+        typename std::list<Row>::iterator row_;
+    };
+    using ExtraPlantKind = ExtraKind<PlantInfoRow>;
+    using ExtraZombieKind = ExtraKind<ZombieInfoRow>;
+
+    // The kind's row (a table's or an extra kind's), or null for Null and numbers that are no kind.
+    static const PlantInfoRow* find_plant_row(PlantType plant_type);
+    static const ZombieInfoRow* find_zombie_row(ZombieType zombie_type);
+    // Every row: the table's in order, then the extra kinds'.
+    static std::vector<const PlantInfoRow*> plant_rows();
+    static std::vector<const ZombieInfoRow*> zombie_rows();
 
     // The kind's row; for Null the warning "warning:获取空植物信息" and an empty row.
     const PlantInfoRow& get_plant_info(PlantType plant_type) const;
@@ -83,8 +77,12 @@ class CharacterRegistry : public Node {
     void _ready() override;
 
   private:
-    std::array<ResourcePlantCondition, 15> records_;
-    std::array<const ResourcePlantCondition*, 70> plant_records_{};
+    template <class Row>
+    static std::list<Row>& extra_rows();
+
+    std::array<ResourcePlantCondition, ResourcePlantCondition::kShippedRecordCount> records_;
+    std::array<const ResourcePlantCondition*, ResourcePlantCondition::kShippedRecordCount> by_record_{};
+    std::array<const ResourcePlantCondition*, kPlantInfo.size()> plant_records_{};  // by table row
 };
 
 }  // namespace lk::game

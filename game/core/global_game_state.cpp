@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/character_kind_table.h"
 #include "game/core/global.h"
 #include "game/core/save_service.h"
 
@@ -12,15 +13,7 @@ VariantMap GlobalGameState::DEFAULT_GARDEN_DATA() {
 }
 
 std::vector<PlantType> GlobalGameState::default_curr_plant() {
-    std::vector<PlantType> kinds;
-    for (int kind = int(PlantType::P001PeaShooterSingle); kind <= int(PlantType::P054Coriander); ++kind)
-        kinds.push_back(PlantType(kind));
-    for (PlantType kind : {PlantType::P056mint, PlantType::P055Grass, PlantType::P057PassionFruit,
-                           PlantType::P058Litch, PlantType::P060GoldGloom, PlantType::P061BonkChoy,
-                           PlantType::P062BraveMushroom, PlantType::P066Banana, PlantType::P063SnowQueenPea,
-                           PlantType::P064SnowFumeShroom, PlantType::P065SuperChomper})
-        kinds.push_back(kind);
-    return kinds;
+    return {kDefaultOfferedPlants.begin(), kDefaultOfferedPlants.end()};
 }
 
 std::vector<ZombieType> GlobalGameState::default_curr_zombie() {

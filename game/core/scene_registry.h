@@ -3,6 +3,9 @@
 // effects, items, the shopkeeper). A process-wide table of constants: a scene is instanced on first use
 // from the builder its subsystem registered, and the caller owns what it instances.
 // (The engine's own scene builders are lk::SceneLibrary; this is the game's list of shared scenes.)
+#include <array>
+#include <string_view>
+
 #include "game/core/packed_scene.h"
 
 namespace lk::game {
@@ -57,6 +60,39 @@ class SceneRegistry {
     static constexpr PackedScene DIRT_RISE_EFFECT{"scenes/character/item/dirt_rise_effect"};
     // a ladder on a lawn cell
     static constexpr PackedScene LADDER{"scenes/item/game_scenes_item/ladder"};
+
+    struct Entry {
+        std::string_view name;
+        PackedScene scene;
+    };
+    // Every shared scene with its name, in the order above.
+    static constexpr std::array<Entry, 23> entries() {
+        return {
+            Entry{"PLANT_CELL_GARDEN", PLANT_CELL_GARDEN},
+            Entry{"GARDEN_SPEECH_BUBBLE", GARDEN_SPEECH_BUBBLE},
+            Entry{"GARDEN_FLOWER_POT", GARDEN_FLOWER_POT},
+            Entry{"CRAZY_ULBO", CRAZY_ULBO},
+            Entry{"REMINDER_INFORMATION", REMINDER_INFORMATION},
+            Entry{"COIN_DIAMOND", COIN_DIAMOND},
+            Entry{"COIN_GOLD", COIN_GOLD},
+            Entry{"COIN_SILVER", COIN_SILVER},
+            Entry{"PRESENT", PRESENT},
+            Entry{"CARD_CANDIDATE_CONTAINER", CARD_CANDIDATE_CONTAINER},
+            Entry{"PLANT_START_EFFECT", PLANT_START_EFFECT},
+            Entry{"PLANT_START_EFFECT_WATER", PLANT_START_EFFECT_WATER},
+            Entry{"DOOM_SHROOM_CRATER", DOOM_SHROOM_CRATER},
+            Entry{"TOMBSTONE", TOMBSTONE},
+            Entry{"TIVVET_MANAGER", TIVVET_MANAGER},
+            Entry{"TROPHY", TROPHY},
+            Entry{"ICE_EFFECT", ICE_EFFECT},
+            Entry{"SPLASH", SPLASH},
+            Entry{"FIRE", FIRE},
+            Entry{"BUTTER_SPLAT", BUTTER_SPLAT},
+            Entry{"SUN", SUN},
+            Entry{"DIRT_RISE_EFFECT", DIRT_RISE_EFFECT},
+            Entry{"LADDER", LADDER},
+        };
+    }
 };
 
 }  // namespace lk::game

@@ -34,6 +34,7 @@
 #include "engine/audio/audio_stream_player.h"
 #include "engine/core/node.h"
 #include "engine/tween/tween.h"
+#include "game/core/hit_sound.h"
 #include "game/core/instance_slot.h"
 
 namespace lk::game {
@@ -42,7 +43,7 @@ class SoundManager : public Node {
   public:
     enum class Bus { MASTER = 0, BGM = 1, SFX = 2 };
     // The sound of a hit armour layer.
-    enum class TypeBeAttackSFX { Null = 0, Plastic = 1, Shield = 2 };
+    using TypeBeAttackSFX = lk::game::TypeBeAttackSFX;
     // The impact sound of a projectile.
     enum class TypeBulletSFX {
         Null = 0,

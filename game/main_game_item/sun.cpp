@@ -41,7 +41,10 @@ Task Sun::lie_and_fade() {
 }
 
 void Sun::register_scene(SceneLibrary& library) {
-    library.register_scene(std::string(SceneRegistry::SUN.path()), [] {
+    const std::string path(SceneRegistry::SUN.path());
+    if (library.has(path))
+        return;
+    library.register_scene(path, [] {
         auto sun = std::make_unique<Sun>();
         sun->make_child<Sprite2D>("Sprite")->set_texture(kTexture);
         return sun;

@@ -6,6 +6,7 @@
 #include "engine/render/canvas_item.h"
 #include "engine/render/node_2d.h"
 #include "engine/scene/scene_library.h"
+#include "engine/tween/tween.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/manager/main_game_manager.h"
@@ -68,7 +69,9 @@ void CardManager::init_manager() {
     }
 }
 
-void CardManager::card_slot_appear_choose() {
+bool CardManager::card_slot_appear_choose() {
+    if (!card_slot_norm())
+        return false;
     is_norm_appeared_ = true;
     for (Node* bank : {card_slot_norm(), zombie_card_slot_norm()}) {
         if (!bank)
@@ -76,12 +79,27 @@ void CardManager::card_slot_appear_choose() {
         bank->call("move_card_slot_battle", {Variant(true)});
         bank->call("move_card_slot_candidate", {Variant(true)});
     }
+    return true;
 }
 
-void CardManager::card_slot_disappear_choose() {
-    for (Node* bank : {card_slot_norm(), zombie_card_slot_norm()}) {
-        if (bank)
-            bank->call("move_card_slot_candidate", {Variant(false)});
+Task CardManager::move_and_wait(Node* bank, std::string_view move, bool in) {
+    if (!bank)
+        co_return;
+    Ref<Tween> tween(dynamic_cast<Tween*>(bank->call(move, {Variant(in)}).to_object()));
+    if (tween && tween->is_valid())
+        co_await tween->finished;
+}
+
+Task CardManager::card_slot_disappear_choose() {
+    for (Node* bank : {card_slot_norm(), zombie_card_slot_norm()})
+        co_await move_and_wait(bank, "move_card_slot_candidate", false);
+}
+
+void CardManager::no_cool_down(Node& battle_bank) {
+    for (Node* child : battle_bank.children()) {
+        if (dynamic_cast<HeldCard*>(child) && child->has_method("card_change_cool_time"))
+            child->call("card_change_cool_time", {Variant(0.0)});
+        no_cool_down(*child);
     }
 }
 
@@ -99,7 +117,7 @@ void CardManager::show_shovel(bool visible) const {
         shovel->set_visible(visible);
 }
 
-void CardManager::card_slot_update_main_game() {
+Task CardManager::card_slot_update_main_game() {
     if (Node* rain = card_slot_seed_rain())
         rain->call("start_seed_rain");
     switch (card_mode_) {
@@ -109,26 +127,37 @@ void CardManager::card_slot_update_main_game() {
             Node* bank = card_mode_ == E_CardMode::Coin ? card_slot_coin() : card_slot_norm();
             Node* battle = card_mode_ == E_CardMode::Coin ? card_slot_battle_coin() : card_slot_battle();
             if (!is_norm_appeared_) {
-                for (Node* moving : {bank, zombie_card_slot_norm()}) {
-                    if (moving)
-                        moving->call("move_card_slot_battle", {Variant(true)});
-                }
+                co_await move_and_wait(bank, "move_card_slot_battle", true);
+                co_await move_and_wait(zombie_card_slot_norm(), "move_card_slot_battle", true);
             }
+            // The banks may have gone with the battle while they moved.
+            battle = card_mode_ == E_CardMode::Coin ? card_slot_battle_coin() : card_slot_battle();
             move_into_battle(battle);
             if (battle)
                 battle->call("main_game_refresh_card");
-            if (Node* zombie_battle = zombie_card_slot_battle()) {
+            Node* zombie_battle = zombie_card_slot_battle();
+            if (zombie_battle) {
                 if (EventBus* bus = EventBus::singleton())
                     bus->push_event(events::kUpdateMarker2dSunTarget,
                                     VariantList{Variant(
                                         static_cast<const Object*>(field(battle, "marker_2d_sun_target")))});
                 zombie_battle->call("main_game_refresh_card");
             }
+            const MainGameManager* root = main_game();
+            if (root && root->is_test()) {
+                for (Node* cooled : {battle, zombie_battle}) {
+                    if (cooled)
+                        no_cool_down(*cooled);
+                }
+            }
             break;
         }
         case E_CardMode::ConveyorBelt:
             if (Node* belt = card_slot_conveyor_belt()) {
-                belt->call("move_card_slot_conveyor_belt", {Variant(true)});
+                co_await move_and_wait(belt, "move_card_slot_conveyor_belt", true);
+                belt = card_slot_conveyor_belt();
+                if (!belt)
+                    break;
                 move_into_battle(belt);
                 belt->call("start_conveyor_belt");
             }

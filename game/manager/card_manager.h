@@ -9,8 +9,12 @@
 // The banks are the seed-bank scenes registered at kCardSlot* and are reached by their operations'
 // names (init_card_slot_norm, move_card_slot_battle, main_game_refresh_card, ...) and their fields
 // (card_slot_battle, sun_value, ...) as the engine calls them by name, so the card manager does not
-// depend on the seed banks' classes. A bank scene that is not registered is reported; the battle then
-// runs without that bank.
+// depend on the seed banks' classes. A bank's move returns the tween it started (or nothing when it
+// does not move), and the card manager waits for it where the battle waits for the move. A bank scene
+// that is not registered is reported; the battle then runs without that bank (and without a chooser).
+//
+// In a test level (a battle run on its own record) every card under the battle banks cools for 0 s
+// from the main game on (their card_change_cool_time(0)).
 #include <map>
 #include <string_view>
 #include <vector>
@@ -56,12 +60,12 @@ class CardManager : public MainGameSubManager {
 
     // Builds the bank of the level's card mode (and the seed rain).
     void init_manager() override;
-    // The chooser and the battle bank move in.
-    void card_slot_appear_choose();
-    // The chooser moves out.
-    void card_slot_disappear_choose();
-    // The bank goes into the battle.
-    void card_slot_update_main_game();
+    // The chooser and the battle bank move in; false when the level has no chooser to show.
+    bool card_slot_appear_choose();
+    // The chooser moves out; ends when it is out (the plant chooser first, then the zombie chooser).
+    Task card_slot_disappear_choose();
+    // The bank goes into the battle; ends when it is there and its cards are refreshed.
+    Task card_slot_update_main_game();
     // The bank goes back for the next round.
     void start_next_game_card_manager_update();
 
@@ -85,6 +89,9 @@ class CardManager : public MainGameSubManager {
     Node* make_bank(std::string_view scene, Node& parent, std::string_view init, const VariantList& args);
     static Node* field(Node* bank, std::string_view name);
     void show_shovel(bool visible) const;
+    // Calls a bank's move and waits for the tween it returns, if any.
+    static Task move_and_wait(Node* bank, std::string_view move, bool in);
+    static void no_cool_down(Node& battle_bank);
     void move_into_battle(Node* battle_bank) const;
     Task expire(WeakRef<Node> card, double exist_time);
     void on_hand_card(Node* card);

@@ -42,6 +42,10 @@ ZombieLanes* HandManager::zombie_lanes() const {
     return root ? dynamic_cast<ZombieLanes*>(root->sub_manager("ZombieManager")) : nullptr;
 }
 
+Vector2 HandManager::mouse_position() const {
+    return temporary_character_->get_canvas_transform().affine_inverse().xform(mouse_screen_position_);
+}
+
 void HandManager::init_manager() {
     hm_character_->init_hm_character();
 }
@@ -137,6 +141,7 @@ void HandManager::_on_click_cell(PlantCell* cell) {
 }
 
 void HandManager::_process(double) {
+    real_shovel_->follow(mouse_position());
     switch (status_) {
         case Status::Null:
             hm_null_->null_process();
@@ -151,9 +156,10 @@ void HandManager::_process(double) {
 }
 
 void HandManager::_input(InputEvent& event) {
-    if (const auto* motion = event.as<InputEventMouseMotion>()) {
-        mouse_position_ = motion->position;
-        real_shovel_->follow(mouse_position_);
+    if (const auto* mouse = event.as<InputEventMouse>())
+        mouse_screen_position_ = mouse->position;
+    if (event.as<InputEventMouseMotion>()) {
+        real_shovel_->follow(mouse_position());
         return;
     }
     const auto* button = event.as<InputEventMouseButton>();

@@ -5,6 +5,10 @@
 // (HM_NUll, HM_Character, HM_Item). A card or the shovel serves one click on a cell, whether or not it
 // was used. A right press, or a left press with no cell under the pointer, empties a full hand. Leaving
 // a state always runs its exit_status, also when the new state is the same.
+//
+// The pointer comes in screen coordinates; the ghost, the shadows and the real shovel stand in the
+// world, so mouse_position() is the pointer's world point through the battle camera, taken anew at
+// each call (the camera may pan under a resting pointer).
 #include "engine/render/node_2d.h"
 #include "game/manager/hand/hm_character.h"
 #include "game/manager/hand/hm_item.h"
@@ -38,7 +42,8 @@ class HandManager : public MainGameSubManager {
     void set_plant_cell_manager(PlantCellManager* lawn) { lawn_ = lawn; }
     // The battle's zombie lanes (its "ZombieManager"), or null.
     ZombieLanes* zombie_lanes() const;
-    Vector2 mouse_position() const { return mouse_position_; }
+    // The pointer's point in the world the ghost is drawn in.
+    Vector2 mouse_position() const;
 
     void init_manager() override;
 
@@ -56,7 +61,7 @@ class HandManager : public MainGameSubManager {
     E_HandManagerStatus status_ = E_HandManagerStatus::Null;
     WeakRef<PlantCell> curr_plant_cell_;
     WeakRef<PlantCellManager> lawn_;
-    Vector2 mouse_position_;
+    Vector2 mouse_screen_position_;
     HM_Character* hm_character_;
     HM_Item* hm_item_;
     HM_NUll* hm_null_;

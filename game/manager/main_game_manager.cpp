@@ -17,9 +17,11 @@
 #include "game/core/tree_pause_manager.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/manager/background_manager.h"
+#include "game/manager/canvas_layer_card_slot.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/plant_cell_manager.h"
 #include "game/ui/level_info.h"
+#include "game/ui/main_game_interface.h"
 
 namespace lk::game {
 
@@ -45,12 +47,15 @@ MainGameManager::MainGameManager() : Node2D("MainGameManager") {
     whole_lawn->set_collision_layer(0);
     whole_lawn->set_position(kWholeLawn.center());
     whole_lawn->make_child<CollisionShape2D>(Shape2D::rectangle(kWholeLawn.size));
-    card_slot_root_ = make_child<Node2D>("CardSlotRoot");
-    card_slot_container_ = make_child<Node2D>("CardSlotContainer");
+    canvas_layer_card_slot_ = make_child<CanvasLayerCardSlot>();
+    card_slot_root_ = canvas_layer_card_slot_->card_slot_root();
+    card_slot_container_ = canvas_layer_card_slot_->make_child<Node2D>("CardSlotContainer");
     canvas_layer_card_slot_front_ = make_child<Node2D>("CanvasLayerCardSlotFront");
     auto* interface_layer = make_child<CanvasLayer>("CanvasLayerUI");
     interface_layer->set_layer(1);
     level_info_ = interface_layer->make_child<LevelInfo>();
+    main_game_interface_ = interface_layer->make_child<MainGameInterface>();
+    set_wave_progress_display(&main_game_interface_->wave_display());
 }
 
 MainGameManager::~MainGameManager() = default;
@@ -100,20 +105,19 @@ CardManager* MainGameManager::card_manager() const {
     return dynamic_cast<CardManager*>(sub_manager("CardManager"));
 }
 
-void MainGameManager::card_slot_appear_choose() {
-    if (CardManager* cards = card_manager())
-        cards->card_slot_appear_choose();
+bool MainGameManager::card_slot_appear_choose() {
+    CardManager* cards = card_manager();
+    return cards && cards->card_slot_appear_choose();
 }
 
 Task MainGameManager::card_slot_disappear_choose() {
     if (CardManager* cards = card_manager())
-        cards->card_slot_disappear_choose();
-    co_return;
+        co_await cards->card_slot_disappear_choose();
 }
 
 void MainGameManager::card_slot_update_main_game() {
     if (CardManager* cards = card_manager())
-        cards->card_slot_update_main_game();
+        cards->run(cards->card_slot_update_main_game());
 }
 
 void MainGameManager::set_test_change_sun_value(int value) {
@@ -206,6 +210,17 @@ void MainGameManager::event_bus_subscribe() {
                         marker_2d_sun_target =
                             args.empty() ? nullptr : dynamic_cast<Node*>(args[0].to_object());
                     }});
+    bus->subscribe(events::kZombieGoHome,
+                   {this, "on_zombie_go_home", [this](const VariantList& args) {
+                        on_zombie_go_home(args.empty() ? nullptr : dynamic_cast<Node*>(args[0].to_object()));
+                    }});
+    bus->subscribe(events::kCreateTrophy, {this, "create_trophy", [this](const VariantList& args) {
+                                               const Vector2* at =
+                                                   args.empty() ? nullptr : args[0].get_vector2();
+                                               create_trophy(at ? *at : Vector2{});
+                                           }});
+    bus->subscribe(events::kWinMainGame,
+                   {this, "win_main_game", [this](const VariantList&) { win_main_game(); }});
     bus->subscribe(events::kChangeIsMouseVisibelOnHammer,
                    {this, "change_is_mouse_visibel_on_hammer", [this](const VariantList& args) {
                         if (game_para->is_hammer && !args.empty())
@@ -260,10 +275,8 @@ Task MainGameManager::opening() {
     zombie_show_in_start();
     co_await wait(1.0, Clock::Scaled);
     co_await camera_2d_->move_look_zombie();
-    if (game_para->can_choosed_card) {
-        card_slot_appear_choose();
+    if (game_para->can_choosed_card && card_slot_appear_choose())
         co_return;
-    }
     co_await wait(1.0, Clock::Scaled);
     co_await no_choosed_card_start_game();
 }
@@ -289,8 +302,7 @@ Task MainGameManager::no_choosed_card_start_game() {
 }
 
 Task MainGameManager::ready_set_plant() {
-    for (int word = 0; word < 3; ++word)
-        co_await wait(kReadySetPlantWordSeconds);
+    co_await main_game_interface_->ui_remind_word().ready_set_plant();
 }
 
 Task MainGameManager::main_game_start() {
@@ -374,6 +386,61 @@ void MainGameManager::load_game_main_game() {
         lawn->load_game_data_plant_cell_manager(*save.plant_cell_manager_data);
     if (CardManager* cards = card_manager())
         cards->load_game_data_card_manager(save.card_manager_data);
+}
+
+void MainGameManager::re_main_game() {
+    if (!game_para)
+        return;
+    game_para->delete_game_data();
+    if (Global* global = Global::singleton()) {
+        game_para->update_level_state_data(
+            global->global_game_state(),
+            {{std::string(LevelStateTable::kIsHaveMultiRoundSaveGameData), Variant(false)},
+             {std::string(LevelStateTable::kCurrGameRound), Variant(curr_game_round_)}});
+    }
+}
+
+void MainGameManager::create_trophy(Vector2 position) {
+    print_line("胜利条件达成，创建奖杯");
+    if (curr_game_round_ != game_para->game_round) {
+        start_next_round_game();
+        return;
+    }
+    print_line("=======================游戏结束，您获胜了=======================");
+    set_main_game_progress(E_MainGameProgress::GAME_OVER);
+    throw_trophy(position);
+}
+
+void MainGameManager::win_main_game() {
+    if (TreePauseManager* pauses = TreePauseManager::singleton())
+        pauses->end_tree_pause_clear_all_pause_factors();
+    Global* global = Global::singleton();
+    if (global) {
+        global->set_time_scale(1.0);
+        global->set_difficulty(1);
+        game_para->update_level_state_data(global->global_game_state(),
+                                           {{std::string(LevelStateTable::kIsSuccess), Variant(true)}});
+    }
+    if (game_para->game_round != 1)
+        re_main_game();
+    const std::string* screen =
+        global ? global->main_scene_registry().get_main_scene(game_para->game_mode) : nullptr;
+    if (tree() && screen && SceneLibrary::singleton().has(*screen))
+        tree()->change_scene(*screen);
+    else
+        leave_to_start_menu();
+}
+
+void MainGameManager::on_zombie_go_home(Node* zombie) {
+    if (main_game_progress_ == E_MainGameProgress::GAME_OVER)
+        return;
+    re_main_game();
+    set_main_game_progress(E_MainGameProgress::GAME_OVER);
+    card_slot_root_->set_visible(false);
+    camera_2d_->set_process_mode(ProcessMode::Always);
+    if (TreePauseManager* pauses = TreePauseManager::singleton())
+        pauses->start_tree_pause(TreePauseManager::E_PauseFactor::GameOver);
+    zombie_enter_house(zombie);
 }
 
 void MainGameManager::start_pause_on_re_choose_card_progress() {

@@ -16,7 +16,14 @@
 // The steps that belong to parts of the battle other than the lawn, the cards and the camera (the
 // shopkeeper, the zombie preview and the zombies' start, the fog, the falling suns, the tombstones, the
 // on-screen words) are the protected opening steps below; each says what it stands for. The card steps
-// go to the card manager.
+// go to the card manager. A chooser level whose card manager has no chooser to open starts as a level
+// without choosing, so it never waits for a start button that is not there.
+//
+// The end: "create_trophy" ends a round (the next round of a multi-round level, else the trophy is
+// thrown and the progress is GAME_OVER); "win_main_game" clears the pauses and the time scale, marks
+// the level won in the profile and returns to the level's choice screen (or the start menu);
+// "zombie_go_home" deletes the round save, sets GAME_OVER and pauses the tree for GameOver. What the
+// trophy and the zombie in the house look like are the protected end steps.
 #include <array>
 #include <string>
 #include <string_view>
@@ -31,9 +38,11 @@
 
 namespace lk::game {
 
+class CanvasLayerCardSlot;
 class CardManager;
 class DetectComponent;
 class LevelInfo;
+class MainGameInterface;
 class MainGameSlope;
 class PlantCellManager;
 class WaveProgressDisplay;
@@ -59,7 +68,6 @@ class MainGameManager : public Node2D {
         "CardManager",   "PlantCellManager",  "GameItemManager", "HandManager",
         "ZombieManager", "BackgroundManager", "DropItemManager", "DaySunsManager",
     };
-    static constexpr double kReadySetPlantWordSeconds = 0.6;
     static constexpr double kRoundPassageSeconds = 3.0;
     static constexpr int kLaterRoundStartTime = 5;
     // What the battle-wide detector looks over: the lawn and the street beyond it.
@@ -90,6 +98,8 @@ class MainGameManager : public Node2D {
     Node* manager() const { return manager_; }
     MainGameCamera* camera_2d() const { return camera_2d_; }
     Node2D* card_slot_root() const { return card_slot_root_; }
+    // The layer of the banks' area: in front of the lawn but in the main game.
+    CanvasLayerCardSlot& canvas_layer_card_slot() const { return *canvas_layer_card_slot_; }
     // Containers of projectiles, bomb effects and suns.
     Node2D* bullets() const { return bullets_; }
     Node2D* bombs() const { return bombs_; }
@@ -101,6 +111,8 @@ class MainGameManager : public Node2D {
     Node2D* canvas_layer_card_slot_front() const { return canvas_layer_card_slot_front_; }
     // The round label, on the interface layer.
     LevelInfo& level_info() const { return *level_info_; }
+    // The battle's interface on the interface layer: wave bar, words, menu, console, dialogs.
+    MainGameInterface& main_game_interface() const { return *main_game_interface_; }
     // The progress bar and wave banners, or null while the battle has none. The display is a node of
     // this battle and lives as long as it.
     WaveProgressDisplay* wave_progress_display() const { return wave_progress_display_; }
@@ -123,6 +135,12 @@ class MainGameManager : public Node2D {
     void start_next_round_game();
     void save_game_main_game();
     void load_game_main_game();
+    // Deletes the round save; the level's entry then records none.
+    void re_main_game();
+    // "create_trophy", "win_main_game", "zombie_go_home".
+    void create_trophy(Vector2 position);
+    void win_main_game();
+    void on_zombie_go_home(Node* zombie);
     void start_pause_on_re_choose_card_progress();
     void end_pause_on_re_choose_card_progress();
 
@@ -136,8 +154,8 @@ class MainGameManager : public Node2D {
     // The zombies standing on the street before the battle, and their removal.
     virtual void zombie_show_in_start() {}
     virtual void zombie_show_in_start_delete() {}
-    // The seed chooser coming in, and going out (ends when it is out).
-    virtual void card_slot_appear_choose();
+    // The seed chooser coming in, and going out (ends when it is out); false when there is no chooser.
+    virtual bool card_slot_appear_choose();
     virtual Task card_slot_disappear_choose();
     // The seed bank switching to the battle.
     virtual void card_slot_update_main_game();
@@ -145,10 +163,14 @@ class MainGameManager : public Node2D {
     virtual void fog_come_back_game(double /*seconds*/) {}
     virtual void start_day_sun() {}
     virtual void create_tombstone(int /*count*/) {}
-    // The three words "ready, set, plant", each shown for kReadySetPlantWordSeconds of game time.
+    // The three words "ready, set, plant" of the interface, 0.6 s of game time each.
     virtual Task ready_set_plant();
     // The zombies start; the first wave comes start_time seconds later.
     virtual void start_zombie_game(int /*start_time*/) {}
+    // The trophy thrown onto the lawn from where the last zombie fell; picking it up wins.
+    virtual void throw_trophy(Vector2 /*position*/) {}
+    // The winning zombie shown in the house, the camera's pan to it, the music and the words.
+    virtual void zombie_enter_house(Node* /*zombie*/) {}
 
   private:
     // Refuses a record that cannot be played here: reports and returns to the start menu.
@@ -181,10 +203,12 @@ class MainGameManager : public Node2D {
     Node2D* bombs_;
     Node2D* suns_;
     DetectComponent* detect_component_global_;
+    CanvasLayerCardSlot* canvas_layer_card_slot_;
     Node2D* card_slot_root_;
     Node2D* card_slot_container_;
     Node2D* canvas_layer_card_slot_front_;
     LevelInfo* level_info_;
+    MainGameInterface* main_game_interface_;
     WaveProgressDisplay* wave_progress_display_ = nullptr;
 };
 

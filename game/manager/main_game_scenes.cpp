@@ -17,6 +17,8 @@
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
 #include "game/resources/level_date_resource/level_data_codec.h"
+#include "game/ui/reminder_information.h"
+#include "game/ui/trophy.h"
 
 namespace lk::game {
 
@@ -106,6 +108,8 @@ void MainGameScenes::register_scenes(SceneLibrary& library) {
     BackgroundManager::register_scenes(library);
     Splash::register_scene(library);
     LavaField::register_scene(library);
+    Trophy::register_scene(library);
+    ReminderInformation::register_scene(library);
     const MainSceneRegistry paths;
     for (MainScenes scene : kBattleScenes) {
         const std::string* path = paths.get_main_scene(scene);

@@ -53,15 +53,8 @@ void PlantCellManager::jalapeno_bomb_effect(int lane) {
 void PlantCellManager::jalapeno_bomb_item_lane(int lane) {
     if (lane < 0 || lane >= int(all_plant_cells_.size()))
         return;
-    for (PlantCell* cell : all_plant_cells_[size_t(lane)]) {
-        Node* ladder = cell->ladder.get();
-        if (!ladder)
-            continue;
-        if (ladder->has_method("ladder_death"))
-            ladder->call("ladder_death");
-        else
-            ladder->queue_free();
-    }
+    for (PlantCell* cell : all_plant_cells_[size_t(lane)])
+        cell->ladder_death();
 }
 
 void PlantCellManager::build_grid() {

@@ -19,11 +19,6 @@ using Bg = ConstLevelData::GameBg;
 
 class BackgroundSceneryTest : public LawnTest {
   protected:
-    void SetUp() override {
-        LawnTest::SetUp();
-        MainGameScenes::register_scenes(SceneLibrary::singleton());
-    }
-
     // The back yard's scenery dressed for a level.
     BackgroundManager& scenery(Bg bg, bool is_rain, bool is_fog = false,
                                const SceneLibrary& scenes = SceneLibrary::singleton()) {

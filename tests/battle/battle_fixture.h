@@ -22,6 +22,7 @@
 #include "game/manager/hand_manager.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
+#include "game/register_scenes.h"
 #include "game/resources/level_date_resource/level_data_codec.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -46,10 +47,13 @@ class RecordingBattle : public MainGameManager {
   public:
     explicit RecordingBattle(BattleTest& test) : test_(test) {}
 
+    // Whether the card manager had a chooser to open.
+    bool has_chooser = true;
+
   protected:
     void zombie_show_in_start() override;
     void zombie_show_in_start_delete() override;
-    void card_slot_appear_choose() override;
+    bool card_slot_appear_choose() override;
     void card_slot_update_main_game() override;
     void start_zombie_game(int start_time) override;
 
@@ -77,11 +81,18 @@ class BattleTest : public lk::test::TempFolderTest {
   public:
     void SetUp() override {
         TempFolderTest::SetUp();
+        start();
+    }
+
+    // The services on the test's data folder, the game's scenes and the test plants.
+    void start() {
         set_data_dir_override(path("data"));
         ServiceImplementations services;
         services.user_manager = std::make_unique<ProfileStub>();
+        services.config_service = std::make_unique<ConfigService>();
         lk::test::LogCapture quiet;
         start_services(tree, std::move(services));
+        register_scenes(SceneLibrary::singleton());
         TestPlant::register_scenes();
         EventBus::singleton()->subscribe(
             events::kMainGameProgressUpdate,
@@ -106,8 +117,10 @@ class BattleTest : public lk::test::TempFolderTest {
     // the hand is the real one or a recording stand-in.
     RecordingBattle& open(Ref<ResourceLevelData> level, int lanes = 5, bool real_hand = false,
                           bool real_cards = false) {
-        Global::singleton()->game_para = Ref<RefCounted>(level.get());
+        Global::singleton()->game_para = Ref<RefCounted>(run_as_test ? nullptr : level.get());
         auto battle = std::make_unique<RecordingBattle>(*this);
+        if (run_as_test)
+            battle->game_para = level;
         for (std::string_view name : MainGameManager::kSubManagerOrder) {
             if (name == "PlantCellManager") {
                 auto lawn = std::make_unique<PlantCellManager>();
@@ -154,6 +167,8 @@ class BattleTest : public lk::test::TempFolderTest {
         return names;
     }
 
+    // When set before open(), the battle runs on its own record, as a test level.
+    bool run_as_test = false;
     // When set before open(), stands in for the zombie manager.
     std::unique_ptr<MainGameSubManager> zombie_manager;
     SceneTree tree;
@@ -174,8 +189,9 @@ inline void RecordingBattle::zombie_show_in_start() {
 inline void RecordingBattle::zombie_show_in_start_delete() {
     test_.note("preview gone");
 }
-inline void RecordingBattle::card_slot_appear_choose() {
+inline bool RecordingBattle::card_slot_appear_choose() {
     test_.note("chooser");
+    return has_chooser;
 }
 inline void RecordingBattle::card_slot_update_main_game() {
     test_.note("bank");

@@ -15,6 +15,7 @@
 #include "game/manager/main_game_manager.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/manager/plant_cell_manager.h"
+#include "game/register_scenes.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -41,7 +42,7 @@ TEST(BattleLayout, EachSceneIsBuiltFromItsLayoutFile) {
         {MainScenes::MainGameStair, {L, L}, false, false},
         {MainScenes::MainGameGarage, {L, L, L, L}, false, false},
     };
-    MainGameScenes::register_scenes(SceneLibrary::singleton());
+    register_scenes(SceneLibrary::singleton());
     const MainSceneRegistry paths;
     for (const Case& c : cases) {
         SCOPED_TRACE(MainGameLayout::file_of(c.scene));

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_fixture.h"
+#include "battle/test_card.h"
+#include "engine/input/input_event.h"
 #include "engine/scene/scene_library.h"
+#include "engine/tween/tween.h"
+#include "game/manager/canvas_layer_card_slot.h"
 
 namespace lk::game::test {
 namespace {
@@ -49,20 +53,40 @@ class SunBank : public Node2D {
     int sun_value = 50;
 };
 
+// A card of a battle bank that records the cool-down it is given.
+class CoolingCard : public TestCard {
+  public:
+    CoolingCard() : TestCard(PlantType::P001PeaShooterSingle) {
+        register_method("card_change_cool_time", [this](const VariantList& args) {
+            cool_time = args.at(0).to_real();
+            return Variant();
+        });
+    }
+    double cool_time = 7.5;
+};
+
 // A stand-in for a seed bank scene: it answers the card manager's operations by name and holds a
-// battle bank with its sun.
+// battle bank with its sun. Its moves take kMoveSeconds and return their tween.
 class TestBank : public Node2D {
   public:
+    static constexpr double kMoveSeconds = 0.2;
+
     TestBank(std::string bank_name, std::vector<std::string> operations, std::string battle_field)
         : Node2D(bank_name), battle_field_(std::move(battle_field)) {
         for (const std::string& op : operations) {
-            register_method(op, [name = bank_name, op](const VariantList& args) {
+            register_method(op, [this, name = bank_name, op](const VariantList& args) {
                 record(name + "." + op + "(" + args_text(args) + ")");
-                return Variant();
+                if (!op.starts_with("move_"))
+                    return Variant();
+                Ref<Tween> move = create_tween(this);
+                move->tween_interval(kMoveSeconds);
+                move->tween_callback([name, op] { record(name + "." + op + " ended"); });
+                return Variant(static_cast<const Object*>(move.get()));
             });
         }
         if (!battle_field_.empty()) {
             battle_ = make_child<SunBank>(bank_name + "Battle");
+            battle_->make_child<Node2D>("Slot")->add_child(std::make_unique<CoolingCard>());
         }
     }
 
@@ -109,6 +133,11 @@ void register_banks() {
     });
 }
 
+Task done_when(Task task, bool& done) {
+    co_await task;
+    done = true;
+}
+
 class CardTest : public BattleTest {
   public:
     void SetUp() override {
@@ -143,25 +172,30 @@ TEST_F(CardTest, EachCardModeBuildsItsBankAndTakesItIntoTheBattle) {
         {"normal bank without chooser",
          R"({"look_show_zombie": false, "card_mode": 1})",
          {"Norm.init_card_slot_norm(level)"},
-         {"Norm.move_card_slot_battle(true)", "NormBattle.main_game_refresh_card()"}},
+         {"Norm.move_card_slot_battle(true)", "Norm.move_card_slot_battle ended",
+          "NormBattle.main_game_refresh_card()"}},
         {"conveyor belt",
          R"({"look_show_zombie": false, "card_mode": 2, "all_card_plant_type_probability": {"1": 1}})",
          {"Belt.init_card_slot_conveyor_belt(level)"},
-         {"Belt.move_card_slot_conveyor_belt(true)", "Belt.start_conveyor_belt()"}},
+         {"Belt.move_card_slot_conveyor_belt(true)", "Belt.move_card_slot_conveyor_belt ended",
+          "Belt.start_conveyor_belt()"}},
         {"coin bank",
          R"({"look_show_zombie": false, "card_mode": 3})",
          {"Coin.init_card_slot_coin(level)"},
-         {"Coin.move_card_slot_battle(true)", "CoinBattle.main_game_refresh_card()"}},
+         {"Coin.move_card_slot_battle(true)", "Coin.move_card_slot_battle ended",
+          "CoinBattle.main_game_refresh_card()"}},
         {"two players",
          R"({"look_show_zombie": false, "card_mode": 4, "start_sun": 75})",
          {"Norm.init_card_slot_norm(level)", "Zombie.init_card_slot_norm(level,75,0,0)"},
-         {"Norm.move_card_slot_battle(true)", "Zombie.move_card_slot_battle(true)",
+         {"Norm.move_card_slot_battle(true)", "Norm.move_card_slot_battle ended",
+          "Zombie.move_card_slot_battle(true)", "Zombie.move_card_slot_battle ended",
           "NormBattle.main_game_refresh_card()", "ZombieBattle.main_game_refresh_card()"}},
         {"no bank", R"({"look_show_zombie": false, "card_mode": 0})", {}, {}},
         {"seed rain beside the bank",
          R"({"look_show_zombie": false, "card_mode": 2, "all_card_plant_type_probability": {"1": 1}, "is_seed_rain": true, "all_card_plant_type_probability_seed_rain": {"1": 1}})",
          {"Rain.init_card_slot_seed_rain(level)", "Belt.init_card_slot_conveyor_belt(level)"},
-         {"Rain.start_seed_rain()", "Belt.move_card_slot_conveyor_belt(true)", "Belt.start_conveyor_belt()"}},
+         {"Rain.start_seed_rain()", "Belt.move_card_slot_conveyor_belt(true)",
+          "Belt.move_card_slot_conveyor_belt ended", "Belt.start_conveyor_belt()"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,8 +203,9 @@ TEST_F(CardTest, EachCardModeBuildsItsBankAndTakesItIntoTheBattle) {
         CardManager& cards = open_cards(c.json);
         EXPECT_EQ(calls, c.at_start);
         calls.clear();
-        cards.card_slot_update_main_game();
-        EXPECT_EQ(calls, c.at_main_game);
+        cards.run(cards.card_slot_update_main_game());
+        run_for(2 * TestBank::kMoveSeconds + 0.1);
+        EXPECT_EQ(calls, c.at_main_game) << "each move ends before the bank goes on";
         for (Node* battle :
              {cards.card_slot_battle(), cards.card_slot_battle_coin(), cards.card_slot_conveyor_belt()}) {
             if (battle) {
@@ -186,12 +221,21 @@ TEST_F(CardTest, TheChooserBringsTheBankInAndItGoesBackBetweenRounds) {
     auto* shovel = main_game->card_slot_root()->make_child<Node2D>("UIShovel");
     shovel->set_visible(false);
     calls.clear();
-    cards.card_slot_appear_choose();
-    cards.card_slot_disappear_choose();
-    cards.card_slot_update_main_game();
+    EXPECT_TRUE(cards.card_slot_appear_choose());
+    run_for(TestBank::kMoveSeconds + 0.05);
+    bool out = false;
+    cards.run(done_when(cards.card_slot_disappear_choose(), out));
+    run_for(TestBank::kMoveSeconds - 0.05);
+    EXPECT_FALSE(out) << "the chooser is still leaving";
+    run_for(0.1);
+    EXPECT_TRUE(out);
+    cards.run(cards.card_slot_update_main_game());
+    run_for(0.05);
     EXPECT_EQ(calls, (std::vector<std::string>{
                          "Norm.move_card_slot_battle(true)", "Norm.move_card_slot_candidate(true)",
-                         "Norm.move_card_slot_candidate(false)", "NormBattle.main_game_refresh_card()"}))
+                         "Norm.move_card_slot_battle ended", "Norm.move_card_slot_candidate ended",
+                         "Norm.move_card_slot_candidate(false)", "Norm.move_card_slot_candidate ended",
+                         "NormBattle.main_game_refresh_card()"}))
         << "a bank that came in with the chooser does not move in again";
     EXPECT_TRUE(shovel->visible());
     calls.clear();
@@ -205,8 +249,28 @@ TEST_F(CardTest, ALevelWithoutTheShovelShowsNoShovel) {
     CardManager& cards = open_cards(R"({"look_show_zombie": false, "card_mode": 1, "is_shovel": false})");
     auto* shovel = main_game->card_slot_root()->make_child<Node2D>("UIShovel");
     shovel->set_visible(false);
-    cards.card_slot_update_main_game();
+    cards.run(cards.card_slot_update_main_game());
+    run_for(0.5);
     EXPECT_FALSE(shovel->visible());
+}
+
+TEST_F(CardTest, ATestLevelsBattleCardsHaveNoCoolDown) {
+    struct Case {
+        const char* name;
+        bool as_test;
+        double cool_time;
+    };
+    for (const Case& c : {Case{"level from the level choice", false, 7.5}, Case{"test level", true, 0.0}}) {
+        SCOPED_TRACE(c.name);
+        run_as_test = c.as_test;
+        CardManager& cards = open_cards(R"({"look_show_zombie": false, "card_mode": 1})");
+        auto* card = dynamic_cast<CoolingCard*>(cards.card_slot_battle()->get_node("Slot")->child(0));
+        ASSERT_NE(card, nullptr);
+        cards.run(cards.card_slot_update_main_game());
+        run_for(0.5);
+        EXPECT_EQ(card->cool_time, c.cool_time);
+        main_game->free_now();
+    }
 }
 
 TEST_F(CardTest, TheRoundSaveCarriesTheNormalBanksSun) {
@@ -226,6 +290,42 @@ TEST_F(CardTest, TheRoundSaveCarriesTheNormalBanksSun) {
 
     CardManager& coin = open_cards(R"({"look_show_zombie": false, "card_mode": 3})");
     EXPECT_TRUE(coin.get_save_game_data_card_manager().empty());
+}
+
+// The banks' layer: in front while cards are chosen and the battle prepares, behind the lawn in the main
+// game; with the focus setting on, the pointer over the banks brings it to the front.
+TEST_F(CardTest, TheBanksLayerFollowsTheProgressAndThePointer) {
+    using Layer = CanvasLayerCardSlot;
+    RecordingBattle& battle = open(level(R"({"look_show_zombie": false})"));
+    const CanvasLayerCardSlot& layer = battle.canvas_layer_card_slot();
+    EXPECT_EQ(layer.layer(), Layer::kFront);
+    run_for(3.0);
+    ASSERT_EQ(battle.main_game_progress(), MainGameManager::E_MainGameProgress::MAIN_GAME);
+    EXPECT_EQ(layer.layer(), Layer::kBehind);
+    auto point = [this](Vector2 at) {
+        InputEventMouseMotion motion;
+        motion.position = at;
+        tree.push_input(motion);
+        run_for(SceneTree::kPhysicsStep);
+    };
+    const Vector2 over_bank = Layer::kCardSlotArea.center();
+    const Vector2 over_lawn{400.0, 400.0};
+    point(over_bank);
+    EXPECT_EQ(layer.layer(), Layer::kBehind) << "the setting is off";
+    point(over_lawn);
+    ConfigService& settings = *Global::singleton()->config_service();
+    settings.set(ConfigService::Switch::card_slot_top_mouse_focus, true);
+    point(over_bank);
+    EXPECT_EQ(layer.layer(), Layer::kFront);
+    point(over_lawn);
+    EXPECT_EQ(layer.layer(), Layer::kBehind);
+    point(over_bank);
+    settings.set(ConfigService::Switch::card_slot_top_mouse_focus, false);
+    EXPECT_EQ(layer.layer(), Layer::kBehind) << "switched off under the pointer";
+    battle.set_main_game_progress(MainGameManager::E_MainGameProgress::RE_CHOOSE_CARD);
+    EXPECT_EQ(layer.layer(), Layer::kFront);
+    battle.set_main_game_progress(MainGameManager::E_MainGameProgress::GAME_OVER);
+    EXPECT_EQ(layer.layer(), Layer::kFront) << "the end leaves the layer";
 }
 
 }  // namespace

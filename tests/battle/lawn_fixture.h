@@ -9,6 +9,7 @@
 #include "battle/test_plant.h"
 #include "game/core/services.h"
 #include "game/manager/plant_cell_manager.h"
+#include "game/register_scenes.h"
 #include "support/log_capture.h"
 #include "support/tree_fixture.h"
 
@@ -19,6 +20,7 @@ class LawnTest : public lk::test::TreeTest {
     void SetUp() override {
         lk::test::LogCapture quiet;
         start_services(tree);
+        register_scenes(SceneLibrary::singleton());
         TestPlant::register_scenes();
     }
 

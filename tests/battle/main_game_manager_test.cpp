@@ -38,6 +38,7 @@ TEST_F(BattleTest, OpeningRoadsRunInOrderWithTheirTimings) {
         std::string json;
         bool resumed;                       // a round save of round 1 is waiting
         std::optional<double> press_start;  // when the chooser's start button is pressed
+        bool has_chooser;                   // the card manager has a chooser to open
         std::vector<Step> progress;
         std::vector<Step> steps;
     };
@@ -46,30 +47,42 @@ TEST_F(BattleTest, OpeningRoadsRunInOrderWithTheirTimings) {
          front_day_level(),
          false,
          std::nullopt,
+         true,
          {{choose, 0}, {prepare, 0}, {main, 2.8}},
          {{"bank", 2.8}, {"zombies 10", 3.8}}},
         {"preview without chooser",
          R"({"can_choosed_card": false})",
          false,
          std::nullopt,
+         true,
          {{choose, 0}, {prepare, 8}, {main, 10.8}},
          {{"preview", 0}, {"preview gone", 8}, {"bank", 10.8}, {"zombies 20", 11.8}}},
+        {"preview, chooser level without a chooser",
+         "{}",
+         false,
+         std::nullopt,
+         false,
+         {{choose, 0}, {prepare, 8}, {main, 10.8}},
+         {{"preview", 0}, {"chooser", 3}, {"preview gone", 8}, {"bank", 10.8}, {"zombies 20", 11.8}}},
         {"preview with chooser",
          "{}",
          false,
          5.0,
+         true,
          {{choose, 0}, {prepare, 5}, {prepare, 7}, {main, 9.8}},
          {{"preview", 0}, {"chooser", 3}, {"preview gone", 7}, {"bank", 9.8}, {"zombies 20", 10.8}}},
         {"resumed, no preview",
          R"({"game_round": 3, "look_show_zombie": false})",
          true,
          std::nullopt,
+         true,
          {{choose, 0}, {again, 3}, {prepare, 3}, {main, 5.8}},
          {{"bank", 5.8}, {"zombies 5", 6.8}}},
         {"resumed, preview with chooser",
          R"({"game_round": 3})",
          true,
          7.0,
+         true,
          {{choose, 0}, {again, 3}, {prepare, 7}, {prepare, 9}, {main, 11.8}},
          {{"preview", 3}, {"chooser", 6}, {"preview gone", 9}, {"bank", 11.8}, {"zombies 5", 12.8}}},
     };
@@ -86,6 +99,7 @@ TEST_F(BattleTest, OpeningRoadsRunInOrderWithTheirTimings) {
         }
         lk::test::LogCapture log;
         RecordingBattle& battle = open(record);
+        battle.has_chooser = road.has_chooser;
         if (road.press_start) {
             run_for(*road.press_start);
             EXPECT_EQ(battle.camera_2d()->global_position(), MainGameCamera::kStreetView);
@@ -258,6 +272,65 @@ TEST_F(BattleTest, TheBattleWideDetectorStartsDisabledLookingForZombies) {
     EXPECT_EQ(detector.is_enable_factor(ComponentNormBase::E_IsEnableFactor::Global), false);
     EXPECT_EQ(detector.curr_collision_lay(), DetectComponent::C_LayTypeValueDetection[0]);
     EXPECT_EQ(detector.all_ray_area().size(), 1u);
+}
+
+}  // namespace
+}  // namespace lk::game::test
+
+namespace lk::game::test {
+namespace {
+
+// The three ends of a battle come as events from the lane ends and the trophy.
+TEST_F(BattleTest, TheBattleEndsByTrophyWinOrTheZombiesGoingHome) {
+    Ref<ResourceLevelData> record = level(R"({"game_round": 2, "look_show_zombie": false})");
+    record->set_choose_level(MainScenes::ChooseLevelAdventure, 0, "0002");
+    RecordingBattle& battle = open(record);
+    run_for(4.0);
+    EventBus& bus = *EventBus::singleton();
+    lk::test::LogCapture log;
+    bus.push_event(events::kCreateTrophy, VariantList{Variant(Vector2{400.0, 300.0})});
+    EXPECT_TRUE(log.contains("胜利条件达成，创建奖杯"));
+    EXPECT_EQ(battle.main_game_progress(), Progress::MAIN_GAME) << "round 1 of 2 leads to the next round";
+    run_for(3.5);
+    EXPECT_EQ(battle.curr_game_round(), 2);
+    run_for(4.0);
+    bus.push_event(events::kCreateTrophy, VariantList{Variant(Vector2{400.0, 300.0})});
+    EXPECT_EQ(battle.main_game_progress(), Progress::GAME_OVER) << "the last round throws the trophy";
+
+    Global::singleton()->set_time_scale(2.0);
+    TreePauseManager::singleton()->start_tree_pause(TreePauseManager::E_PauseFactor::Menu);
+    bus.push_event(events::kWinMainGame);
+    EXPECT_FALSE(TreePauseManager::singleton()->is_pause_factor_set(TreePauseManager::E_PauseFactor::Menu));
+    EXPECT_EQ(Global::singleton()->time_scale(), 1.0);
+    const VariantMap entry = Global::singleton()->global_game_state().get_level_state(record->save_game_name);
+    EXPECT_EQ(entry.at(std::string(LevelStateTable::kIsSuccess)), Variant(true));
+    EXPECT_EQ(entry.at(std::string(LevelStateTable::kIsHaveMultiRoundSaveGameData)), Variant(false))
+        << "the round save of a won level is gone";
+    EXPECT_FALSE(record->get_save_game_path() && std::filesystem::exists(*record->get_save_game_path()));
+}
+
+TEST_F(BattleTest, AZombieInTheHouseEndsTheBattleOnceAndPausesIt) {
+    Ref<ResourceLevelData> record = level(R"({"game_round": 2, "look_show_zombie": false})");
+    record->set_choose_level(MainScenes::ChooseLevelAdventure, 0, "0003");
+    RecordingBattle& battle = open(record);
+    run_for(4.0);
+    battle.save_game_main_game();
+    ASSERT_TRUE(std::filesystem::exists(*record->get_save_game_path()));
+    std::vector<std::string> seen;
+    EventBus::singleton()->subscribe(events::kMainGameProgressUpdate,
+                                     {tree.root(), "count_game_over", [&seen](const VariantList& args) {
+                                          seen.push_back(args.at(0).to_string());
+                                      }});
+    Node2D zombie("Zombie");
+    for (int twice = 0; twice < 2; ++twice)
+        EventBus::singleton()->push_event(events::kZombieGoHome,
+                                          VariantList{Variant(static_cast<const Object*>(&zombie))});
+    EXPECT_EQ(seen, std::vector<std::string>{p(Progress::GAME_OVER)});
+    EXPECT_TRUE(
+        TreePauseManager::singleton()->is_pause_factor_set(TreePauseManager::E_PauseFactor::GameOver));
+    EXPECT_FALSE(battle.card_slot_root()->visible());
+    EXPECT_EQ(battle.camera_2d()->process_mode(), ProcessMode::Always);
+    EXPECT_FALSE(std::filesystem::exists(*record->get_save_game_path())) << "the round save is deleted";
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace {
 using Cell = PlantCell::PlantCellType;
 
 TEST_F(BattleTest, EachBattleSceneHasItsLanesAndReachesTheMainGame) {
-    MainGameScenes::register_scenes(SceneLibrary::singleton());
     struct Case {
         MainScenes scene;
         int lanes;
@@ -62,7 +61,6 @@ struct TestPlantCard : TestCard {
 };
 
 TEST_F(BattleTest, ACardCarriesAPlantOntoTheFrontLawnOfTheShippedTestLevel) {
-    MainGameScenes::register_scenes(SceneLibrary::singleton());
     Result<Ref<ResourceLevelData>> record =
         LevelDataCodec::load_resource("resources/level_date_resource/test/front_day");
     ASSERT_TRUE(record.ok()) << record.error();

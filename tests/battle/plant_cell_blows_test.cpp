@@ -23,7 +23,6 @@ class CellBlows : public LawnTest {
     void SetUp() override {
         LawnTest::SetUp();
         RandomSource::global().set_seed(7);
-        DoomShroomCrater::register_scene(SceneLibrary::singleton());
     }
 
     PlantCharacter* put(int row, int column, P kind) { return PlantCharacter::put(cell(row, column), kind); }
@@ -194,7 +193,7 @@ TEST_F(CellBlows, ASecondCraterRestartsTheFirst) {
     seconds(15);
     here.create_crater(40);
     EXPECT_EQ(crater_of(here), hole);
-    EXPECT_EQ(here.child_count(), 6) << "the five plant containers and one crater";
+    EXPECT_EQ(here.child_count(), 8) << "the five plant containers, the button, the area and one crater";
     EXPECT_EQ(hole->stage(), 1);
     EXPECT_EQ(here.curr_condition(), 17) << "the terrain is flipped once";
     seconds(39.9);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "battle/lawn_fixture.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/event_bus.h"
@@ -82,23 +84,47 @@ TEST_F(LawnTest, PlantingEffectFollowsTheTerrain) {
 TEST_F(LawnTest, UpgradesReplaceTheirBaseAndKeepItsWakefulness) {
     make_lawn({"GGG"});
     struct Case {
-        bool base_asleep;
+        const char* name;
+        std::optional<bool> base_asleep;  // none: no base plant
         bool upgrade_sleeps_in_day;
     };
-    for (const Case& c : {Case{false, false}, Case{true, true}}) {
-        SCOPED_TRACE(c.base_asleep);
-        TestPlant* base = plant(0, 0, P::P011FumeShroom);
-        base->sleeping = c.base_asleep;
-        // The double's day-sleep setting starts false; the cell may only ever clear it.
+    const Case cases[] = {
+        {"awake base", false, false}, {"sleeping base", true, true}, {"no base", {}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPlant* base = c.base_asleep ? plant(0, 0, P::P011FumeShroom) : nullptr;
+        if (base)
+            base->sleeping = *c.base_asleep;
         auto* upgrade = dynamic_cast<TestPlant*>(cell(0, 0).create_plant(P::P043GloomShroom));
         ASSERT_NE(upgrade, nullptr);
-        EXPECT_TRUE(base->is_queued_for_deletion());
+        EXPECT_EQ(upgrade->sleep_in_day, c.upgrade_sleeps_in_day);
+        if (base) {
+            EXPECT_TRUE(base->is_queued_for_deletion());
+        }
         EXPECT_EQ(cell(0, 0).plant_in(Slot::Norm), upgrade);
         upgrade->die();
         driver.step_physics();
     }
     // Without a base plant the upgrade is placed in its own slot all the same.
     EXPECT_NE(cell(0, 1).create_plant(P::P041GatlingPea), nullptr);
+}
+
+// The imitater planted for an upgrade takes the base plant at once; the upgrade it turns into a frame
+// later has no base plant to take the sleep from, so it does not sleep by day.
+TEST_F(LawnTest, AnImitatedUpgradeIsAwakeByDay) {
+    make_lawn({"G"});
+    TestPlant* base = plant(0, 0, P::P011FumeShroom);
+    base->sleeping = true;
+    auto* seed = dynamic_cast<TestPlant*>(cell(0, 0).create_plant(P::P043GloomShroom, true));
+    ASSERT_NE(seed, nullptr);
+    EXPECT_TRUE(base->is_queued_for_deletion());
+    cell(0, 0).imitater_create_plant(P::P043GloomShroom);
+    seed->die();
+    driver.frame(1.0 / 60);
+    auto* grown = dynamic_cast<TestPlant*>(cell(0, 0).plant_in(Slot::Norm));
+    ASSERT_NE(grown, nullptr);
+    EXPECT_EQ(grown->kind, P::P043GloomShroom);
+    EXPECT_FALSE(grown->sleep_in_day);
 }
 
 TEST_F(LawnTest, TheImitaterHoldsTheSlotOfItsKindAndTurnsIntoItNextFrame) {
@@ -242,6 +268,64 @@ TEST_F(LawnTest, ACellSavesAndRestoresItsPlants) {
     EXPECT_EQ(cell(0, 2).curr_condition(), 17);
     EXPECT_TRUE(cell(0, 2).can_produce_sun) << "false in the record leaves the cell's value";
     EXPECT_TRUE(cell(0, 1).can_produce_sun) << "true in the record sets it";
+}
+
+// A ladder is kept in the round save and put back after the cell's plants, which hear of it.
+TEST_F(LawnTest, ARoundSaveKeepsTheCellsLadder) {
+    make_lawn({"GG"});
+    plant(0, 1, P::P004WallNut);
+    lk::test::LogCapture quiet;
+    cell(0, 1).be_ladder();
+    const ResourceSaveGamePlantCellManager saved = lawn->get_save_game_data_plant_cell_manager();
+    EXPECT_FALSE(saved.all_plant_cells_datas[0].is_ladder);
+    EXPECT_TRUE(saved.all_plant_cells_datas[1].is_ladder);
+
+    lawn->free_now();
+    make_lawn({"GG"});
+    lawn->load_game_data_plant_cell_manager(saved);
+    EXPECT_FALSE(cell(0, 0).is_laddering);
+    EXPECT_TRUE(cell(0, 1).is_laddering);
+    auto* nut = dynamic_cast<TestPlant*>(cell(0, 1).plant_in(Slot::Norm));
+    ASSERT_NE(nut, nullptr) << "the plant comes back before its ladder";
+}
+
+// When the plant under a ladder dies the ladder ends with it, so a new plant there is no longer
+// laddered; a floating plant's death leaves the ladder. Both with a ladder scene on the cell and without.
+TEST_F(LawnTest, TheLadderEndsWithThePlantItLeansOn) {
+    struct Case {
+        const char* name;
+        bool ladder_node;
+        P dying;
+        bool still_laddered;
+    };
+    const Case cases[] = {{"ladder node, plant", true, P::P004WallNut, false},
+                          {"no ladder scene, plant", false, P::P004WallNut, false},
+                          {"ladder node, floating plant", true, P::P036CoffeeBean, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make_lawn({"G"});
+        TestPlant* nut = plant(0, 0, P::P004WallNut);
+        lk::test::LogCapture quiet;
+        cell(0, 0).be_ladder();
+        int ladder_deaths = 0;
+        if (c.ladder_node) {
+            auto* ladder = cell(0, 0).make_child<Node>("Ladder");
+            ladder->register_method("ladder_death", [this, &ladder_deaths, ladder](const VariantList&) {
+                ++ladder_deaths;
+                cell(0, 0).ladder_loss();
+                ladder->queue_free();
+                return Variant();
+            });
+            cell(0, 0).ladder = ladder;
+        }
+        TestPlant* dying = c.dying == P::P004WallNut ? nut : plant(0, 0, c.dying);
+        ASSERT_NE(dying, nullptr);
+        dying->die();
+        driver.step_physics();
+        EXPECT_EQ(cell(0, 0).is_laddering, c.still_laddered);
+        EXPECT_EQ(ladder_deaths, c.ladder_node && !c.still_laddered ? 1 : 0);
+        lawn->free_now();
+    }
 }
 
 TEST_F(LawnTest, PlantCountsPublishThePriceEvent) {

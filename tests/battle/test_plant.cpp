@@ -14,6 +14,8 @@ TestPlant::TestPlant(PlantType plant_kind)
         down_container = make_child<Node2D>("DownPlantContainer");
     if (kind == PlantType::P001PeaShooterSingle || kind == PlantType::P035CornPult)
         make_child<Node>("AttackComponent");
+    // The mushrooms the tests plant sleep by day, as theirs do.
+    sleep_in_day = kind == PlantType::P011FumeShroom || kind == PlantType::P043GloomShroom;
 }
 
 void TestPlant::init_plant(PlantCell& plant_cell, bool is_imitater_material, bool is_zombie_mode) {

@@ -50,7 +50,7 @@ class TestPlant : public Node2D, public LawnPlant {
     PlantCell* cell = nullptr;
     PlantType imitater_plant_type = PlantType::Null;
     bool sleeping = false;
-    bool sleep_in_day = false;
+    bool sleep_in_day = false;  // the fume and gloom shrooms: true
     bool fasted = false;
     bool imitater_material = false;
     bool zombie_mode = false;

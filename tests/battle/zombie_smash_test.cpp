@@ -36,7 +36,6 @@ class Smash : public LawnTest {
         null = &AudioServer::singleton().use_null_backend();
         LawnTest::SetUp();
         RandomSource::global().set_seed(11);
-        DoomShroomCrater::register_scene(SceneLibrary::singleton());
         make_lawn({"GGG", "GGG", "GGG"});  // the lawn gives every cell its grid
     }
 

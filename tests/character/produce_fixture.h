@@ -16,6 +16,7 @@
 #include "game/core/global.h"
 #include "game/core/services.h"
 #include "game/main_game_item/sun.h"
+#include "game/register_scenes.h"
 #include "support/log_capture.h"
 
 namespace lk::game::test {
@@ -30,7 +31,7 @@ class ProduceTest : public CharacterTest {
         server.reset_buses();
         lk::test::LogCapture quiet;
         start_services(tree);
-        Sun::register_scene(SceneLibrary::singleton());
+        register_scenes(SceneLibrary::singleton());
         for (std::string_view name : {events::kCreateCoin, events::kCreateGardenPlant}) {
             EventBus::singleton()->subscribe(name, {root(), "record", [this, name](const VariantList& args) {
                                                         published.push_back({std::string(name), args});

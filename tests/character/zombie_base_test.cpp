@@ -25,12 +25,12 @@ using Reason = ComponentNormBase::E_IsEnableFactor;
 // its set speed and loot; the zombie base wires them itself.
 class ZombieBase : public CharacterTest {
   protected:
-    TestZombie* walker(bool ignore_ladder = false, int hp = 270) {
+    TestZombie* walker(bool ignore_ladder = false, int hp = 270, double x = 300.0) {
         auto built = make_zombie(hp);
         built->lane = 0;
         built->random_speed_range = {1.0, 1.0};
         built->is_ignore_ladder = ignore_ladder;
-        built->set_position({300, 300});
+        built->set_position({x, 300});
         attack = add_attack<AttackComponentZombieNorm, DetectComponentZombie>(*built);
         auto moving = std::make_unique<MoveComponent>();
         moving->update_move_mode(MoveComponent::E_MoveMode::Speed);
@@ -86,6 +86,22 @@ TEST_F(ZombieBase, TheSpeedProductReachesMovementAndBite) {
     zombie->be_ice_decelerate(10.0);
     EXPECT_DOUBLE_EQ(move->curr_speed(), 10.0);
     EXPECT_EQ(attack->curr_attack_value_per_min(), 50);
+}
+
+// A zombie that starts off the battlefield walks at twice its speed until it is on the lawn, looked at
+// every 0.3 s; one that starts on it walks at its own.
+TEST_F(ZombieBase, AZombieOffTheBattlefieldHurriesOntoIt) {
+    walker(false, 270, 799.0);
+    MoveComponent* near_move = move;
+    TestZombie* far = walker(false, 270, 830.0);
+    frames(2);
+    EXPECT_DOUBLE_EQ(near_move->curr_speed(), 20.0);
+    EXPECT_DOUBLE_EQ(move->curr_speed(), 40.0);
+    for (int step = 0; step < 120 && move->curr_speed() > 20.0; ++step)
+        frames(1);
+    EXPECT_DOUBLE_EQ(move->curr_speed(), 20.0) << "on the lawn";
+    EXPECT_LT(far->global_position().x, 800.0);
+    EXPECT_GT(far->global_position().x, 800.0 - 40.0 * 0.35) << "back to its speed within a check";
 }
 
 // Its detector bites laddered plants only when the zombie ignores ladders.

@@ -9,11 +9,9 @@
 #include "engine/scene/scene_library.h"
 #include "engine/ui/gui.h"
 #include "game/character/character_scene_builder.h"
-#include "game/core/scene_registry.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/core/services.h"
-#include "game/main_game_item/sun.h"
-#include "game/manager/main_game_scenes.h"
+#include "game/register_scenes.h"
 #include "harness/scenario_reader.h"
 #include "harness/scenario_runner.h"
 #include "support/log_capture.h"
@@ -39,14 +37,28 @@ class WalkingZombie : public game::Zombie000Base {
     }
 };
 
+// The pea shooter's kind class is not built yet: the shared plant double stands in, taking its cell's
+// row as its lane as a battle plant does, and carrying an "AttackComponent" (that shoots nothing) as
+// a shooter does.
+class LanePlant : public game::test::PlantCharacter {
+  public:
+    LanePlant() : PlantCharacter(game::PlantType::P001PeaShooterSingle) {
+        make_child<Node>("AttackComponent");
+    }
+
+    void init_plant(game::PlantCell& cell, bool is_imitater_material, bool is_zombie_mode) override {
+        PlantCharacter::init_plant(cell, is_imitater_material, is_zombie_mode);
+        lane = cell.row_col[0];
+    }
+};
+
 void register_kinds() {
     SceneLibrary& library = SceneLibrary::singleton();
-    game::MainGameScenes::register_scenes(library);
-    if (!library.has(std::string(game::SceneRegistry::SUN.path())))
-        game::Sun::register_scene(library);
+    game::register_scenes(library);
     const std::string plant = "scenes/character/plant/plant_001_pea_shooter_single";
     if (!library.has(plant))
-        library.register_scene(plant, [] { return game::test::PlantCharacter::make(300, -1); });
+        game::CharacterSceneBuilder::register_plant_scene(plant, game::PlantType::P001PeaShooterSingle,
+                                                          [] { return std::make_unique<LanePlant>(); });
     const std::string zombie = "scenes/character/zombie/zombie_001_norm";
     if (!library.has(zombie)) {
         game::CharacterSceneBuilder::register_zombie_scene(zombie, game::ZombieType::Z001Norm,
@@ -57,7 +69,7 @@ void register_kinds() {
 }  // namespace
 
 std::vector<nlohmann::json> Played::dumps() const {
-    return {lines.begin(), lines.empty() ? lines.end() : lines.end() - 1};
+    return std::vector<nlohmann::json>(lines.begin(), lines.empty() ? lines.end() : lines.end() - 1);
 }
 
 void ScenarioTest::SetUp() {

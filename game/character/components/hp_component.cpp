@@ -8,6 +8,7 @@
 #include "engine/ui/range.h"
 #include "game/character/character_000_base.h"
 #include "game/core/global.h"
+#include "game/core/sound_manager.h"
 
 namespace lk::game {
 

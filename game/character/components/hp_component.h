@@ -16,7 +16,7 @@
 #include "engine/render/node_2d.h"
 #include "game/core/bullet_registry.h"
 #include "game/core/config_service.h"
-#include "game/core/sound_manager.h"
+#include "game/core/hit_sound.h"
 
 namespace lk {
 class Label;
@@ -29,7 +29,7 @@ class Character000Base;
 
 class HpComponent : public Node2D {
   public:
-    using TypeBeAttackSFX = SoundManager::TypeBeAttackSFX;
+    using TypeBeAttackSFX = lk::game::TypeBeAttackSFX;
 
     HpComponent() : Node2D("HpComponent") {}
 

@@ -150,10 +150,20 @@ void Zombie000Base::ready_norm_signal_connect() {
 void Zombie000Base::ready_norm() {
     Character000Base::ready_norm();
     set_curr_be_attack_status(init_be_attack_status);
+    if (global_position().x >= kBattlefieldEndX) {
+        update_speed_factor(kOutBattlefieldSpeed, E_Influence_Speed_Factor::OutBattlefield);
+        run(walk_onto_battlefield());
+    }
     if (AttackComponentBase* attack = attack_component()) {
         if (DetectComponent* detector = attack->detect_component())
             detector->is_attack_ladder_plant = is_ignore_ladder;
     }
+}
+
+Task Zombie000Base::walk_onto_battlefield() {
+    while (global_position().x >= kBattlefieldEndX)
+        co_await wait(kOutBattlefieldCheckSeconds);
+    update_speed_factor(1.0, E_Influence_Speed_Factor::OutBattlefield);
 }
 
 void Zombie000Base::ready_show() {

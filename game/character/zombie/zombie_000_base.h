@@ -52,6 +52,11 @@ class Zombie000Base : public Character000Base {
     using InitDict = std::map<E_ZInitAttr, Variant>;
 
     static constexpr double kSwimmingChangeSeconds = 0.2;
+    // A zombie that starts at or beyond this x walks kOutBattlefieldSpeed times as fast until it is on
+    // the lawn, looked at every kOutBattlefieldCheckSeconds of game time.
+    static constexpr double kBattlefieldEndX = 800.0;
+    static constexpr double kOutBattlefieldSpeed = 2.0;
+    static constexpr double kOutBattlefieldCheckSeconds = 0.3;
 
     explicit Zombie000Base(std::string name, ZombieType zombie_type = ZombieType::Z001Norm);
 
@@ -109,7 +114,7 @@ class Zombie000Base : public Character000Base {
     void _ready() override;
     void ready_norm_signal_connect() override;
     // After the base: the status from its setting; the detector bites laddered plants only when the
-    // zombie ignores ladders.
+    // zombie ignores ladders; a zombie off the battlefield hurries onto it.
     void ready_norm() override;
     // After the base: a figure does not walk.
     void ready_show() override;
@@ -124,6 +129,7 @@ class Zombie000Base : public Character000Base {
 
   private:
     Task hold_walk_while_swimming_changes();
+    Task walk_onto_battlefield();
 
     mutable WeakRef<MoveComponent> move_component_;
 };

@@ -3,13 +3,17 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/physics/area_2d.h"
+#include "engine/physics/collision_shape_2d.h"
 #include "engine/scene/scene_library.h"
 #include "game/character/character_000_base.h"
+#include "game/character/collision_layers.h"
 #include "game/character/components/hurt_box_component.h"
 #include "game/core/global.h"
 #include "game/core/random_source.h"
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
+#include "game/main_game_item/plant_cell/plant_cell_button.h"
 
 namespace lk::game {
 
@@ -49,6 +53,18 @@ PlantCell::PlantCell(PlantCellType plant_cell_type, Vector2 size)
         containers_[i] = make_child<Node2D>(kContainerNames[i]);
         containers_[i]->set_position(places[i]);
     }
+    button_ = make_child<PlantCellButton>(size);
+    button_->mouse_entered.connect(this, [this] { _on_mouse_entered(); });
+    button_->mouse_exited.connect(this, [this] { _on_mouse_exited(); });
+    button_->pressed.connect(this, [this] { _on_pressed(); });
+    button_->pointer_moved.connect(this, [this](Vector2 at) { set_mouse_local_position(at); });
+    // Reports the zombies whose real hurt box comes onto the cell.
+    area_ = make_child<Area2D>("Area2D");
+    area_->set_collision_layer(0);
+    area_->set_collision_mask(collision_layers::kZombieHurt);
+    area_->set_monitorable(false);
+    area_->set_position(size / 2.0);
+    area_->make_child<CollisionShape2D>(Shape2D::rectangle(size));
 }
 
 void PlantCell::_enter_tree() {
@@ -114,7 +130,8 @@ LawnPlant* PlantCell::create_plant(PlantType plant_type, bool is_imitater, bool 
                     " has no slot of its own in a cell");
         return nullptr;
     }
-    bool keep_day_sleep = true;
+    // An upgrade sleeps by day only over a sleeping base plant.
+    bool keep_day_sleep = false;
     if (!record.is_purple_card && plant_in(slot) != nullptr) {
         print_line("当前位置" + row_col_text(row_col) + "已经有植物：" + plant_in(slot)->plant_node().name());
         return nullptr;
@@ -199,9 +216,8 @@ void PlantCell::one_plant_free(LawnPlant& plant) {
     LK_FAIL_COND(kinds == nullptr, "the game services are not running");
     const PlantType plant_type = plant.plant_type();
     const PlacePlantInCell slot = slot_of(*kinds, plant_type);
-    if (ladder.is_alive() &&
-        (slot == PlacePlantInCell::Down || slot == PlacePlantInCell::Norm || slot == PlacePlantInCell::Shell))
-        ladder->queue_free();
+    if (slot == PlacePlantInCell::Down || slot == PlacePlantInCell::Norm || slot == PlacePlantInCell::Shell)
+        ladder_death();
     if (slot == PlacePlantInCell::Down)
         return_containers();
     // A cob cannon covers two cells; only the one it was planted in reports its death.
@@ -321,6 +337,20 @@ void PlantCell::be_ladder() {
     announce_ladder();
 }
 
+void PlantCell::ladder_death() {
+    if (Node* node = ladder.get()) {
+        // The ladder tells the cell of its end itself.
+        if (node->has_method("ladder_death")) {
+            node->call("ladder_death");
+            return;
+        }
+        node->queue_free();
+        ladder = WeakRef<Node>();
+    }
+    if (is_laddering)
+        ladder_loss();
+}
+
 void PlantCell::ladder_loss() {
     is_laddering = false;
     announce_ladder();
@@ -428,7 +458,7 @@ ResourceSaveGamePlantCell PlantCell::get_save_game_data_plant_cell() const {
             continue;
         record.plant_type_in_cell.emplace_back(slot, plant->gat_save_game_data_plant());
     }
-    record.is_ladder = ladder.is_alive();
+    record.is_ladder = is_laddering;
     record.can_produce_sun = can_produce_sun;
     return record;
 }
@@ -438,6 +468,8 @@ void PlantCell::load_game_data_plant_cell(const ResourceSaveGamePlantCell& recor
         if (LawnPlant* plant = create_plant(state.plant_type, false, false, state.is_imitater_material))
             plant->load_game_data_plant(state);
     }
+    if (record.is_ladder)
+        be_ladder();
     if (record.can_produce_sun)
         can_produce_sun = true;
 }

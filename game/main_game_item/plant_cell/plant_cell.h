@@ -6,8 +6,10 @@
 // the lawn; create_plant tests no planting condition (the hand asks PlantConditionRules first).
 //
 // A slot is empty when it names no plant or one that no longer exists; the cell never clears an entry.
-// The pointer notices (_on_mouse_entered, _on_mouse_exited, _on_pressed, set_mouse_local_position) are
-// fed by the cell's clickable area. Waits run on the game clock of the tree (frames).
+// The cell's clickable area ("Button", a PlantCellButton as large as the cell) feeds its pointer
+// notices (_on_mouse_entered, _on_mouse_exited, _on_pressed, set_mouse_local_position) from the GUI, so
+// the cell hears the mouse wherever the camera stands; its overlap area ("Area2D") reports the zombies'
+// real hurt boxes on the cell. Waits run on the game clock of the tree (frames).
 //
 // What happens to the cell's plants from outside (smashes, flattening, craters) reaches them as
 // characters: a plant whose node is no Character000Base cannot take a blow, so it is reported and removed
@@ -22,6 +24,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "engine/physics/area_2d.h"
 #include "engine/render/node_2d.h"
 #include "engine/time/task.h"
 #include "game/core/character_kinds.h"
@@ -32,6 +35,7 @@ namespace lk::game {
 
 class Character000Base;
 class PlantCell;
+class PlantCellButton;
 
 // The lawn grid: grid[r][c] is the cell of row r (0 at the top) and column c (0 at the house).
 using PlantCellGrid = std::vector<std::vector<PlantCell*>>;
@@ -115,9 +119,12 @@ class PlantCell : public Node2D {
     PlacePlantInCell get_plant_place_from_mouse_pos() const;
 
     // A ladder leans on the cell (its scene is added when one is registered); every live plant announces
-    // the change. ladder_loss only clears the state and announces again.
+    // the change. ladder_loss only clears the state and announces again. ladder_death ends the cell's
+    // ladder as its own death does (a ladder without that operation is freed), so the cell leaves its
+    // ladder state also when no ladder scene stands on it.
     void be_ladder();
     void ladder_loss();
+    void ladder_death();
     // The plant a ladder goes on: the Shell plant, else a Norm plant of a kind that takes ladders.
     LawnPlant* get_plant_ladder() const;
 
@@ -150,6 +157,8 @@ class PlantCell : public Node2D {
     void _on_pressed();
     void set_mouse_local_position(Vector2 position) { mouse_local_position_ = position; }
     bool is_mouse_in() const { return is_mouse_in_; }
+    PlantCellButton& button() const { return *button_; }
+    Area2D& area() const { return *area_; }
 
     void _enter_tree() override;
 
@@ -185,6 +194,8 @@ class PlantCell : public Node2D {
     std::array<Node2D*, 5> containers_{};     // by slot, Imitater included
     std::array<Vector2, 5> container_ori_global_{};
 
+    PlantCellButton* button_;
+    Area2D* area_;
     const PlantCellGrid* grid_ = nullptr;
     bool is_mouse_in_ = false;
     Vector2 mouse_local_position_;

@@ -27,19 +27,13 @@ using E_PotMode = ConstLevelData::E_PotMode;
 // the cause follows on its own line.
 constexpr int kWriteFailedCode = 1;
 
-template <class Rows, class Kind>
-const auto* find_row(const Rows& rows, Kind kind) {
-    auto it = std::ranges::find_if(rows, [kind](const auto& row) { return row.kind == kind; });
-    return it == rows.end() ? nullptr : &*it;
-}
-
 std::string plant_name(PlantType kind) {
-    const PlantInfoRow* row = find_row(CharacterRegistry::PlantInfo, kind);
+    const PlantInfoRow* row = CharacterRegistry::find_plant_row(kind);
     return row ? std::string(row->plant_name) : "Null";
 }
 
 std::string zombie_name(ZombieType kind) {
-    const ZombieInfoRow* row = find_row(CharacterRegistry::ZombieInfo, kind);
+    const ZombieInfoRow* row = CharacterRegistry::find_zombie_row(kind);
     return row ? std::string(row->zombie_name) : "Null";
 }
 
@@ -200,7 +194,7 @@ void ResourceLevelData::prepare_weight_pots() {
     ZombieCounts& pool = candidate_zombie_pot_with_zombie_row_type[ZombieRowType::Pool];
     remove_pot_blacklisted(candidate_zombie_pot);
     for (const auto& [kind, weight] : candidate_zombie_pot) {
-        const ZombieInfoRow* row = find_row(CharacterRegistry::ZombieInfo, kind);
+        const ZombieInfoRow* row = CharacterRegistry::find_zombie_row(kind);
         const ZombieRowType lanes = row ? row->zombie_row_type : ZombieRowType::Land;
         if (lanes != ZombieRowType::Pool)
             land[kind] = weight;
@@ -236,7 +230,7 @@ LevelDataFields::ZombieCountsByRowType ResourceLevelData::get_pot_zombie_with_ro
     ZombieCountsByRowType split = {
         {ZombieRowType::Land, {}}, {ZombieRowType::Pool, {}}, {ZombieRowType::Both, {}}};
     for (const auto& [kind, count] : pot_zombie_dic) {
-        if (const ZombieInfoRow* row = find_row(CharacterRegistry::ZombieInfo, kind))
+        if (const ZombieInfoRow* row = CharacterRegistry::find_zombie_row(kind))
             split[row->zombie_row_type][kind] = count;
     }
     return split;

@@ -26,7 +26,7 @@ struct Requirement {
     SlotRule slot;
 };
 
-constexpr std::array<Requirement, 15> kRequirements = {{
+constexpr std::array<Requirement, ResourcePlantCondition::kShippedRecordCount> kRequirements = {{
     {"000_common_plant_land", Rule::Plain, false, false, SlotRule::NotDown},
     {"000_common_purple", Rule::Plain, false, true, SlotRule::NotDown},
     {"005_potato_mine", Rule::Plain, false, false, SlotRule::NotDown},
@@ -53,8 +53,8 @@ constexpr std::array<std::string_view, 7> kClassNames = {
 constexpr std::array<std::string_view, 5> kKeys = {"class", "plant_condition", "place_plant_in_cell",
                                                    "is_special_plants", "is_purple_card"};
 
-constexpr std::array<std::string_view, 15> kShippedRecords = [] {
-    std::array<std::string_view, 15> names{};
+constexpr std::array<std::string_view, ResourcePlantCondition::kShippedRecordCount> kShippedRecords = [] {
+    std::array<std::string_view, ResourcePlantCondition::kShippedRecordCount> names{};
     for (size_t i = 0; i < kRequirements.size(); ++i)
         names[i] = kRequirements[i].record;
     return names;
@@ -158,7 +158,8 @@ ResourcePlantCondition ResourcePlantCondition::nowhere() {
     return record;
 }
 
-const std::array<std::string_view, 15>& ResourcePlantCondition::shipped_records() {
+const std::array<std::string_view, ResourcePlantCondition::kShippedRecordCount>&
+ResourcePlantCondition::shipped_records() {
     return kShippedRecords;
 }
 

@@ -18,6 +18,7 @@
 // other than Norm; exactly the two ground-level kinds (lily pad, flower pot) take Down; exactly the
 // upgrade records (000_common_purple, 048_cob_cannon) are purple.
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "engine/core/result.h"
@@ -32,6 +33,7 @@ class ResourcePlantCondition {
 
     static constexpr int kAllTerrainBits = 63;
     static constexpr std::string_view kFolder = "resources/character_resource/plant_condition";
+    static constexpr size_t kShippedRecordCount = 15;
 
     int plant_condition = 22;  // grass, flower pot, lily pad
     PlacePlantInCell place_plant_in_cell = PlacePlantInCell::Norm;
@@ -48,7 +50,7 @@ class ResourcePlantCondition {
     static ResourcePlantCondition nowhere();
 
     // The names of the shipped records.
-    static const std::array<std::string_view, 15>& shipped_records();
+    static const std::array<std::string_view, kShippedRecordCount>& shipped_records();
 };
 
 }  // namespace lk::game

@@ -1,0 +1,239 @@
+#include "game/ui/main_game_menu_option_dialog.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/input/input_event.h"
+#include "engine/platform/display_state.h"
+#include "engine/scene/scene_library.h"
+#include "engine/time/scene_tree.h"
+#include "game/core/config_service.h"
+#include "game/core/global.h"
+#include "game/core/sound_manager.h"
+#include "game/core/tree_pause_manager.h"
+#include "game/manager/main_game_manager.h"
+#include "game/ui/canvas_layer_console.h"
+#include "game/ui/main_game_leave.h"
+#include "game/ui/ui_look.h"
+
+namespace lk::game {
+
+namespace {
+
+constexpr double kRowLeft = 36.0;
+constexpr double kRowWidth = 388.0;
+constexpr double kTitleWidth = 150.0;
+
+void play_pause_sound() {
+    if (SoundManager* sound = SoundManager::singleton())
+        sound->play_other_SFX("pause");
+}
+
+void set_volume_and_save(SoundManager::Bus bus, double linear) {
+    if (SoundManager* sound = SoundManager::singleton())
+        sound->set_volume(bus, linear);
+    if (Global* global = Global::singleton(); global && global->config_service())
+        global->config_service()->save_config();
+}
+
+double volume_of(SoundManager::Bus bus) {
+    const SoundManager* sound = SoundManager::singleton();
+    return sound ? sound->get_volum(bus) : 1.0;
+}
+
+}  // namespace
+
+MainGameMenuOptionDialog::MainGameMenuOptionDialog(CanvasLayerConsole& console, Node& almanac_layer)
+    : ModalFrame("MainGameMenuOptionDialog", kPanelSize), console_(&console), almanac_layer_(&almanac_layer) {
+    // Escape opens and closes the menu from anywhere in the battle.
+    set_process_unhandled_input(true);
+    auto* title = panel().make_child<Label>("Title");
+    UiLook::dress_title(*title, 26);
+    title->set_text("游戏暂停");
+    title->set_horizontal_alignment(HorizontalAlignment::Center);
+    title->set_rect({{kRowLeft, 22.0}, {kRowWidth, 34.0}});
+
+    Control* music = add_row("Music", "音乐音量", 66.0);
+    add_slider(*music, 0.0, 1.0, 0.05)->value_changed.connect(this, [](double v) {
+        set_volume_and_save(SoundManager::Bus::BGM, v);
+    });
+    Control* effects = add_row("SoundEffect", "音效音量", 106.0);
+    add_slider(*effects, 0.0, 1.0, 0.05)->value_changed.connect(this, [](double v) {
+        set_volume_and_save(SoundManager::Bus::SFX, v);
+    });
+
+    time_scale_row_ = add_row("TimeScale", "", 146.0);
+    time_scale_label_ = time_scale_row_->get_node_as<Label>("Label");
+    add_slider(*time_scale_row_, 0.5, 3.0, 0.5)->value_changed.connect(this, [this](double v) {
+        if (Global* global = Global::singleton())
+            global->set_time_scale(v);
+        time_scale_label_->set_text(time_scale_text(v));
+    });
+    Control* difficulty = add_row("Difficulty", difficulty_text(1), 186.0);
+    difficulty_label_ = difficulty->get_node_as<Label>("Label");
+    add_slider(*difficulty, 1.0, 5.0, 0.5)->value_changed.connect(this, [this](double v) {
+        if (Global* global = Global::singleton()) {
+            global->set_difficulty(v);
+            difficulty_label_->set_text(difficulty_text(global->difficulty()));
+        }
+    });
+
+    full_screen_ = panel().make_child<CheckBox>("FullScreen");
+    full_screen_->set_text("全屏");
+    full_screen_->set_font_size(UiLook::kTextFontSize);
+    full_screen_->set_focus_mode(FocusMode::All);
+    full_screen_->set_rect({{kRowLeft, 228.0}, {160.0, 28.0}});
+    full_screen_->toggled.connect(this, [](bool on) { DisplayState::singleton().set_fullscreen(on); });
+
+    constexpr double kHalf = 186.0;
+    const double right = kRowLeft + kRowWidth - kHalf;
+    add_button("Encyclopedia", "图鉴", {{kRowLeft, 268.0}, {kHalf, 42.0}},
+               &MainGameMenuOptionDialog::encyclopedia);
+    add_button("Console", "控制台", {{right, 268.0}, {kHalf, 42.0}},
+               &MainGameMenuOptionDialog::_on_button_console_pressed);
+    add_button("Restart", "重新开始", {{kRowLeft, 318.0}, {kHalf, 42.0}},
+               &MainGameMenuOptionDialog::resume_game);
+    add_button("MainMenu", "主菜单", {{right, 318.0}, {kHalf, 42.0}},
+               &MainGameMenuOptionDialog::return_main_menu);
+    add_button("Return", "返回游戏", {{kRowLeft, 378.0}, {kRowWidth, 48.0}},
+               &MainGameMenuOptionDialog::return_button_pressed);
+
+    unrealized_dialog_ = make_child<DialogError>("DialogUnrealized");
+    unrealized_dialog_->title().set_text("敬请期待");
+    unrealized_dialog_->update_text(std::string(kUnrealizedText));
+}
+
+Control* MainGameMenuOptionDialog::add_row(std::string name, std::string title, double y) {
+    auto* row = panel().make_child<Control>(std::move(name));
+    row->set_mouse_filter(MouseFilter::Ignore);
+    row->set_rect({{kRowLeft, y}, {kRowWidth, 32.0}});
+    auto* label = row->make_child<Label>("Label");
+    UiLook::dress_text(*label);
+    label->set_text(std::move(title));
+    label->set_vertical_alignment(VerticalAlignment::Center);
+    label->set_rect({{0.0, 0.0}, {kTitleWidth, 32.0}});
+    return row;
+}
+
+HSlider* MainGameMenuOptionDialog::add_slider(Control& row, double min, double max, double step) {
+    auto* slider = row.make_child<HSlider>("HSlider");
+    slider->set_min(min);
+    slider->set_max(max);
+    slider->set_step(step);
+    slider->set_rect({{kTitleWidth + 8.0, 6.0}, {kRowWidth - kTitleWidth - 8.0, 20.0}});
+    return slider;
+}
+
+QRVButtonBase* MainGameMenuOptionDialog::add_button(std::string name, std::string text, Rect2 rect,
+                                                    void (MainGameMenuOptionDialog::*action)()) {
+    auto* button = panel().make_child<QRVButtonBase>(std::move(name), std::move(text));
+    button->set_rect(rect);
+    button->pressed.connect(this, [this, action] { (this->*action)(); });
+    return button;
+}
+
+HSlider& MainGameMenuOptionDialog::slider(std::string_view row) const {
+    return *panel().get_node_as<HSlider>(std::string(row) + "/HSlider");
+}
+
+QRVButtonBase& MainGameMenuOptionDialog::button(std::string_view name) const {
+    return *panel().get_node_as<QRVButtonBase>(name);
+}
+
+std::string MainGameMenuOptionDialog::time_scale_text(double speed) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", speed);
+    std::string written = text;
+    if (written.find_first_of(".e") == std::string::npos)
+        written += ".0";
+    return "倍速 " + written + " 倍";
+}
+
+std::string MainGameMenuOptionDialog::difficulty_text(int difficulty) {
+    return std::to_string(difficulty) + "倍出怪";
+}
+
+void MainGameMenuOptionDialog::_ready() {
+    ModalFrame::_ready();
+    if (SoundManager* sound = SoundManager::singleton())
+        sound->setup_ui_main_game_sound(this);
+    slider("Music").set_value_no_signal(volume_of(SoundManager::Bus::BGM));
+    slider("SoundEffect").set_value_no_signal(volume_of(SoundManager::Bus::SFX));
+    const Global* global = Global::singleton();
+    const double speed = global ? global->time_scale() : 1.0;
+    slider("TimeScale").set_value_no_signal(speed);
+    time_scale_label_->set_text(time_scale_text(speed));
+    const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
+    if (battle && battle->game_para && battle->game_para->is_fast_zombie)
+        time_scale_row_->set_visible(false);
+    full_screen_->set_pressed_no_signal(DisplayState::singleton().fullscreen());
+}
+
+void MainGameMenuOptionDialog::_unhandled_input(InputEvent& event) {
+    const auto* key = event.as<InputEventKey>();
+    if (!key || !key->pressed || key->echo || key->keycode != SDLK_ESCAPE)
+        return;
+    event.accept();
+    if (wanted_shown_)
+        return_button_pressed();
+    else
+        appear_menu();
+}
+
+void MainGameMenuOptionDialog::appear_menu() {
+    wanted_shown_ = true;
+    run(change_after_delay(true, ++request_));
+}
+
+void MainGameMenuOptionDialog::return_button_pressed() {
+    wanted_shown_ = false;
+    run(change_after_delay(false, ++request_));
+}
+
+Task MainGameMenuOptionDialog::change_after_delay(bool shown, int request) {
+    co_await wait(kDelaySeconds, Clock::Scaled);
+    if (request != request_ || shown == is_shown())
+        co_return;
+    TreePauseManager* pauses = TreePauseManager::singleton();
+    if (shown && pauses)
+        pauses->start_tree_pause(TreePauseManager::E_PauseFactor::Menu);
+    play_pause_sound();
+    full_screen_->set_pressed_no_signal(DisplayState::singleton().fullscreen());
+    set_shown(shown);
+    if (!shown && pauses)
+        pauses->end_tree_pause(TreePauseManager::E_PauseFactor::Menu);
+}
+
+void MainGameMenuOptionDialog::encyclopedia() {
+    const Global* global = Global::singleton();
+    const std::string* almanac =
+        global ? global->main_scene_registry().get_main_scene(MainScenes::Almanac) : nullptr;
+    Node* layer = almanac_layer_.get();
+    if (!almanac || !SceneLibrary::singleton().has(*almanac) || !layer) {
+        _unrealized();
+        return;
+    }
+    if (std::unique_ptr<Node> screen = SceneLibrary::singleton().instance(*almanac))
+        layer->add_child(std::move(screen));
+}
+
+void MainGameMenuOptionDialog::resume_game() {
+    if (tree())
+        MainGameLeave::restart(*tree());
+}
+
+void MainGameMenuOptionDialog::return_main_menu() {
+    if (tree())
+        MainGameLeave::return_main_menu(*tree());
+}
+
+void MainGameMenuOptionDialog::_unrealized() {
+    unrealized_dialog_->appear_dialog();
+}
+
+void MainGameMenuOptionDialog::_on_button_console_pressed() {
+    if (CanvasLayerConsole* console = console_.get())
+        console->appear_canvas_layer_control();
+}
+
+}  // namespace lk::game

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_library.h"
+#include "game/core/bullet_registry.h"
+#include "game/core/character_registry.h"
+#include "game/core/main_scene_registry.h"
+#include "game/core/scene_registry.h"
+#include "game/register_scenes.h"
+#include "support/log_capture.h"
+
+namespace lk::game {
+namespace {
+
+// A scene the registries name, with the registry and the name it has there.
+struct Entry {
+    std::string where;
+    std::string path;
+};
+
+std::vector<Entry> registry_entries() {
+    std::vector<Entry> entries;
+    for (const SceneRegistry::Entry& e : SceneRegistry::entries())
+        entries.push_back({"SceneRegistry " + std::string(e.name), std::string(e.scene.path())});
+    for (const auto& [screen, path] : MainSceneRegistry().MainScenesMap)
+        entries.push_back({"MainScenes " + std::to_string(int(screen)), path});
+    for (const PlantInfoRow* row : CharacterRegistry::plant_rows())
+        entries.push_back({"plant " + std::string(row->plant_name), std::string(row->plant_scenes.path())});
+    for (const ZombieInfoRow* row : CharacterRegistry::zombie_rows())
+        entries.push_back(
+            {"zombie " + std::string(row->zombie_name), std::string(row->zombie_scenes.path())});
+    for (const BulletTypeRow& row : BulletRegistry::BulletTypeMap)
+        entries.push_back({"bullet " + std::to_string(int(row.kind)), std::string(row.scene.path())});
+    return entries;
+}
+
+// The registry entries the game builds so far. An entry that gains a builder is listed here, so that
+// losing it again fails this test rather than a player's battle.
+const std::set<std::string, std::less<>> kBuilt = {
+    "scenes/main/MainGame01Front",  "scenes/main/MainGame02Back",          "scenes/main/MainGame03Roof",
+    "scenes/main/MainGame04Cellar", "scenes/main/MainGame05Stair",         "scenes/main/MainGame06Garage",
+    "scenes/fx/doom_shroom_crater", "scenes/item/game_scenes_item/splash", "scenes/item/game_scenes_item/sun",
+};
+
+// What is wrong with the library: every listed entry and every registered path must instance, and an
+// entry that is not listed must not have a builder yet (then it belongs in kBuilt).
+std::vector<std::string> faults(const SceneLibrary& library) {
+    std::vector<std::string> found;
+    for (const Entry& entry : registry_entries()) {
+        const bool built = kBuilt.contains(entry.path);
+        if (built && !library.has(entry.path))
+            found.push_back(entry.where + " (" + entry.path + "): no builder");
+        else if (!built && library.has(entry.path))
+            found.push_back(entry.where + " (" + entry.path + ") has a builder now: list it in kBuilt");
+    }
+    for (const std::string& path : library.paths()) {
+        test::LogCapture log;
+        if (!library.instance(path) || log.error_count() > 0)
+            found.push_back(path + ": its builder builds nothing or reports errors");
+    }
+    return found;
+}
+
+TEST(RegisteredScenes, EveryRegisteredSceneInstances) {
+    SceneLibrary library;
+    register_scenes(library);
+    EXPECT_EQ(faults(library), std::vector<std::string>{});
+    for (const std::string& path : kBuilt)
+        EXPECT_TRUE(library.has(path)) << path << " is listed in kBuilt but not registered";
+}
+
+TEST(RegisteredScenes, RegisteringTwiceChangesNothing) {
+    SceneLibrary library;
+    register_scenes(library);
+    const std::vector<std::string> first = library.paths();
+    test::LogCapture log;
+    register_scenes(library);
+    EXPECT_EQ(library.paths(), first);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
+}
+
+// A library with every builder of the game but one reports the one.
+TEST(RegisteredScenes, AMissingBuilderFails) {
+    SceneLibrary game;
+    register_scenes(game);
+    for (const std::string& missing : {std::string(SceneRegistry::SUN.path()),
+                                       *MainSceneRegistry().get_main_scene(MainScenes::MainGameRoof)}) {
+        SCOPED_TRACE(missing);
+        SceneLibrary library;
+        for (const std::string& path : game.paths()) {
+            if (path != missing)
+                library.register_scene(path, [&game, path] { return game.instance(path); });
+        }
+        const std::vector<std::string> found = faults(library);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_TRUE(found[0].ends_with(missing + "): no builder")) << found[0];
+    }
+}
+
+}  // namespace
+}  // namespace lk::game
