@@ -92,7 +92,7 @@ int ScenarioRunner::run() {
         return 2;
     auto next = scenario_.actions.begin();
     int64_t next_bot = 0;
-    while (result_ == Result::Running && !tree_.quit_requested()) {
+    while (result_ == Result::Running && !tree_.quit_requested() && battle()) {
         const int64_t now = step();
         for (; next != scenario_.actions.end() && next->step <= now; ++next)
             act(*next);

@@ -7,8 +7,8 @@
 // battle as a player's do (PlayerInput): a plant is its card's click and a click on the cell's screen
 // point, a dig the shovel's click and the cell's. With a bot, the bot plays as well.
 //
-// The run ends at end_step or when the battle ends ("win_main_game": won, "zombie_go_home": lost), and
-// the last line on `out` is {"result":"won"|"lost"|"running","step":N}. Dumps go to `out` as they are
+// The run ends at end_step, when the battle ends ("win_main_game": won, "zombie_go_home": lost) or when
+// the battle has left the tree, and the last line on `out` is {"result":"won"|"lost"|"running","step":N}. Dumps go to `out` as they are
 // due; the game's console lines go to the log as always.
 #include <cstdint>
 #include <memory>

@@ -143,6 +143,11 @@ TEST_F(ScenarioRefusal, TheProgramRefusesABadFileWithExitCode2BeforeAnythingRuns
     Outcome ran = run_program("--headless " + data + " --script " + good);
     EXPECT_EQ(ran.exit_code, 0);
     EXPECT_EQ(ran.out.substr(ran.out.rfind('{')), "{\"result\":\"running\",\"step\":100}\n");
+
+    Outcome example =
+        run_program("--headless " + data + " --script " + LAWNKEEPER_SOURCE_RES + "/scenarios/example.json");
+    EXPECT_EQ(example.exit_code, 0) << "the README's example runs";
+    EXPECT_EQ(example.out.substr(example.out.rfind('{')), "{\"result\":\"running\",\"step\":1200}\n");
 }
 
 }  // namespace
