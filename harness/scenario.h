@@ -36,7 +36,7 @@ struct ScenarioAction {
 };
 
 struct Scenario {
-    static constexpr int64_t kMaxEndStep = 10'000'000;
+    static constexpr int kMaxEndStep = 10'000'000;
     static constexpr double kMaxTimeScale = SceneTree::kMaxStepsPerFrame;
 
     std::string file;  // where it was read from, for messages

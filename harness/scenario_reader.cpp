@@ -4,102 +4,66 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <set>
 #include <string>
 
 #include "engine/io/file_ops.h"
-#include "game/core/character_registry.h"
 #include "game/resources/level_date_resource/level_data_codec.h"
+#include "game/resources/record_reader.h"
 
 namespace lk::harness {
 
 namespace {
 
 using nlohmann::json;
+using game::RecordReader;
 using Kind = ScenarioAction::Kind;
 
 constexpr int kMaxSun = 1'000'000;
+constexpr double kMostX = 2000.0;
 
-// A broken rule, carried out of the checks to the one place that words the refusal.
-struct Refusal {
-    std::string where;
-    std::string reason;
-};
-
-struct ActionForm {
-    Kind kind;
-    std::set<std::string, std::less<>> keys;  // besides "do" and "step"
-};
-
-const std::map<std::string, ActionForm, std::less<>>& action_forms() {
-    static const std::map<std::string, ActionForm, std::less<>> forms = {
-        {"plant", {Kind::Plant, {"kind", "cell", "pay"}}},
-        {"dig", {Kind::Dig, {"cell"}}},
-        {"zombie", {Kind::Zombie, {"kind", "lane", "x"}}},
-        {"click", {Kind::Click, {"at", "button"}}},
-        {"move", {Kind::Move, {"at"}}},
-        {"key", {Kind::Key, {"key"}}},
-        {"time_scale", {Kind::TimeScale, {"scale"}}},
-        {"pause", {Kind::Pause, {}}},
-        {"resume", {Kind::Resume, {}}},
-        {"add_sun", {Kind::AddSun, {"sun"}}},
-        {"dump", {Kind::Dump, {}}},
+const std::map<std::string, Kind, std::less<>>& action_kinds() {
+    static const std::map<std::string, Kind, std::less<>> kinds = {
+        {"plant", Kind::Plant},   {"dig", Kind::Dig},          {"zombie", Kind::Zombie},
+        {"click", Kind::Click},   {"move", Kind::Move},        {"key", Kind::Key},
+        {"time_scale", Kind::TimeScale}, {"pause", Kind::Pause}, {"resume", Kind::Resume},
+        {"add_sun", Kind::AddSun}, {"dump", Kind::Dump},
     };
-    return forms;
+    return kinds;
 }
 
-std::optional<int64_t> whole(const json& value) {
-    if (value.is_number_integer())
-        return value.get<int64_t>();
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::abs(d) < 9.0e15)
-            return int64_t(d);
-    }
-    return std::nullopt;
+Result<Vector2> read_point(const json& value, const std::string& where) {
+    Result<std::vector<double>> at = RecordReader::list(RecordReader::real(-1.0e6, 1.0e6, "out of range"))(value, where);
+    if (!at || at->size() != 2)
+        return Error{where + ": expected a screen point [x, y]"};
+    return Vector2{(*at)[0], (*at)[1]};
 }
 
-int64_t whole_in(const json& object, const std::string& key, int64_t low, int64_t high, std::string where) {
-    const json& value = object.at(key);
-    std::optional<int64_t> n = whole(value);
-    if (!n || *n < low || *n > high)
-        throw Refusal{std::move(where), key + " must be a whole number from " + std::to_string(low) + " to " +
-                                            std::to_string(high) + ", not " + value.dump()};
-    return *n;
+Result<int> read_key(const json& value, const std::string& where) {
+    Result<std::string> name = RecordReader::text()(value, where);
+    if (!name)
+        return Error{name.error()};
+    const SDL_Keycode code = SDL_GetKeyFromName(name->c_str());
+    if (code == SDLK_UNKNOWN)
+        return Error{where + ": \"" + *name + "\" is no key name"};
+    return int(code);
 }
 
-double real_in(const json& object, const std::string& key, double low, double high, std::string where) {
-    const json& value = object.at(key);
-    if (!value.is_number() || !(value.get<double>() >= low && value.get<double>() <= high))
-        throw Refusal{std::move(where), key + " must be a number from " + json(low).dump() + " to " +
-                                            json(high).dump() + ", not " + value.dump()};
-    return value.get<double>();
-}
-
-const json& required(const json& object, const std::string& key, const std::string& where) {
-    auto found = object.find(key);
-    if (found == object.end())
-        throw Refusal{where, "\"" + key + "\" is missing"};
-    return *found;
-}
-
-Ref<game::ResourceLevelData> read_level(const json& level, const std::filesystem::path& file) {
-    Result<Ref<game::ResourceLevelData>> record = Error{""};
+// The level: a file, a shipped level's name, or a record inline. Errors name the scenario file and
+// "level", then the record's own key.
+Result<Ref<game::ResourceLevelData>> read_level(const json& level, const std::filesystem::path& file) {
+    const std::string where = file.string() + ": level";
     if (level.is_object()) {
-        // The record's own errors name the file and the level key: "<file>: level: <key>: <rule>".
-        Result<game::LevelDataFields> fields =
-            game::LevelDataCodec::from_json(level.dump(), file.string() + ": level");
+        Result<game::LevelDataFields> fields = game::LevelDataCodec::from_json(level.dump(), where);
         if (!fields)
-            throw Refusal{"", fields.error()};
+            return Error{fields.error()};
         return Ref<game::ResourceLevelData>::make(std::move(*fields));
     }
     if (!level.is_string())
-        throw Refusal{"level", "must be a level file's path or a level record"};
+        return Error{where + ": expected a level file's path or a level record"};
     const std::string name = level.get<std::string>();
+    Result<Ref<game::ResourceLevelData>> record = Error{""};
     if (name.ends_with(".json")) {
         const std::filesystem::path path(name);
         record = game::LevelDataCodec::load_file(path.is_absolute() ? path : file.parent_path() / path);
@@ -107,93 +71,90 @@ Ref<game::ResourceLevelData> read_level(const json& level, const std::filesystem
         record = game::LevelDataCodec::load_resource(name);
     }
     if (!record)
-        throw Refusal{"level", record.error()};
+        return Error{where + ": " + record.error()};
     return *record;
 }
 
 class ActionReader {
   public:
-    ActionReader(const Scenario& scenario, bool pay_sun) : scenario_(scenario), pay_sun_(pay_sun) {
-        lawn_ = game::LevelDataCodec::lawn_row_col(scenario.level->game_sences);
-    }
+    ActionReader(const Scenario& scenario, bool pay_sun)
+        : scenario_(scenario), pay_sun_(pay_sun), lawn_(game::LevelDataCodec::lawn_row_col(scenario.level->game_sences)) {}
 
-    ScenarioAction read(const json& entry, int index) {
-        where_ = "action " + std::to_string(index);
-        if (!entry.is_object())
-            fail("must be an object");
-        const json& what = required(entry, "do", where_);
-        if (!what.is_string())
-            fail("\"do\" must be the action's name");
-        auto form = action_forms().find(what.get<std::string>());
-        if (form == action_forms().end())
-            fail("unknown action " + what.dump());
-        for (const auto& [key, value] : entry.items()) {
-            if (key != "do" && key != "step" && !form->second.keys.contains(key))
-                fail("unknown key \"" + key + "\" for " + what.dump());
-        }
+    Result<ScenarioAction> read(const json& entry, int index) const {
+        RecordReader r(entry, scenario_.file + ": action " + std::to_string(index));
         ScenarioAction action;
-        action.kind = form->second.kind;
         action.index = index;
-        required(entry, "step", where_);
-        action.step = whole_in(entry, "step", 0, scenario_.end_step, where_);
-        read_arguments(entry, action);
+        std::string what;
+        r.require("do");
+        r.read("do", what, RecordReader::text());
+        auto kind = action_kinds().find(what);
+        if (!r.failed() && kind == action_kinds().end())
+            r.fail("do", "unknown action \"" + what + "\"");
+        r.require("step");
+        int step = 0;
+        r.read("step", step, RecordReader::integer(0, scenario_.end_step, "from 0 to end_step (" +
+                                                                            std::to_string(scenario_.end_step) + ")"));
+        action.step = step;
+        if (!r.failed()) {
+            action.kind = kind->second;
+            read_arguments(r, action);
+        }
+        r.refuse_unknown_keys();
+        if (Status status = r.status(); !status)
+            return Error{status.error()};
         return action;
     }
 
   private:
-    [[noreturn]] void fail(std::string reason) const { throw Refusal{where_, std::move(reason)}; }
-
-    void read_arguments(const json& entry, ScenarioAction& action) {
+    void read_arguments(RecordReader& r, ScenarioAction& action) const {
         switch (action.kind) {
             case Kind::Plant:
-                action.plant = plant_kind(required(entry, "kind", where_));
-                read_cell(entry, action);
+                r.require("kind");
+                r.read("kind", action.plant, RecordReader::plant_kind(RecordReader::NullKind::Refused));
+                read_cell(r, action);
                 action.pay = pay_sun_;
-                if (auto pay = entry.find("pay"); pay != entry.end()) {
-                    if (!pay->is_boolean())
-                        fail("pay must be true or false");
-                    action.pay = pay->get<bool>();
-                }
+                r.read("pay", action.pay, RecordReader::boolean());
                 break;
             case Kind::Dig:
-                read_cell(entry, action);
+                read_cell(r, action);
                 break;
             case Kind::Zombie:
-                action.zombie = zombie_kind(required(entry, "kind", where_));
-                required(entry, "lane", where_);
-                action.row = int(whole_in(entry, "lane", 0, lawn_[0] - 1, where_));
-                required(entry, "x", where_);
-                action.x = real_in(entry, "x", -1000.0, 2000.0, where_);
+                r.require("kind");
+                r.read("kind", action.zombie, RecordReader::zombie_kind(RecordReader::NullKind::Refused));
+                r.require("lane");
+                r.read("lane", action.row,
+                       RecordReader::integer(0, lawn_[0] - 1, "off the " + lawn() + " lawn"));
+                r.require("x");
+                r.read("x", action.x, RecordReader::real(-kMostX, kMostX, "from -2000 to 2000"));
                 break;
-            case Kind::Click:
-                action.at = point(required(entry, "at", where_));
-                if (auto button = entry.find("button"); button != entry.end()) {
-                    if (*button != "left" && *button != "right")
-                        fail("button must be \"left\" or \"right\", not " + button->dump());
-                    action.button = *button == "left" ? ScenarioAction::Button::Left : ScenarioAction::Button::Right;
-                }
-                break;
-            case Kind::Move:
-                action.at = point(required(entry, "at", where_));
-                break;
-            case Kind::Key: {
-                const json& key = required(entry, "key", where_);
-                const SDL_Keycode code = key.is_string() ? SDL_GetKeyFromName(key.get<std::string>().c_str())
-                                                         : SDLK_UNKNOWN;
-                if (code == SDLK_UNKNOWN)
-                    fail("unknown key " + key.dump());
-                action.key = code;
+            case Kind::Click: {
+                r.require("at");
+                r.read("at", action.at, RecordReader::Parse<Vector2>(read_point));
+                std::string button = "left";
+                r.read("button", button, RecordReader::text());
+                if (button != "left" && button != "right")
+                    r.fail("button", "\"left\" or \"right\", not \"" + button + "\"");
+                action.button = button == "left" ? ScenarioAction::Button::Left : ScenarioAction::Button::Right;
                 break;
             }
+            case Kind::Move:
+                r.require("at");
+                r.read("at", action.at, RecordReader::Parse<Vector2>(read_point));
+                break;
+            case Kind::Key:
+                r.require("key");
+                r.read("key", action.key, RecordReader::Parse<int>(read_key));
+                break;
             case Kind::TimeScale:
-                required(entry, "scale", where_);
-                action.scale = real_in(entry, "scale", 0.0, Scenario::kMaxTimeScale, where_);
-                if (action.scale == 0.0)
-                    fail("scale must be above 0: a battle at 0 never reaches its next step");
+                r.require("scale");
+                r.read("scale", action.scale,
+                       RecordReader::real(0.0, Scenario::kMaxTimeScale, "above 0 and at most 8"));
+                if (!r.failed() && action.scale == 0.0)
+                    r.fail("scale", "above 0 and at most 8: a battle at 0 never reaches its next step");
                 break;
             case Kind::AddSun:
-                required(entry, "sun", where_);
-                action.sun = int(whole_in(entry, "sun", -kMaxSun, kMaxSun, where_));
+                r.require("sun");
+                r.read("sun", action.sun, RecordReader::integer(-kMaxSun, kMaxSun, "from -1000000 to 1000000"));
                 break;
             case Kind::Pause:
             case Kind::Resume:
@@ -202,74 +163,57 @@ class ActionReader {
         }
     }
 
-    game::PlantType plant_kind(const json& value) const {
-        const std::optional<int64_t> n = whole(value);
-        const auto kind = game::PlantType(n.value_or(0));
-        if (!n || !game::CharacterRegistry::find_plant_row(kind))
-            fail(value.dump() + " is no plant kind");
-        return kind;
+    void read_cell(RecordReader& r, ScenarioAction& action) const {
+        r.require("cell");
+        std::array<int, 2> cell{};
+        r.read("cell", cell, RecordReader::ints<2>(0, 1000, "off the " + lawn() + " lawn"));
+        if (!r.failed() && (cell[0] >= lawn_[0] || cell[1] >= lawn_[1]))
+            r.fail("cell", "[" + std::to_string(cell[0]) + ", " + std::to_string(cell[1]) + "] is off the " +
+                               lawn() + " lawn");
+        action.row = cell[0];
+        action.column = cell[1];
     }
 
-    game::ZombieType zombie_kind(const json& value) const {
-        const std::optional<int64_t> n = whole(value);
-        const auto kind = game::ZombieType(n.value_or(0));
-        if (!n || !game::CharacterRegistry::find_zombie_row(kind))
-            fail(value.dump() + " is no zombie kind");
-        return kind;
-    }
-
-    void read_cell(const json& entry, ScenarioAction& action) const {
-        const json& cell = required(entry, "cell", where_);
-        const std::optional<int64_t> row = cell.is_array() && cell.size() == 2 ? whole(cell[0]) : std::nullopt;
-        const std::optional<int64_t> column = cell.is_array() && cell.size() == 2 ? whole(cell[1]) : std::nullopt;
-        if (!row || !column)
-            fail("cell must be [row, column], not " + cell.dump());
-        if (*row < 0 || *row >= lawn_[0] || *column < 0 || *column >= lawn_[1])
-            fail("cell " + cell.dump() + " is off the " + std::to_string(lawn_[0]) + " x " +
-                 std::to_string(lawn_[1]) + " lawn");
-        action.row = int(*row);
-        action.column = int(*column);
-    }
-
-    Vector2 point(const json& at) const {
-        if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number())
-            fail("at must be a screen point [x, y], not " + at.dump());
-        return {at[0].get<double>(), at[1].get<double>()};
-    }
+    std::string lawn() const { return std::to_string(lawn_[0]) + " x " + std::to_string(lawn_[1]); }
 
     const Scenario& scenario_;
     bool pay_sun_;
-    std::array<int, 2> lawn_{};
-    std::string where_;
+    std::array<int, 2> lawn_;
 };
 
-Scenario read(const json& root, const std::filesystem::path& file) {
-    if (!root.is_object())
-        throw Refusal{"scenario", "must be an object"};
-    static const std::set<std::string, std::less<>> kKeys = {"level", "seed", "end_step", "pay_sun", "actions"};
-    for (const auto& [key, value] : root.items()) {
-        if (!kKeys.contains(key))
-            throw Refusal{key, "unknown key"};
-    }
+Result<Scenario> read(const json& root, const std::filesystem::path& file) {
     Scenario scenario;
     scenario.file = file.string();
-    scenario.level = read_level(required(root, "level", "level"), file);
-    required(root, "seed", "seed");
-    scenario.seed = uint64_t(whole_in(root, "seed", 0, INT64_MAX, "seed"));
-    required(root, "end_step", "end_step");
-    scenario.end_step = whole_in(root, "end_step", 1, Scenario::kMaxEndStep, "end_step");
-    bool pay_sun = true;
-    if (auto pay = root.find("pay_sun"); pay != root.end()) {
-        if (!pay->is_boolean())
-            throw Refusal{"pay_sun", "must be true or false"};
-        pay_sun = pay->get<bool>();
+    RecordReader r(root, scenario.file);
+    for (std::string_view key : {"level", "seed", "end_step", "actions"})
+        r.require(key);
+    if (const json* level = r.take("level")) {
+        Result<Ref<game::ResourceLevelData>> record = read_level(*level, file);
+        if (!record)
+            return Error{record.error()};
+        scenario.level = *record;
     }
-    const json& actions = required(root, "actions", "actions");
-    if (!actions.is_array())
-        throw Refusal{"actions", "must be a list of actions"};
-    ActionReader reader(scenario, pay_sun);
-    for (size_t i = 0; i < actions.size(); ++i)
-        scenario.actions.push_back(reader.read(actions[i], int(i)));
+    int seed = 0;
+    r.read("seed", seed, RecordReader::integer(0, INT32_MAX, "from 0 to 2147483647"));
+    scenario.seed = uint64_t(seed);
+    int end_step = 0;
+    r.read("end_step", end_step, RecordReader::integer(1, Scenario::kMaxEndStep, "from 1 to 10000000"));
+    scenario.end_step = end_step;
+    bool pay_sun = true;
+    r.read("pay_sun", pay_sun, RecordReader::boolean());
+    const json* actions = r.take("actions");
+    if (actions && !actions->is_array())
+        r.fail("actions", "expected a list of actions");
+    r.refuse_unknown_keys();
+    if (Status status = r.status(); !status)
+        return Error{status.error()};
+    const ActionReader reader(scenario, pay_sun);
+    for (size_t i = 0; i < actions->size(); ++i) {
+        Result<ScenarioAction> action = reader.read((*actions)[i], int(i));
+        if (!action)
+            return Error{action.error()};
+        scenario.actions.push_back(*action);
+    }
     std::ranges::stable_sort(scenario.actions, {}, &ScenarioAction::step);
     return scenario;
 }
@@ -284,15 +228,10 @@ Result<Scenario> ScenarioReader::read_file(const std::filesystem::path& file) {
 }
 
 Result<Scenario> ScenarioReader::from_json(std::string_view text, const std::filesystem::path& file) {
-    try {
-        return read(json::parse(text), file);
-    } catch (const json::parse_error& error) {
-        return Error{file.string() + ": malformed JSON: " + error.what()};
-    } catch (const Refusal& refusal) {
-        if (refusal.where.empty())
-            return Error{refusal.reason};
-        return Error{file.string() + ": " + refusal.where + ": " + refusal.reason};
-    }
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded())
+        return Error{file.string() + ": malformed JSON"};
+    return read(root, file);
 }
 
 }  // namespace lk::harness

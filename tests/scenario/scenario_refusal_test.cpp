@@ -39,44 +39,43 @@ TEST_F(ScenarioRefusal, TheReaderNamesTheFileTheActionAndTheReason) {
     const std::string dump = R"({"step": 0, "do": "dump"})";
     const RefusalCase cases[] = {
         {"unknown action", with(dump + R"(, {"step": 5, "do": "jump"})"),
-         R"(action 1: unknown action "jump")"},
+         R"(action 1: do: unknown action "jump")"},
         {"no plant kind", with(R"({"step": 5, "do": "plant", "kind": 9999, "cell": [0, 0]})"),
-         "action 0: 9999 is no plant kind"},
+         "action 0: kind: 9999 is no plant kind"},
         {"Null plant kind", with(R"({"step": 5, "do": "plant", "kind": 0, "cell": [0, 0]})"),
-         "action 0: 0 is no plant kind"},
+         "action 0: kind: 0 (Null) names no plant here"},
         {"no zombie kind", with(R"({"step": 5, "do": "zombie", "kind": 500, "lane": 0, "x": 600})"),
-         "action 0: 500 is no zombie kind"},
+         "action 0: kind: 500 is no zombie kind"},
         {"cell off the lawn", with(R"({"step": 5, "do": "dig", "cell": [5, 0]})"),
-         "action 0: cell [5,0] is off the 5 x 9 lawn"},
+         "action 0: cell: [5, 0] is off the 5 x 9 lawn"},
         {"sixth row of the back yard",
          with(R"({"step": 5, "do": "dig", "cell": [5, 8]})", R"({"game_sences": 1})"), ""},
         {"column off the lawn", with(R"({"step": 5, "do": "dig", "cell": [0, 9]})"),
-         "action 0: cell [0,9] is off the 5 x 9 lawn"},
+         "action 0: cell: [0, 9] is off the 5 x 9 lawn"},
         {"cell of the wrong form", with(R"({"step": 5, "do": "dig", "cell": [1]})"),
-         "action 0: cell must be [row, column], not [1]"},
+         "action 0: cell: expected a list of 2 integers"},
         {"lane off the lawn", with(R"({"step": 5, "do": "zombie", "kind": 1, "lane": 5, "x": 600})"),
-         "action 0: lane must be a whole number from 0 to 4, not 5"},
+         "action 0: lane: off the 5 x 9 lawn"},
         {"step beyond the end", with(dump + R"(, {"step": 101, "do": "dump"})"),
-         "action 1: step must be a whole number from 0 to 100, not 101"},
-        {"step below 0", with(R"({"step": -1, "do": "dump"})"),
-         "action 0: step must be a whole number from 0 to 100, not -1"},
-        {"step missing", with(R"({"do": "dump"})"), R"(action 0: "step" is missing)"},
-        {"unknown key", with(R"({"step": 5, "do": "dig", "cel": [0, 0]})"),
-         R"(action 0: unknown key "cel" for "dig")"},
+         "action 1: step: from 0 to end_step (100)"},
+        {"step below 0", with(R"({"step": -1, "do": "dump"})"), "action 0: step: from 0 to end_step (100)"},
+        {"step missing", with(R"({"do": "dump"})"), "action 0: step: missing"},
+        {"unknown key", with(R"({"step": 5, "do": "dig", "cell": [0, 0], "depth": 2})"),
+         "action 0: depth: unknown key"},
         {"unknown key name", with(R"({"step": 5, "do": "key", "key": "NoSuchKey"})"),
-         R"(action 0: unknown key "NoSuchKey")"},
+         R"(action 0: key: "NoSuchKey" is no key name)"},
         {"time scale 0", with(R"({"step": 5, "do": "time_scale", "scale": 0})"),
-         "action 0: scale must be above 0: a battle at 0 never reaches its next step"},
+         "action 0: scale: above 0 and at most 8: a battle at 0 never reaches its next step"},
         {"time scale above 8", with(R"({"step": 5, "do": "time_scale", "scale": 9})"),
-         "action 0: scale must be a number from 0.0 to 8.0, not 9"},
+         "action 0: scale: above 0 and at most 8"},
         {"button", with(R"({"step": 5, "do": "click", "at": [1, 2], "button": "middle"})"),
-         R"(action 0: button must be "left" or "right", not "middle")"},
-        {"action not an object", with("3"), "action 0: must be an object"},
+         R"(action 0: button: "left" or "right", not "middle")"},
+        {"action not an object", with("3"), "action 0: expected a JSON object"},
         {"unknown scenario key", with(dump, "{}", R"(, "speed": 2)"), "speed: unknown key"},
-        {"no end step", R"({"level": {}, "seed": 1, "actions": []})", R"(end_step: "end_step" is missing)"},
+        {"no end step", R"({"level": {}, "seed": 1, "actions": []})", "end_step: missing"},
         {"refused inline level", with(dump, R"({"max_wave": 7})"), "level: max_wave: "},
         {"missing level file", with(dump, R"("no_such_level.json")"), "level: "},
-        {"malformed JSON", R"({"level": {}, "seed": 1,)", "malformed JSON: "},
+        {"malformed JSON", R"({"level": {}, "seed": 1,)", "malformed JSON"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,7 +132,7 @@ TEST_F(ScenarioRefusal, TheProgramRefusesABadFileWithExitCode2BeforeAnythingRuns
     EXPECT_EQ(refused.out, "") << "no dump and no result: nothing ran";
     std::ifstream logged(log);
     const std::string errors((std::istreambuf_iterator<char>(logged)), std::istreambuf_iterator<char>());
-    EXPECT_NE(errors.find("error: " + bad + R"(: action 0: unknown action "jump")"), std::string::npos)
+    EXPECT_NE(errors.find("error: " + bad + R"(: action 0: do: unknown action "jump")"), std::string::npos)
         << errors;
     EXPECT_EQ(errors.find("info:"), std::string::npos) << "the battle never started: " << errors;
 
