@@ -1,14 +1,13 @@
 // Scenario files that are refused before anything runs: by the reader, naming the file, the action and
 // the reason, and by the program, which then exits with 2 having started no battle.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "harness/scenario_reader.h"
 #include "support/log_capture.h"
+#include "support/program_run.h"
 #include "support/temp_folder.h"
 
 namespace lk::harness::test {
@@ -103,23 +102,11 @@ TEST_F(ScenarioRefusal, ActionsRunByStepThenInFileOrder) {
     EXPECT_EQ(order, (std::vector<std::pair<int64_t, int>>{{2, 1}, {2, 3}, {9, 0}, {9, 2}}));
 }
 
-struct Outcome {
-    int exit_code = -1;
-    std::string out;  // standard output only
-};
+using Outcome = lk::test::ProgramOutcome;
 
-// The program's standard error goes to the file `errors`.
+// The program with the arguments; its standard error goes to the file `errors`.
 Outcome run_program(const std::string& args, const std::string& errors = "/dev/null") {
-    Outcome r;
-    FILE* pipe = popen((std::string(LAWNKEEPER_PROGRAM) + " " + args + " 2>" + errors).c_str(), "r");
-    if (!pipe)
-        return r;
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        r.out.append(buffer, n);
-    const int status = pclose(pipe);
-    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return lk::test::run_command(std::string(LAWNKEEPER_PROGRAM) + " " + args + " 2>" + errors);
 }
 
 TEST_F(ScenarioRefusal, TheProgramRefusesABadFileWithExitCode2BeforeAnythingRuns) {
@@ -129,7 +116,7 @@ TEST_F(ScenarioRefusal, TheProgramRefusesABadFileWithExitCode2BeforeAnythingRuns
     const std::string log = path("log.txt").string();
     Outcome refused = run_program("--headless " + data + " --script " + bad, log);
     EXPECT_EQ(refused.exit_code, 2);
-    EXPECT_EQ(refused.out, "") << "no dump and no result: nothing ran";
+    EXPECT_EQ(refused.output, "") << "no dump and no result: nothing ran";
     std::ifstream logged(log);
     const std::string errors((std::istreambuf_iterator<char>(logged)), std::istreambuf_iterator<char>());
     EXPECT_NE(errors.find("error: " + bad + R"(: action 0: do: unknown action "jump")"), std::string::npos)
@@ -141,12 +128,12 @@ TEST_F(ScenarioRefusal, TheProgramRefusesABadFileWithExitCode2BeforeAnythingRuns
 
     Outcome ran = run_program("--headless " + data + " --script " + good);
     EXPECT_EQ(ran.exit_code, 0);
-    EXPECT_EQ(ran.out.substr(ran.out.rfind('{')), "{\"result\":\"running\",\"step\":100}\n");
+    EXPECT_EQ(ran.output.substr(ran.output.rfind('{')), "{\"result\":\"running\",\"step\":100}\n");
 
     Outcome example =
         run_program("--headless " + data + " --script " + LAWNKEEPER_SOURCE_RES + "/scenarios/example.json");
     EXPECT_EQ(example.exit_code, 0) << "the README's example runs";
-    EXPECT_EQ(example.out.substr(example.out.rfind('{')), "{\"result\":\"running\",\"step\":1200}\n");
+    EXPECT_EQ(example.output.substr(example.output.rfind('{')), "{\"result\":\"running\",\"step\":1200}\n");
 }
 
 }  // namespace
