@@ -4,6 +4,9 @@
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/sun.h"
 #include "game/manager/main_game_scenes.h"
+#include "game/ui/reminder_information.h"
+#include "game/ui/trophy.h"
+#include "game/start_menu/menu_scenes.h"
 
 namespace lk::game {
 
@@ -11,7 +14,10 @@ void register_scenes(SceneLibrary& library) {
     MainGameScenes::register_scenes(library);
     DoomShroomCrater::register_scene(library);
     Sun::register_scene(library);
+    Trophy::register_scene(library);
+    ReminderInformation::register_scene(library);
     CharacterKindClasses::register_scenes(library);
+    MenuScenes::register_scenes(library);
 }
 
 }  // namespace lk::game

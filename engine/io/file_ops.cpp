@@ -2,13 +2,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -47,11 +51,37 @@ Status write_all(int fd, std::string_view bytes, const fs::path& shown) {
 
 // A name no other writer uses: the pid tells processes apart, the counter tells calls apart, and
 // O_EXCL skips over a file left behind by a crashed run with the same pid.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// The pid in a name ".<name>.tmp-<pid>-<n>" of create_temporary, or none for any other name.
+std::optional<pid_t> temporary_owner(std::string_view name) {
+    if (!name.starts_with('.'))
+        return std::nullopt;
+    const size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark < 2)
+        return std::nullopt;
+    std::string_view rest = name.substr(mark + kTemporaryMark.size());
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos)
+        return std::nullopt;
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view pid_text = rest.substr(0, dash);
+    if (!digits(pid_text) || !digits(rest.substr(dash + 1)))
+        return std::nullopt;
+    pid_t pid = 0;
+    if (std::from_chars(pid_text.data(), pid_text.data() + pid_text.size(), pid).ec != std::errc() ||
+        pid <= 0)
+        return std::nullopt;
+    return pid;
+}
+
 Result<int> create_temporary(const fs::path& path, fs::path& temp) {
     static std::atomic<unsigned> counter{0};
     std::string stem = path.filename().string();
     stem.insert(stem.begin(), '.');
-    stem += ".tmp-" + std::to_string(::getpid()) + "-";
+    stem += std::string(kTemporaryMark) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = folder_of(path) / (stem + std::to_string(counter++));
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -94,8 +124,11 @@ Status remove_contents(int folder_fd, const fs::path& shown) {
     Status result;
     if (errno != 0)
         result = failure("cannot read folder", shown, errno);
-    for (size_t i = 0; result && i < names.size(); ++i) {
-        result = remove_at(::dirfd(folder), names[i], shown / names[i]);
+    // Everything that can go goes; the first failure is the one reported.
+    for (const std::string& name : names) {
+        Status removed = remove_at(::dirfd(folder), name, shown / name);
+        if (!removed && result)
+            result = removed;
     }
     ::closedir(folder);
     return result;
@@ -113,7 +146,7 @@ Status remove_at(int parent_fd, const std::string& name, const fs::path& shown) 
         if (fd < 0)
             return failure("cannot open folder", shown, errno);
         if (Status emptied = remove_contents(fd, shown); !emptied)
-            return emptied;
+            return emptied;  // the folder is not empty, so it stays
     }
     if (::unlinkat(parent_fd, name.c_str(), S_ISDIR(info.st_mode) ? AT_REMOVEDIR : 0) != 0 &&
         errno != ENOENT) {
@@ -125,6 +158,10 @@ Status remove_at(int parent_fd, const std::string& name, const fs::path& shown) 
 }  // namespace
 
 Result<std::string> read_file(const fs::path& path) {
+    return read_file(path, std::numeric_limits<size_t>::max());
+}
+
+Result<std::string> read_file(const fs::path& path, size_t max_bytes) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return failure("cannot open", path, errno);
@@ -133,6 +170,13 @@ Result<std::string> read_file(const fs::path& path) {
         ::close(fd);
         return failure("cannot read", path, EISDIR);
     }
+    const auto too_big = [&] {
+        ::close(fd);
+        return Error{"cannot read " + path.string() + ": bigger than " + std::to_string(max_bytes) +
+                     " bytes, which no such file of the game reaches"};
+    };
+    if (info.st_size > 0 && uint64_t(info.st_size) > max_bytes)
+        return too_big();
     std::string data;
     if (info.st_size > 0)
         data.reserve(static_cast<size_t>(info.st_size));
@@ -148,6 +192,9 @@ Result<std::string> read_file(const fs::path& path) {
             ::close(fd);
             return failure("cannot read", path, error_number);
         }
+        // A file that grows while it is read, or one whose size stat does not know (a pipe).
+        if (size_t(got) > max_bytes - data.size())
+            return too_big();
         data.append(buffer, static_cast<size_t>(got));
     }
     ::close(fd);
@@ -175,6 +222,44 @@ Status write_file_atomic(const fs::path& path, std::string_view bytes) {
     }
     sync_folder(folder_of(path));
     return {};
+}
+
+int remove_stale_temporaries(const fs::path& folder, int depth) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing)
+        return 0;  // no folder, no leftovers
+    std::vector<std::string> stale;
+    std::vector<std::string> folders;
+    while (dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::optional<pid_t> pid = temporary_owner(name);
+        // kill(pid, 0) asks whether the process exists; EPERM means it does, under another user.
+        if (pid && ::kill(*pid, 0) != 0 && errno == ESRCH)
+            stale.emplace_back(name);
+        else if (depth > 0)
+            folders.emplace_back(name);
+    }
+    ::closedir(listing);
+    int removed = 0;
+    for (const std::string& name : stale) {
+        const fs::path path = folder / name;
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;  // only plain files are ours
+        if (::unlink(path.c_str()) == 0)
+            ++removed;
+        else
+            print_warning(failure("cannot remove the leftover", path, errno).message);
+    }
+    for (const std::string& name : folders) {
+        struct stat info;
+        const fs::path path = folder / name;
+        if (::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))  // links are not followed
+            removed += remove_stale_temporaries(path, depth - 1);
+    }
+    return removed;
 }
 
 Result<std::vector<DirEntry>> list_dir(const fs::path& path) {

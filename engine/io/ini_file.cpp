@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int kMaxDepth = 64;  // deeper brackets are garbage, and recursion must stay bounded
 constexpr std::string_view kBlanks = " \t";
 constexpr char kHexDigits[] = "0123456789abcdef";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trim(std::string_view s) {
     size_t start = s.find_first_not_of(kBlanks);
@@ -404,9 +406,21 @@ class ValueReader {
 }  // namespace
 
 Status IniFile::parse(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);  // a byte-order mark from some editors
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());  // a byte-order mark from some editors
     IniFile parsed;
+    // Where each section and key stands, so that a file of many keys still reads in linear time.
+    std::unordered_map<std::string_view, size_t> section_at;
+    std::vector<std::unordered_map<std::string_view, size_t>> key_at;
+    // Names are views into `text`. The section "" can only come first: only keys before any header are in it.
+    const auto section_index = [&](std::string_view name) {
+        const auto [found, added] = section_at.try_emplace(name, parsed.sections_.size());
+        if (added) {
+            parsed.sections_.push_back(Section{std::string(name), {}});
+            key_at.emplace_back();
+        }
+        return found->second;
+    };
     std::string_view section;  // keys before any header belong to ""
     size_t line_number = 0;
     for (size_t start = 0; start <= text.size(); ++line_number) {
@@ -431,7 +445,7 @@ Status IniFile::parse(std::string_view text) {
             std::string_view name = trim(line.substr(1, close - 1));
             if (name.empty())
                 return failure("empty section name");
-            parsed.section_for(name);
+            section_index(name);
             section = name;
             continue;
         }
@@ -445,21 +459,19 @@ Status IniFile::parse(std::string_view text) {
         Variant value;
         if (!reader.read_line_value(value))
             return failure(reader.error());
-        auto& entries = parsed.section_for(section).entries;
-        auto entry =
-            std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == key; });
-        if (entry != entries.end()) {
-            entry->second = std::move(value);
-        } else {
+        const size_t at = section_index(section);
+        auto& entries = parsed.sections_[at].entries;
+        if (const auto [found, added] = key_at[at].try_emplace(key, entries.size()); added)
             entries.emplace_back(std::string(key), std::move(value));
-        }
+        else
+            entries[found->second].second = std::move(value);
     }
     sections_ = std::move(parsed.sections_);
     return {};
 }
 
 Status IniFile::load(const std::filesystem::path& path) {
-    Result<std::string> text = read_file(path);
+    Result<std::string> text = read_file(path, kMaxDataFileBytes);
     if (!text)
         return Error{text.error()};
     if (Status parsed = parse(*text); !parsed)
@@ -473,6 +485,10 @@ Status IniFile::save(const std::filesystem::path& path) const {
 
 std::string IniFile::to_text() const {
     std::string out;
+    // Reading drops one byte-order mark at the start, so a first key that opens with one gets another.
+    if (!sections_.empty() && sections_.front().name.empty() && !sections_.front().entries.empty() &&
+        sections_.front().entries.front().first.starts_with(kByteOrderMark))
+        out += kByteOrderMark;
     for (const Section& section : sections_) {
         if (!section.name.empty()) {
             if (!out.empty())

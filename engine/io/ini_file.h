@@ -11,7 +11,8 @@
 // the same holds for unquoted items of lists and maps. Lines starting with ';' or '#' are comments, and a
 // comment may also follow a quoted or bracketed value; comments are not kept. Keys before the first
 // section header belong to the section "", which is written first and without a header. A key given twice
-// keeps its first place and its last value.
+// keeps its first place and its last value. One byte-order mark at the start is skipped; the writer adds
+// one when the first key opens with those bytes, so that the key reads back whole.
 #include <filesystem>
 #include <string>
 #include <string_view>

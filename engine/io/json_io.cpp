@@ -1,5 +1,6 @@
 #include "engine/io/json_io.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -15,7 +16,34 @@ namespace {
 
 constexpr int kMaxDepth = 256;  // bounds the recursion of every later walk over parsed data
 
-struct TooDeep {};
+// One linear pass before the parser: a NUL byte (which the parser would take for the end of the text)
+// and nesting deeper than kMaxDepth are refused here, so the parser itself runs without a callback.
+// Brackets inside strings do not count; anything else malformed is left to the parser.
+std::string scan_json_bytes(std::string_view text) {
+    if (size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        const auto line = std::count(text.begin(), text.begin() + std::ptrdiff_t(nul), '\n') + 1;
+        return "a NUL byte at line " + std::to_string(line);
+    }
+    int depth = 0;
+    bool in_string = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\')
+                ++i;  // the escaped character, which may be a quote
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth)
+                return "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return {};
+}
 
 std::string with_context(std::string_view context, std::string_view key, std::string_view message) {
     std::string text;
@@ -110,28 +138,22 @@ bool read_components(const json& value, const char* const (&names)[N], size_t mi
 }  // namespace
 
 Result<json> parse_json(std::string_view text, std::string_view source) {
-    auto limit_depth = [](int depth, json::parse_event_t event, json&) {
-        if (depth >= kMaxDepth &&
-            (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start)) {
-            throw TooDeep{};
-        }
-        return true;
-    };
+    if (std::string problem = scan_json_bytes(text); !problem.empty())
+        return Error{with_context(source, {}, problem)};
     try {
-        return json::parse(text.begin(), text.end(), limit_depth);
-    } catch (const json::parse_error& e) {
+        return json::parse(text.begin(), text.end());
+    } catch (const json::exception& e) {
+        // A parse error, or a number beyond a double's range (1e999): either way the text is no data.
         // Drop the library's "[json.exception.parse_error.101] " tag.
         std::string_view message = e.what();
         if (size_t tag_end = message.find("] "); tag_end != std::string_view::npos)
             message.remove_prefix(tag_end + 2);
         return Error{with_context(source, {}, message)};
-    } catch (const TooDeep&) {
-        return Error{with_context(source, {}, "nested deeper than " + std::to_string(kMaxDepth) + " levels")};
     }
 }
 
 Result<json> load_json_file(const std::filesystem::path& path) {
-    Result<std::string> text = read_file(path);
+    Result<std::string> text = read_file(path, kMaxDataFileBytes);
     if (!text)
         return Error{text.error()};
     return parse_json(*text, path.string());

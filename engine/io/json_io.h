@@ -21,8 +21,10 @@
 namespace lk {
 
 // Errors name the source and the place: "levels/1.json: parse error at line 3, column 5: ...". Nesting
-// deeper than 256 levels is refused.
+// deeper than 256 levels, a NUL byte and a number beyond a double's range are refused too; nothing
+// throws. Time and memory grow linearly with the text.
 Result<nlohmann::json> parse_json(std::string_view text, std::string_view source);
+// parse_json of a file; one above kMaxDataFileBytes (engine/io/file_ops.h) is refused unread.
 Result<nlohmann::json> load_json_file(const std::filesystem::path& path);
 
 // Invalid UTF-8 in texts is written as U+FFFD rather than failing.

@@ -248,8 +248,9 @@ void PhysicsWorld::find_pairs_grid() {
             // Whether two entries may overlap and this cell is the one of the top-left corner of their
             // boxes' common part (the later first column and row of the two). Branch-free: most fail.
             auto meets = [col, row](const CellEntry& a, const CellEntry& b) {
-                return (a.min_x < b.max_x) & (b.min_x < a.max_x) & (a.min_y < b.max_y) & (b.min_y < a.max_y) &
-                       (std::max(a.col0, b.col0) == col) & (std::max(a.row0, b.row0) == row);
+                return (int(a.min_x < b.max_x) & int(b.min_x < a.max_x) & int(a.min_y < b.max_y) &
+                        int(b.min_y < a.max_y) & int(std::max(a.col0, b.col0) == col) &
+                        int(std::max(a.row0, b.row0) == row)) != 0;
             };
             for (int x = begin; x < watch_only; ++x) {
                 const CellEntry& a = items[x];

@@ -87,12 +87,14 @@ inline uint32_t over(uint32_t d, uint32_t s) {
     }
 }
 
+#if !defined(__SSE2__)
 inline uint32_t lerp_pixel(uint32_t p, uint32_t q, uint32_t f) {
     const uint32_t g = 256 - f;
     const uint32_t rb = (((p & 0x00ff00ffu) * g + (q & 0x00ff00ffu) * f) >> 8) & 0x00ff00ffu;
     const uint32_t ag = ((((p >> 8) & 0x00ff00ffu) * g + ((q >> 8) & 0x00ff00ffu) * f) >> 8) & 0x00ff00ffu;
     return rb | ag << 8;
 }
+#endif
 
 // The bilinear blend of four premultiplied pixels, weights in 1/256 (fu across, fv down).
 inline uint32_t bilinear(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t fu, uint32_t fv) {

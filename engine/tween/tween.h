@@ -298,7 +298,6 @@ class Tween : public RefCounted {
     std::vector<std::vector<std::unique_ptr<Tweener>>> steps_;
     std::vector<bool> step_done_;  // per tweener of the current step
     size_t current_ = 0;
-    bool step_started_ = false;
     WeakRef<Node> bound_;
     bool has_bound_ = false;
     ProcessMode process_mode_ = ProcessMode::Physics;

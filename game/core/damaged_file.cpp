@@ -1,13 +1,14 @@
 #include "game/core/damaged_file.h"
 
 #include <ctime>
-#include <string>
 #include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/io/file_ops.h"
 
 namespace lk::game {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -20,22 +21,60 @@ std::string time_stamp() {
     return text;
 }
 
+std::vector<DamagedFile::SetAside>& listed() {
+    static std::vector<DamagedFile::SetAside> set_asides;
+    return set_asides;
+}
+
+fs::path free_name_beside(const fs::path& file) {
+    const std::string base = file.string() + ".damaged-" + time_stamp();
+    fs::path aside = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n)
+        aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
+// The copy is written atomically, so a half-written copy never stands for the file.
+Status copy_file(const fs::path& from, const fs::path& to) {
+    Result<std::string> bytes = read_file(from);
+    if (!bytes)
+        return Error{bytes.error()};
+    return write_file_atomic(to, *bytes);
+}
+
+// `done` and `kept` finish the report: "it could not be <done>", "the file is <kept> <aside>".
+template <class Keep>
+Result<fs::path> keep_aside(const fs::path& file, std::string_view problem, std::string_view done,
+                            std::string_view kept_as, Keep keep) {
+    const fs::path aside = free_name_beside(file);
+    std::string report = file.string() + ": " + std::string(problem);
+    if (Status kept = keep(file, aside); !kept) {
+        print_error(report + "; it could not be " + std::string(done) + ": " + kept.error());
+        listed().push_back({file, std::string(problem), {}});
+        return Error{kept.error()};
+    }
+    print_error(report + "; the file is " + std::string(kept_as) + " " + aside.string());
+    listed().push_back({file, std::string(problem), aside});
+    return aside;
+}
+
 }  // namespace
 
-Result<std::filesystem::path> DamagedFile::set_aside(const std::filesystem::path& file,
-                                                     std::string_view problem) {
-    const std::string base = file.string() + ".damaged-" + time_stamp();
-    std::filesystem::path aside = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
-        aside = base + "-" + std::to_string(n);
-    if (Status moved = rename_path(file, aside); !moved) {
-        print_error(file.string() + ": " + std::string(problem) +
-                    "; it could not be set aside: " + moved.error());
-        return Error{moved.error()};
-    }
-    print_error(file.string() + ": " + std::string(problem) + "; the file is kept as " + aside.string());
-    return aside;
+Result<fs::path> DamagedFile::set_aside(const fs::path& file, std::string_view problem) {
+    return keep_aside(file, problem, "set aside", "kept as", rename_path);
+}
+
+Result<fs::path> DamagedFile::copy_aside(const fs::path& file, std::string_view problem) {
+    return keep_aside(file, problem, "copied aside", "copied to", copy_file);
+}
+
+const std::vector<DamagedFile::SetAside>& DamagedFile::set_asides_this_run() {
+    return listed();
+}
+
+void DamagedFile::clear_set_asides_this_run() {
+    listed().clear();
 }
 
 }  // namespace lk::game

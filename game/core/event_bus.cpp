@@ -7,6 +7,11 @@
 
 namespace lk::game {
 
+void EventBus::report_mismatch(std::string_view event_name, std::string_view callback_name, size_t index) {
+    print_error("event \"" + std::string(event_name) + "\": argument " + std::to_string(index + 1) +
+                " is missing or of another type; \"" + std::string(callback_name) + "\" is not called");
+}
+
 EventBus::EventBus() : Node("EventBus") {
     set_process_mode(ProcessMode::Always);
 }

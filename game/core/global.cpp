@@ -4,11 +4,16 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/io/file_ops.h"
+#include "engine/io/paths.h"
 #include "engine/time/scene_tree.h"
 
 namespace lk::game {
 
 namespace {
+
+// The data folder, a profile's folder, its round-save folder.
+constexpr int kDataFolderDepth = 2;
 
 template <class T>
 T* adopt(Node& parent, std::unique_ptr<T> child) {
@@ -34,6 +39,12 @@ Global::Global(std::unique_ptr<UserManager> user_manager, std::unique_ptr<SaveSe
 void Global::_ready() {
     if (!user_manager_ || !save_service_ || !config_service_)
         print_warning("start-up without profile services: no profile, progress or settings are loaded");
+    // Saves interrupted by a kill leave their temporary files beside the data folder's files, the
+    // profiles' files and the round saves.
+    if (Result<std::filesystem::path> dir = data_dir()) {
+        if (const int removed = remove_stale_temporaries(*dir, kDataFolderDepth); removed > 0)
+            print_line("removed " + std::to_string(removed) + " temporary files of interrupted saves");
+    }
     if (user_manager_ && user_manager_->load_current_user() && !user_manager_->curr_user_name().empty())
         reload_session_for_current_user();
     if (save_service_)

@@ -72,7 +72,9 @@ void read_section(const Json& root, const char* section, const std::string& file
         print_error(file + ": " + section + ": expected an object of kind name to entry");
         return;
     }
-    for (const auto& [name, json] : it->items()) {
+    for (const auto& item : it->items()) {
+        const std::string& name = item.key();
+        const auto& json = item.value();
         const std::string where = file + ": " + section + ": " + name;
         const bool known =
             std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return name_of(r) == name; });

@@ -108,8 +108,10 @@ std::string ProfileName::folder_refusal(std::string_view name) {
         return "用户名含有无效的文字编码";
     if (has_control_character(name))
         return "用户名不能含有控制字符";
-    if (name.find_first_of("/\\") != std::string_view::npos || name == "." || name == "..")
-        return "用户名不能含有“/”或“\\”，也不能是“.”或“..”";
+    // A leading "." also covers "." and "..", and keeps the folder clear of the hidden temporary files of
+    // the saves; the round saves refuse such a name too (ResourceLevelData::is_usable_file_name).
+    if (name.find_first_of("/\\") != std::string_view::npos || name.starts_with('.'))
+        return "用户名不能含有“/”或“\\”，也不能以“.”开头";
     if (name.size() > kMaxBytes)
         return "用户名过长，最多" + std::to_string(kMaxBytes) + "个字节";
     return {};

@@ -5,7 +5,8 @@
 //   "settings" + name + card number + ".cfg"    a card unlock (the number may be -1)
 //   "settings" + name + "cardnumber.cfg"         the seed slots bought
 //   name + "MoveTo5-10"                          the early adventure levels done
-// So a name must make one folder name (no "/" or "\", not "." or "..", no control characters, valid
+// So a name must make one folder name that every save path accepts (no "/" or "\", no leading ".",
+// which also rules out "." and "..", no control characters, valid
 // UTF-8, at most kMaxBytes), may not be or look like a file of the data folder, and may not be another
 // profile's name followed by digits or minus signs (or the reverse), which would make "settingsa12.cfg"
 // read as card 12 of "a" and card 2 of "a1" at once. Stateless; the data folder is asked only whether

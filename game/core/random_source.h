@@ -4,7 +4,8 @@
 // from a seed taken from the system; set_seed restarts the sequence.
 //
 // Draws use the standard distributions over one 64-bit Mersenne Twister, so a range is uniform with no
-// modulo bias. Single-threaded, like the rest of the game.
+// modulo bias. Single-threaded, like the rest of the game. The draws are virtual so that a test can
+// script exactly what a rule draws.
 #include <cstdint>
 #include <random>
 
@@ -16,18 +17,19 @@ class RandomSource {
     static RandomSource& global();
 
     explicit RandomSource(uint64_t seed);
+    virtual ~RandomSource() = default;
 
     void set_seed(uint64_t seed);
     uint64_t seed() const { return seed_; }
 
     // A uniform whole number in [from, to]. An empty range (to < from) is reported and gives from.
-    int64_t randi_range(int64_t from, int64_t to);
+    virtual int64_t randi_range(int64_t from, int64_t to);
     // A uniform index in [0, count); count must be positive (0 is reported and gives 0).
-    size_t index(size_t count);
+    virtual size_t index(size_t count);
     // A uniform real in [0, 1).
-    double randf();
+    virtual double randf();
     // A uniform real in [from, to) (from when the range is empty).
-    double randf_range(double from, double to);
+    virtual double randf_range(double from, double to);
 
   private:
     uint64_t seed_;

@@ -7,11 +7,11 @@
 #include "engine/core/log.h"
 #include "engine/io/file_ops.h"
 #include "engine/io/json_io.h"
-#include "game/core/character_registry.h"
 #include "game/core/damaged_file.h"
 #include "game/core/global.h"
 #include "game/core/global_game_state.h"
 #include "game/core/global_utils.h"
+#include "game/core/progress_codec.h"
 #include "game/core/user_manager.h"
 
 namespace lk::game {
@@ -44,95 +44,6 @@ ProgressFile read_progress(const fs::path& path) {
     file.state = FileState::Read;
     file.object = std::move(*loaded);
     return file;
-}
-
-std::string context(const fs::path& path) {
-    return path.filename().string();
-}
-
-// The entry under key when it has the type wanted; a missing entry gives null, one of another type is
-// reported and gives null too, so the field takes its default.
-const json* entry(const json& object, std::string_view key, json::value_t type, const fs::path& path) {
-    const auto found = object.find(key);
-    if (found == object.end())
-        return nullptr;
-    if (found->type() == type)
-        return &*found;
-    print_error(context(path) + ": " + std::string(key) + ": expected " +
-                (type == json::value_t::object ? "an object" : "an array") + ", got " + found->type_name() +
-                "; the default is used");
-    return nullptr;
-}
-
-VariantList read_selected_cards(const json& object, const fs::path& path) {
-    VariantList cards;
-    const json* list = entry(object, "selected_cards", json::value_t::array, path);
-    if (!list)
-        return cards;
-    for (const json& card : *list) {
-        if (card.is_object())
-            cards.push_back(json_to_variant(card));
-        else
-            print_error(context(path) + ": selected_cards: a card that is no object is left out");
-    }
-    return cards;
-}
-
-void apply(const json& object, const fs::path& path, GlobalGameState& state) {
-    const std::string where = context(path);
-    int64_t coins = GlobalGameState::DEFAULT_COIN_VALUE;
-    if (Status s = read_int(object, "coin_value", coins, where, JsonKey::Optional); !s) {
-        print_error(s.error());
-        coins = GlobalGameState::DEFAULT_COIN_VALUE;
-    }
-    state.set_coin_value(coins);
-    int64_t waiting = GlobalGameState::DEFAULT_CURR_NUM_NEW_GARDEN_PLANT;
-    if (Status s = read_int(object, "curr_num_new_garden_plant", waiting, where, JsonKey::Optional); !s) {
-        print_error(s.error());
-        waiting = GlobalGameState::DEFAULT_CURR_NUM_NEW_GARDEN_PLANT;
-    }
-    state.curr_num_new_garden_plant = waiting;
-
-    const json* garden = entry(object, "garden_data", json::value_t::object, path);
-    state.garden_data = garden ? *json_to_variant(*garden).get_map() : GlobalGameState::DEFAULT_GARDEN_DATA();
-
-    state.curr_all_level_state_data.clear();
-    if (const json* levels = entry(object, "curr_all_level_state_data", json::value_t::object, path)) {
-        for (const auto& [name, record] : levels->items()) {
-            if (record.is_object())
-                state.curr_all_level_state_data.emplace(name, json_to_variant(record));
-            else
-                print_error(where + ": curr_all_level_state_data: " + name +
-                            ": a record that is no object is left out");
-        }
-    }
-    state.selected_cards = read_selected_cards(object, path);
-
-    if (const json* kinds = entry(object, "curr_plant", json::value_t::array, path)) {
-        std::vector<PlantType> plants;
-        for (const json& kind : *kinds) {
-            const int64_t number = json_to_variant(kind).to_int(-1);
-            if (auto type = CharacterRegistry::plant_type_from_number(number, where + ": curr_plant");
-                type && *type != PlantType::Null)
-                plants.push_back(*type);
-        }
-        state.curr_plant = std::move(plants);
-    }
-}
-
-json progress_json(const GlobalGameState& state) {
-    json kinds = json::array();
-    for (PlantType kind : state.curr_plant)
-        kinds.push_back(int(kind));
-    return json{
-        {"version", SaveService::SaveGameVersion},
-        {"coin_value", state.coin_value()},
-        {"garden_data", variant_to_json(state.garden_data)},
-        {"curr_num_new_garden_plant", state.curr_num_new_garden_plant},
-        {"curr_all_level_state_data", variant_to_json(state.curr_all_level_state_data)},
-        {"selected_cards", variant_to_json(state.selected_cards)},
-        {"curr_plant", std::move(kinds)},
-    };
 }
 
 Result<fs::path> progress_path(const std::string& user) {
@@ -201,7 +112,7 @@ bool SaveService::write_progress(std::string_view skip_line, std::string_view mi
         return false;
     Status written = make_dirs(path->parent_path());
     if (written)
-        written = save_json_file(*path, progress_json(*progress));
+        written = save_json_file(*path, ProgressCodec::encode(*progress));
     if (!written) {
         print_error("❌ 存档写入失败：无法打开文件 " + path->string() + "（" + written.error() + "）");
         return false;
@@ -229,7 +140,15 @@ void SaveService::load_global_game_data() {
             }
             break;
         case FileState::Read:
-            apply(current->file.object, current->path, current->progress);
+            if (std::vector<std::string> problems = ProgressCodec::decode(
+                    current->file.object, current->path.filename().string(), current->progress);
+                !problems.empty()) {
+                DamagedFile::copy_aside(current->path, problems.size() == 1
+                                                           ? problems.front()
+                                                           : problems.front() + " (and " +
+                                                                 std::to_string(problems.size() - 1) +
+                                                                 " more problems)");
+            }
             break;
     }
     loaded_user_ = current->user;
@@ -237,8 +156,10 @@ void SaveService::load_global_game_data() {
 
 void SaveService::load_selected_cards() {
     std::optional<CurrentProgress> current = read_current_progress();
+    // A hand that cannot be read whole is reported here; the start-up's reading kept the file's copy.
     if (current && current->file.state != FileState::Damaged)
-        current->progress.selected_cards = read_selected_cards(current->file.object, current->path);
+        ProgressCodec::decode_selected_cards(current->file.object, current->path.filename().string(),
+                                             current->progress);
 }
 
 void SaveService::start_autosave(double interval) {

@@ -10,7 +10,9 @@
 //   - a file that exists but is no JSON object is damaged: it is reported and set aside as
 //     "GlobalSaveGame.json.damaged-<time>" (DamagedFile) before anything writes a new one, and the progress
 //     in memory is kept when it is this profile's (the next save writes it back), else the defaults;
-//   - an entry of another type than written is reported and takes its default; the rest is read.
+//   - a file read in part (ProgressCodec: an entry of another type, an element or key it cannot keep) is
+//     reported and copied aside (DamagedFile) before any save writes the defaults over what it held; the
+//     entries that were read stand, the others take their defaults.
 // Saving the hand (save_selected_cards) writes the whole progress from memory, which holds that hand.
 //
 // The autosave is a repeating Timer that runs while the game is paused (a save is harmless in a menu)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/io/file_ops.h"
@@ -75,13 +76,22 @@ bool UserManager::load_current_user() {
         return false;
     }
 
+    // Names that are left out would be gone from the list at its next save: the file is copied aside.
+    std::string lost;
+    const auto keep = [&](const Variant& item, std::string_view what) {
+        std::string name = read_name(item, what);
+        if (name.empty() && !(item.get_string() && item.get_string()->empty()) && lost.empty())
+            lost = std::string(what) + " " + item.to_string() + " cannot be kept";
+        return name;
+    };
     const Variant all = ini.get_value(kListSection, kAllUserKey, VariantList{});
     if (const VariantList* list = all.get_list()) {
+        std::unordered_set<std::string> listed;  // keeps a long list's loading linear
         for (const Variant& item : *list) {
-            std::string name = read_name(item, "the profile");
+            std::string name = keep(item, "the profile");
             if (name.empty())
                 continue;
-            if (has_user(name)) {
+            if (!listed.insert(name).second) {
                 print_warning(std::string(kListFileName) + ": the profile \"" + name + "\" is listed twice");
                 continue;
             }
@@ -89,8 +99,11 @@ bool UserManager::load_current_user() {
         }
     } else {
         print_warning(std::string(kListFileName) + ": \"all_user\" is no list; no profile is listed");
+        lost = "\"all_user\" is no list";
     }
-    curr_user_name_ = read_name(ini.get_value(kListSection, kCurrentUserKey, ""), "the current profile");
+    curr_user_name_ = keep(ini.get_value(kListSection, kCurrentUserKey, ""), "the current profile");
+    if (!lost.empty())
+        DamagedFile::copy_aside(path, lost);
     print_line("✅ 成功加载当前用户: " + curr_user_name_);
     print_line("✅ 已加载用户列表: " + list_text(all_user_name_));
     return true;
@@ -174,12 +187,24 @@ std::string UserManager::delete_user(std::string_view name) {
         print_line("❌ 不能删除当前登录用户");
         return "不能删除当前登录用户";
     }
+    // Everything of the profile that can go goes; while anything is left the name stays listed, so that
+    // a new profile of that name never takes over the leftovers and deleting can be tried again.
+    bool all_gone = true;
     if (auto folder = user_folder(name)) {
         if (exists_no_follow(*folder)) {
             delete_folder(*folder);
-            print_line("✅ 已删除用户存档目录: " + folder->string());
+            if (exists_no_follow(*folder)) {
+                all_gone = false;
+                print_error("❌ 用户存档目录未能全部删除: " + folder->string());
+            } else {
+                print_line("✅ 已删除用户存档目录: " + folder->string());
+            }
         }
-        move_markers(folder->parent_path(), name, {});
+        all_gone = move_markers(folder->parent_path(), name, {}) && all_gone;
+    }
+    if (!all_gone) {
+        print_error("❌ 删除用户失败，用户仍保留: " + std::string(name));
+        return std::string(kDeleteIncomplete);
     }
     const std::string removed(name);
     std::erase(all_user_name_, removed);
@@ -294,12 +319,13 @@ std::vector<std::string> UserManager::others(std::string_view except) const {
     return names;
 }
 
-void UserManager::move_markers(const fs::path& data_folder, std::string_view from, std::string_view to) {
+bool UserManager::move_markers(const fs::path& data_folder, std::string_view from, std::string_view to) {
     auto entries = list_dir(data_folder);
     if (!entries) {
         print_error(entries.error());
-        return;
+        return false;
     }
+    bool all_moved = true;
     for (const DirEntry& entry : *entries) {
         if (entry.is_dir || !ProfileName::is_marker_of(entry.name, from))
             continue;
@@ -314,18 +340,23 @@ void UserManager::move_markers(const fs::path& data_folder, std::string_view fro
         }
         const fs::path path = data_folder / entry.name;
         if (to.empty()) {
-            if (Status removed = remove_tree(path); !removed)
+            if (Status removed = remove_tree(path); !removed) {
                 print_error("删除文件失败: " + removed.error());
-            else
+                all_moved = false;
+            } else {
                 print_line("✅ 已删除用户标记文件: " + path.string());
+            }
             continue;
         }
         const fs::path target = data_folder / ProfileName::renamed_marker(entry.name, from, to);
-        if (Status moved = rename_path(path, target); !moved)
+        if (Status moved = rename_path(path, target); !moved) {
             print_error("❌ 迁移标记文件失败: " + moved.error());
-        else
+            all_moved = false;
+        } else {
             print_line("✅ 标记文件已从 " + path.string() + " 迁移到 " + target.string());
+        }
     }
+    return all_moved;
 }
 
 }  // namespace lk::game

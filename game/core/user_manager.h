@@ -11,6 +11,10 @@
 // The marker files kept beside the folders under a profile's name (ProfileName) go with it: renaming a
 // profile renames them, deleting it deletes them, so a new profile of an old name starts clean.
 //
+// delete_user deletes all of the profile that it can; when anything is left it reports which part, keeps
+// the name listed and returns kDeleteIncomplete, so deleting can be tried again and a new profile of the
+// name never finds the leftovers.
+//
 // add_user, delete_user and rename_user return "" on success and otherwise the message the profile
 // screens show the player; each operation also prints its console line ("✅ ..." or "❌ ...").
 // signal_users_update follows every successful add, delete and rename and every change of the current
@@ -32,6 +36,8 @@ class UserManager : public Node {
   public:
     static constexpr std::string_view kListFileName = "current_user.ini";
     static constexpr std::string_view kListSection = "user";
+    // delete_user's refusal when part of the profile could not be deleted: the profile stays listed.
+    static constexpr std::string_view kDeleteIncomplete = "用户存档未能全部删除";
 
     UserManager() : Node("UserManager") {}
 
@@ -68,8 +74,9 @@ class UserManager : public Node {
   private:
     // The other profiles' names, for ProfileName's checks.
     std::vector<std::string> others(std::string_view except) const;
-    // Renames (to non-empty) or deletes (to empty) the profile's marker files beside the folders.
-    void move_markers(const std::filesystem::path& data_folder, std::string_view from, std::string_view to);
+    // Renames (to non-empty) or deletes (to empty) the profile's marker files beside the folders; false
+    // when one of them could not be.
+    bool move_markers(const std::filesystem::path& data_folder, std::string_view from, std::string_view to);
 
     std::string curr_user_name_;
     std::vector<std::string> all_user_name_;

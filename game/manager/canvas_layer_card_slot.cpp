@@ -27,11 +27,8 @@ CanvasLayerCardSlot::CanvasLayerCardSlot() : CanvasLayer("CanvasLayerCardSlot") 
 
 void CanvasLayerCardSlot::_ready() {
     if (EventBus* bus = EventBus::singleton()) {
-        bus->subscribe(events::kMainGameProgressUpdate,
-                       {this, "on_progress", [this](const VariantList& args) {
-                            if (!args.empty())
-                                on_progress(int(args[0].to_int()));
-                        }});
+        bus->subscribe(events::kMainGameProgressUpdate, this, "on_progress",
+                       [this](int progress) { on_progress(progress); });
     }
     if (ConfigService* settings = config())
         settings->signal_change_card_slot_top_mouse_focus.connect(this,

@@ -138,9 +138,7 @@ Task CardManager::card_slot_update_main_game() {
             Node* zombie_battle = zombie_card_slot_battle();
             if (zombie_battle) {
                 if (EventBus* bus = EventBus::singleton())
-                    bus->push_event(events::kUpdateMarker2dSunTarget,
-                                    VariantList{Variant(
-                                        static_cast<const Object*>(field(battle, "marker_2d_sun_target")))});
+                    bus->push_event(events::kUpdateMarker2dSunTarget, field(battle, "marker_2d_sun_target"));
                 zombie_battle->call("main_game_refresh_card");
             }
             const MainGameManager* root = main_game();
@@ -208,14 +206,10 @@ void CardManager::_ready() {
     EventBus* bus = EventBus::singleton();
     if (!bus)
         return;
-    bus->subscribe(events::kHmCharacterHandCard,
-                   {this, "on_hand_card", [this](const VariantList& args) {
-                        on_hand_card(args.empty() ? nullptr : dynamic_cast<Node*>(args[0].to_object()));
-                    }});
-    bus->subscribe(events::kHmCharacterClearCard,
-                   {this, "on_clear_card", [this](const VariantList& args) {
-                        on_clear_card(args.empty() ? nullptr : dynamic_cast<Node*>(args[0].to_object()));
-                    }});
+    bus->subscribe(events::kHmCharacterHandCard, this, "on_hand_card",
+                   [this](Node* card) { on_hand_card(card); });
+    bus->subscribe(events::kHmCharacterClearCard, this, "on_clear_card",
+                   [this](Node* card) { on_clear_card(card); });
 }
 
 HeldCard* CardManager::create_temp_card(const TempCardParas& paras) {

@@ -54,14 +54,11 @@ void HandManager::_ready() {
     EventBus* bus = EventBus::singleton();
     if (!bus)
         return;
-    bus->subscribe(events::kMainGameClickCard,
-                   {this, "_click_card", [this](const VariantList& args) {
-                        auto* card = args.empty() ? nullptr : dynamic_cast<HeldCard*>(args[0].to_object());
-                        if (card)
-                            _click_card(*card);
-                    }});
-    bus->subscribe(events::kMainGameClickShovel,
-                   {this, "_click_shovel", [this](const VariantList&) { _click_shovel(); }});
+    bus->subscribe(events::kMainGameClickCard, this, "_click_card", [this](HeldCard* card) {
+        if (card)
+            _click_card(*card);
+    });
+    bus->subscribe(events::kMainGameClickShovel, this, "_click_shovel", [this] { _click_shovel(); });
 }
 
 void HandManager::set_curr_hm_status(E_HandManagerStatus status) {

@@ -20,6 +20,8 @@
 #include "game/manager/canvas_layer_card_slot.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/plant_cell_manager.h"
+#include "game/manager/zm_zombie_wave_manager.h"
+#include "game/manager/zombie_manager.h"
 #include "game/ui/level_info.h"
 #include "game/ui/main_game_interface.h"
 
@@ -82,7 +84,7 @@ int MainGameManager::lane_count(MainScenes scene) {
 void MainGameManager::set_main_game_progress(E_MainGameProgress progress) {
     main_game_progress_ = progress;
     if (EventBus* bus = EventBus::singleton())
-        bus->push_event(events::kMainGameProgressUpdate, VariantList{Variant(int(progress))});
+        bus->push_event(events::kMainGameProgressUpdate, int(progress));
 }
 
 MainGameSlope* MainGameManager::main_game_slope() const {
@@ -105,6 +107,27 @@ CardManager* MainGameManager::card_manager() const {
     return dynamic_cast<CardManager*>(sub_manager("CardManager"));
 }
 
+ZombieManager* MainGameManager::zombie_manager() const {
+    return dynamic_cast<ZombieManager*>(sub_manager("ZombieManager"));
+}
+
+void MainGameManager::zombie_show_in_start() {
+    if (ZombieManager* zombies = zombie_manager())
+        zombies->create_prepare_show_zombies();
+}
+
+void MainGameManager::zombie_show_in_start_delete() {
+    if (ZombieManager* zombies = zombie_manager())
+        zombies->delete_prepare_show_zombies();
+}
+
+void MainGameManager::start_zombie_game(int start_time) {
+    if (ZombieManager* zombies = zombie_manager()) {
+        zombies->start_time = double(start_time);
+        zombies->start_game();
+    }
+}
+
 bool MainGameManager::card_slot_appear_choose() {
     CardManager* cards = card_manager();
     return cards && cards->card_slot_appear_choose();
@@ -122,7 +145,7 @@ void MainGameManager::card_slot_update_main_game() {
 
 void MainGameManager::set_test_change_sun_value(int value) {
     if (EventBus* bus = EventBus::singleton())
-        bus->push_event(events::kTestChangeSunValue, VariantList{Variant(value)});
+        bus->push_event(events::kTestChangeSunValue, value);
 }
 
 void MainGameManager::set_test_death_all_zombie(bool) {
@@ -200,32 +223,21 @@ void MainGameManager::event_bus_subscribe() {
     EventBus* bus = EventBus::singleton();
     if (!bus)
         return;
-    bus->subscribe(
-        events::kCardSlotNormStartGame,
-        {this, "choosed_card_start_game", [this](const VariantList&) { choosed_card_start_game(); }});
-    bus->subscribe(events::kStartNextRoundGame,
-                   {this, "start_next_round_game", [this](const VariantList&) { start_next_round_game(); }});
-    bus->subscribe(events::kUpdateMarker2dSunTarget,
-                   {this, "update_marker_2d_sun_target", [this](const VariantList& args) {
-                        marker_2d_sun_target =
-                            args.empty() ? nullptr : dynamic_cast<Node*>(args[0].to_object());
-                    }});
-    bus->subscribe(events::kZombieGoHome,
-                   {this, "on_zombie_go_home", [this](const VariantList& args) {
-                        on_zombie_go_home(args.empty() ? nullptr : dynamic_cast<Node*>(args[0].to_object()));
-                    }});
-    bus->subscribe(events::kCreateTrophy, {this, "create_trophy", [this](const VariantList& args) {
-                                               const Vector2* at =
-                                                   args.empty() ? nullptr : args[0].get_vector2();
-                                               create_trophy(at ? *at : Vector2{});
-                                           }});
-    bus->subscribe(events::kWinMainGame,
-                   {this, "win_main_game", [this](const VariantList&) { win_main_game(); }});
-    bus->subscribe(events::kChangeIsMouseVisibelOnHammer,
-                   {this, "change_is_mouse_visibel_on_hammer", [this](const VariantList& args) {
-                        if (game_para->is_hammer && !args.empty())
-                            is_mouse_visibel_on_hammer_ = args[0].to_bool();
-                    }});
+    bus->subscribe(events::kCardSlotNormStartGame, this, "choosed_card_start_game",
+                   [this] { choosed_card_start_game(); });
+    bus->subscribe(events::kStartNextRoundGame, this, "start_next_round_game",
+                   [this] { start_next_round_game(); });
+    bus->subscribe(events::kUpdateMarker2dSunTarget, this, "update_marker_2d_sun_target",
+                   [this](Node* marker) { marker_2d_sun_target = marker; });
+    bus->subscribe(events::kZombieGoHome, this, "on_zombie_go_home",
+                   [this](Node* zombie) { on_zombie_go_home(zombie); });
+    bus->subscribe(events::kCreateTrophy, this, "create_trophy", [this](Vector2 at) { create_trophy(at); });
+    bus->subscribe(events::kWinMainGame, this, "win_main_game", [this] { win_main_game(); });
+    bus->subscribe(events::kChangeIsMouseVisibelOnHammer, this, "change_is_mouse_visibel_on_hammer",
+                   [this](bool visible) {
+                       if (game_para->is_hammer)
+                           is_mouse_visibel_on_hammer_ = visible;
+                   });
 }
 
 void MainGameManager::init_managers() {
@@ -331,8 +343,12 @@ Task MainGameManager::main_game_start() {
 }
 
 void MainGameManager::start_next_round_game() {
-    if (!game_para || curr_game_round_ == game_para->game_round || is_round_passage_running_)
+    if (!game_para || curr_game_round_ == game_para->game_round)
         return;
+    if (is_round_passage_running_) {
+        print_line("info:下一轮已在准备中，忽略重复的开始请求");
+        return;
+    }
     is_round_passage_running_ = true;
     run(next_round_passage());
 }
@@ -350,6 +366,8 @@ Task MainGameManager::next_round_passage() {
         cards->start_next_game_card_manager_update();
     if (auto* background = dynamic_cast<BackgroundManager*>(sub_manager("BackgroundManager")))
         background->start_next_game_background_manager_update();
+    if (ZombieManager* zombies = zombie_manager())
+        zombies->start_next_game_zombie_mananger_update();
     if (PlantCellManager* lawn = plant_cell_manager())
         co_await lawn->start_next_game_plant_cell_manager_update();
     is_round_passage_running_ = false;
@@ -363,6 +381,10 @@ void MainGameManager::save_game_main_game() {
         save.plant_cell_manager_data = lawn->get_save_game_data_plant_cell_manager();
     if (const CardManager* cards = card_manager())
         save.card_manager_data = cards->get_save_game_data_card_manager();
+    if (const ZombieManager* zombies = zombie_manager()) {
+        save.curr_max_wave = zombies->zombie_wave_manager().max_wave();
+        save.curr_wave = zombies->zombie_wave_manager().curr_wave();
+    }
     if (!game_para->write_save_game_data(save))
         return;
     if (std::optional<std::filesystem::path> path = game_para->get_save_game_path())

@@ -46,6 +46,7 @@ class MainGameInterface;
 class MainGameSlope;
 class PlantCellManager;
 class WaveProgressDisplay;
+class ZombieManager;
 
 class MainGameManager : public Node2D {
   public:
@@ -123,6 +124,7 @@ class MainGameManager : public Node2D {
     MainGameSubManager* sub_manager(std::string_view name) const;
     PlantCellManager* plant_cell_manager() const;
     CardManager* card_manager() const;
+    ZombieManager* zombie_manager() const;
 
     // Developer switches of the node, for a battle run directly; a level file cannot set them.
     void set_test_change_sun_value(int value);
@@ -152,8 +154,8 @@ class MainGameManager : public Node2D {
     // The shopkeeper's dialog; ends when he has left.
     virtual Task crazy_ulbo_dialog() { co_return; }
     // The zombies standing on the street before the battle, and their removal.
-    virtual void zombie_show_in_start() {}
-    virtual void zombie_show_in_start_delete() {}
+    virtual void zombie_show_in_start();
+    virtual void zombie_show_in_start_delete();
     // The seed chooser coming in, and going out (ends when it is out); false when there is no chooser.
     virtual bool card_slot_appear_choose();
     virtual Task card_slot_disappear_choose();
@@ -166,7 +168,7 @@ class MainGameManager : public Node2D {
     // The three words "ready, set, plant" of the interface, 0.6 s of game time each.
     virtual Task ready_set_plant();
     // The zombies start; the first wave comes start_time seconds later.
-    virtual void start_zombie_game(int /*start_time*/) {}
+    virtual void start_zombie_game(int start_time);
     // The trophy thrown onto the lawn from where the last zombie fell; picking it up wins.
     virtual void throw_trophy(Vector2 /*position*/) {}
     // The winning zombie shown in the house, the camera's pan to it, the music and the words.

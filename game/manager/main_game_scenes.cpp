@@ -16,9 +16,8 @@
 #include "game/manager/hand_manager.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
+#include "game/manager/zombie_manager.h"
 #include "game/resources/level_date_resource/level_data_codec.h"
-#include "game/ui/reminder_information.h"
-#include "game/ui/trophy.h"
 
 namespace lk::game {
 
@@ -54,6 +53,7 @@ std::unique_ptr<Node> build_battle(MainScenes scene) {
     }
     managers->add_child(std::move(lawn));
     managers->add_child(std::make_unique<HandManager>());
+    managers->add_child(std::make_unique<ZombieManager>());
     managers->add_child(std::make_unique<BackgroundManager>(layout));
 
     Node2D* rows = root->make_child<Node2D>(std::string(battle_nodes::kZombieRows));
@@ -108,8 +108,6 @@ void MainGameScenes::register_scenes(SceneLibrary& library) {
     BackgroundManager::register_scenes(library);
     Splash::register_scene(library);
     LavaField::register_scene(library);
-    Trophy::register_scene(library);
-    ReminderInformation::register_scene(library);
     const MainSceneRegistry paths;
     for (MainScenes scene : kBattleScenes) {
         const std::string* path = paths.get_main_scene(scene);

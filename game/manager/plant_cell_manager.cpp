@@ -19,14 +19,10 @@ PlantCellManager::PlantCellManager() : MainGameSubManager("PlantCellManager") {
 
 void PlantCellManager::_ready() {
     if (EventBus* bus = EventBus::singleton()) {
-        bus->subscribe(events::kJalapenoBombEffect,
-                       {this, "jalapeno_bomb_effect", [this](const VariantList& args) {
-                            jalapeno_bomb_effect(args.empty() ? -1 : int(args[0].to_int(-1)));
-                        }});
-        bus->subscribe(events::kJalapenoBombItemLane,
-                       {this, "jalapeno_bomb_item_lane", [this](const VariantList& args) {
-                            jalapeno_bomb_item_lane(args.empty() ? -1 : int(args[0].to_int(-1)));
-                        }});
+        bus->subscribe(events::kJalapenoBombEffect, this, "jalapeno_bomb_effect",
+                       [this](int lane) { jalapeno_bomb_effect(lane); });
+        bus->subscribe(events::kJalapenoBombItemLane, this, "jalapeno_bomb_item_lane",
+                       [this](int lane) { jalapeno_bomb_item_lane(lane); });
     }
     build_grid();
 }
@@ -185,7 +181,7 @@ Task PlantCellManager::start_next_game_plant_cell_manager_update() {
         co_return;
     if (!cleared)
         co_await clear_lawn();
-    const Variant sun_flower(int(PlantType::P002SunFlower));
+    const Variant sun_flower{int(PlantType::P002SunFlower)};
     if (plant_random_pool_on_zombie_mode_.get_item_weight(sun_flower) > 1.0) {
         const int round = main_game() ? main_game()->curr_game_round() : 1;
         const int weight = std::max(9 - round, 1);

@@ -53,7 +53,7 @@ ConfigService* config() {
 
 void publish_mouse_visible(bool visible) {
     if (EventBus* bus = EventBus::singleton())
-        bus->push_event(events::kChangeIsMouseVisibelOnHammer, VariantList{Variant(visible)});
+        bus->push_event(events::kChangeIsMouseVisibelOnHammer, visible);
 }
 
 bool switch_value(const Box& box) {
@@ -125,8 +125,7 @@ void CanvasLayerConsole::_ready() {
         sound->setup_ui_main_game_sound(this);
     on_config_update();
     if (EventBus* bus = EventBus::singleton())
-        bus->subscribe(events::kOnConfigUpdate,
-                       {this, "on_config_update", [this](const VariantList&) { on_config_update(); }});
+        bus->subscribe(events::kOnConfigUpdate, this, "on_config_update", [this] { on_config_update(); });
     if (EarlyProgressMarker::exists())
         check_box(14).set_visible(false);
 }

@@ -18,7 +18,7 @@ namespace lk::game {
 
 void MainGameLeave::reset_battle_state() {
     if (EventBus* bus = EventBus::singleton())
-        bus->push_event(events::kChangeIsMouseVisibelOnHammer, VariantList{Variant(true)});
+        bus->push_event(events::kChangeIsMouseVisibelOnHammer, true);
     if (TreePauseManager* pauses = TreePauseManager::singleton())
         pauses->end_tree_pause_clear_all_pause_factors();
     if (Global* global = Global::singleton()) {

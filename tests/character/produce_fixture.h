@@ -32,7 +32,7 @@ class ProduceTest : public CharacterTest {
         lk::test::LogCapture quiet;
         start_services(tree);
         register_scenes(SceneLibrary::singleton());
-        for (std::string_view name : {events::kCreateCoin, events::kCreateGardenPlant}) {
+        for (std::string_view name : {events::kCreateCoin.name, events::kCreateGardenPlant.name}) {
             EventBus::singleton()->subscribe(name, {root(), "record", [this, name](const VariantList& args) {
                                                         published.push_back({std::string(name), args});
                                                     }});

@@ -214,5 +214,49 @@ TEST(EventNames, TheGamesThirtyTwoEvents) {
         EXPECT_TRUE(names.contains(odd)) << odd;
 }
 
+// Keys carry their arguments' types: values go in, parameters come out, and the payload underneath is
+// the same list a name-based subscriber sees.
+TEST_F(EventBusTest, TypedKeysDeliverTheirArgumentsAsParameters) {
+    constexpr EventKey<int, Vector2, std::optional<Vector2>> kThrow{"throw"};
+    constexpr EventKey<Node*> kCard{"card"};
+    Node a, card;
+    bus.subscribe("throw", logger(&a, "raw"));
+    std::vector<std::string> typed;
+    bus.subscribe(kThrow, &a, "typed", [&](int n, Vector2 at, std::optional<Vector2> offset) {
+        typed.push_back(std::to_string(n) + Variant(at).to_string() +
+                        (offset ? Variant(*offset).to_string() : "-"));
+    });
+    Node* got = nullptr;
+    bus.subscribe(kCard, &a, "card", [&](Node* node) { got = node; });
+
+    bus.push_event(kThrow, 3, Vector2{1, 2}, std::nullopt);
+    bus.push_event(kThrow, 4, Vector2{5, 6}, Vector2{7, 8});
+    bus.push_event(kCard, &card);
+    EXPECT_EQ(typed, (std::vector<std::string>{"3(1, 2)-", "4(5, 6)(7, 8)"}));
+    EXPECT_EQ(log, (Log{"raw:[3, (1, 2)]", "raw:[4, (5, 6), (7, 8)]"})) << "an empty optional is left out";
+    EXPECT_EQ(got, &card);
+}
+
+TEST_F(EventBusTest, APayloadThatDoesNotMatchItsKeyIsReportedAndNotDelivered) {
+    constexpr EventKey<int, Vector2> kKey{"e"};
+    constexpr EventKey<Node*> kObject{"o"};
+    Node a;
+    int calls = 0;
+    bus.subscribe(kKey, &a, "typed", [&](int, Vector2) { ++calls; });
+    bool called_with_null = false;
+    bus.subscribe(kObject, &a, "object", [&](Node* node) { called_with_null = node == nullptr; });
+    test::LogCapture errors;
+    bus.push_event("e", VariantList{1});                      // missing
+    bus.push_event("e", VariantList{"one", Vector2{1, 1}});   // another type
+    bus.push_event("e", VariantList{1.0, Vector2{1, 1}, 9});  // a number and an extra argument: delivered
+    const auto thing = Ref<RefCounted>::make();
+    bus.push_event("o", VariantList{Variant(static_cast<const Object*>(thing.get()))});  // no Node: null
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(called_with_null);
+    ASSERT_EQ(errors.error_count(), 2);
+    EXPECT_EQ(errors.lines()[0],
+              "error: event \"e\": argument 2 is missing or of another type; \"typed\" is not called");
+}
+
 }  // namespace
 }  // namespace lk::game

@@ -212,14 +212,10 @@ TEST(LevelRecord, BrokenRulesRefuseTheFileNamingKeyAndRule) {
         {R"({"game_round": 0})", "f.json: game_round: expected rounds from 1 to 1000000"},
         {R"({"weight_res_fiexd": 1.01})", "f.json: weight_res_fiexd: expected a chance from 0 to 1"},
         {R"({"weight_res_fiexd": -0.1})", "f.json: weight_res_fiexd: expected a chance from 0 to 1"},
-        {R"({"all_pre_plant_data": [{"plant_type": 1, "plant_cell_pos": [6, 1]}]})",
-         "f.json: all_pre_plant_data[0]: plant_cell_pos: (6, 1) is outside the 5 x 9 lawn"},
-        {R"({"game_sences": 1, "all_pre_plant_data": [{"plant_type": 1, "plant_cell_pos": [7, 1]}]})",
-         "f.json: all_pre_plant_data[0]: plant_cell_pos: (7, 1) is outside the 6 x 9 lawn"},
-        {R"({"all_pre_plant_data": [null, {"plant_type": 1, "plant_cell_pos": [1, 10]}]})",
-         "f.json: all_pre_plant_data[1]: plant_cell_pos: (1, 10) is outside"},
-        {R"({"all_pre_plant_data": [{"plant_type": 1, "plant_cell_pos": [-1, 0]}]})",
-         "f.json: all_pre_plant_data[0]: plant_cell_pos[0]: expected (row, column) >= 0"},
+        {R"({"all_pre_plant_data": [{"plant_type": 1, "plant_cell_pos": [1, 2.5]}]})",
+         "f.json: all_pre_plant_data[0]: plant_cell_pos[1]: expected (row, column)"},
+        {R"({"start_sun": 1e999})", "f.json: number overflow"},
+        {std::string_view("{\"start_sun\": 50}\0junk", 21), "f.json: a NUL byte at line 1"},
         {R"({"all_pre_plant_data": [{"plant_cell_pos": [1, 1]}]})",
          "f.json: all_pre_plant_data[0]: plant_type: an entry names the plant to place"},
         {R"({"all_pre_plant_data": {"plant_type": 1}})", "f.json: all_pre_plant_data: expected a list"},
@@ -273,6 +269,45 @@ TEST(LevelRecord, BrokenRulesRefuseTheFileNamingKeyAndRule) {
         if (c.error.find("is no ") != std::string_view::npos) {
             EXPECT_TRUE(log.has(LogLevel::Warning, "f.json: ")) << "the registry's warning names the file";
         }
+    }
+}
+
+TEST(LevelRecord, PrePlantedEntriesOffTheLawnAreSkippedWithAWarning) {
+    struct Case {
+        std::string_view json;
+        std::vector<std::array<int, 2>> kept;  // the cells left, in order
+        const char* warning;
+    };
+    const Case cases[] = {
+        {R"({"all_pre_plant_data": [{"plant_type": 1, "plant_cell_pos": [6, 1]},
+                                    {"plant_type": 2, "plant_cell_pos": [1, 1]}]})",
+         {{1, 1}},
+         "f.json: all_pre_plant_data[0]: plant_cell_pos: (6, 1) is outside the 5 x 9 lawn"},
+        {R"({"game_sences": 1, "all_pre_plant_data": [{"plant_type": 1, "plant_cell_pos": [7, 1]}]})",
+         {},
+         "f.json: all_pre_plant_data[0]: plant_cell_pos: (7, 1) is outside the 6 x 9 lawn"},
+        {R"({"all_pre_plant_data": [null, {"plant_type": 1, "plant_cell_pos": [1, 10]},
+                                    {"plant_type": 1, "plant_cell_pos": [0, 9]}]})",
+         {{0, 9}},
+         "f.json: all_pre_plant_data[1]: plant_cell_pos: (1, 10) is outside"},
+        {R"({"all_pre_plant_data": [{"plant_type": 1, "plant_cell_pos": [-1, 0]},
+                                    {"plant_type": 1, "plant_cell_pos": [2, -2147483648]}]})",
+         {},
+         "f.json: all_pre_plant_data[1]: plant_cell_pos: (2, -2147483648) is outside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        test::LogCapture log;
+        Result<Fields> f = read(c.json);
+        ASSERT_TRUE(f.ok()) << "the rest of the level stands: " << f.error();
+        std::vector<std::array<int, 2>> kept;
+        for (const auto& entry : f->all_pre_plant_data) {
+            if (entry)
+                kept.push_back(entry->plant_cell_pos);
+        }
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_TRUE(log.has(LogLevel::Warning, c.warning));
+        EXPECT_TRUE(log.has(LogLevel::Warning, "the entry is skipped"));
     }
 }
 

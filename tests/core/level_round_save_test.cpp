@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/file_ops.h"
+#include "game/core/damaged_file.h"
 #include "game/resources/save_game/save_game_codec.h"
 #include "level_fixture.h"
 
@@ -257,7 +258,13 @@ TEST_F(RoundSaveFileTest, AFileThatIsNoRoundSaveIsRefusedWithTheGamesLine) {
         EXPECT_TRUE(log.has(LogLevel::Error, "error: 加载的资源类型不对: “" + save_file().string() +
                                                  "” 不是 ResourceSaveGameMainGame"));
         EXPECT_TRUE(log.has(LogLevel::Error, "error: " + save_file().string() + ": ")) << "with the cause";
-        EXPECT_TRUE(fs::exists(save_file())) << "the player's file is left as it is";
+        // Set aside, so that the round save written at the end of this battle's round never replaces it.
+        EXPECT_FALSE(fs::exists(save_file()));
+        ASSERT_FALSE(DamagedFile::set_asides_this_run().empty());
+        const fs::path kept = DamagedFile::set_asides_this_run().back().kept_as;
+        EXPECT_EQ(kept.parent_path(), save_file().parent_path());
+        EXPECT_EQ(*read_file(kept), text) << "the player's file is kept as it was";
+        fs::remove(kept);
     }
 }
 

@@ -2,6 +2,7 @@
 // file, and the rule for names.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,9 +10,13 @@
 
 #include "engine/io/file_ops.h"
 #include "engine/io/ini_file.h"
+#include "game/core/damaged_file.h"
+#include "game/core/global_game_state.h"
 #include "game/core/profile_name.h"
 #include "game/core/user_manager.h"
+#include "game/resources/level_date_resource/resource_level_data.h"
 #include "support/services_fixture.h"
+#include "support/undeletable_file.h"
 
 namespace lk::game {
 namespace {
@@ -62,6 +67,14 @@ class ProfilesTest : public test::ServicesTest {
 
     void touch(const std::string& name) const { std::ofstream(path(name)) << "[Settings]\n"; }
 
+    // The copies of the list file set aside as damaged.
+    int list_copies() const {
+        int found = 0;
+        for (const auto& entry : fs::directory_iterator(root_))
+            found += entry.path().filename().string().starts_with("current_user.ini.damaged-");
+        return found;
+    }
+
     // What a fresh manager reads back from the list file.
     std::pair<std::string, Names> reloaded() const {
         UserManager fresh;
@@ -89,7 +102,7 @@ struct Case {
     std::string stale_folder = {};  // a folder, not a profile, holding a file, made before the operation
 };
 
-const std::string kNotAFolder = "用户名不能含有“/”或“\\”，也不能是“.”或“..”";
+const std::string kNotAFolder = "用户名不能含有“/”或“\\”，也不能以“.”开头";
 
 TEST_F(ProfilesTest, AddRenameDelete) {
     const Case cases[] = {
@@ -99,6 +112,7 @@ TEST_F(ProfilesTest, AddRenameDelete) {
         {"add blanks", {}, "", Op::Add, "   ", "", "用户名不能为空", {}, "", {}, "❌ 用户名不能为空"},
         {"add ..", {}, "", Op::Add, "..", "", kNotAFolder, {}, "", {}, "❌ " + kNotAFolder + ": .."},
         {"add .", {}, "", Op::Add, ".", "", kNotAFolder, {}, "", {}, "❌ " + kNotAFolder},
+        {"add .anna", {}, "", Op::Add, " .anna", "", kNotAFolder, {}, "", {}, "❌ " + kNotAFolder + ": .anna"},
         {"add a/b", {}, "", Op::Add, "a/b", "", kNotAFolder, {}, "", {}, "❌ " + kNotAFolder + ": a/b"},
         {"add a\\b", {}, "", Op::Add, "a\\b", "", kNotAFolder, {}, "", {}, "❌ " + kNotAFolder},
         {"add a control character",
@@ -292,6 +306,17 @@ TEST_F(ProfilesTest, AddRenameDelete) {
          {"anna"},
          "❌ 新用户名不能与原用户名相同"},
         {"rename to ..", {"anna"}, "", Op::Rename, "anna", "..", kNotAFolder, {"anna"}, "", {"anna"}, ""},
+        {"rename to .anna",
+         {"anna"},
+         "",
+         Op::Rename,
+         "anna",
+         ".anna",
+         kNotAFolder,
+         {"anna"},
+         "",
+         {"anna"},
+         ""},
         {"rename to a/b", {"anna"}, "", Op::Rename, "anna", "a/b", kNotAFolder, {"anna"}, "", {"anna"}, ""},
         {"rename to a control character",
          {"anna"},
@@ -519,34 +544,47 @@ TEST_F(ProfilesTest, LoadingTheList) {
         std::string current;
         Names list;
         std::string line;
+        bool copied_aside;  // names were left out, which the next save of the list would lose
     };
     const Load cases[] = {
-        {"no file", nullptr, false, "", {}, "⚠️ 用户配置文件不存在"},
+        {"no file", nullptr, false, "", {}, "⚠️ 用户配置文件不存在", false},
         {"both keys",
          "[user]\ncurrent_user = \"b\"\nall_user = [\"a\", \"b\"]\n",
          true,
          "b",
          {"a", "b"},
-         "✅ 成功加载当前用户: b"},
-        {"no all_user", "[user]\ncurrent_user = \"b\"\n", true, "b", {}, "✅ 已加载用户列表: []"},
-        {"no current_user", "[user]\nall_user = [\"a\"]\n", true, "", {"a"}, "✅ 已加载用户列表: [a]"},
+         "✅ 成功加载当前用户: b",
+         false},
+        {"no all_user", "[user]\ncurrent_user = \"b\"\n", true, "b", {}, "✅ 已加载用户列表: []", false},
+        {"no current_user", "[user]\nall_user = [\"a\"]\n", true, "", {"a"}, "✅ 已加载用户列表: [a]", false},
+        {"a name listed twice",
+         "[user]\nall_user = [\"a\", \"a\"]\n",
+         true,
+         "",
+         {"a"},
+         "listed twice",
+         false},
         {"names that break the rule are dropped",
          "[user]\ncurrent_user = \"../x\"\nall_user = [\"..\", \"a/b\", \"ok\", \"ok\", 5, \" pad\", "
-         "\"c\\x01\"]\n",
+         "\"c\\x01\", \".anna\"]\n",
          true,
          "",
          {"ok"},
-         "is no valid profile name"},
+         "is no valid profile name",
+         true},
         {"a list that is no list",
          "[user]\ncurrent_user = \"a\"\nall_user = \"a\"\n",
          true,
          "a",
          {},
-         "is no list"},
+         "is no list",
+         true},
     };
     for (const Load& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(path("current_user.ini"));
+        for (const auto& entry : fs::directory_iterator(root_))
+            fs::remove_all(entry.path());
+        DamagedFile::clear_set_asides_this_run();
         if (c.file)
             std::ofstream(path("current_user.ini")) << c.file;
         log.clear();
@@ -555,7 +593,72 @@ TEST_F(ProfilesTest, LoadingTheList) {
         EXPECT_EQ(users->all_user_name(), c.list);
         EXPECT_TRUE(log.contains(c.line)) << c.line;
         EXPECT_EQ(updates, 0) << "loading the list emits nothing";
+        EXPECT_EQ(list_copies(), c.copied_aside ? 1 : 0);
+        EXPECT_EQ(DamagedFile::set_asides_this_run().size(), c.copied_aside ? 1u : 0u);
+        if (c.copied_aside)
+            EXPECT_TRUE(path_exists(path("current_user.ini"))) << "a copy: the list stays in use";
     }
+}
+
+TEST_F(ProfilesTest, ALongListLoadsInLinearTime) {
+    std::string list = "[user]\ncurrent_user = \"p7\"\nall_user = [";
+    constexpr int kProfiles = 200000;  // about 2.5 MB
+    for (int i = 0; i < kProfiles; ++i)
+        list += (i ? ", \"p" : "\"p") + std::to_string(i) + "\"";
+    list += "]\n";
+    std::ofstream(path("current_user.ini")) << list;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(users->load_current_user());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(users->all_user_name().size(), size_t(kProfiles));
+    EXPECT_EQ(users->curr_user_name(), "p7");
+}
+
+TEST_F(ProfilesTest, EveryAcceptedNameKeepsLevelStatesAndRoundSaves) {
+    for (const std::string name : {"anna", "a.b", "ends.", "玩家一", "-x-", "x y", "~tilde"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(users->add_user(name), "");
+        users->set_current_user(name);
+        ResourceLevelData record;
+        record.set_choose_level(MainScenes::ChooseLevelAdventure, 0, "0003");
+        EXPECT_TRUE(
+            record.update_level_state_data(Global::singleton()->global_game_state(), {{"IsSuccess", true}}));
+        const std::optional<fs::path> save = record.get_save_game_path();
+        ASSERT_TRUE(save.has_value());
+        EXPECT_EQ(save->parent_path(), path(name + "/main_game_saves_data"));
+        EXPECT_TRUE(record.write_save_game_data(ResourceSaveGameMainGame{}));
+        EXPECT_TRUE(path_exists(*save));
+    }
+}
+
+TEST_F(ProfilesTest, DeletingWhatCannotGoWholeKeepsTheProfileListed) {
+    add({"anna", "bob"}, "bob");
+    std::ofstream(path("anna/GlobalSaveGame.json")) << "{}";
+    std::ofstream(path("anna/config.ini")) << "[audio]\n";
+    std::ofstream(path("anna/main_game_saves_data/101_0_0001.json")) << "{}";
+    touch("settingsanna3.cfg");
+    std::string result;
+    {
+        test::UndeletableFile locked(path("anna/config.ini"));
+        if (!locked.ok())
+            GTEST_SKIP() << "no way to make an undeletable file here";
+        result = users->delete_user("anna");
+    }
+    EXPECT_EQ(result, UserManager::kDeleteIncomplete);
+    EXPECT_TRUE(log.has(LogLevel::Error, "config.ini")) << "the failure names what is left";
+    EXPECT_FALSE(log.contains("✅ 成功删除用户")) << "no success is printed";
+    EXPECT_FALSE(path_exists(path("anna/GlobalSaveGame.json"))) << "the rest goes on";
+    EXPECT_FALSE(path_exists(path("anna/main_game_saves_data")));
+    EXPECT_FALSE(path_exists(path("settingsanna3.cfg")));
+    EXPECT_TRUE(path_exists(path("anna/config.ini")));
+    EXPECT_EQ(users->all_user_name(), (Names{"anna", "bob"})) << "listed while anything of it is left";
+    EXPECT_EQ(reloaded().second, (Names{"anna", "bob"}));
+    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(users->add_user("anna"), "用户已存在") << "a new profile never inherits the leftovers";
+
+    EXPECT_EQ(users->delete_user("anna"), "") << "tried again once nothing holds it";
+    EXPECT_FALSE(path_exists(path("anna")));
+    EXPECT_EQ(users->all_user_name(), (Names{"bob"}));
 }
 
 TEST_F(ProfilesTest, ADamagedListFileIsSetAside) {
@@ -565,10 +668,7 @@ TEST_F(ProfilesTest, ADamagedListFileIsSetAside) {
     EXPECT_TRUE(log.has(LogLevel::Error, "current_user.ini"));
     EXPECT_TRUE(log.contains("⚠️ 用户配置文件不存在"));
     EXPECT_FALSE(path_exists(path("current_user.ini")));
-    int aside = 0;
-    for (const auto& entry : fs::directory_iterator(root_))
-        aside += entry.path().filename().string().starts_with("current_user.ini.damaged-");
-    EXPECT_EQ(aside, 1);
+    EXPECT_EQ(list_copies(), 1);
 }
 
 TEST_F(ProfilesTest, SetCurrentUserChecksTheName) {

@@ -11,6 +11,7 @@
 
 #include "engine/io/file_ops.h"
 #include "engine/io/json_io.h"
+#include "game/core/damaged_file.h"
 #include "game/core/global_game_state.h"
 #include "game/core/save_service.h"
 #include "game/core/user_manager.h"
@@ -195,23 +196,114 @@ TEST_F(ProgressTest, ADamagedFileOfAnotherProfileGivesTheDefaults) {
     EXPECT_TRUE(log.has(LogLevel::Error, "GlobalSaveGame.json"));
 }
 
-TEST_F(ProgressTest, EntriesOfAnotherTypeTakeTheirDefaults) {
+TEST_F(ProgressTest, EntriesThatCannotBeKeptAreCopiedAsideBeforeASave) {
+    struct Case {
+        const char* name;
+        std::string file;
+        int64_t coins;  // what the progress holds after loading
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"coins written as text", R"({"coin_value": "lots", "curr_num_new_garden_plant": 4})", 0,
+         "coin_value: expected a number"},
+        {"a list where an object stands", R"({"coin_value": 70, "garden_data": [1]})", 70, "garden_data"},
+        {"a level record that is no object", R"({"coin_value": 70, "curr_all_level_state_data": {"a": 1}})",
+         70, "curr_all_level_state_data: a: a record that is no object"},
+        {"a card that is no object", R"({"coin_value": 70, "selected_cards": [{"plant_type": 3}, 4]})", 70,
+         "selected_cards"},
+        {"plant kinds that are no list", R"({"coin_value": 70, "curr_plant": {"1": 1}})", 70, "curr_plant"},
+        {"a plant number that is no kind", R"({"coin_value": 70, "curr_plant": [1, 9999, "x"]})", 70,
+         "curr_plant"},
+        {"coins beyond the integer range", R"({"coin_value": 1e300})", 0, "coin_value: the number"},
+        {"a key the game does not know", R"({"coin_value": 70, "trophies": [1, 2]})", 70, "trophies"},
+    };
     make_current("anna");
-    write(R"({"coin_value": "lots", "curr_num_new_garden_plant": 2.0, "garden_data": [1],
-              "curr_all_level_state_data": {"a": 1, "b": {"IsSuccess": true}},
-              "selected_cards": [{"plant_type": 3.0}, 4], "curr_plant": [1, "x", 9999, 2.0, 0]})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DamagedFile::clear_set_asides_this_run();
+        write(c.file);
+        saves->load_global_game_data();
+        EXPECT_EQ(state->coin_value(), c.coins) << "what could be read is read";
+        EXPECT_TRUE(log.has(LogLevel::Error, c.problem));
+        const std::vector<fs::path> aside = damaged();
+        ASSERT_EQ(aside.size(), 1u) << "copied aside";
+        EXPECT_EQ(*read_file(aside[0]), c.file);
+        EXPECT_EQ(text(), c.file) << "the file itself stays until the next save";
+        ASSERT_EQ(DamagedFile::set_asides_this_run().size(), 1u) << "the player is told";
+        const DamagedFile::SetAside& told = DamagedFile::set_asides_this_run()[0];
+        EXPECT_EQ(told.file, file());
+        EXPECT_EQ(told.kept_as, aside[0]);
+        EXPECT_NE(told.problem.find(c.problem), std::string::npos) << told.problem;
+
+        ASSERT_TRUE(saves->save_now());
+        EXPECT_EQ(*read_file(aside[0]), c.file) << "the save leaves the copy as it was";
+        EXPECT_EQ(json()["coin_value"], c.coins);
+        fs::remove(aside[0]);
+    }
+}
+
+TEST_F(ProgressTest, WholeNumberFieldsTakeRealsCutToIntegers) {
+    make_current("anna");
+    write(R"({"coin_value": 1234.0, "curr_num_new_garden_plant": 2.9, "curr_plant": [1.0, 2.5],
+              "curr_all_level_state_data": {"b": {"IsSuccess": true}},
+              "selected_cards": [{"plant_type": 3.0}], "garden_data": {"num_bg_page_0": 2.0}})");
     saves->load_global_game_data();
-    EXPECT_EQ(state->coin_value(), 0);
-    EXPECT_EQ(state->curr_num_new_garden_plant, 2) << "a whole real is the integer";
-    EXPECT_EQ(state->garden_data, GlobalGameState::DEFAULT_GARDEN_DATA());
-    EXPECT_EQ(state->curr_all_level_state_data.size(), 1u);
+    EXPECT_EQ(state->coin_value(), 1234);
+    EXPECT_EQ(state->curr_num_new_garden_plant, 2);
+    EXPECT_EQ(state->curr_plant,
+              (std::vector<PlantType>{PlantType::P001PeaShooterSingle, PlantType::P002SunFlower}));
     EXPECT_TRUE(state->level_state("b").is_success);
     ASSERT_EQ(state->selected_cards.size(), 1u);
     EXPECT_EQ(state->selected_cards[0].get_map()->at("plant_type").to_int(), 3);
-    EXPECT_EQ(state->curr_plant,
-              (std::vector<PlantType>{PlantType::P001PeaShooterSingle, PlantType::P002SunFlower}));
-    EXPECT_GE(log.error_count(), 4);
-    EXPECT_TRUE(path_exists(file())) << "a readable file is no damaged file";
+    EXPECT_EQ(log.error_count(), 0);
+    EXPECT_TRUE(damaged().empty()) << "a real where an integer stands is no damage";
+    ASSERT_TRUE(saves->save_now());
+    EXPECT_EQ(json()["coin_value"], 1234) << "the autosave writes the player's coins back, not 0";
+    EXPECT_EQ(json()["curr_num_new_garden_plant"], 2);
+}
+
+TEST_F(ProgressTest, ANumberBeyondADoubleIsADamagedFileAndStartUpGoesOn) {
+    make_current("anna");
+    for (const char* broken : {R"({"coin_value": 1e999})", R"({"garden_data": {"a": [-1e400]}})"}) {
+        SCOPED_TRACE(broken);
+        write(broken);
+        shut_down();
+        DamagedFile::clear_set_asides_this_run();
+        Global& global = boot();  // the start-up reads the current profile's progress
+        EXPECT_EQ(global.global_game_state().coin_value(), 0) << "a new run has only the defaults";
+        EXPECT_TRUE(log.has(LogLevel::Error, "GlobalSaveGame.json"));
+        EXPECT_FALSE(path_exists(file())) << "set aside before anything writes a new file";
+        const std::vector<fs::path> aside = damaged();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(*read_file(aside[0]), broken);
+        ASSERT_EQ(DamagedFile::set_asides_this_run().size(), 1u);
+        EXPECT_EQ(DamagedFile::set_asides_this_run()[0].kept_as, aside[0]);
+        users = global.user_manager();
+        saves = global.save_service();
+        state = &global.global_game_state();
+        fs::remove(aside[0]);
+    }
+}
+
+TEST_F(ProgressTest, ANulByteOrAHugeFileIsADamagedFile) {
+    make_current("anna");
+    write(R"({"coin_value": 300})");
+    saves->load_global_game_data();
+    const std::string with_nul("{\"coin_value\": 5}\0{\"coin_value\": 9}", 34);
+    write(with_nul);
+    saves->load_global_game_data();
+    EXPECT_EQ(state->coin_value(), 300) << "junk after a NUL is no progress";
+    ASSERT_EQ(damaged().size(), 1u);
+    EXPECT_EQ(*read_file(damaged()[0]), with_nul);
+    fs::remove(damaged()[0]);
+
+    write(R"({"coin_value": 5})");
+    fs::resize_file(file(), kMaxDataFileBytes + 1);
+    saves->load_global_game_data();
+    EXPECT_EQ(state->coin_value(), 300);
+    EXPECT_TRUE(log.has(LogLevel::Error, "bigger than"));
+    ASSERT_EQ(damaged().size(), 1u);
+    EXPECT_EQ(fs::file_size(damaged()[0]), kMaxDataFileBytes + 1) << "kept whole";
 }
 
 TEST_F(ProgressTest, TheHandIsSavedWithTheWholeProgress) {

@@ -46,7 +46,7 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/main/MainGame05Stair",      "scenes/main/MainGame06Garage",
     "scenes/fx/doom_shroom_crater",     "scenes/item/game_scenes_item/splash",
     "scenes/item/game_scenes_item/sun", "scenes/item/game_scenes_item/trophy",
-    "scenes/ui/reminder_information",
+    "scenes/ui/reminder_information",   "scenes/character/zombie/zombie_001_norm",
 };
 
 // What is wrong with the library: every listed entry and every registered path must instance, and an

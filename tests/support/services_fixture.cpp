@@ -1,6 +1,7 @@
 #include "support/services_fixture.h"
 
 #include "engine/io/paths.h"
+#include "game/core/damaged_file.h"
 
 namespace lk::test {
 
@@ -10,6 +11,7 @@ void ServicesTest::SetUp() {
     null = &server.use_null_backend();
     server.set_resource_roots({});
     server.reset_buses();
+    game::DamagedFile::clear_set_asides_this_run();
 }
 
 void ServicesTest::TearDown() {

@@ -7,7 +7,7 @@
 
 namespace lk::game {
 
-Variant CoinKindRates::to_variant() const {
+VariantList CoinKindRates::to_list() const {
     VariantList list;
     list.reserve(rates_.size());
     for (double r : rates_)

@@ -20,7 +20,7 @@ class CoinKindRates {
 
     const std::vector<double>& rates() const { return rates_; }
     // The list as it is published: a list of reals.
-    Variant to_variant() const;
+    VariantList to_list() const;
 
     static bool is_valid(const std::vector<double>& rates);
     // Keeps valid rates; otherwise reports them, naming `owner`, and falls back to the defaults.

@@ -23,8 +23,8 @@ void CreateCoinComponent::drop_coin() {
     if (!bus)
         return;
     const Node2D* marker = marker_2d_create_coin ? marker_2d_create_coin.get() : this;
-    bus->push_event(events::kCreateCoin,
-                    VariantList{drop_coin_silver_glod_diamond_rate.to_variant(), marker->global_position()});
+    bus->push_event(events::kCreateCoin, drop_coin_silver_glod_diamond_rate.to_list(),
+                    marker->global_position(), std::nullopt);
 }
 
 }  // namespace lk::game

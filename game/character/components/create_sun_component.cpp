@@ -37,10 +37,8 @@ void CreateSunComponent::_ready() {
     if (!start_in_battle())
         return;
     if (EventBus* bus = EventBus::singleton()) {
-        bus->subscribe(events::kMainGameProgressUpdate,
-                       {this, "_on_main_game_progress_update", [this](const VariantList& args) {
-                            _on_main_game_progress_update(args.empty() ? -1 : int(args[0].to_int(-1)));
-                        }});
+        bus->subscribe(events::kMainGameProgressUpdate, this, "_on_main_game_progress_update",
+                       [this](int progress) { _on_main_game_progress_update(progress); });
     }
 }
 

@@ -25,8 +25,8 @@ void DropItemComponent::drop_coin() {
     const double offset_x = random.randf_range(-kCoinOffsetX, kCoinOffsetX);
     const double offset_y = random.randf_range(target_move_y_range.x, target_move_y_range.y);
     if (EventBus* bus = EventBus::singleton())
-        bus->push_event(events::kCreateCoin, VariantList{drop_coin_silver_glod_diamond_rate.to_variant(),
-                                                         position, Vector2{offset_x, offset_y}});
+        bus->push_event(events::kCreateCoin, drop_coin_silver_glod_diamond_rate.to_list(), position,
+                        Vector2{offset_x, offset_y});
 }
 
 void DropItemComponent::drop_garden_plant() {
@@ -36,8 +36,7 @@ void DropItemComponent::drop_garden_plant() {
         return;
     const Vector2 at = global_position();
     if (EventBus* bus = EventBus::singleton())
-        bus->push_event(events::kCreateGardenPlant,
-                        VariantList{inside_game_area(at.x, at.y - kPresentCorrectY)});
+        bus->push_event(events::kCreateGardenPlant, inside_game_area(at.x, at.y - kPresentCorrectY));
 }
 
 Vector2 DropItemComponent::inside_game_area(double x, double y) {

@@ -193,6 +193,18 @@ void Zombie000Base::character_death_not_disappear() {
         hp->Hp_loss_death(false);
 }
 
+void Zombie000Base::be_bomb(int attack_value, bool) {
+    const bool could_speak = is_can_death_language;
+    is_can_death_language = false;
+    if (HpComponent* hp = hp_component())
+        hp->Hp_loss(attack_value, AttackMode::Penetration, false, false);
+    if (is_death) {
+        queue_free();
+        return;
+    }
+    is_can_death_language = could_speak;
+}
+
 void Zombie000Base::character_death_disappear() {
     is_death = true;
     is_can_death_language = false;

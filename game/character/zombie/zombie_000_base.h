@@ -80,6 +80,7 @@ class Zombie000Base : public Character000Base {
     bool is_mini_zombie = false;
     bool is_big_zombie = false;
     bool is_pot_zombie = false;
+    bool is_seaweed = false;  // a seaweed zombie of the final wave; set before it enters
 
     // Before entering: missing keys keep their defaults.
     void init_zombie(const InitDict& dict);
@@ -118,6 +119,11 @@ class Zombie000Base : public Character000Base {
     void ready_norm() override;
     // After the base: a figure does not walk.
     void ready_show() override;
+    // An explosion: the value lost through every layer without drops or hit sound and without death
+    // words; a zombie it kills frees itself.
+    virtual void be_bomb(int attack_value, bool is_cherry_bomb = false);
+    // A strong wind; only zombies in the sky react.
+    virtual void be_blow_away() {}
     // Every hit point lost without drop; the zombie stays.
     void character_death_not_disappear() override;
     // Dead without death words, 9999999 lost (with drops and sound), freed at the end of the frame.

@@ -72,7 +72,7 @@ void MainGameHome::_on_area_2d_home_area_entered(Area2D* area) {
     if (!zombie->is_death) {
         print_line("僵尸进家");
         if (EventBus* bus = EventBus::singleton())
-            bus->push_event(events::kZombieGoHome, VariantList{Variant(static_cast<const Object*>(zombie))});
+            bus->push_event(events::kZombieGoHome, zombie);
         return;
     }
     if (HpComponent* hp = zombie->hp_component())

@@ -19,9 +19,9 @@ void set_alpha(Node2D& node, double alpha) {
     node.set_modulate(color);
 }
 
-void publish(std::string_view event, Node& card) {
+void publish(const EventKey<Node*>& event, Node& card) {
     if (EventBus* bus = EventBus::singleton())
-        bus->push_event(event, VariantList{Variant(static_cast<const Object*>(&card))});
+        bus->push_event(event, &card);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/io/file_ops.h"
 #include "engine/io/json_io.h"
+#include "game/consts/zombie_wave_tables.h"
 #include "game/core/global_read_data.h"
 #include "game/core/resource_file.h"
 #include "game/resources/record_reader.h"
@@ -25,6 +26,7 @@ constexpr int64_t kIntMax = INT32_MAX;
 constexpr int64_t kCountMax = 1'000'000;
 constexpr double kRealMax = 1.0e9;
 constexpr std::string_view kMaxWaveRule = "must be a multiple of 10 from 10 to 1000000";
+constexpr const char* kNoWavePower = " cannot come in waves (it has no wave power)";
 
 // The record's fields that only the game sets.
 constexpr std::array<std::string_view, 10> kNotSettings = {
@@ -69,8 +71,9 @@ Result<std::optional<PrePlantResource>> read_pre_plant(const Json& json, const s
     PrePlantResource entry;
     R reader(json, where);
     reader.read("plant_type", entry.plant_type, R::plant_kind());
+    // A cell off the lawn is no reason to refuse the level: the entry is skipped (drop_off_lawn_pre_plants).
     reader.read("plant_cell_pos", entry.plant_cell_pos,
-                R::ints<2>(0, kIntMax, "expected (row, column) >= 0"));
+                R::ints<2>(INT32_MIN, kIntMax, "expected (row, column)"));
     reader.read("is_imitater_plant", entry.is_imitater_plant, R::boolean());
     if (!reader.failed() && entry.plant_type == PlantType::Null)
         reader.fail("plant_type", "an entry names the plant to place");
@@ -137,8 +140,7 @@ void read_settings(R& r, Fields& f) {
 
     r.read("zombie_multy_hammer", f.zombie_multy_hammer,
            R::integer(1, kCountMax, "expected a multiplier from 1 to 1000000"));
-    r.read("max_wave_hammer_zombie", f.max_wave_hammer_zombie,
-           R::integer(1, kCountMax, "expected waves from 1 to 1000000"));
+    r.read("max_wave_hammer_zombie", f.max_wave_hammer_zombie, R::integer(10, kCountMax, kMaxWaveRule));
     for (auto [key, field] : {std::pair{"speed_zombie_init", &f.speed_zombie_init},
                               {"speed_zombie_add", &f.speed_zombie_add},
                               {"speed_zombie_max", &f.speed_zombie_max}})
@@ -244,6 +246,29 @@ bool no_weight(const A& plants, const B& zombies) {
     return std::ranges::none_of(plants, positive) && std::ranges::none_of(zombies, positive);
 }
 
+// Leaves out, with a warning, the pre-planted entries whose cell is off the lawn or has a negative
+// number; the rest of the level stands.
+void drop_off_lawn_pre_plants(Fields& f, const std::string& where) {
+    const std::array<int, 2> lawn = LevelDataCodec::lawn_row_col(f.game_sences);
+    const int rows = lawn[0];
+    const int cols = lawn[1];
+    size_t index = 0;
+    std::erase_if(f.all_pre_plant_data, [&](const std::optional<PrePlantResource>& entry) {
+        const size_t i = index++;
+        if (!entry)
+            return false;
+        const auto [row, col] = entry->plant_cell_pos;
+        if (row >= 0 && col >= 0 && row <= rows && col <= cols)
+            return false;
+        print_warning(where + ": all_pre_plant_data[" + std::to_string(i) + "]: plant_cell_pos: (" +
+                      std::to_string(row) + ", " + std::to_string(col) + ") is outside the " +
+                      std::to_string(rows) + " x " + std::to_string(cols) +
+                      " lawn of this battle scene (cells count from 1, 0 is every row or column); the entry "
+                      "is skipped");
+        return true;
+    });
+}
+
 // The rules that tie settings together; run once every key has been read.
 void check_rules(R& r, const Fields& f) {
     const auto [rows, cols] = LevelDataCodec::lawn_row_col(f.game_sences);
@@ -252,16 +277,17 @@ void check_rules(R& r, const Fields& f) {
 
     if (f.max_wave % 10 != 0)
         r.fail("max_wave", kMaxWaveRule);
-
-    for (size_t i = 0; i < f.all_pre_plant_data.size(); ++i) {
-        const std::optional<PrePlantResource>& entry = f.all_pre_plant_data[i];
-        if (entry && (entry->plant_cell_pos[0] > rows || entry->plant_cell_pos[1] > cols)) {
-            r.fail("all_pre_plant_data[" + std::to_string(i) + "]: plant_cell_pos",
-                   "(" + std::to_string(entry->plant_cell_pos[0]) + ", " +
-                       std::to_string(entry->plant_cell_pos[1]) + ") is outside the " + lawn +
-                       " (cells count from 1, 0 is every row or column)");
+    if (f.max_wave_hammer_zombie % 10 != 0)
+        r.fail("max_wave_hammer_zombie", kMaxWaveRule);
+    for (ZombieType kind : f.zombie_refresh_types) {
+        if (!ZombieWaveTables::has_power(kind)) {
+            r.fail("zombie_refresh_types", "kind " + std::to_string(int(kind)) + kNoWavePower);
+            break;
         }
     }
+    if (f.must_be_chosen_zombie != ZombieType::Null && !ZombieWaveTables::has_power(f.must_be_chosen_zombie))
+        r.fail("must_be_chosen_zombie",
+               "kind " + std::to_string(int(f.must_be_chosen_zombie)) + kNoWavePower);
 
     const size_t slots = size_t(f.max_choosed_card_num);
     if (f.pre_choosed_card_list_plant.size() > slots)
@@ -326,6 +352,7 @@ Result<LevelDataFields> LevelDataCodec::from_json(std::string_view text, std::st
         check_rules(reader, fields);
     if (Status status = reader.status(); !status)
         return Error{status.error()};
+    drop_off_lawn_pre_plants(fields, where);
 
     for (std::string_view key : kNotSettings) {
         if (json.contains(key)) {
@@ -339,7 +366,7 @@ Result<LevelDataFields> LevelDataCodec::from_json(std::string_view text, std::st
 }
 
 Result<Ref<ResourceLevelData>> LevelDataCodec::load_file(const std::filesystem::path& path) {
-    Result<std::string> text = read_file(path);
+    Result<std::string> text = read_file(path, kMaxDataFileBytes);
     if (!text)
         return Error{text.error()};
     Result<LevelDataFields> fields = from_json(*text, path.string());

@@ -8,6 +8,7 @@
 // "<file>: <key>: <rule>"; a refused file gives no record, so it never reaches a battle. Unknown keys,
 // and the record's fields that are not settings, are ignored with a warning. Kind numbers that are no
 // kind are refused (with the registry's warning naming the file).
+// Pre-planted entries whose cell is off the lawn (or negative) are left out with a warning.
 #include <array>
 #include <filesystem>
 #include <string_view>

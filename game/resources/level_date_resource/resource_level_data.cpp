@@ -8,6 +8,7 @@
 #include "engine/io/file_ops.h"
 #include "engine/io/paths.h"
 #include "game/core/character_registry.h"
+#include "game/core/damaged_file.h"
 #include "game/core/global.h"
 #include "game/core/global_utils.h"
 #include "game/core/save_service.h"
@@ -291,12 +292,13 @@ void ResourceLevelData::update_data_with_save_game_data() {
         print_line("关卡数据存档不存在：" + path);
         return;
     }
-    Result<std::string> text = read_file(*file);
+    Result<std::string> text = read_file(*file, kMaxDataFileBytes);
     Result<ResourceSaveGameMainGame> save =
         text ? SaveGameCodec::decode(*text, path) : Result<ResourceSaveGameMainGame>(Error{text.error()});
     if (!save) {
-        print_error(save.error());
         print_error("加载的资源类型不对: “" + path + "” 不是 ResourceSaveGameMainGame");
+        // Kept aside, so the next round's save does not replace what the player had reached.
+        DamagedFile::set_aside(*file, save.error());
         return;
     }
     save_game_data_main_game = std::move(*save);
