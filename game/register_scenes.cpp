@@ -4,9 +4,9 @@
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/sun.h"
 #include "game/manager/main_game_scenes.h"
+#include "game/start_menu/menu_scenes.h"
 #include "game/ui/reminder_information.h"
 #include "game/ui/trophy.h"
-#include "game/start_menu/menu_scenes.h"
 
 namespace lk::game {
 

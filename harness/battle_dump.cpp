@@ -6,6 +6,8 @@
 #include "game/character/components/hp_component_zombie.h"
 #include "game/main_game_item/sun.h"
 #include "game/manager/plant_cell_manager.h"
+#include "game/manager/zm_zombie_wave_manager.h"
+#include "game/manager/zombie_manager.h"
 #include "harness/battle_view.h"
 
 namespace lk::harness {
@@ -111,11 +113,11 @@ ordered_json items(const Node2D* container) {
 
 std::string BattleDump::line(const game::MainGameManager& battle, int64_t step, int sun) {
     const game::PlantCellManager* lawn = battle.plant_cell_manager();
-    const game::MainGameSubManager* waves = battle.sub_manager("ZombieManager");
+    const auto* manager = dynamic_cast<const game::ZombieManager*>(battle.sub_manager("ZombieManager"));
     ordered_json dump;
     dump["step"] = step;
     dump["progress"] = int(battle.main_game_progress());
-    dump["wave"] = waves ? waves->get_property("curr_wave").to_int() : 0;
+    dump["wave"] = manager ? manager->zombie_wave_manager().curr_wave() : -1;
     dump["sun"] = sun;
     dump["plants"] = plants(lawn);
     dump["zombies"] = zombies(battle, lawn);

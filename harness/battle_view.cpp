@@ -1,23 +1,17 @@
 #include "harness/battle_view.h"
 
+#include "game/manager/zombie_manager.h"
+
 namespace lk::harness {
-
-namespace {
-
-void collect(const Node& node, std::vector<game::Zombie000Base*>& found) {
-    for (Node* child : node.children()) {
-        if (auto* zombie = dynamic_cast<game::Zombie000Base*>(child))
-            found.push_back(zombie);
-        else
-            collect(*child, found);
-    }
-}
-
-}  // namespace
 
 std::vector<game::Zombie000Base*> BattleView::zombies(const game::MainGameManager& battle) {
     std::vector<game::Zombie000Base*> found;
-    collect(battle, found);
+    if (const auto* manager = dynamic_cast<const game::ZombieManager*>(battle.sub_manager("ZombieManager"))) {
+        for (const WeakRef<game::Zombie000Base>& zombie : manager->all_zombies_1d()) {
+            if (game::Zombie000Base* live = zombie.get())
+                found.push_back(live);
+        }
+    }
     return found;
 }
 

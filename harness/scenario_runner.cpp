@@ -5,8 +5,6 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/core/battle_nodes.h"
-#include "game/core/character_registry.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
@@ -14,9 +12,9 @@
 #include "game/core/tree_pause_manager.h"
 #include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/main_game_scenes.h"
-#include "game/manager/zombie_lanes.h"
+#include "game/manager/plant_cell_manager.h"
+#include "game/manager/zombie_manager.h"
 #include "harness/battle_dump.h"
-#include "harness/battle_view.h"
 #include "harness/scenario_bot.h"
 
 namespace lk::harness {
@@ -215,39 +213,18 @@ void ScenarioRunner::dig(const ScenarioAction& action, game::MainGameManager& ro
     input_.click(input_.screen_point(*cell));
 }
 
-// Through the battle's zombie lanes when it has them; otherwise the kind's scene is made in the lane's
-// row as a battle zombie of that lane.
+// Through the zombie manager's factory, as every battle zombie is made, standing at the lane's
+// spawn height.
 void ScenarioRunner::place_zombie(const ScenarioAction& action, game::MainGameManager& root) {
-    const game::PlantCellManager* lawn = root.plant_cell_manager();
-    auto* rows = root.get_node_as<Node2D>(game::battle_nodes::kZombieRows);
-    auto* row = rows && action.row < rows->child_count() ? dynamic_cast<game::ZombieRow*>(rows->child(action.row))
-                                                         : nullptr;
+    auto* zombies = dynamic_cast<game::ZombieManager*>(root.sub_manager("ZombieManager"));
+    game::ZombieRow* row = zombies ? zombies->zombie_row(action.row) : nullptr;
     if (!row) {
         warn(action, "the battle has no such lane");
         return;
     }
     const Vector2 at{action.x, row->zombie_create_position().global_position().y};
-    if (auto* lanes = dynamic_cast<game::ZombieLanes*>(root.sub_manager("ZombieManager"))) {
-        game::PlantCell* cell = BattleView::cell_under(lawn, action.row, action.x);
-        if (!cell && lawn && !lawn->all_plant_cells().empty()) {
-            const auto& cells = lawn->all_plant_cells()[size_t(action.row)];
-            cell = action.x < cells.front()->global_position().x ? cells.front() : cells.back();
-        }
-        if (!cell || !lanes->create_norm_zombie(action.zombie, action.row, at, *cell))
-            warn(action, "no zombie of kind " + std::to_string(int(action.zombie)) + " was made");
-        return;
-    }
-    const game::ZombieInfoRow* kind = game::CharacterRegistry::find_zombie_row(action.zombie);
-    std::unique_ptr<Node> made = kind ? kind->zombie_scenes.instantiate() : nullptr;
-    auto* zombie = dynamic_cast<game::Zombie000Base*>(made.get());
-    if (!zombie) {
+    if (!zombies->create_norm_zombie(action.zombie, row, {{game::Zombie000Base::E_ZInitAttr::Lane, Variant(action.row)}}, at))
         warn(action, "no zombie of kind " + std::to_string(int(action.zombie)) + " was made");
-        return;
-    }
-    zombie->init_zombie({{game::Zombie000Base::E_ZInitAttr::Lane, Variant(action.row)},
-                         {game::Zombie000Base::E_ZInitAttr::CurrZombieRowType, Variant(int(row->zombie_row_type))}});
-    zombie->set_position(at - row->global_position());
-    row->add_child(std::move(made));
 }
 
 }  // namespace lk::harness

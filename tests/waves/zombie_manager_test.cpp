@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/character/components/hp_component_zombie.h"
-#include "game/core/event_bus.h"
 #include "game/character/character_scene_builder.h"
+#include "game/character/components/hp_component_zombie.h"
 #include "game/core/character_registry.h"
+#include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/sound_manager.h"
 #include "waves/wave_battle_fixture.h"
@@ -127,13 +127,15 @@ TEST_F(ZombieManagerTest, LaneFireBurnsOneLaneAndTheLeaveCheckRemovesZombiesOffT
 }
 
 TEST_F(ZombieManagerTest, TheLaneFireSparesTheBossUnlessItsHeadIsDownWhereverItStands) {
-    const std::string_view boss_scene = CharacterRegistry::find_zombie_row(ZombieType::Z026Zombieboss)->zombie_scenes.path();
+    const std::string_view boss_scene =
+        CharacterRegistry::find_zombie_row(ZombieType::Z026Zombieboss)->zombie_scenes.path();
     CharacterSceneBuilder::register_zombie_scene(std::string(boss_scene), ZombieType::Z026Zombieboss,
                                                  [] { return std::make_unique<BossDouble>(); });
     auto make_boss = [this](int lane) {
         Zombie000Base::InitDict dict{{Zombie000Base::E_ZInitAttr::Lane, Variant(lane)}};
-        return dynamic_cast<BossDouble*>(zombies->create_norm_zombie(
-            ZombieType::Z026Zombieboss, zombies->zombie_row(lane), dict, zombies->lane_spawn_global_position(lane)));
+        return dynamic_cast<BossDouble*>(
+            zombies->create_norm_zombie(ZombieType::Z026Zombieboss, zombies->zombie_row(lane), dict,
+                                        zombies->lane_spawn_global_position(lane)));
     };
     struct Row {
         const char* what;
@@ -154,7 +156,8 @@ TEST_F(ZombieManagerTest, TheLaneFireSparesTheBossUnlessItsHeadIsDownWhereverItS
         Zombie000Base* spared = make_zombie(3);
         zombies->jalapeno_bomb_lane_zombie(r.fire_lane);
         EXPECT_EQ(boss->bombed, r.boss_bombed) << r.what;
-        EXPECT_EQ(in_lane(r.fire_lane), r.boss_lane == r.fire_lane ? 1u : 0u) << r.what << ": the ordinary zombie burns";
+        EXPECT_EQ(in_lane(r.fire_lane), r.boss_lane == r.fire_lane ? 1u : 0u)
+            << r.what << ": the ordinary zombie burns";
         EXPECT_EQ(in_lane(3), 1u) << r.what;
         boss->character_death_disappear();
         spared->character_death_disappear();
@@ -172,8 +175,10 @@ TEST_F(ZombieManagerTest, AFreezeReachesEveryZombieOfTheLanesEvenWhenOneDiesOfIt
     zombies->ice_all_zombie(3.0, 5.0);
     EXPECT_TRUE(weak->is_death);
     for (const Zombie000Base* zombie : {second, third})
-        EXPECT_EQ(zombie->influence_speed_factor(Character000Base::E_Influence_Speed_Factor::IceFreezeSpeed), 0.0);
-    EXPECT_FALSE(hypnotised->influence_speed_factor(Character000Base::E_Influence_Speed_Factor::IceFreezeSpeed));
+        EXPECT_EQ(zombie->influence_speed_factor(Character000Base::E_Influence_Speed_Factor::IceFreezeSpeed),
+                  0.0);
+    EXPECT_FALSE(
+        hypnotised->influence_speed_factor(Character000Base::E_Influence_Speed_Factor::IceFreezeSpeed));
     EXPECT_EQ(in_lane(1), 2u);
 }
 
