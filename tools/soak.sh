@@ -5,11 +5,12 @@
 # tools/soak_known_gaps.txt does not list (the errors of parts the game does not have yet).
 #
 #   tools/soak.sh [END_STEP]        ./test.sh runs it short (10800 steps, three minutes of game time)
+#   SOAK_PROGRAM=build/release/lawnkeeper tools/soak.sh    the same with another build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 end_step=${1:-216000}
-program=build/asan/lawnkeeper
+program=${SOAK_PROGRAM:-build/asan/lawnkeeper}  # another build with SOAK_PROGRAM=path
 if [ ! -x "$program" ]; then
   cmake --preset asan >/dev/null
   cmake --build --preset asan -j4 --target lawnkeeper

@@ -3,13 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/anim/animation_player.h"
 #include "engine/audio/audio_server.h"
 #include "engine/io/paths.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/gui.h"
 #include "game/character/character_scene_builder.h"
-#include "game/character/zombie/zombie_000_base.h"
 #include "game/core/services.h"
 #include "game/register_scenes.h"
 #include "harness/scenario_reader.h"
@@ -20,22 +18,6 @@
 namespace lk::harness::test {
 
 namespace {
-
-// The normal zombie's kind class is not built yet: this stand-in walks its shipped walk cycle, again
-// each time it ends, as the kind's animation does.
-class WalkingZombie : public game::Zombie000Base {
-  public:
-    WalkingZombie() : Zombie000Base("ZombieNorm", game::ZombieType::Z001Norm) {}
-
-    void ready_norm() override {
-        Zombie000Base::ready_norm();
-        auto* player = get_node_as<AnimationPlayer>("AnimationPlayer");
-        if (!player)
-            return;
-        player->animation_finished.connect(player, [player](const std::string& name) { player->play(name); });
-        player->play("walk");
-    }
-};
 
 // The pea shooter's kind class is not built yet: the shared plant double stands in, taking its cell's
 // row as its lane as a battle plant does, and carrying an "AttackComponent" (that shoots nothing) as
@@ -59,11 +41,6 @@ void register_kinds() {
     if (!library.has(plant))
         game::CharacterSceneBuilder::register_plant_scene(plant, game::PlantType::P001PeaShooterSingle,
                                                           [] { return std::make_unique<LanePlant>(); });
-    const std::string zombie = "scenes/character/zombie/zombie_001_norm";
-    if (!library.has(zombie)) {
-        game::CharacterSceneBuilder::register_zombie_scene(zombie, game::ZombieType::Z001Norm,
-                                                           [] { return std::make_unique<WalkingZombie>(); });
-    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // Scenario runs in the test program: each run gets a fresh tree with the game's services on a temporary
-// data folder, the game's battle scenes, a GUI as the window has, and the kinds the tests plant and
-// place: the pea shooter's scene is the shared plant-character double, the normal zombie's the zombie
-// base built from its shipped entry. A run's standard output comes back as text and as parsed lines.
+// data folder, the game's scenes (the normal zombie's kind among them), a GUI as the window has, and a
+// stand-in for the pea shooter, whose kind class is not built yet. A run's standard output comes back
+// as text and as parsed lines.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
