@@ -213,7 +213,7 @@ TEST(LevelRecord, BrokenRulesRefuseTheFileNamingKeyAndRule) {
         {R"({"weight_res_fiexd": 1.01})", "f.json: weight_res_fiexd: expected a chance from 0 to 1"},
         {R"({"weight_res_fiexd": -0.1})", "f.json: weight_res_fiexd: expected a chance from 0 to 1"},
         {R"({"all_pre_plant_data": [{"plant_type": 1, "plant_cell_pos": [1, 2.5]}]})",
-         "f.json: all_pre_plant_data[0]: plant_cell_pos[1]: expected (row, column)"},
+         "f.json: all_pre_plant_data[0]: plant_cell_pos[1]: expected an integer"},
         {R"({"start_sun": 1e999})", "f.json: number overflow"},
         {std::string_view("{\"start_sun\": 50}\0junk", 21), "f.json: a NUL byte at line 1"},
         {R"({"all_pre_plant_data": [{"plant_cell_pos": [1, 1]}]})",

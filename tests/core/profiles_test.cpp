@@ -595,8 +595,9 @@ TEST_F(ProfilesTest, LoadingTheList) {
         EXPECT_EQ(updates, 0) << "loading the list emits nothing";
         EXPECT_EQ(list_copies(), c.copied_aside ? 1 : 0);
         EXPECT_EQ(DamagedFile::set_asides_this_run().size(), c.copied_aside ? 1u : 0u);
-        if (c.copied_aside)
+        if (c.copied_aside) {
             EXPECT_TRUE(path_exists(path("current_user.ini"))) << "a copy: the list stays in use";
+        }
     }
 }
 
