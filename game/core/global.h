@@ -4,7 +4,9 @@
 // run-time values that screens and the running battle hand to each other. None of these is saved.
 //
 // Start-up (start_services, services.h): the children start first (GlobalReadData builds its kind lists),
-// then Global loads the profile list and, when a profile is current, its progress and its settings,
+// then Global removes the temporary files that killed saves left in the data folder (and in the profile
+// and round-save folders), loads the profile list and, when a profile is current, its progress and its
+// settings,
 // and last starts the 60 s autosave, whether or not a profile is current. Without profile services
 // (a build or test that has none) nothing is loaded and no autosave runs.
 //

@@ -141,14 +141,13 @@ Task CardManager::card_slot_update_main_game() {
         case E_CardMode::Norm:
         case E_CardMode::Coin:
         case E_CardMode::MultiPlayer: {
-            Node* bank = card_mode_ == E_CardMode::Coin ? card_slot_coin() : card_slot_norm();
-            Node* battle = card_mode_ == E_CardMode::Coin ? card_slot_battle_coin() : card_slot_battle();
             if (!is_norm_appeared_) {
-                co_await move_and_wait(bank, &SeedBank::move_card_slot_battle, true);
+                co_await move_and_wait(card_mode_ == E_CardMode::Coin ? card_slot_coin() : card_slot_norm(),
+                                       &SeedBank::move_card_slot_battle, true);
                 co_await move_and_wait(zombie_card_slot_norm(), &SeedBank::move_card_slot_battle, true);
             }
-            // The banks may have gone with the battle while they moved.
-            battle = card_mode_ == E_CardMode::Coin ? card_slot_battle_coin() : card_slot_battle();
+            // Taken after the moves: the banks may have gone with the battle meanwhile.
+            Node* battle = card_mode_ == E_CardMode::Coin ? card_slot_battle_coin() : card_slot_battle();
             move_into_battle(battle);
             if (BattleSeedBank* plants = battle_bank(battle))
                 plants->main_game_refresh_card();

@@ -78,8 +78,9 @@ void ZombieManager::event_bus_subscribe() {
     EventBus* bus = EventBus::singleton();
     if (!bus)
         return;
-    bus->subscribe(events::kIceAllZombie, this, "ice_all_zombie",
-                   [this](double freeze, double slow) { ice_all_zombie(freeze, slow); });
+    bus->subscribe(
+        events::kIceAllZombie, this, "ice_all_zombie",
+        [this](double time_ice, double time_decelerate) { ice_all_zombie(time_ice, time_decelerate); });
     bus->subscribe(events::kJalapenoBombItemLane, this, "jalapeno_bomb_item_lane",
                    [this](int lane) { jalapeno_bomb_item_lane(lane); });
     bus->subscribe(events::kJalapenoBombLaneZombie, this, "jalapeno_bomb_lane_zombie",

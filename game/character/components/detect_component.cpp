@@ -93,17 +93,32 @@ void DetectComponent::register_ray(Area2D& area) {
     ray_area_direction_.push_back({std::cos(area.rotation()), std::sin(area.rotation())});
 }
 
-void DetectComponent::_process(double /*delta*/) {
-    if (need_judge_ && is_enabling()) {
+void DetectComponent::mark_need_judge() {
+    need_judge_ = true;
+    if (judge_queued_ || !is_inside_tree())
+        return;
+    judge_queued_ = true;
+    call_deferred([this] {
+        judge_queued_ = false;
+        judge_if_needed();
+    });
+}
+
+void DetectComponent::judge_if_needed() {
+    if (need_judge_ && is_enabling() && can_process()) {
         need_judge_ = false;
         judge_is_have_enemy();
     }
 }
 
+void DetectComponent::_process(double /*delta*/) {
+    judge_if_needed();
+}
+
 void DetectComponent::enable_component(E_IsEnableFactor factor) {
     ComponentNormBase::enable_component(factor);
     if (is_enabling())
-        need_judge_ = true;
+        mark_need_judge();
 }
 
 void DetectComponent::disable_component(E_IsEnableFactor factor) {
@@ -125,12 +140,12 @@ void DetectComponent::_on_area_entered(Area2D* area) {
     if (auto* character = dynamic_cast<Character000Base*>(candidate); character && is_other_lane(*character))
         return;
     watch_candidate(*candidate);
-    need_judge_ = true;
+    mark_need_judge();
 }
 
 void DetectComponent::_on_area_exited(Area2D* /*area*/) {
     forget_items_out_of_rays();
-    need_judge_ = true;
+    mark_need_judge();
 }
 
 void DetectComponent::watch_candidate(Object& candidate) {
@@ -139,16 +154,16 @@ void DetectComponent::watch_candidate(Object& candidate) {
     if ((!lawn_plant && !zombie) || !add_once(watched_candidates_, candidate))
         return;
     if (lawn_plant)
-        lawn_plant->signal_ladder_update().connect(this, [this] { need_judge_ = true; });
+        lawn_plant->signal_ladder_update().connect(this, [this] { mark_need_judge(); });
     if (zombie) {
-        zombie->signal_status_update.connect(this, [this] { need_judge_ = true; });
-        zombie->signal_lane_update.connect(this, [this] { need_judge_ = true; });
+        zombie->signal_status_update.connect(this, [this] { mark_need_judge(); });
+        zombie->signal_lane_update.connect(this, [this] { mark_need_judge(); });
     }
 }
 
 void DetectComponent::watch_death(Character000Base& enemy) {
     if (add_once(watched_deaths_, enemy))
-        enemy.signal_character_death.connect(this, [this] { need_judge_ = true; });
+        enemy.signal_character_death.connect(this, [this] { mark_need_judge(); });
 }
 
 void DetectComponent::remember_item(MainGameItemBase& item) {
