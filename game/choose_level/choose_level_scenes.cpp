@@ -6,7 +6,6 @@
 #include "engine/ui/grid_container.h"
 #include "engine/ui/texture_rect.h"
 #include "game/choose_level/custom_choose_level.h"
-#include "game/core/global.h"
 #include "game/resources/level_date_resource/level_data_codec.h"
 #include "game/ui/start_menu/menu_look.h"
 
@@ -122,9 +121,7 @@ std::unique_ptr<Node> ChooseLevelScenes::build_custom() {
 }
 
 void ChooseLevelScenes::register_scenes(SceneLibrary& library) {
-    const Global* global = Global::singleton();
-    LK_FAIL_COND(!global, "level-choice screens are registered with the services running");
-    const MainSceneRegistry& screens = global->main_scene_registry();
+    const MainSceneRegistry screens;
     for (const CataloguedScreen& entry : kCatalogued) {
         if (const std::string* path = screens.get_main_scene(entry.scene); path && !library.has(*path))
             library.register_scene(*path, [name = entry.catalogue] { return build(name); });

@@ -1,7 +1,7 @@
 #pragma once
 // MenuScenes: registers the screens around the battle under their MainScenesMap paths: the start menu
-// (StartMenuScene) and the level-choice screens (ChooseLevelScenes). Needs the services running; a path
-// that already has a builder keeps it.
+// (StartMenuScene) and the level-choice screens (ChooseLevelScenes), at the registry's default paths; a
+// path that already has a builder keeps it.
 #include "engine/scene/scene_library.h"
 
 namespace lk::game {

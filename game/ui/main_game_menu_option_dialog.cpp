@@ -45,6 +45,7 @@ double volume_of(SoundManager::Bus bus) {
 
 MainGameMenuOptionDialog::MainGameMenuOptionDialog(CanvasLayerConsole& console, Node& almanac_layer)
     : ModalFrame("MainGameMenuOptionDialog", kPanelSize), console_(&console), almanac_layer_(&almanac_layer) {
+    // Escape opens and closes the menu from anywhere in the battle.
     set_process_unhandled_input(true);
     auto* title = panel().make_child<Label>("Title");
     UiLook::dress_title(*title, 26);

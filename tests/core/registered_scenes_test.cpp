@@ -41,12 +41,25 @@ std::vector<Entry> registry_entries() {
 // The registry entries the game builds so far. An entry that gains a builder is listed here, so that
 // losing it again fails this test rather than a player's battle.
 const std::set<std::string, std::less<>> kBuilt = {
-    "scenes/main/MainGame01Front",      "scenes/main/MainGame02Back",
-    "scenes/main/MainGame03Roof",       "scenes/main/MainGame04Cellar",
-    "scenes/main/MainGame05Stair",      "scenes/main/MainGame06Garage",
-    "scenes/fx/doom_shroom_crater",     "scenes/item/game_scenes_item/splash",
-    "scenes/item/game_scenes_item/sun", "scenes/item/game_scenes_item/trophy",
-    "scenes/ui/reminder_information",   "scenes/character/zombie/zombie_001_norm",
+    "scenes/main/MainGame01Front",
+    "scenes/main/MainGame02Back",
+    "scenes/main/MainGame03Roof",
+    "scenes/main/MainGame04Cellar",
+    "scenes/main/MainGame05Stair",
+    "scenes/main/MainGame06Garage",
+    "scenes/fx/doom_shroom_crater",
+    "scenes/item/game_scenes_item/splash",
+    "scenes/item/game_scenes_item/sun",
+    "scenes/item/game_scenes_item/trophy",
+    "scenes/ui/reminder_information",
+    "scenes/character/zombie/zombie_001_norm",
+    "scenes/main/01StartMenu",
+    "scenes/main/02AdventureChooesLevel",
+    "scenes/main/03MiniGameChooesLevel",
+    "scenes/main/04PuzzleChooesLevel",
+    "scenes/main/05SurvivalChooesLevel",
+    "scenes/main/06CustomChooesLevel",
+    "scenes/main/13ChallengeChooesLevel",
 };
 
 // What is wrong with the library: every listed entry and every registered path must instance, and an
