@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds the release and the sanitizer builds, and runs every test suite in
-# both, then the benchmarks in a short mode. Exits non-zero on the first failure.
+# Sets up what is missing, builds the release (GCC) and the sanitizer (Clang) builds, and runs every
+# test suite in both; the sanitizer build's tests include each fuzz target for a short fixed time (label
+# fuzz). Then the benchmarks in a short mode. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,6 +16,9 @@ for preset in release asan; do
   echo "== $preset: tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== soak: the bot plays every shipped level in the sanitizer build"
+tools/soak.sh 10800
 
 echo "== benchmarks (short mode)"
 for bench in build/release/bench/*_bench; do

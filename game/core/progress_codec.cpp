@@ -1,7 +1,9 @@
 #include "game/core/progress_codec.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -117,9 +119,9 @@ json ProgressCodec::encode(const GlobalGameState& state) {
 std::vector<std::string> ProgressCodec::decode(const json& object, std::string_view source,
                                                GlobalGameState& state) {
     Problems problems(source);
-    for (const auto& [key, value] : object.items()) {
-        if (std::find(kKeys.begin(), kKeys.end(), key) == kKeys.end())
-            problems.add(key, "an entry the game does not know would not be saved again");
+    for (const auto& item : object.items()) {
+        if (std::find(kKeys.begin(), kKeys.end(), item.key()) == kKeys.end())
+            problems.add(item.key(), "an entry the game does not know would not be saved again");
     }
     state.set_coin_value(read_count(object, "coin_value", GlobalGameState::DEFAULT_COIN_VALUE, problems));
     state.curr_num_new_garden_plant = read_count(

@@ -10,7 +10,7 @@ Result<std::string> read_resource_text(std::string_view name) {
     Result<std::filesystem::path> path = resolve_resource(name);
     if (!path)
         return Error{path.error()};
-    return read_file(*path);
+    return read_file(*path, kMaxDataFileBytes);
 }
 
 Result<nlohmann::json> read_resource_json(std::string_view name) {

@@ -14,6 +14,7 @@
 #include "engine/io/json_io.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
+#include "support/time_budget.h"
 #include "support/undeletable_file.h"
 
 namespace lk {
@@ -22,10 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
-
-// Far above what linear work on these inputs takes even under the sanitizers, far below the minutes the
-// quadratic paths took.
-constexpr auto kLinearBudget = std::chrono::seconds(5);
 
 class DataFilesTest : public test::TempFolderTest {};
 
@@ -63,7 +60,7 @@ TEST_F(DataFilesTest, JsonLoadsInLinearTime) {
     many += "]";
     const auto start = Clock::now();
     Result<json> parsed = parse_json(many, "many.json");
-    EXPECT_LT(Clock::now() - start, kLinearBudget);
+    EXPECT_LT(Clock::now() - start, test::kLinearTimeBudget);
     ASSERT_TRUE(parsed.ok()) << parsed.error();
     EXPECT_EQ(parsed->size(), 200000u);
 }
@@ -96,7 +93,7 @@ TEST_F(DataFilesTest, IniLoadsInLinearTime) {
     const auto start = Clock::now();
     IniFile ini;
     const Status parsed = ini.parse(text);
-    EXPECT_LT(Clock::now() - start, kLinearBudget);
+    EXPECT_LT(Clock::now() - start, test::kLinearTimeBudget);
     ASSERT_TRUE(parsed.ok()) << parsed.error();
     EXPECT_EQ(ini.section_keys("user").size(), 100000u);
     EXPECT_EQ(ini.get_value("user", "key99999").to_int(), 99999);

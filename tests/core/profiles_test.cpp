@@ -16,6 +16,7 @@
 #include "game/core/user_manager.h"
 #include "game/resources/level_date_resource/resource_level_data.h"
 #include "support/services_fixture.h"
+#include "support/time_budget.h"
 #include "support/undeletable_file.h"
 
 namespace lk::game {
@@ -610,7 +611,7 @@ TEST_F(ProfilesTest, ALongListLoadsInLinearTime) {
     std::ofstream(path("current_user.ini")) << list;
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(users->load_current_user());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, test::kLinearTimeBudget);
     EXPECT_EQ(users->all_user_name().size(), size_t(kProfiles));
     EXPECT_EQ(users->curr_user_name(), "p7");
 }

@@ -1,6 +1,8 @@
 // Profile progress: its defaults, the progress file's round trip and form, damaged and odd files, the
 // chosen hand, the autosave, and start-up loading the current profile.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -427,6 +429,51 @@ TEST_F(ProgressTest, LevelRecordWritesTheLevelStateTableAndSavesAtOnce) {
     const auto save = record.get_save_game_path();
     ASSERT_TRUE(save.has_value());
     EXPECT_EQ(save->parent_path(), path("anna/main_game_saves_data"));
+}
+
+}  // namespace
+}  // namespace lk::game
+
+namespace lk::game {
+namespace {
+
+// A pid that no process has: a child that has already exited and been reaped.
+pid_t gone_pid() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(ProgressTest, StartUpRemovesTheTemporaryFilesOfInterruptedSaves) {
+    make_current("anna");
+    ASSERT_TRUE(saves->save_now());
+    const std::string dead = std::to_string(gone_pid());
+    const std::string alive = std::to_string(getpid());
+    struct Leftover {
+        std::string file;
+        bool removed;
+    };
+    const Leftover leftovers[] = {
+        {".current_user.ini.tmp-" + dead + "-0", true},
+        {"anna/.GlobalSaveGame.json.tmp-" + dead + "-12", true},
+        {"anna/main_game_saves_data/.101_0_0001.json.tmp-" + dead + "-3", true},
+        {"anna/.config.ini.tmp-" + alive + "-1", false},  // a running copy of the game is writing it
+        {"anna/.notes.tmp-" + dead, false},               // not a name the saves use
+        {"anna/.x.tmp-" + dead + "-1a", false},
+        {"anna/GlobalSaveGame.json.tmp-" + dead + "-1", false},
+    };
+    for (const Leftover& leftover : leftovers)
+        std::ofstream(path(leftover.file)) << "half a save";
+    fs::create_directory(path(".folder.tmp-" + dead + "-1"));  // only plain files are the saves'
+    shut_down();
+    boot();
+    for (const Leftover& leftover : leftovers)
+        EXPECT_EQ(path_exists(path(leftover.file)), !leftover.removed) << leftover.file;
+    EXPECT_TRUE(fs::is_directory(path(".folder.tmp-" + dead + "-1")));
+    EXPECT_TRUE(log.contains("removed 3 temporary files of interrupted saves"));
+    EXPECT_TRUE(path_exists(file())) << "the saves themselves stay";
 }
 
 }  // namespace
