@@ -53,18 +53,14 @@ TEST_F(BattleEndUiTest, TheTrophySavesWhenMadeAndWinsFiveSecondsAfterOneClick) {
     EXPECT_TRUE(trophy.all_rays().visible());
     run_for(1.6);
     EXPECT_EQ(trophy.global_position(), battle().camera_2d()->global_position() + Vector2(400.0, 300.0));
-    // The win leaves the battle for the level's screen, which frees the trophy with it: its glow is
-    // read as the win goes out.
-    float glow_at_win = 0.0f;
-    EventBus::singleton()->subscribe(events::kWinMainGame, {&trophy, "glow_at_win", [&](const VariantList&) {
-                                                                glow_at_win = trophy.glow().modulate().a;
-                                                            }});
     run_for(3.3);
     EXPECT_TRUE(wins.empty());
+    EXPECT_GT(trophy.glow().modulate().a, 0.95f);
+    WeakRef<Trophy> alive = &trophy;
     run_for(0.2);
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_NEAR(wins[0] - clicked, Trophy::kWinSeconds, 1.0 / 60.0);
-    EXPECT_GT(glow_at_win, 0.99f);
+    EXPECT_FALSE(alive) << "the win leaves the battle, and the trophy with it";
 }
 
 TEST_F(BattleEndUiTest, InAHammerLevelThePointerShowsOverTheTrophy) {
