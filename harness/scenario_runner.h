@@ -61,6 +61,7 @@ class ScenarioRunner {
     std::unique_ptr<ScenarioBot> bot_;
     uint64_t first_step_ = 0;
     Result result_ = Result::Running;
+    int64_t result_step_ = -1;
 };
 
 }  // namespace lk::harness
