@@ -95,7 +95,9 @@ class MenusTest : public lk::test::ServicesTest {
             for (int x = 5; x < 800; x += 25)
                 colours.push_back(out.argb(x, y));
         std::ranges::sort(colours);
-        return size_t(std::ranges::unique(colours).begin() - colours.begin());
+        // std::unique rather than the ranges form, whose subrange result Clang 14 cannot use with
+        // libstdc++ 12.
+        return size_t(std::unique(colours.begin(), colours.end()) - colours.begin());
     }
 
     Gui gui{tree};
