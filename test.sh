@@ -17,6 +17,9 @@ for preset in release asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 
+echo "== soak: the bot plays every shipped level in the sanitizer build"
+tools/soak.sh 10800
+
 echo "== benchmarks (short mode)"
 for bench in build/release/bench/*_bench; do
   "$bench" --benchmark_min_time=0.02

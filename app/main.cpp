@@ -2,6 +2,8 @@
 // tree in a window or, with --headless, with no window and no sound device as fast as it can.
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@
 #include "game/register_scenes.h"
 #include "game/resources/level_date_resource/level_check.h"
 #include "game/ui/damaged_files_notice.h"
+#include "harness/run_request.h"
+#include "harness/scenario_runner.h"
 
 namespace {
 
@@ -74,7 +78,8 @@ int main(int argc, char** argv) {
         level_file = std::string(*(at + 1));
         args.erase(at, at + 2);
     }
-    lk::Result<lk::AppOptions> parsed = lk::AppOptions::parse(args);
+    lk::Result<lk::harness::RunRequest> request = lk::harness::RunRequest::take(args);
+    lk::Result<lk::AppOptions> parsed = request ? lk::AppOptions::parse(args) : lk::Error{request.error()};
     if (!parsed) {
         lk::print_error(parsed.error());
         std::fputs(lk::AppOptions::usage().c_str(), stderr);
@@ -83,6 +88,7 @@ int main(int argc, char** argv) {
     lk::AppOptions options = std::move(*parsed);
     if (options.help) {
         std::fputs(lk::AppOptions::usage().c_str(), stdout);
+        std::fputs(lk::harness::RunRequest::usage().c_str(), stdout);
         return 0;
     }
     if (options.version) {
@@ -91,6 +97,16 @@ int main(int argc, char** argv) {
     }
     if (options.check_levels)
         return lk::game::check_level_files(*options.check_levels);
+    // A scenario is read whole before anything runs; a refused one ends the program with 2.
+    std::optional<lk::harness::Scenario> scenario;
+    if (request->wanted()) {
+        lk::Result<lk::harness::Scenario> read = request->scenario(options, level_file);
+        if (!read) {
+            lk::print_error(read.error());
+            return 2;
+        }
+        scenario = std::move(*read);
+    }
     if (!options.screenshot.empty() && !options.frames)
         options.frames = 1;
     lk::AppOptions::set_current(options);
@@ -113,16 +129,17 @@ int main(int argc, char** argv) {
     } close_sound;
     lk::SceneTree tree;
     lk::Gui gui(tree);
-    const std::string started = lk::game::DamagedFileScan::stamp_now();
     lk::game::start_services(tree);
     lk::register_test_screen(lk::SceneLibrary::singleton());
     lk::game::register_scenes(lk::SceneLibrary::singleton());
+    if (scenario)
+        return lk::harness::ScenarioRunner(tree, *scenario, std::cout, request->bot).run();
     const std::string screen =
         level_file.empty() ? first_screen(options) : lk::game::MainGameScenes::open_level_file(level_file);
     if (screen.empty())
         return 2;
     tree.change_scene(screen);
-    lk::game::DamagedFilesNotice::show_if_any(tree, lk::game::DamagedFileScan::since(started));
+    lk::game::DamagedFilesNotice::show_if_any(tree);
     lk::DisplayState::singleton().set_fullscreen(options.fullscreen);
 
     int64_t frame = 0;

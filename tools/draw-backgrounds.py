@@ -590,7 +590,18 @@ def front(night):
     street(s, look, rnd, night=night)
     lamp_post(s, look, 1050, 40, 170, night)
     front_house(s, look, rnd, night)
+    if night:
+        fireflies(s, rnd, 12)
     return s
+
+
+def fireflies(s, rnd, n):
+    """Fireflies over the night lawn: a warm glow with a bright core, one unit glow stretched into place."""
+    glow = s.radial("firefly", 0, 0, 1, [(0, "#FFF3A0", 0.7), (0.3, "#FFE066", 0.3), (1, "#FFE066", 0)])
+    for _ in range(n):
+        x, y, r = rnd.uniform(300, 960), rnd.uniform(100, 560), rnd.uniform(7, 11)
+        s.circle(0, 0, 1, glow, transform="matrix(%s 0 0 %s %s %s)" % (fmt(r), fmt(r), fmt(x), fmt(y)))
+        s.circle(x, y, 1.4, "#FFFBD6", batch="firefly_cores")
 
 
 
@@ -757,6 +768,16 @@ def back_yard(night):
         x, y = rnd.uniform(990, POOL_END - 90), rnd.uniform(POOL_TOP + 14, POOL_BOTTOM - 14)
         s.path("M%s %sq6 -4 12 0t12 0" % (fmt(x), fmt(y)), stroke="#FFFFFF", stroke_width=2, stroke_linecap="round",
                opacity=0.6)
+    # A float ring drifting on the far water.
+    s.outline("M1010 %sa26 16 0 1 0 52 0a26 16 0 1 0 -52 0ZM1024 %sa12 7 0 1 1 24 0a12 7 0 1 1 -24 0Z" % (
+        fmt(POOL_TOP + 60), fmt(POOL_TOP + 60)), look("petal_red"), 2, stroke=look(INK), fill_rule="evenodd")
+    for a0, a1 in ((200, 250), (290, 340), (20, 70), (110, 160)):
+        xa, ya = 1036 + 19 * math.cos(math.radians(a0)), POOL_TOP + 60 + 11.5 * math.sin(math.radians(a0))
+        xb, yb = 1036 + 19 * math.cos(math.radians(a1)), POOL_TOP + 60 + 11.5 * math.sin(math.radians(a1))
+        s.path("M%s %sA19 11.5 0 0 1 %s %s" % tuple(fmt(v) for v in (xa, ya, xb, yb)), stroke=look("#FFFDF5"),
+               stroke_width=8)
+    s.path("M1016 %sa22 12 0 0 1 20 -10" % fmt(POOL_TOP + 56), stroke="#FFFFFF", stroke_width=2, opacity=0.7,
+           stroke_linecap="round")
     # A ladder at the far end.
     for dx in (0, 26):
         s.outline("M%s %sL%s %sQ%s %s %s %s" % tuple(fmt(float(v)) for v in (
@@ -843,8 +864,9 @@ def roof(night, moon_night=False):
         s.rect(x + 20, top + 60, 14, 16, look("#FFE9A8") if night else shade(far, 0.3))
     tree_line(s, look, rnd, 990, 1400, 560, 50, "#6E9E74" if not night else "#2F4F4A", "town_trees")
     # The roof: courses of shingles following the slope, two reds alternating, a joint every 24 px.
-    tile = look("#B25B44")
-    tile2 = look("#A14F3B")
+    # Red clay by day; the moon night's roof is slate, which the moonlight turns blue-grey.
+    tile = look("#7D8898" if moon_night else "#B25B44")
+    tile2 = look("#6E7888" if moon_night else "#A14F3B")
     dark = shade(tile, -0.5)
     ridge = 62
     x_end = 1000
@@ -898,6 +920,18 @@ def roof(night, moon_night=False):
     s.outline("M" + pts(cap[:1]) + "L" + pts(cap[1:]), "none", 12, stroke=look(INK))
     s.path("M" + pts(cap[:1]) + "L" + pts(cap[1:]), stroke=shade(tile, -0.2), stroke_width=8)
     s.path("M" + pts(cap[:1]) + "L" + pts(cap[1:]), stroke=shade(tile, 0.3), stroke_width=2, transform="translate(0 -2)")
+    # Moss in the shade of the tabs, a vent pipe and an aerial on the ridge.
+    for _ in range(14):
+        mx, my = rnd.uniform(600, 990), rnd.uniform(ridge + 40, 590)
+        s.ellipse(mx, my, rnd.uniform(8, 16), rnd.uniform(3, 5), look("#6F8F3A"), opacity=0.55, batch="moss")
+        s.ellipse(mx - 3, my - 1.5, 5, 2, look("#A3C25A"), opacity=0.5, batch="moss")
+    s.outline(poly([(700, ridge - 34), (712, ridge - 34), (712, ridge + 2), (700, ridge + 2)]), look("metal"), 2,
+              stroke=look(INK))
+    s.outline(poly([(694, ridge - 40), (718, ridge - 40), (716, ridge - 32), (696, ridge - 32)]), look("metal_dark"), 2,
+              stroke=look(INK))
+    s.line(703, ridge - 30, 703, ridge - 2, look("metal_light"), 2)
+    s.outline("M900 %sL900 %sM884 %sL916 %sM888 %sL912 %s" % tuple(fmt(float(v)) for v in (
+        ridge, ridge - 52, ridge - 44, ridge - 44, ridge - 34, ridge - 34)), "none", 3, stroke=look("metal_dark"))
     # Chimney on the upper roof at the house end.
     brick = look("#B5654A")
     s.outline(poly([(120, 0), (200, 0), (200, 120), (120, 120)]), brick, 2.5, stroke=look(INK))

@@ -10,4 +10,14 @@ SignalCore::~SignalCore() {
         l->signal_gone();
 }
 
+void SignalCore::cancel_listeners() {
+    if (listeners_.empty())
+        return;
+    auto listeners = std::move(listeners_);
+    listeners_.clear();
+    for (auto* l : listeners)
+        l->signal_gone();
+    resume_ready_tasks();
+}
+
 }  // namespace lk

@@ -5,10 +5,14 @@
 //  - Handlers may connect, disconnect, emit again or free the object that owns the signal while it
 //    emits: connections made during an emission are first called by the next one, disconnected ones
 //    are skipped at once, and an emission stops cleanly when the signal itself is destroyed.
+//    A handler runs on its own hold of its function object, so one that frees the signal's owner may
+//    go on using what it captured until it returns.
 //  - A coroutine can wait for the next emission (engine/time/task.h); it is resumed right after the
-//    handlers, or resumed as cancelled when the signal is destroyed first.
+//    handlers, or resumed as cancelled when the signal is destroyed first or its owner cancels the
+//    waits (cancel_listeners: the emission they wait for will never come).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -45,6 +49,8 @@ class SignalCore {
 
     void add_listener(SignalListenerBase* l) { listeners_.push_back(l); }
     void remove_listener(SignalListenerBase* l) { std::erase(listeners_, l); }
+    // Every coroutine waiting for the next emission resumes as cancelled.
+    void cancel_listeners();
 
   protected:
     ~SignalCore();
@@ -170,14 +176,14 @@ class Signal : public SignalCore {
                 dead_ = true;
                 continue;
             }
+            // Held here: the slot may be compacted by a nested emission or freed with the signal.
+            const std::shared_ptr<const Handler> fn = s.fn;
             if (s.one_shot) {
                 s.alive = false;
                 dead_ = true;
-                Handler fn = std::move(s.fn);  // the slot may be compacted by a nested emission
-                fn(args...);
-            } else {
-                s.fn(args...);
+                s.fn.reset();
             }
+            (*fn)(args...);
             if (frame.destroyed)
                 return;
         }
@@ -193,7 +199,7 @@ class Signal : public SignalCore {
         ObjectId receiver;
         bool one_shot;
         bool alive;
-        Handler fn;
+        std::shared_ptr<const Handler> fn;
         bool live() const { return alive && (receiver.is_null() || Object::is_alive(receiver)); }
     };
 
@@ -201,7 +207,8 @@ class Signal : public SignalCore {
         const uint64_t id = next_id_++;
         // Never grow slots_ while an emission walks it.
         (emitting_ ? pending_ : slots_)
-            .push_back(Slot{id, receiver, flags == ConnectFlags::OneShot, true, std::move(fn)});
+            .push_back(Slot{id, receiver, flags == ConnectFlags::OneShot, true,
+                            std::make_shared<const Handler>(std::move(fn))});
         return {id};
     }
 

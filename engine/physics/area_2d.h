@@ -104,6 +104,7 @@ class Area2D : public Node2D {
     int world_slot_ = -1;
     Vector2 bounds_min_{}, bounds_max_{};
     bool bounds_exact_ = false;
+    bool reported_out_of_range_ = false;  // reported once each time it leaves the world's range
 };
 
 }  // namespace lk

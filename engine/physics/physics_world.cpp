@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/physics/area_2d.h"
@@ -112,9 +113,19 @@ void PhysicsWorld::refresh_proxies() {
         Area2D* a = areas_[i];
         Proxy& p = proxies_[i];
         p.placed = a->place_shapes();
-        p.exact = p.placed && a->bounds_are_exact();
         p.min = a->bounds_min_;
         p.max = a->bounds_max_;
+        if (p.placed && !in_range(p.min, p.max)) {
+            p.placed = false;
+            if (!a->reported_out_of_range_)
+                print_error("overlap area \"" + a->name() + "\" is at a position the world cannot hold (" +
+                            std::to_string(p.min.x) + ", " + std::to_string(p.min.y) +
+                            "); it overlaps nothing while it stays there");
+            a->reported_out_of_range_ = true;
+        } else if (p.placed) {
+            a->reported_out_of_range_ = false;
+        }
+        p.exact = p.placed && a->bounds_are_exact();
         p.watch_bits = a->monitoring_ && a->can_process() ? a->mask_ : 0u;
         p.detect_bits = a->monitorable_ ? a->layer_ : 0u;
         p.group = !takes_part(p.placed, p.watch_bits, p.detect_bits) ? 3
@@ -122,6 +133,12 @@ void PhysicsWorld::refresh_proxies() {
                   : p.detect_bits == 0                               ? 1
                                                                      : 0;
     }
+}
+
+bool PhysicsWorld::in_range(Vector2 min, Vector2 max) {
+    // Written so that NaN fails every comparison.
+    return min.x >= -kMaxCoordinate && min.y >= -kMaxCoordinate && max.x <= kMaxCoordinate &&
+           max.y <= kMaxCoordinate;
 }
 
 void PhysicsWorld::test_pair(int i, int j, bool ij, bool ji) {

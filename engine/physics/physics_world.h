@@ -12,6 +12,9 @@
 // measure and check the grid. Areas whose only shape is an upright box or a horizontal or vertical
 // segment are decided by their bounding boxes alone.
 //
+// An area whose bounds reach beyond ±kMaxCoordinate or are not finite (a position gone wild) is
+// reported once, takes part in no pair while it stays there, and leaves its overlaps as if it had left.
+//
 // Costs per step: O(areas + shared cells + overlaps), with no allocation once the buffers have grown.
 #include <cstdint>
 #include <vector>
@@ -32,6 +35,7 @@ class PhysicsWorld : public TreeService {
     enum class BroadPhase { Grid, BruteForce };
     static constexpr double kDefaultCellSize = 64.0;
     static constexpr int kMaxCells = 1 << 16;
+    static constexpr double kMaxCoordinate = 1e9;
 
     explicit PhysicsWorld(SceneTree& tree);
     ~PhysicsWorld() override;
@@ -96,6 +100,8 @@ class PhysicsWorld : public TreeService {
     void find_pairs_brute_force();
     void find_pairs_grid();
     void sort_fill_order();
+    // Whether a box lies inside the range the grid can hold (false for NaN).
+    static bool in_range(Vector2 min, Vector2 max);
     void test_pair(int i, int j, bool ij, bool ji);
     void group_pairs_by_monitor();
     void collect_changes();

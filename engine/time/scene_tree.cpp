@@ -49,6 +49,10 @@ void SceneTree::set_time_scale(double scale) {
     time_scale_ = std::max(0.0, scale);
 }
 
+int SceneTree::max_steps_per_frame() const {
+    return std::max(kMaxStepsPerFrame, int(std::ceil(kStallSeconds * time_scale_ / kPhysicsStep - 1e-9)));
+}
+
 void SceneTree::step_physics() {
     ++physics_frames_;
     scaled_time_ = double(physics_frames_) * kPhysicsStep;
@@ -56,6 +60,14 @@ void SceneTree::step_physics() {
         ++game_physics_frames_;
         game_time_ = double(game_physics_frames_) * kPhysicsStep;
     }
+    // Waits begun during this step count from its end.
+    scheduler_.set_now(WaitBase::AllPhysicsFrames, double(physics_frames_));
+    scheduler_.set_now(WaitBase::ScaledTime, scaled_time_);
+    if (!paused_) {
+        scheduler_.set_now(WaitBase::GamePhysicsFrames, double(game_physics_frames_));
+        scheduler_.set_now(WaitBase::GameTime, game_time_);
+    }
+    const size_t tweens_of_step = tweens_.size();
 
     compact(ProcessList::Physics);
     const auto& physics = lists_[int(ProcessList::Physics)].nodes;
@@ -65,7 +77,7 @@ void SceneTree::step_physics() {
         if (node && node->can_process())
             node->_physics_process(kPhysicsStep);
     }
-    run_tweens(true, kPhysicsStep);
+    run_tweens(true, kPhysicsStep, tweens_of_step);
     physics_step_finished.emit();
     advance_waits();
     flush_queues();
@@ -78,13 +90,16 @@ void SceneTree::process_frame(double real_delta) {
     scheduler_.resume_ready();
     frame_started.emit(real_delta);
 
+    // Waits begun during this frame count from its end.
+    scheduler_.set_now(WaitBase::AllFrames, double(process_frames_ + 1));
+    if (!paused_)
+        scheduler_.set_now(WaitBase::GameFrames, double(game_process_frames_ + 1));
+
     accumulator_ += real_delta * time_scale_;
     int steps = int(std::floor(accumulator_ / kPhysicsStep + 1e-9));
     accumulator_ = std::max(0.0, accumulator_ - steps * kPhysicsStep);
-    if (steps > kMaxStepsPerFrame) {
-        steps = kMaxStepsPerFrame;
-        accumulator_ = 0.0;
-    }
+    // A stall drops its whole steps beyond the cap; the fraction stays for the next frame.
+    steps = std::min(steps, max_steps_per_frame());
     for (int i = 0; i < steps && !quit_requested_; ++i)
         step_physics();
 
@@ -97,7 +112,8 @@ void SceneTree::process_frame(double real_delta) {
         if (node && node->can_process())
             node->_process(delta);
     }
-    run_tweens(false, delta);
+    run_tweens(false, delta, tweens_.size());
+    flush_queues();
 
     ++process_frames_;
     if (!paused_)
@@ -120,9 +136,8 @@ void SceneTree::advance_waits() {
     scheduler_.resume_ready();
 }
 
-void SceneTree::run_tweens(bool physics, double delta) {
-    // Tweens made during this pass start with the next one.
-    const size_t n = tweens_.size();
+void SceneTree::run_tweens(bool physics, double delta, size_t n) {
+    // Only the first n run: tweens made since start with the next pass.
     bool ended = false;
     for (size_t i = 0; i < n; ++i) {
         Tween* t = tweens_[i].get();

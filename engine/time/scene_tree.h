@@ -2,9 +2,11 @@
 // SceneTree: the root node, the frame loop and the clocks.
 //
 // Game time advances only in fixed physics steps of exactly 1/60 s. A drawn frame of real length d adds
-// d × time_scale to an accumulator and runs one step per 1/60 s in it (at most kMaxStepsPerFrame; the
-// rest is dropped, so a stall never snowballs). The time scale thus changes how many steps run per real
-// second, never the length of one, and per-frame hooks get d × time_scale.
+// d × time_scale to an accumulator and runs one step per 1/60 s in it, at most max_steps_per_frame():
+// enough for a frame of kStallSeconds at the current time scale (and never fewer than
+// kMaxStepsPerFrame), so the game keeps up at any speed while only a real stall drops its whole steps
+// beyond that (the fraction of a step left in the accumulator is kept). The time scale thus changes how
+// many steps run per real second, never the length of one, and per-frame hooks get d × time_scale.
 //
 // Steps keep running while paused, for nodes that run when paused; pausing stops Pausable nodes' hooks,
 // timers, tweens and game-clock waits. The clocks:
@@ -13,9 +15,15 @@
 //   real time    wall-clock seconds given to process_frame
 //
 // One physics step, in order: physics hooks (timers among them, in the order they started processing),
-// physics tweens, physics_step_finished (overlap areas), waits that are over, then deferred calls and
-// queued frees. One frame: real-clock waits, the physics steps, process hooks, idle tweens, frame waits,
-// deferred calls and queued frees.
+// physics tweens (those made before the step began: a tween made in a hook starts with the next step),
+// physics_step_finished (overlap areas), waits that are over, then deferred calls and queued frees.
+// One frame: real-clock waits, the physics steps, process hooks, idle tweens, deferred calls and queued
+// frees, then frame waits (and the deferred calls and frees of what they did).
+//
+// Waits count from the step or frame after the one they start in: the step (frame) being run counts as
+// done for a wait that starts in it, so physics_frames(1) begun in a physics hook resumes at the end of
+// the next step, wait(1.0) takes 60 steps wherever it starts, and frames(1) resumes at the end of the
+// next frame, after that frame's queued frees.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,6 +53,7 @@ class SceneTree {
     static constexpr double kPhysicsStep = 1.0 / 60.0;
     static constexpr int kPhysicsTicksPerSecond = 60;
     static constexpr int kMaxStepsPerFrame = 8;
+    static constexpr double kStallSeconds = 0.1;
 
     enum class ProcessList { Process, Physics, Input, UnhandledInput, Count };
 
@@ -63,6 +72,8 @@ class SceneTree {
     double time_scale() const { return time_scale_; }
     // Negative scales count as 0.
     void set_time_scale(double scale);
+    // The most steps one drawn frame runs at the current time scale.
+    int max_steps_per_frame() const;
 
     // Runs one fixed step of 1/60 s.
     void step_physics();
@@ -152,7 +163,7 @@ class SceneTree {
     void compact(ProcessList which);
     void swap_scene(std::unique_ptr<Node> scene, std::string path);
     void deliver_input(ProcessList which, InputEvent& event);
-    void run_tweens(bool physics, double delta);
+    void run_tweens(bool physics, double delta, size_t count);
     void flush_queues();
     void advance_waits();
 

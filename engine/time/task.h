@@ -131,6 +131,8 @@ class TaskScheduler {
     static TaskScheduler* current();
 
     double now(WaitBase base) const { return now_[int(base)]; }
+    // Where waits that begin from now on count from (the step or frame being run), resuming nothing.
+    void set_now(WaitBase base, double value) { now_[int(base)] = value; }
     void wait_until(WaitBase base, double target, TaskRef task);
     void ready(TaskRef task) { ready_.push_back(task); }
     // Moves waits on base that are over at value into the ready list.

@@ -93,6 +93,12 @@ Tween* Tween::bind_node(const Node* node) {
 }
 
 void Tween::kill() {
+    end();
+    // The end they wait for will never come.
+    finished.cancel_listeners();
+}
+
+void Tween::end() {
     valid_ = false;
     running_ = false;
 }
@@ -170,7 +176,7 @@ bool Tween::step(double delta) {
             if (!valid_)
                 return false;
             if (loops_ != 0 && loops_done_ >= loops_) {
-                kill();
+                end();
                 finished.emit();
                 return false;
             }

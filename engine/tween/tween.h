@@ -9,7 +9,8 @@
 //
 // A tween bound to a node follows that node's process mode and dies with it; an unbound one stops while
 // the tree is paused unless its pause mode says Process. set_loops(0) loops forever (a loop that takes
-// no time ends the tween with an error instead of hanging). kill() ends it without `finished`.
+// no time ends the tween with an error instead of hanging). kill() ends it without `finished`; a task
+// awaiting `finished` then resumes as cancelled, as it does when the bound node is freed.
 //
 //   auto t = create_tween(node);
 //   t->tween_property(node, &Node2D::position, &Node2D::set_position, Vector2{100, 0}, 0.5)
@@ -294,6 +295,8 @@ class Tween : public RefCounted {
     }
     void add_tweener(std::unique_ptr<Tweener> tw);
     void start_step(size_t index);
+    // Ends without a word to the awaiting tasks.
+    void end();
 
     std::vector<std::vector<std::unique_ptr<Tweener>>> steps_;
     std::vector<bool> step_done_;  // per tweener of the current step

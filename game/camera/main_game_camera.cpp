@@ -7,7 +7,7 @@
 
 namespace lk::game {
 
-MainGameCamera::MainGameCamera() : Camera2D("MainGameCamera") {
+MainGameCamera::MainGameCamera() : Camera2D("MainGameCamera"), shake_random_(RandomSource::global().seed()) {
     set_process(true);
 }
 
@@ -26,8 +26,12 @@ void MainGameCamera::_process(double delta) {
     if (!global)
         return;
     const double strength = global->strength;
-    RandomSource& random = RandomSource::global();
-    set_offset(Vector2{random.randf_range(-strength, strength), random.randf_range(-strength, strength)});
+    if (!(strength > 0.0)) {
+        set_offset({});
+        return;
+    }
+    set_offset(Vector2{shake_random_.randf_range(-strength, strength),
+                       shake_random_.randf_range(-strength, strength)});
     global->strength = std::max(0.0, strength - global->camera_recovery_speed * delta);
 }
 

@@ -3,10 +3,12 @@
 // tweening its global position with a sine ease in and out, and shakes every frame by the camera-shake
 // amplitude `strength` of Global, drawing its offset (not its position) within ±strength and letting the
 // amplitude die away at camera_recovery_speed pixels per second, so a pan and a shake can run together.
-// It follows the game's pause unless the battle marks it to keep running.
+// It follows the game's pause unless the battle marks it to keep running. The shake draws from a stream
+// of its own, and only while it shakes: the number of frames drawn never changes the game's draws.
 #include "engine/core/object.h"
 #include "engine/render/camera_2d.h"
 #include "engine/tween/tween.h"
+#include "game/core/random_source.h"
 
 namespace lk::game {
 
@@ -27,6 +29,7 @@ class MainGameCamera : public Camera2D {
 
   private:
     Ref<Tween> pan_;
+    RandomSource shake_random_;
 };
 
 }  // namespace lk::game

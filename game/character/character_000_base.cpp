@@ -9,6 +9,7 @@
 #include "game/character/components/component_norm_base.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/components/hurt_box_component.h"
+#include "game/core/character_registry.h"
 #include "game/core/global_utils.h"
 #include "game/core/random_source.h"
 #include "game/core/scene_registry.h"
@@ -219,7 +220,8 @@ void Character000Base::be_hypno() {
 }
 
 void Character000Base::be_flattened_from_enemy(Character000Base* character) {
-    if (character && character->get_zombie_type() == ZombieType::Z030Gourmet)
+    if (character &&
+        CharacterRegistry::zombie_has_rule(character->get_zombie_type(), ZombieRule::CrushesLikeGourmet))
         be_flattened_gourmet();
     else
         be_flattened();
@@ -227,17 +229,16 @@ void Character000Base::be_flattened_from_enemy(Character000Base* character) {
 
 void Character000Base::be_flattened() {
     const PlantType kind = get_plant_type();
-    const bool squash = kind == PlantType::P018Squash;
-    if (!squash && kind != PlantType::P022Caltrop && kind != PlantType::P047SpikeRock) {
+    if (!CharacterRegistry::plant_has_rule(kind, PlantRule::KeepsBodyWhenCrushed)) {
         if (BodyCharacter* b = body())
             b->be_flattened_body();
     }
-    if (!squash)
+    if (!CharacterRegistry::plant_has_rule(kind, PlantRule::OutlivesCrushing))
         character_death_disappear();
 }
 
 void Character000Base::be_flattened_gourmet() {
-    if (get_plant_type() == PlantType::P018Squash)
+    if (CharacterRegistry::plant_has_rule(get_plant_type(), PlantRule::OutlivesCrushing))
         return;
     if (HpComponent* hp = hp_component())
         hp->Hp_loss(kGourmetFlattenLoss, AttackMode::Norm);
@@ -283,7 +284,7 @@ void Character000Base::_on_ice_decelerate_timer_timeout() {
 }
 
 void Character000Base::be_ice_freeze(double time, double new_time_ice_end_decelerate) {
-    if (get_zombie_type() != ZombieType::Z013Glissor) {
+    if (!CharacterRegistry::zombie_has_rule(get_zombie_type(), ZombieRule::FreezesUnhurt)) {
         if (HpComponent* hp = hp_component())
             hp->Hp_loss(kIceFreezeLoss, AttackMode::Real, true, false);
     }

@@ -25,7 +25,7 @@ using Entry = CharacterKindEntry;
 constexpr int kMaxHitPoints = 10'000'000;  // keeps every sum and the big zombie's × 4 inside an int
 constexpr double kMaxSpeedFactor = 10.0;
 
-constexpr std::array<std::string_view, 15> kCommonKeys = {"name",
+constexpr std::array<std::string_view, 16> kCommonKeys = {"name",
                                                           "rig",
                                                           "max_hp",
                                                           "hp_sfx",
@@ -39,7 +39,8 @@ constexpr std::array<std::string_view, 15> kCommonKeys = {"name",
                                                           "hurt_box_detection",
                                                           "hurt_box_real",
                                                           "shadow",
-                                                          "sounds"};
+                                                          "sounds",
+                                                          "families"};
 constexpr std::array<std::string_view, 15> kZombieKeys = {
     "hp_class",           "max_hp_armor1",      "armor1_sfx",          "boundary_value_hp_armor1",
     "body_change_armor1", "max_hp_armor2",      "armor2_sfx",          "boundary_value_hp_armor2",
@@ -113,6 +114,22 @@ class EntryReader {
         if (found == kNames.end())
             return report(key, "expected \"Null\", \"Plastic\" or \"Shield\"");
         out = static_cast<Entry::TypeBeAttackSFX>(found - kNames.begin());
+    }
+
+    // Family name -> that family's numbers, each an object; its builder checks them.
+    void families(std::string_view key, std::map<std::string, VariantMap, std::less<>>& out) const {
+        if (!has(key))
+            return;
+        const json& object = at(key);
+        if (!object.is_object())
+            return report(key, "expected an object of family name -> its numbers");
+        std::map<std::string, VariantMap, std::less<>> values;
+        for (const auto& [name, numbers] : object.items()) {
+            if (!numbers.is_object())
+                return report(key, "family \"" + name + "\": expected an object of its numbers");
+            values.emplace(name, *json_to_variant(numbers).get_map());
+        }
+        out = std::move(values);
     }
 
     void thresholds(std::string_view key, std::vector<int>& out) const {
@@ -266,6 +283,7 @@ void read_entry(const EntryReader& entry, Entry& out, bool zombie) {
     entry.box("hurt_box_real", out.hurt_box_real);
     entry.box("shadow", out.shadow);
     entry.names("sounds", out.sounds);
+    entry.families("families", out.families);
     if (!zombie)
         return;
     if (entry.has("hp_class")) {
@@ -386,6 +404,12 @@ const CharacterKindData& CharacterKindData::shipped() {
 
 void CharacterKindData::reload_shipped() {
     shipped_data() = load_shipped();
+}
+
+const VariantMap& CharacterKindEntry::family(std::string_view name) const {
+    static const VariantMap kNone;
+    const auto found = families.find(name);
+    return found == families.end() ? kNone : found->second;
 }
 
 const CharacterKindEntry& CharacterKindData::plant(PlantType kind) const {

@@ -17,6 +17,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/result.h"
+#include "engine/core/variant.h"
 #include "game/character/resource_body_change.h"
 #include "game/core/character_kinds.h"
 #include "game/core/hit_sound.h"
@@ -68,6 +69,12 @@ struct CharacterKindEntry {
     double x_correct_on_attack = -20.0;
     Box shadow{{0.0, 0.0}, {50.0, 10.0}};
     std::map<std::string, std::string, std::less<>> sounds;  // a role -> a sound key
+    // The numbers of the kind's families (shooter, producer, ...), each under its family's name, for
+    // that family's builder to read and check; the entry itself has no field per family.
+    std::map<std::string, VariantMap, std::less<>> families;
+
+    // The family's numbers; empty when the entry has none.
+    const VariantMap& family(std::string_view name) const;
 };
 
 class CharacterKindData {

@@ -6,7 +6,6 @@
 #include "engine/ui/grid_container.h"
 #include "engine/ui/texture_rect.h"
 #include "game/choose_level/custom_choose_level.h"
-#include "game/core/global.h"
 #include "game/resources/level_date_resource/level_data_codec.h"
 #include "game/ui/start_menu/menu_look.h"
 

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "game/core/character_kinds.h"
 #include "game/core/packed_scene.h"
@@ -24,7 +26,38 @@ struct CoolTime {
     std::string_view text;
 };
 
-// One row of PlantInfo; the fields but the last are the columns of PlantInfoAttribute.
+// The rules of a kind that shared code asks about instead of naming kinds; a kind's row lists its own.
+enum class PlantRule : uint32_t {
+    None = 0,
+    KeepsBodyWhenCrushed = 1u << 0,    // crushing does not flatten its body (squash, caltrop, spike rock)
+    OutlivesCrushing = 1u << 1,        // crushing and a gourmet's flattening leave it whole (squash)
+    LooksForPlants = 1u << 2,          // its detectors look for plants, not zombies (grass)
+    RepelsFleeingZombies = 1u << 3,    // a zombie running off the lawn does not attack it (coriander)
+    HypnotisesGourmet = 1u << 4,       // a gourmet that swallows it is bitten and hypnotised (coriander)
+    SpringsUnderGargantuar = 1u << 5,  // an army gargantuar's smash of it leaves no crater (potato mine)
+    CoversTwoCells = 1u << 6,          // it stands in its cell and the next one (cob cannon)
+};
+
+enum class ZombieRule : uint32_t {
+    None = 0,
+    CrushesLikeGourmet = 1u << 0,  // what it crushes is flattened as a gourmet flattens (gourmet)
+    FreezesUnhurt = 1u << 1,       // freezing costs it no hit points (glissor)
+    PlacedOnAnyCell = 1u << 2,     // its card may be placed where other zombies' may not (bungee, spider imp)
+};
+
+template <class Rule>
+constexpr Rule operator|(
+    Rule a, Rule b) requires std::is_same_v<Rule, PlantRule> || std::is_same_v<Rule, ZombieRule> {
+    return Rule(uint32_t(a) | uint32_t(b));
+}
+
+// Whether the set of rules holds the rule.
+template <class Rule>
+constexpr bool has_rule(Rule set, Rule rule) {
+    return (uint32_t(set) & uint32_t(rule)) != 0;
+}
+
+// One row of PlantInfo; the fields up to plant_condition_resource are the columns of PlantInfoAttribute.
 struct PlantInfoRow {
     PlantType kind = PlantType::Null;
     std::string_view plant_name;
@@ -35,6 +68,7 @@ struct PlantInfoRow {
     // The kind's place among the plants a new profile is offered (almanac, seed chooser, garden),
     // from 1; 0: not offered.
     int offered_at = 0;
+    PlantRule rules = PlantRule::None;
 };
 
 // One row of ZombieInfo; the fields are the columns of ZombieInfoAttribute.
@@ -45,6 +79,7 @@ struct ZombieInfoRow {
     int sun_cost = 0;
     PackedScene zombie_scenes;
     ZombieRowType zombie_row_type = ZombieRowType::Land;
+    ZombieRule rules = ZombieRule::None;
 };
 
 struct PrePlantPurpleRow {
@@ -88,7 +123,8 @@ inline constexpr auto kPlantInfo = std::to_array<PlantInfoRow>({
      25,
      PackedScene("scenes/character/plant/plant_005_potato_mine"),
      "005_potato_mine",
-     5},
+     5,
+     PlantRule::SpringsUnderGargantuar},
     {PlantType::P006SnowPea,
      "SnowPea",
      {7.5, "7.5"},
@@ -179,7 +215,8 @@ inline constexpr auto kPlantInfo = std::to_array<PlantInfoRow>({
      50,
      PackedScene("scenes/character/plant/plant_018_squash"),
      "000_common_plant_land",
-     18},
+     18,
+     PlantRule::KeepsBodyWhenCrushed | PlantRule::OutlivesCrushing},
     {PlantType::P019ThreePeater,
      "ThreePeater",
      {7.5, "7.5"},
@@ -207,7 +244,8 @@ inline constexpr auto kPlantInfo = std::to_array<PlantInfoRow>({
      100,
      PackedScene("scenes/character/plant/plant_022_caltrop"),
      "022_caltrop",
-     22},
+     22,
+     PlantRule::KeepsBodyWhenCrushed},
     {PlantType::P023TorchWood,
      "TorchWood",
      {7.5, "7.5"},
@@ -382,14 +420,16 @@ inline constexpr auto kPlantInfo = std::to_array<PlantInfoRow>({
      125,
      PackedScene("scenes/character/plant/plant_047_spike_rock"),
      "000_common_purple",
-     47},
+     47,
+     PlantRule::KeepsBodyWhenCrushed},
     {PlantType::P048CobCannon,
      "CobCannon",
      {50.0, "50.0"},
      500,
      PackedScene("scenes/character/plant/plant_048_cob_cannon"),
      "048_cob_cannon",
-     48},
+     48,
+     PlantRule::CoversTwoCells},
     {PlantType::P049PeaShooterDoubleReverse,
      "PeaShooterDoubleReverse",
      {7.5, "7.5"},
@@ -431,14 +471,16 @@ inline constexpr auto kPlantInfo = std::to_array<PlantInfoRow>({
      150,
      PackedScene("scenes/character/plant/plant_054_coriander"),
      "000_common_plant_land",
-     54},
+     54,
+     PlantRule::RepelsFleeingZombies | PlantRule::HypnotisesGourmet},
     {PlantType::P055Grass,
      "Grass",
      {50.0, "50"},
      50,
      PackedScene("scenes/character/plant/plant_055_grass"),
      "055_grass",
-     56},
+     56,
+     PlantRule::LooksForPlants},
     {PlantType::P056mint,
      "Mint",
      {45.0, "45"},
@@ -625,7 +667,8 @@ inline constexpr auto kZombieInfo = std::to_array<ZombieInfoRow>({
      {0.0, "0.0"},
      200,
      PackedScene("scenes/character/zombie/zombie_013_glissor"),
-     ZombieRowType::Land},
+     ZombieRowType::Land,
+     ZombieRule::FreezesUnhurt},
     {ZombieType::Z014Bobsled,
      "ZombieBobsled",
      {0.0, "0.0"},
@@ -673,7 +716,8 @@ inline constexpr auto kZombieInfo = std::to_array<ZombieInfoRow>({
      {0.0, "0.0"},
      125,
      PackedScene("scenes/character/zombie/zombie_021_bungi"),
-     ZombieRowType::Both},
+     ZombieRowType::Both,
+     ZombieRule::PlacedOnAnyCell},
     {ZombieType::Z022Ladder,
      "ZombieLadder",
      {0.0, "0.0"},
@@ -733,7 +777,8 @@ inline constexpr auto kZombieInfo = std::to_array<ZombieInfoRow>({
      {0.0, "0.0"},
      100,
      PackedScene("scenes/character/zombie/zombie_030_gourmet_zombie"),
-     ZombieRowType::Land},
+     ZombieRowType::Land,
+     ZombieRule::CrushesLikeGourmet},
     {ZombieType::Z032VacuumSweeper,
      "ZombieVacuumSweeper",
      {0.0, "0.0"},
@@ -745,7 +790,8 @@ inline constexpr auto kZombieInfo = std::to_array<ZombieInfoRow>({
      {0.0, "0.0"},
      200,
      PackedScene("scenes/character/zombie/zombie_1000_spider_imp_2"),
-     ZombieRowType::Land},
+     ZombieRowType::Land,
+     ZombieRule::PlacedOnAnyCell},
     {ZombieType::Z035ArmyGargantuar,
      "ZombieArmyGargantuar",
      {0.0, "0.0"},

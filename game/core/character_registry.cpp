@@ -89,6 +89,16 @@ const ZombieInfoRow* CharacterRegistry::find_zombie_row(ZombieType zombie_type) 
     return find_row<ZombieInfoRow>(kZombieInfo, extra_rows<ZombieInfoRow>(), zombie_type);
 }
 
+bool CharacterRegistry::plant_has_rule(PlantType plant_type, PlantRule rule) {
+    const PlantInfoRow* row = find_plant_row(plant_type);
+    return row && has_rule(row->rules, rule);
+}
+
+bool CharacterRegistry::zombie_has_rule(ZombieType zombie_type, ZombieRule rule) {
+    const ZombieInfoRow* row = find_zombie_row(zombie_type);
+    return row && has_rule(row->rules, rule);
+}
+
 std::vector<const PlantInfoRow*> CharacterRegistry::plant_rows() {
     return all_rows<PlantInfoRow>(kPlantInfo, extra_rows<PlantInfoRow>());
 }

@@ -51,6 +51,9 @@ class CharacterRegistry : public Node {
     // The kind's row (a table's or an extra kind's), or null for Null and numbers that are no kind.
     static const PlantInfoRow* find_plant_row(PlantType plant_type);
     static const ZombieInfoRow* find_zombie_row(ZombieType zombie_type);
+    // Whether the kind's row holds the rule; false for Null and numbers that are no kind.
+    static bool plant_has_rule(PlantType plant_type, PlantRule rule);
+    static bool zombie_has_rule(ZombieType zombie_type, ZombieRule rule);
     // Every row: the table's in order, then the extra kinds'.
     static std::vector<const PlantInfoRow*> plant_rows();
     static std::vector<const ZombieInfoRow*> zombie_rows();

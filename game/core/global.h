@@ -15,8 +15,11 @@
 #include <memory>
 #include <string>
 
+#include <optional>
 #include "engine/core/node.h"
 #include "engine/core/object.h"
+
+#include "game/core/battle_context.h"
 #include "game/core/bullet_registry.h"
 #include "game/core/character_registry.h"
 #include "game/core/config_service.h"
@@ -59,8 +62,14 @@ class Global : public Node {
     T* main_game_as() const {
         return dynamic_cast<T*>(main_game_.get());
     }
-    void set_main_game(Node* main_game) { main_game_ = main_game; }
+    void set_main_game(Node* main_game) {
+        main_game_ = main_game;
+        battle_context_.reset();
+    }
     void clear_main_game(const Node* main_game);
+    // The running battle's parts, found on its root on the first call after it registered; null
+    // without a battle.
+    const BattleContext* battle_context() const;
 
     // The level record to play (ResourceLevelData), or none.
     Ref<RefCounted> game_para;
@@ -102,6 +111,7 @@ class Global : public Node {
     GlobalReadData* global_read_data_;
 
     WeakRef<Node> main_game_;
+    mutable std::optional<BattleContext> battle_context_;
     int difficulty_ = 1;
     double time_scale_ = 1.0;
     InstanceSlot<Global> instance_{this};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/log.h"
 #include "game/core/character_kind_table.h"
 #include "game/core/global.h"
 #include "game/core/save_service.h"
@@ -33,6 +34,10 @@ std::vector<ZombieType> GlobalGameState::default_curr_zombie() {
 GlobalGameState::GlobalGameState() : Node("GlobalGameState") {}
 
 void GlobalGameState::set_coin_value(int64_t value) {
+    if (value < 0) {
+        print_warning("coins: " + std::to_string(value) + " is below 0; the profile keeps 0 coins");
+        value = 0;
+    }
     coin_value_ = value;
     coin_value_changed.emit(value);
 }

@@ -40,7 +40,8 @@ class GlobalGameState : public Node, public LevelStateTable {
     GlobalGameState();
 
     int64_t coin_value() const { return coin_value_; }
-    // Emits coin_value_changed on every assignment, also of the same value.
+    // Emits coin_value_changed on every assignment, also of the same value. Coins never go below 0: a
+    // negative value (a charge beyond the balance, which endless suns allow) is reported and becomes 0.
     void set_coin_value(int64_t value);
     Signal<int64_t> coin_value_changed;
 

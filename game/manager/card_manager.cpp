@@ -14,21 +14,24 @@
 
 namespace lk::game {
 
-Node* CardManager::make_bank(std::string_view scene, Node& parent, std::string_view init,
-                             const VariantList& args) {
+SeedBank* CardManager::make_bank(std::string_view scene, Node& parent) {
     if (!SceneLibrary::singleton().has(scene)) {
         print_error("card manager: no seed bank scene \"" + std::string(scene) +
                     "\"; the battle has no such bank");
         return nullptr;
     }
-    Node* bank = parent.add_child(SceneLibrary::singleton().instance(scene));
-    if (bank)
-        bank->call(init, args);
-    return bank;
+    Node* node = parent.add_child(SceneLibrary::singleton().instance(scene));
+    SeedBank* made = bank(node);
+    if (node && !made) {
+        print_error("card manager: the scene \"" + std::string(scene) + "\" is no seed bank");
+        node->queue_free();
+    }
+    return made;
 }
 
-Node* CardManager::field(Node* bank, std::string_view name) {
-    return bank ? dynamic_cast<Node*>(bank->get_property(name).to_object()) : nullptr;
+Node* CardManager::battle_of(SeedBank* bank) {
+    BattleSeedBank* battle = bank ? bank->battle_bank() : nullptr;
+    return battle ? &battle->battle_bank_node() : nullptr;
 }
 
 void CardManager::init_manager() {
@@ -38,31 +41,44 @@ void CardManager::init_manager() {
         return;
     card_mode_ = level->card_mode;
     is_shovel_ = level->is_shovel;
-    const Variant record(static_cast<const Object*>(level));
-    if (level->is_seed_rain)
-        card_slot_seed_rain_ = make_bank(kCardSlotSeedRain, *root->canvas_layer_card_slot_front(),
-                                         "init_card_slot_seed_rain", {record});
+    // Each bank is set up as it is made, before the next one is.
+    auto made = [](SeedBank* bank) { return bank ? &bank->bank_node() : nullptr; };
+    if (level->is_seed_rain) {
+        if (SeedBank* rain = make_bank(kCardSlotSeedRain, *root->canvas_layer_card_slot_front())) {
+            card_slot_seed_rain_ = made(rain);
+            rain->init_card_slot_seed_rain(*level);
+        }
+    }
     Node& banks = *root->card_slot_root();
     switch (card_mode_) {
         case E_CardMode::Norm:
         case E_CardMode::MultiPlayer:
-            card_slot_norm_ = make_bank(kCardSlotNorm, banks, "init_card_slot_norm", {record});
-            card_slot_battle_ = field(card_slot_norm(), "card_slot_battle");
+            if (SeedBank* norm = make_bank(kCardSlotNorm, banks)) {
+                card_slot_norm_ = made(norm);
+                norm->init_card_slot_norm(*level);
+                card_slot_battle_ = battle_of(norm);
+            }
             if (card_mode_ == E_CardMode::MultiPlayer) {
-                // The two-player settings' bank offsets are 0 until that mode supplies them.
-                zombie_card_slot_norm_ =
-                    make_bank(kZombieCardSlotNorm, banks, "init_card_slot_norm",
-                              {record, Variant(level->start_sun), Variant(0), Variant(0)});
-                zombie_card_slot_battle_ = field(zombie_card_slot_norm(), "zombie_card_slot_battle");
+                if (SeedBank* zombies = make_bank(kZombieCardSlotNorm, banks)) {
+                    zombie_card_slot_norm_ = made(zombies);
+                    // The two-player settings' bank offsets are 0 until that mode supplies them.
+                    zombies->init_zombie_card_slot_norm(*level, level->start_sun, 0, 0);
+                    zombie_card_slot_battle_ = battle_of(zombies);
+                }
             }
             break;
         case E_CardMode::ConveyorBelt:
-            card_slot_conveyor_belt_ =
-                make_bank(kCardSlotConveyorBelt, banks, "init_card_slot_conveyor_belt", {record});
+            if (SeedBank* belt = make_bank(kCardSlotConveyorBelt, banks)) {
+                card_slot_conveyor_belt_ = made(belt);
+                belt->init_card_slot_conveyor_belt(*level);
+            }
             break;
         case E_CardMode::Coin:
-            card_slot_coin_ = make_bank(kCardSlotCoin, banks, "init_card_slot_coin", {record});
-            card_slot_battle_coin_ = field(card_slot_coin(), "card_slot_battle_coin");
+            if (SeedBank* coin = make_bank(kCardSlotCoin, banks)) {
+                card_slot_coin_ = made(coin);
+                coin->init_card_slot_coin(*level);
+                card_slot_battle_coin_ = battle_of(coin);
+            }
             break;
         case E_CardMode::Null:
             break;
@@ -73,32 +89,33 @@ bool CardManager::card_slot_appear_choose() {
     if (!card_slot_norm())
         return false;
     is_norm_appeared_ = true;
-    for (Node* bank : {card_slot_norm(), zombie_card_slot_norm()}) {
-        if (!bank)
-            continue;
-        bank->call("move_card_slot_battle", {Variant(true)});
-        bank->call("move_card_slot_candidate", {Variant(true)});
+    for (Node* node : {card_slot_norm(), zombie_card_slot_norm()}) {
+        if (SeedBank* chooser = bank(node)) {
+            chooser->move_card_slot_battle(true);
+            chooser->move_card_slot_candidate(true);
+        }
     }
     return true;
 }
 
-Task CardManager::move_and_wait(Node* bank, std::string_view move, bool in) {
-    if (!bank)
+Task CardManager::move_and_wait(Node* node, BankMove move, bool in) {
+    SeedBank* moving = bank(node);
+    if (!moving)
         co_return;
-    Ref<Tween> tween(dynamic_cast<Tween*>(bank->call(move, {Variant(in)}).to_object()));
+    Ref<Tween> tween = (moving->*move)(in);
     if (tween && tween->is_valid())
         co_await tween->finished;
 }
 
 Task CardManager::card_slot_disappear_choose() {
-    for (Node* bank : {card_slot_norm(), zombie_card_slot_norm()})
-        co_await move_and_wait(bank, "move_card_slot_candidate", false);
+    for (Node* chooser : {card_slot_norm(), zombie_card_slot_norm()})
+        co_await move_and_wait(chooser, &SeedBank::move_card_slot_candidate, false);
 }
 
 void CardManager::no_cool_down(Node& battle_bank) {
     for (Node* child : battle_bank.children()) {
-        if (dynamic_cast<HeldCard*>(child) && child->has_method("card_change_cool_time"))
-            child->call("card_change_cool_time", {Variant(0.0)});
+        if (auto* card = dynamic_cast<HeldCard*>(child))
+            card->card_change_cool_time(0.0);
         no_cool_down(*child);
     }
 }
@@ -118,28 +135,29 @@ void CardManager::show_shovel(bool visible) const {
 }
 
 Task CardManager::card_slot_update_main_game() {
-    if (Node* rain = card_slot_seed_rain())
-        rain->call("start_seed_rain");
+    if (SeedBank* rain = bank(card_slot_seed_rain()))
+        rain->start_seed_rain();
     switch (card_mode_) {
         case E_CardMode::Norm:
         case E_CardMode::Coin:
         case E_CardMode::MultiPlayer: {
-            Node* bank = card_mode_ == E_CardMode::Coin ? card_slot_coin() : card_slot_norm();
-            Node* battle = card_mode_ == E_CardMode::Coin ? card_slot_battle_coin() : card_slot_battle();
             if (!is_norm_appeared_) {
-                co_await move_and_wait(bank, "move_card_slot_battle", true);
-                co_await move_and_wait(zombie_card_slot_norm(), "move_card_slot_battle", true);
+                co_await move_and_wait(card_mode_ == E_CardMode::Coin ? card_slot_coin() : card_slot_norm(),
+                                       &SeedBank::move_card_slot_battle, true);
+                co_await move_and_wait(zombie_card_slot_norm(), &SeedBank::move_card_slot_battle, true);
             }
-            // The banks may have gone with the battle while they moved.
-            battle = card_mode_ == E_CardMode::Coin ? card_slot_battle_coin() : card_slot_battle();
+            // Taken after the moves: the banks may have gone with the battle meanwhile.
+            Node* battle = card_mode_ == E_CardMode::Coin ? card_slot_battle_coin() : card_slot_battle();
             move_into_battle(battle);
-            if (battle)
-                battle->call("main_game_refresh_card");
+            if (BattleSeedBank* plants = battle_bank(battle))
+                plants->main_game_refresh_card();
             Node* zombie_battle = zombie_card_slot_battle();
-            if (zombie_battle) {
+            if (BattleSeedBank* zombies = battle_bank(zombie_battle)) {
+                BattleSeedBank* plants = battle_bank(battle);
                 if (EventBus* bus = EventBus::singleton())
-                    bus->push_event(events::kUpdateMarker2dSunTarget, field(battle, "marker_2d_sun_target"));
-                zombie_battle->call("main_game_refresh_card");
+                    bus->push_event(events::kUpdateMarker2dSunTarget,
+                                    plants ? plants->marker_2d_sun_target() : nullptr);
+                zombies->main_game_refresh_card();
             }
             const MainGameManager* root = main_game();
             if (root && root->is_test()) {
@@ -152,12 +170,13 @@ Task CardManager::card_slot_update_main_game() {
         }
         case E_CardMode::ConveyorBelt:
             if (Node* belt = card_slot_conveyor_belt()) {
-                co_await move_and_wait(belt, "move_card_slot_conveyor_belt", true);
+                co_await move_and_wait(belt, &SeedBank::move_card_slot_conveyor_belt, true);
                 belt = card_slot_conveyor_belt();
                 if (!belt)
                     break;
                 move_into_battle(belt);
-                belt->call("start_conveyor_belt");
+                if (SeedBank* moving = bank(belt))
+                    moving->start_conveyor_belt();
             }
             break;
         case E_CardMode::Null:
@@ -169,8 +188,8 @@ Task CardManager::card_slot_update_main_game() {
 
 void CardManager::start_next_game_card_manager_update() {
     show_shovel(false);
-    if (Node* rain = card_slot_seed_rain())
-        rain->call("pause_seed_rain");
+    if (SeedBank* rain = bank(card_slot_seed_rain()))
+        rain->pause_seed_rain();
     if (card_mode_ != E_CardMode::Norm && card_mode_ != E_CardMode::MultiPlayer)
         return;
     const std::pair<Node*, Node*> pairs[] = {{card_slot_norm(), card_slot_battle()},
@@ -179,27 +198,28 @@ void CardManager::start_next_game_card_manager_update() {
         if (!bank || !battle)
             continue;
         battle->reparent(bank);
-        battle->call("start_next_game_card_slot_battle_update");
+        if (BattleSeedBank* cards = battle_bank(battle))
+            cards->start_next_game_card_slot_battle_update();
     }
 }
 
 VariantMap CardManager::get_save_game_data_card_manager() const {
     VariantMap data;
-    if (card_mode_ == E_CardMode::Norm && card_slot_battle())
-        data[std::string(ResourceSaveGameMainGame::kCurrSunValue)] =
-            card_slot_battle()->get_property("sun_value");
+    if (BattleSeedBank* battle = card_mode_ == E_CardMode::Norm ? battle_bank(card_slot_battle()) : nullptr)
+        data[std::string(ResourceSaveGameMainGame::kCurrSunValue)] = battle->sun_value();
     return data;
 }
 
 void CardManager::load_game_data_card_manager(const VariantMap& data) {
-    if (card_mode_ != E_CardMode::Norm || !card_slot_battle())
+    BattleSeedBank* battle = card_mode_ == E_CardMode::Norm ? battle_bank(card_slot_battle()) : nullptr;
+    if (!battle)
         return;
     auto sun = data.find(std::string(ResourceSaveGameMainGame::kCurrSunValue));
     if (sun == data.end()) {
         print_error("round save: the card data has no \"curr_sun_value\"; the bank keeps its sun");
         return;
     }
-    card_slot_battle()->set_property("sun_value", sun->second);
+    battle->set_sun_value(int(sun->second.to_int()));
 }
 
 void CardManager::_ready() {
@@ -252,8 +272,8 @@ HeldCard* CardManager::create_temp_card(const TempCardParas& paras) {
 
 Task CardManager::expire(WeakRef<Node> card, double exist_time) {
     co_await wait(exist_time);
-    if (card->has_method("card_blink_start"))
-        card->call("card_blink_start");
+    if (auto* blinking = dynamic_cast<HeldCard*>(card.get()))
+        blinking->card_blink_start();
     co_await wait(kTempCardBlinkSeconds);
     // A card in the hand goes only once the hand has let go of it.
     while (card.is_alive() && curr_temp_card_in_hm_ == card)
@@ -273,8 +293,8 @@ void CardManager::card_use_end(Node* card) {
 void CardManager::on_hand_card(Node* card) {
     curr_temp_card_in_hm_ = card;
     for (const WeakRef<Node>& temp : curr_temp_cards_) {
-        if (temp && temp->has_method("mouse_filter_stop"))
-            temp->call("mouse_filter_stop");
+        if (auto* held = dynamic_cast<HeldCard*>(temp.get()))
+            held->mouse_filter_stop();
     }
 }
 
@@ -284,8 +304,8 @@ void CardManager::on_clear_card(Node* card) {
         curr_temp_card_in_hm_.reset();
     signal_hm_character_clear_card.emit(card);
     for (const WeakRef<Node>& temp : curr_temp_cards_) {
-        if (temp && temp->has_method("mouse_filter_start"))
-            temp->call("mouse_filter_start");
+        if (auto* held = dynamic_cast<HeldCard*>(temp.get()))
+            held->mouse_filter_start();
     }
 }
 

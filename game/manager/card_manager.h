@@ -6,12 +6,11 @@
 // for the main game, back under their bank between rounds. The shovel icon shows in the main game when
 // the level has the shovel. It gives and takes the bank's sun in the round save of a Norm level.
 //
-// The banks are the seed-bank scenes registered at kCardSlot* and are reached by their operations'
-// names (init_card_slot_norm, move_card_slot_battle, main_game_refresh_card, ...) and their fields
-// (card_slot_battle, sun_value, ...) as the engine calls them by name, so the card manager does not
-// depend on the seed banks' classes. A bank's move returns the tween it started (or nothing when it
-// does not move), and the card manager waits for it where the battle waits for the move. A bank scene
-// that is not registered is reported; the battle then runs without that bank (and without a chooser).
+// The banks are the seed-bank scenes registered at kCardSlot*, reached through the SeedBank and
+// BattleSeedBank interfaces (seed_bank.h), so the card manager does not depend on the seed banks'
+// classes. A bank's move returns the tween it started (or none when it does not move), and the card
+// manager waits for it where the battle waits for the move. A bank scene that is not registered, or
+// whose root is no SeedBank, is reported; the battle then runs without that bank (and without a chooser).
 //
 // In a test level (a battle run on its own record) every card under the battle banks cools for 0 s
 // from the main game on (their card_change_cool_time(0)).
@@ -24,6 +23,7 @@
 #include "engine/time/task.h"
 #include "game/manager/hand/held_card.h"
 #include "game/manager/main_game_sub_manager.h"
+#include "game/manager/seed_bank.h"
 
 namespace lk::game {
 
@@ -86,11 +86,15 @@ class CardManager : public MainGameSubManager {
     void _ready() override;
 
   private:
-    Node* make_bank(std::string_view scene, Node& parent, std::string_view init, const VariantList& args);
-    static Node* field(Node* bank, std::string_view name);
+    using BankMove = Ref<Tween> (SeedBank::*)(bool in);
+
+    SeedBank* make_bank(std::string_view scene, Node& parent);
+    static SeedBank* bank(Node* node) { return dynamic_cast<SeedBank*>(node); }
+    static BattleSeedBank* battle_bank(Node* node) { return dynamic_cast<BattleSeedBank*>(node); }
+    static Node* battle_of(SeedBank* bank);
     void show_shovel(bool visible) const;
-    // Calls a bank's move and waits for the tween it returns, if any.
-    static Task move_and_wait(Node* bank, std::string_view move, bool in);
+    // Starts a bank's move and waits for the tween it returns, if any.
+    static Task move_and_wait(Node* bank, BankMove move, bool in);
     static void no_cool_down(Node& battle_bank);
     void move_into_battle(Node* battle_bank) const;
     Task expire(WeakRef<Node> card, double exist_time);

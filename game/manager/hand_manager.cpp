@@ -23,6 +23,8 @@ using Status = HandManager::E_HandManagerStatus;
 HandManager::HandManager() : MainGameSubManager("HandManager") {
     real_shovel_ = make_child<RealShovel>();
     temporary_character_ = make_child<Node2D>("TemporaryCharacter");
+    // The held card floats over every lane (their depths reach 6 × 50 + 40).
+    temporary_character_->set_z_index(kHeldDepth);
     hm_character_ = make_child<HM_Character>(*this);
     hm_item_ = make_child<HM_Item>(*real_shovel_);
     hm_null_ = make_child<HM_NUll>();

@@ -24,6 +24,7 @@ class PlantCellManager;
 class HandManager : public MainGameSubManager {
   public:
     enum class E_HandManagerStatus { Null = 0, Character = 1, Item = 2 };
+    static constexpr int kHeldDepth = 1000;
 
     HandManager();
 

@@ -82,15 +82,23 @@ const MainGameLayout& MainGameScenes::layout(MainScenes scene) {
 
 std::string MainGameScenes::open_level_file(const std::string& file) {
     Result<Ref<ResourceLevelData>> record = LevelDataCodec::load_file(file);
-    Global* global = Global::singleton();
-    if (!record || !global) {
-        print_error(record ? "the game services are not running" : record.error());
+    if (!record) {
+        print_error(record.error());
         return {};
     }
-    global->game_para = Ref<RefCounted>(record->get());
-    const std::string* path = global->main_scene_registry().get_main_scene((*record)->game_sences);
+    return open_level(*record, file);
+}
+
+std::string MainGameScenes::open_level(const Ref<ResourceLevelData>& record, std::string_view source) {
+    Global* global = Global::singleton();
+    if (!global || !record) {
+        print_error(global ? "no level record to play" : "the game services are not running");
+        return {};
+    }
+    global->game_para = Ref<RefCounted>(record.get());
+    const std::string* path = global->main_scene_registry().get_main_scene(record->game_sences);
     if (!path) {
-        print_error(file + ": game_sences names no battle scene");
+        print_error(std::string(source) + ": game_sences names no battle scene");
         return {};
     }
     return *path;

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_library.h"
 #include "game/core/main_scene_registry.h"
 #include "game/manager/main_game_layout.h"
+#include "game/resources/level_date_resource/resource_level_data.h"
 
 namespace lk::game {
 
@@ -22,6 +23,10 @@ class MainGameScenes {
     // Reads a level file and makes it the level to play: the path of its battle scene, or empty (the
     // error reported) when the file is refused.
     static std::string open_level_file(const std::string& file);
+    // Makes the record the level to play: the path of its battle scene, or empty (reported, naming
+    // `source`).
+    static std::string open_level(const Ref<ResourceLevelData>& record,
+                                  std::string_view source = "the level");
     // The scene's layout, read from its file once per run (the fallback, reported, when refused).
     static const MainGameLayout& layout(MainScenes scene);
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/canvas_item.h"
+#include "game/core/character_registry.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/scene_registry.h"
@@ -246,7 +247,8 @@ std::vector<PlantCell*> PlantCellManager::get_cell_have_plant() const {
     for (const auto& row : all_plant_cells_) {
         for (PlantCell* cell : row) {
             const LawnPlant* norm = cell->plant_in(PlacePlantInCell::Norm);
-            if (cell->get_curr_plant_num() > 0 && !(norm && norm->plant_type() == PlantType::P048CobCannon))
+            if (cell->get_curr_plant_num() > 0 &&
+                !(norm && CharacterRegistry::plant_has_rule(norm->plant_type(), PlantRule::CoversTwoCells)))
                 cells.push_back(cell);
         }
     }

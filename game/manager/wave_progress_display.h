@@ -23,4 +23,13 @@ class WaveProgressDisplay {
     virtual Task zombie_approach(bool final) = 0;
 };
 
+// The progress at a wave (from 0) of a round of waves_per_round waves: wave * 100 / (waves_per_round - 1),
+// within 0..100; a round of one wave (or none) is at 100 at its wave, never a division by zero.
+inline double wave_progress_at(int wave, int waves_per_round) {
+    if (waves_per_round <= 1)
+        return 100.0;
+    const double value = wave * 100.0 / (waves_per_round - 1);
+    return value < 0.0 ? 0.0 : value > 100.0 ? 100.0 : value;
+}
+
 }  // namespace lk::game

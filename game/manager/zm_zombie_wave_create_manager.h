@@ -29,6 +29,7 @@
 
 namespace lk::game {
 
+class PlantCell;
 class ZombieManager;
 class Zombie000Base;
 
@@ -95,7 +96,7 @@ class ZombieWaveCreateManager : public Node {
     int base_of(int wave);
     int choose_lane(ZombieType kind, int wave, std::span<const double> special_base_weight);
     bool is_early_blocked_lane(int lane) const;
-    void spawn_on_cell(ZombieType kind, const std::vector<class PlantCell*>& cells);
+    void spawn_on_cell(ZombieType kind, const std::vector<PlantCell*>& cells);
 
     RandomSource* random_;
     ZombieManager* zombie_manager_ = nullptr;

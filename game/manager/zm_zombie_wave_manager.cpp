@@ -48,7 +48,7 @@ void ZombieWaveManager::init_zombie_wave_manager(const ResourceLevelData& game_p
     }
     if (WaveProgressDisplay* bar = display())
         bar->init_flag_from_wave(max_wave_one_round_);
-    progress_bar_segment_every_wave_ = 100.0 / double(max_wave_one_round_ - 1);
+    progress_bar_segment_every_wave_ = wave_progress_at(1, max_wave_one_round_);
     create_manager_->init_zombie_wave_create_manager(game_para, zombie_manager_.zombie_refresh_types,
                                                      &zombie_manager_);
 }
@@ -161,8 +161,7 @@ void ZombieWaveManager::log_wave() const {
 
 void ZombieWaveManager::set_progress_bar(int curr_flag) {
     if (WaveProgressDisplay* bar = display())
-        bar->set_progress(double(curr_wave_ % max_wave_one_round_) * progress_bar_segment_every_wave_,
-                          curr_flag);
+        bar->set_progress(wave_progress_at(curr_wave_ % max_wave_one_round_, max_wave_one_round_), curr_flag);
 }
 
 void ZombieWaveManager::update_progress_bar_segment_mini_every_sec(double time) {

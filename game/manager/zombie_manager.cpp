@@ -78,29 +78,17 @@ void ZombieManager::event_bus_subscribe() {
     EventBus* bus = EventBus::singleton();
     if (!bus)
         return;
-    auto arg_real = [](const VariantList& args, size_t i, double fallback) {
-        return i < args.size() ? args[i].to_real() : fallback;
-    };
-    bus->subscribe(events::kIceAllZombie, {this, "ice_all_zombie", [this, arg_real](const VariantList& args) {
-                                               ice_all_zombie(arg_real(args, 0, 3.0), arg_real(args, 1, 5.0));
-                                           }});
-    bus->subscribe(events::kJalapenoBombItemLane,
-                   {this, "jalapeno_bomb_item_lane", [this](const VariantList& args) {
-                        if (!args.empty())
-                            jalapeno_bomb_item_lane(int(args[0].to_int()));
-                    }});
-    bus->subscribe(events::kJalapenoBombLaneZombie,
-                   {this, "jalapeno_bomb_lane_zombie", [this](const VariantList& args) {
-                        if (!args.empty())
-                            jalapeno_bomb_lane_zombie(int(args[0].to_int()));
-                    }});
-    bus->subscribe(events::kBloverBlowAwayInSkyZombie,
-                   {this, "blover_blow_away_in_sky_zombie",
-                    [this](const VariantList&) { blover_blow_away_in_sky_zombie(); }});
-    bus->subscribe(events::kEndWaveZombie,
-                   {this, "end_wave_zombie", [this](const VariantList&) { is_end_wave_ = true; }});
-    bus->subscribe(events::kTestDeathAllZombie,
-                   {this, "death_all_zombie", [this](const VariantList&) { death_all_zombie(); }});
+    bus->subscribe(
+        events::kIceAllZombie, this, "ice_all_zombie",
+        [this](double time_ice, double time_decelerate) { ice_all_zombie(time_ice, time_decelerate); });
+    bus->subscribe(events::kJalapenoBombItemLane, this, "jalapeno_bomb_item_lane",
+                   [this](int lane) { jalapeno_bomb_item_lane(lane); });
+    bus->subscribe(events::kJalapenoBombLaneZombie, this, "jalapeno_bomb_lane_zombie",
+                   [this](int lane) { jalapeno_bomb_lane_zombie(lane); });
+    bus->subscribe(events::kBloverBlowAwayInSkyZombie, this, "blover_blow_away_in_sky_zombie",
+                   [this] { blover_blow_away_in_sky_zombie(); });
+    bus->subscribe(events::kEndWaveZombie, this, "end_wave_zombie", [this] { is_end_wave_ = true; });
+    bus->subscribe(events::kTestDeathAllZombie, this, "death_all_zombie", [this] { death_all_zombie(); });
 }
 
 void ZombieManager::collect_lanes() {
@@ -303,7 +291,7 @@ void ZombieManager::end_of_level_check(const Zombie000Base& zombie) {
         return;
     is_trophy_published_ = true;
     if (EventBus* bus = EventBus::singleton())
-        bus->push_event(events::kCreateTrophy, VariantList{Variant(zombie.global_position())});
+        bus->push_event(events::kCreateTrophy, zombie.global_position());
     if (multi_round_timer_)
         multi_round_timer_->stop();
 }

@@ -71,6 +71,17 @@ void RecordReader::warn_unknown_keys() const {
     }
 }
 
+void RecordReader::refuse_unknown_keys() {
+    if (error_ || !object_.is_object())
+        return;
+    for (const auto& [key, value] : object_.items()) {
+        if (!known_.contains(key)) {
+            fail(key, "unknown key");
+            return;
+        }
+    }
+}
+
 Json RecordReader::key_value(const std::string& name) {
     Json parsed = Json::parse(name, nullptr, false);
     return parsed.is_number() ? parsed : Json(name);

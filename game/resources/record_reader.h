@@ -62,6 +62,9 @@ class RecordReader {
 
     // Prints "warning: <where>: <key>: unknown key, ignored" for every key nobody took.
     void warn_unknown_keys() const;
+    // Refuses the record for the first key nobody took ("<where>: <key>: unknown key"), for records
+    // that must not carry keys their reader does not know.
+    void refuse_unknown_keys();
 
     // Value readers. Numbers must be whole where integers are wanted (3.0 passes for 3).
     static Parse<bool> boolean();

@@ -95,8 +95,8 @@ CanvasLayerConsole::CanvasLayerConsole() : ModalFrame("CanvasLayerConsole", kPan
         if (!box.tooltip.empty()) {
             check->set_disabled(true);
             check->mouse_entered.connect(this, [this, check, tip = box.tooltip] {
-                tooltip_->set_text(std::string(tip));
-                tooltip_->set_position(check->position() + Vector2{0.0, 30.0});
+                tooltip_text_->set_text(std::string(tip));
+                tooltip_->set_position(check->position() + Vector2{24.0, 30.0});
                 tooltip_->set_visible(true);
             });
             check->mouse_exited.connect(this, [this] { tooltip_->set_visible(false); });
@@ -108,12 +108,15 @@ CanvasLayerConsole::CanvasLayerConsole() : ModalFrame("CanvasLayerConsole", kPan
     close_button_ = panel().make_child<QRVButtonBase>("TextureButton", "关闭");
     close_button_->set_rect({{(kPanelSize.x - 160.0) / 2.0, kPanelSize.y - 64.0}, {160.0, 44.0}});
     close_button_->pressed.connect(this, [this] { _on_texture_button_pressed(); });
-    tooltip_ = panel().make_child<Label>("Tooltip");
-    UiLook::dress_text(*tooltip_, 15);
-    tooltip_->set_font_color(UiLook::kRed);
-    tooltip_->set_autowrap(true);
-    tooltip_->set_size({300.0, 40.0});
+    tooltip_ = panel().make_child<Panel>("Tooltip");
+    tooltip_->set_style(StyleBox::flat(UiLook::kSunLight, UiLook::kInk, 2.0, 6.0));
+    tooltip_->set_mouse_filter(MouseFilter::Ignore);
+    tooltip_->set_size({250.0, 56.0});
     tooltip_->set_visible(false);
+    tooltip_text_ = tooltip_->make_child<Label>("Label");
+    UiLook::dress_text(*tooltip_text_, 14);
+    tooltip_text_->set_autowrap(true);
+    tooltip_text_->set_rect({{8.0, 6.0}, {234.0, 44.0}});
     marker_confirm_ = make_child<DialogConfirm>("DialogConfirmMarker");
     marker_confirm_->confirmed.connect(this, [this] { run(mark_early_progress()); });
     marker_confirm_->cancelled.connect(this, [this] { check_box(14).set_pressed_no_signal(false); });

@@ -38,7 +38,8 @@ class CanvasLayerConsole : public ModalFrame {
     CheckBox& check_box(int box) const { return *boxes_[size_t(box - 1)]; }
     QRVButtonBase& close_button() const { return *close_button_; }
     DialogConfirm& marker_confirm() const { return *marker_confirm_; }
-    Label& tooltip() const { return *tooltip_; }
+    Panel& tooltip() const { return *tooltip_; }
+    Label& tooltip_text() const { return *tooltip_text_; }
 
     void _ready() override;
 
@@ -52,7 +53,8 @@ class CanvasLayerConsole : public ModalFrame {
     std::array<CheckBox*, kBoxCount> boxes_{};
     QRVButtonBase* close_button_;
     DialogConfirm* marker_confirm_;
-    Label* tooltip_;
+    Panel* tooltip_;
+    Label* tooltip_text_;
 };
 
 }  // namespace lk::game

@@ -17,7 +17,7 @@ std::string shown_path(const std::filesystem::path& path) {
 
 }  // namespace
 
-DamagedFilesNotice::DamagedFilesNotice(const std::vector<DamagedFileScan::SetAside>& set_asides)
+DamagedFilesNotice::DamagedFilesNotice(const std::vector<DamagedFile::SetAside>& set_asides)
     : CanvasLayer("DamagedFilesNotice") {
     set_layer(kLayer);
     set_process_mode(ProcessMode::Always);
@@ -30,18 +30,19 @@ DamagedFilesNotice::DamagedFilesNotice(const std::vector<DamagedFileScan::SetAsi
     });
 }
 
-std::string DamagedFilesNotice::text_of(const std::vector<DamagedFileScan::SetAside>& set_asides) {
+std::string DamagedFilesNotice::text_of(const std::vector<DamagedFile::SetAside>& set_asides) {
     std::string text = "这些文件无法读取，游戏已改用默认内容，原文件另存为副本：";
-    for (const DamagedFileScan::SetAside& s : set_asides)
-        text += "\n" + shown_path(s.file) + "（" + s.problem + "）\n→ " + shown_path(s.aside);
+    for (const DamagedFile::SetAside& s : set_asides)
+        text += "\n" + shown_path(s.file) + "：" + s.problem + "\n→ " +
+                (s.kept_as.empty() ? std::string("未能另存副本") : shown_path(s.kept_as));
     return text;
 }
 
-DamagedFilesNotice* DamagedFilesNotice::show_if_any(
-    SceneTree& tree, const std::vector<DamagedFileScan::SetAside>& set_asides) {
-    if (set_asides.empty())
+DamagedFilesNotice* DamagedFilesNotice::show_if_any(SceneTree& tree) {
+    if (DamagedFile::set_asides_this_run().empty())
         return nullptr;
-    auto* notice = tree.root()->make_child<DamagedFilesNotice>(set_asides);
+    auto* notice = tree.root()->make_child<DamagedFilesNotice>(DamagedFile::set_asides_this_run());
+    DamagedFile::clear_set_asides_this_run();
     notice->dialog().appear_dialog();
     return notice;
 }

@@ -17,6 +17,7 @@ constexpr double kHeadY = -3.0;
 FlagProgressBar::FlagProgressBar() : Control("FlagProgressBar") {
     set_mouse_filter(MouseFilter::Ignore);
     set_position(kPosition);
+    set_process(true);
     set_size({158.0, 22.0});
     bar_ = make_child<TextureProgressBar>("TextureProgressBar");
     bar_->set_mouse_filter(MouseFilter::Ignore);

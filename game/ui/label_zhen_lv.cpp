@@ -9,6 +9,7 @@ namespace lk::game {
 
 LabelZhenLv::LabelZhenLv() : Label("LabelZhenLv") {
     set_process_mode(ProcessMode::Always);
+    set_process(true);
     set_mouse_filter(MouseFilter::Ignore);
     UiLook::dress_title(*this, 12);
     set_text(std::string(kPrefix));

@@ -8,7 +8,8 @@ namespace lk::game {
 
 class LevelInfo : public Control {
   public:
-    static constexpr Vector2 kPosition{600.0, 566.0};
+    // Above the level name beside the wave progress bar.
+    static constexpr Vector2 kPosition{480.0, 542.0};
 
     LevelInfo();
 

@@ -45,6 +45,8 @@ double volume_of(SoundManager::Bus bus) {
 
 MainGameMenuOptionDialog::MainGameMenuOptionDialog(CanvasLayerConsole& console, Node& almanac_layer)
     : ModalFrame("MainGameMenuOptionDialog", kPanelSize), console_(&console), almanac_layer_(&almanac_layer) {
+    // Escape opens and closes the menu from anywhere in the battle.
+    set_process_unhandled_input(true);
     auto* title = panel().make_child<Label>("Title");
     UiLook::dress_title(*title, 26);
     title->set_text("游戏暂停");
@@ -93,7 +95,7 @@ MainGameMenuOptionDialog::MainGameMenuOptionDialog(CanvasLayerConsole& console, 
                &MainGameMenuOptionDialog::resume_game);
     add_button("MainMenu", "主菜单", {{right, 318.0}, {kHalf, 42.0}},
                &MainGameMenuOptionDialog::return_main_menu);
-    add_button("Return", "返回游戏", {{kRowLeft, 378.0}, {kRowWidth, 48.0}},
+    add_button("Return", "返回游戏", {{kRowLeft + (kRowWidth - kHalf) / 2.0, 378.0}, {kHalf, 46.0}},
                &MainGameMenuOptionDialog::return_button_pressed);
 
     unrealized_dialog_ = make_child<DialogError>("DialogUnrealized");

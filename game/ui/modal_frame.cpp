@@ -16,8 +16,14 @@ ModalFrame::ModalFrame(std::string name, Vector2 panel_size) : Control(std::move
     UiLook::dress_panel(*panel_);
     panel_->set_size(panel_size);
     panel_->set_anchors_and_offsets_preset(Preset::Center);
+    focus_mark_ = make_child<FocusMark>();
     set_visible(false);
     set_mouse_filter(MouseFilter::Ignore);
+}
+
+void ModalFrame::_ready() {
+    Control::_ready();
+    move_child(focus_mark_, child_count() - 1);
 }
 
 void ModalFrame::set_shown(bool shown) {

@@ -2,8 +2,10 @@
 // ModalFrame: what every dialog of the game stands on. It covers the whole canvas, dimmed, with a framed
 // panel in its middle; while shown it stops the mouse from reaching anything below and keeps the
 // keyboard (FocusRing, Escape) inside, while hidden it lets the mouse through. It keeps working while
-// the game is paused. Shown and hidden at once here; dialogs add their own delays.
+// the game is paused. The focused control wears a FocusMark. Shown and hidden at once here; dialogs
+// add their own delays.
 #include "engine/ui/panel.h"
+#include "game/ui/focus_mark.h"
 
 namespace lk::game {
 
@@ -12,6 +14,8 @@ class ModalFrame : public Control {
     ModalFrame(std::string name, Vector2 panel_size);
 
     Panel& panel() const { return *panel_; }
+
+    void _ready() override;
     bool is_shown() const { return visible(); }
 
     void _gui_input(InputEvent& event) override;
@@ -25,6 +29,7 @@ class ModalFrame : public Control {
 
   private:
     Panel* panel_;
+    FocusMark* focus_mark_;
 };
 
 }  // namespace lk::game

@@ -26,6 +26,8 @@ MainGameManager* battle() {
 }  // namespace
 
 Trophy::Trophy() : Node2D("Trophy") {
+    set_z_as_relative(false);
+    set_z_index(kZIndex);
     pick_up_glow_ = make_child<Sprite2D>("PickUpGlow");
     pick_up_glow_->set_texture("res://assets/image/item/trophy_pick_up_glow.svg");
     all_rays_ = make_child<Node2D>("AllRays");

@@ -21,6 +21,8 @@ class Trophy : public Node2D {
     static constexpr double kWinSeconds = 5.0;
     static constexpr double kRayGrowth = 10.0;
     static constexpr int kRayCount = 8;
+    // Above the lawn's lanes and everything on them, wherever the battle puts it.
+    static constexpr int kZIndex = 3000;
 
     Trophy();
 

@@ -20,86 +20,86 @@ void record(const std::string& what) {
         g_calls->push_back(what);
 }
 
-std::string args_text(const VariantList& args) {
-    std::string text;
-    for (const Variant& arg : args) {
-        if (!text.empty())
-            text += ",";
-        text += arg.to_object() ? "level" : arg.to_string();
-    }
-    return text;
-}
-
 // A battle bank whose sun the round save reads and writes.
-class SunBank : public Node2D {
+class SunBank : public Node2D, public BattleSeedBank {
   public:
-    explicit SunBank(std::string name) : Node2D(name) {
-        for (const char* op : {"main_game_refresh_card", "start_next_game_card_slot_battle_update"}) {
-            register_method(op, [name, op](const VariantList&) {
-                record(name + "." + op + "()");
-                return Variant();
-            });
-        }
+    explicit SunBank(std::string name) : Node2D(name) {}
+    Node& battle_bank_node() override { return *this; }
+    void main_game_refresh_card() override { record(name() + ".main_game_refresh_card()"); }
+    void start_next_game_card_slot_battle_update() override {
+        record(name() + ".start_next_game_card_slot_battle_update()");
     }
-    bool set_property(std::string_view name, const Variant& value) override {
-        if (name != "sun_value")
-            return Node2D::set_property(name, value);
-        sun_value = int(value.to_int());
-        return true;
-    }
-    Variant get_property(std::string_view name) const override {
-        return name == "sun_value" ? Variant(sun_value) : Node2D::get_property(name);
-    }
-    int sun_value = 50;
+    int sun_value() const override { return sun; }
+    void set_sun_value(int value) override { sun = value; }
+    int sun = 50;
 };
 
 // A card of a battle bank that records the cool-down it is given.
 class CoolingCard : public TestCard {
   public:
-    CoolingCard() : TestCard(PlantType::P001PeaShooterSingle) {
-        register_method("card_change_cool_time", [this](const VariantList& args) {
-            cool_time = args.at(0).to_real();
-            return Variant();
-        });
-    }
+    CoolingCard() : TestCard(PlantType::P001PeaShooterSingle) {}
+    void card_change_cool_time(double seconds) override { cool_time = seconds; }
     double cool_time = 7.5;
 };
 
-// A stand-in for a seed bank scene: it answers the card manager's operations by name and holds a
-// battle bank with its sun. Its moves take kMoveSeconds and return their tween.
-class TestBank : public Node2D {
+// A stand-in for a seed bank scene: it answers the card manager's operations of its kind (the others
+// are ignored) and holds a battle bank with its sun. Its moves take kMoveSeconds and return their tween.
+class TestBank : public Node2D, public SeedBank {
   public:
     static constexpr double kMoveSeconds = 0.2;
 
-    TestBank(std::string bank_name, std::vector<std::string> operations, std::string battle_field)
-        : Node2D(bank_name), battle_field_(std::move(battle_field)) {
-        for (const std::string& op : operations) {
-            register_method(op, [this, name = bank_name, op](const VariantList& args) {
-                record(name + "." + op + "(" + args_text(args) + ")");
-                if (!op.starts_with("move_"))
-                    return Variant();
-                Ref<Tween> move = create_tween(this);
-                move->tween_interval(kMoveSeconds);
-                move->tween_callback([name, op] { record(name + "." + op + " ended"); });
-                return Variant(static_cast<const Object*>(move.get()));
-            });
-        }
-        if (!battle_field_.empty()) {
+    TestBank(std::string bank_name, std::vector<std::string> operations, bool has_battle)
+        : Node2D(bank_name), operations_(std::move(operations)) {
+        if (has_battle) {
             battle_ = make_child<SunBank>(bank_name + "Battle");
             battle_->make_child<Node2D>("Slot")->add_child(std::make_unique<CoolingCard>());
         }
     }
 
-    Variant get_property(std::string_view name) const override {
-        if (!battle_field_.empty() && name == battle_field_)
-            return Variant(static_cast<const Object*>(battle_));
-        return Node2D::get_property(name);
+    Node& bank_node() override { return *this; }
+    void init_card_slot_norm(ResourceLevelData&) override { answer("init_card_slot_norm", "level"); }
+    void init_zombie_card_slot_norm(ResourceLevelData&, int start_sun, int offset_x, int offset_y) override {
+        answer("init_card_slot_norm", "level," + std::to_string(start_sun) + "," + std::to_string(offset_x) +
+                                          "," + std::to_string(offset_y));
     }
+    void init_card_slot_conveyor_belt(ResourceLevelData&) override {
+        answer("init_card_slot_conveyor_belt", "level");
+    }
+    void init_card_slot_coin(ResourceLevelData&) override { answer("init_card_slot_coin", "level"); }
+    void init_card_slot_seed_rain(ResourceLevelData&) override {
+        answer("init_card_slot_seed_rain", "level");
+    }
+    Ref<Tween> move_card_slot_battle(bool in) override { return answer("move_card_slot_battle", text(in)); }
+    Ref<Tween> move_card_slot_candidate(bool in) override {
+        return answer("move_card_slot_candidate", text(in));
+    }
+    Ref<Tween> move_card_slot_conveyor_belt(bool in) override {
+        return answer("move_card_slot_conveyor_belt", text(in));
+    }
+    void start_conveyor_belt() override { answer("start_conveyor_belt", ""); }
+    void start_seed_rain() override { answer("start_seed_rain", ""); }
+    void pause_seed_rain() override { answer("pause_seed_rain", ""); }
+    BattleSeedBank* battle_bank() const override { return battle_; }
 
-    Node2D* battle_ = nullptr;
+    SunBank* battle_ = nullptr;
 
   private:
-    std::string battle_field_;
+    static std::string text(bool in) { return in ? "true" : "false"; }
+    // Records the operation of this bank's kind; a move starts and returns its tween.
+    Ref<Tween> answer(const std::string& op, const std::string& args) {
+        if (std::ranges::find(operations_, op) == operations_.end())
+            return {};
+        const std::string bank = name();
+        record(bank + "." + op + "(" + args + ")");
+        if (!op.starts_with("move_"))
+            return {};
+        Ref<Tween> move = create_tween(this);
+        move->tween_interval(kMoveSeconds);
+        move->tween_callback([bank, op] { record(bank + "." + op + " ended"); });
+        return move;
+    }
+
+    std::vector<std::string> operations_;
 };
 
 void register_banks() {
@@ -108,28 +108,26 @@ void register_banks() {
         return;
     const std::vector<std::string> chooser = {"init_card_slot_norm", "move_card_slot_battle",
                                               "move_card_slot_candidate"};
-    library.register_scene(std::string(CardManager::kCardSlotNorm), [chooser] {
-        return std::make_unique<TestBank>("Norm", chooser, "card_slot_battle");
-    });
-    library.register_scene(std::string(CardManager::kZombieCardSlotNorm), [chooser] {
-        return std::make_unique<TestBank>("Zombie", chooser, "zombie_card_slot_battle");
-    });
+    library.register_scene(std::string(CardManager::kCardSlotNorm),
+                           [chooser] { return std::make_unique<TestBank>("Norm", chooser, true); });
+    library.register_scene(std::string(CardManager::kZombieCardSlotNorm),
+                           [chooser] { return std::make_unique<TestBank>("Zombie", chooser, true); });
     library.register_scene(std::string(CardManager::kCardSlotConveyorBelt), [] {
         return std::make_unique<TestBank>(
             "Belt",
             std::vector<std::string>{"init_card_slot_conveyor_belt", "move_card_slot_conveyor_belt",
                                      "start_conveyor_belt"},
-            "");
+            false);
     });
     library.register_scene(std::string(CardManager::kCardSlotCoin), [] {
         return std::make_unique<TestBank>(
-            "Coin", std::vector<std::string>{"init_card_slot_coin", "move_card_slot_battle"},
-            "card_slot_battle_coin");
+            "Coin", std::vector<std::string>{"init_card_slot_coin", "move_card_slot_battle"}, true);
     });
     library.register_scene(std::string(CardManager::kCardSlotSeedRain), [] {
         return std::make_unique<TestBank>(
             "Rain",
-            std::vector<std::string>{"init_card_slot_seed_rain", "start_seed_rain", "pause_seed_rain"}, "");
+            std::vector<std::string>{"init_card_slot_seed_rain", "start_seed_rain", "pause_seed_rain"},
+            false);
     });
 }
 
@@ -277,15 +275,15 @@ TEST_F(CardTest, TheRoundSaveCarriesTheNormalBanksSun) {
     CardManager& cards = open_cards(R"({"look_show_zombie": false, "card_mode": 1})");
     auto* battle = dynamic_cast<SunBank*>(cards.card_slot_battle());
     ASSERT_NE(battle, nullptr);
-    battle->sun_value = 75;
+    battle->sun = 75;
     const VariantMap saved = cards.get_save_game_data_card_manager();
     EXPECT_EQ(saved, (VariantMap{{"curr_sun_value", Variant(75)}}));
     cards.load_game_data_card_manager({{"curr_sun_value", Variant(125)}});
-    EXPECT_EQ(battle->sun_value, 125);
+    EXPECT_EQ(battle->sun, 125);
     lk::test::LogCapture log;
     cards.load_game_data_card_manager({});
     EXPECT_TRUE(log.has(LogLevel::Error, "curr_sun_value"));
-    EXPECT_EQ(battle->sun_value, 125);
+    EXPECT_EQ(battle->sun, 125);
     main_game->free_now();
 
     CardManager& coin = open_cards(R"({"look_show_zombie": false, "card_mode": 3})");

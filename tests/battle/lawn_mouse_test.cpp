@@ -160,6 +160,13 @@ TEST_F(LawnMouseTest, TheShovelStandsUnderThePointerAndDigsThePlantClicked) {
     EXPECT_TRUE(hand_->real_shovel().visible());
     EXPECT_EQ(hand_->real_shovel().global_position(), Camera2D::screen_to_world(tree, pointer));
     EXPECT_EQ(plant->shovel_looks, 1);
+    SoftwareRenderer shot(800, 600);
+    Canvas().draw(tree, shot);
+    EXPECT_TRUE(
+        shot.save_png((std::filesystem::current_path() / "battle_shovel_under_pointer.png").string()));
+    EXPECT_NE(shot.argb(int(pointer.x) + 12, int(pointer.y) - 10),
+              shot.argb(int(pointer.x) - 30, int(pointer.y) + 30))
+        << "the blade stands up and right of the pointer";
     click();
     driver.frame(SceneTree::kPhysicsStep);
     EXPECT_FALSE(alive.is_alive()) << "dug up";

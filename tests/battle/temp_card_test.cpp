@@ -13,20 +13,10 @@ using Attr = CardManager::E_TempCardParaAttr;
 // A card of the card table: it counts its blinks and mouse switches.
 class TableCard : public TestCard {
   public:
-    TableCard() : TestCard(P::P001PeaShooterSingle) {
-        register_method("card_blink_start", [this](const VariantList&) {
-            ++blinks;
-            return Variant();
-        });
-        register_method("mouse_filter_stop", [this](const VariantList&) {
-            ignores_mouse = true;
-            return Variant();
-        });
-        register_method("mouse_filter_start", [this](const VariantList&) {
-            ignores_mouse = false;
-            return Variant();
-        });
-    }
+    TableCard() : TestCard(P::P001PeaShooterSingle) {}
+    void card_blink_start() override { ++blinks; }
+    void mouse_filter_stop() override { ignores_mouse = true; }
+    void mouse_filter_start() override { ignores_mouse = false; }
     int blinks = 0;
     bool ignores_mouse = false;
 };

@@ -313,22 +313,29 @@ TEST_F(Detection, FirstCandidateNotNearest) {
     EXPECT_EQ(detector->enemy_can_be_attacked(), near);
 }
 
-// Several events within one frame give one judgement, on the frame's hook.
-TEST_F(Detection, OneJudgementPerFrame) {
+// Several events within one step give one judgement, at the end of that step; a frame of several steps
+// judges each step's events in its own step, so a battle judges alike at any time scale.
+TEST_F(Detection, OneJudgementPerStep) {
     auto* detector = plant_detector();
     TestZombie* zombie = zombie_at(300);
-    root()->add_child(std::make_unique<StepHook>([zombie](int step) {
-        if (step == 2)
-            zombie->set_position({600, 300});  // seen entering in step 1, leaving in step 2
+    TestZombie* second = zombie_at(320);
+    std::vector<Character000Base*> seen;
+    detector->signal_can_attack.connect([&] { seen.push_back(detector->enemy_can_be_attacked()); });
+    root()->add_child(std::make_unique<StepHook>([zombie, second](int step) {
+        if (step == 2) {
+            zombie->set_position({600, 300});  // both seen entering in step 1, leaving in step 2
+            second->set_position({620, 300});
+        }
     }));
     const uint64_t steps = tree.physics_frames();
     frame(2);
     ASSERT_EQ(tree.physics_frames(), steps + 2);
-    EXPECT_EQ(judged.can, 0);
-    EXPECT_EQ(judged.cannot, 1);
+    EXPECT_EQ(judged.can, 1) << "two zombies entering in step 1: one judgement";
+    EXPECT_EQ(seen, std::vector<Character000Base*>{zombie});
+    EXPECT_EQ(judged.cannot, 1) << "both leaving in step 2: one judgement";
     EXPECT_EQ(detector->enemy_can_be_attacked(), nullptr);
     frame();
-    EXPECT_EQ(judged.total(), 1) << "no event, no judgement";
+    EXPECT_EQ(judged.total(), 2) << "no event, no judgement";
 }
 
 // A lane change, a status change or the target's death makes the detector judge again on the next

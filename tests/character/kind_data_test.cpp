@@ -82,6 +82,15 @@ TEST(CharacterKindTables, RefusedKeysKeepTheirDefaults) {
          table(R"("1": {"hurt_box_real": {"position": [0, 0], "size": [0, 10]}})"),
          "hurt_box_real: expected a size above 0",
          [](const Entry& e) { return e.hurt_box_real.size.x == 40.0; }},
+        {"a family's numbers", false,
+         table(R"("1": {"families": {"shooter": {"attack_interval": 1.4, "bullet": 1}}, "max_hp": 200})"), "",
+         [](const Entry& e) {
+             return e.max_hp == 200 && e.family("shooter").at("attack_interval").to_real() == 1.4 &&
+                    e.family("shooter").at("bullet").to_int() == 1 && e.family("producer").empty();
+         }},
+        {"a family that is no object", false, table(R"("1": {"families": {"shooter": 3}})"),
+         "kinds: 1: families: family \"shooter\": expected an object of its numbers",
+         [](const Entry& e) { return e.families.empty(); }},
         {"not JSON", true, "{\"format\": 1, ", "zombies.json: parse error",
          [](const Entry& e) { return e.max_hp == 270; }},
         {"another format", true, R"({"format": 2, "kinds": {}})", "zombies.json: format: expected 1",

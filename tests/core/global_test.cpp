@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/battle_nodes.h"
 #include "game/core/event_bus.h"
 #include "game/core/global_utils.h"
 #include "game/core/services.h"
@@ -154,6 +155,35 @@ TEST_F(GlobalTest, OnlyTheRegisteredBattleClearsMainGame) {
         global.set_main_game(&freed);
     }
     EXPECT_EQ(global.main_game(), nullptr) << "a freed battle reads as none";
+}
+
+// The running battle's parts are found on its root, follow the registered battle and end with it.
+TEST_F(GlobalTest, TheBattleContextIsTheRegisteredBattles) {
+    test::LogCapture quiet;
+    Global& global = boot(false, "");
+    EXPECT_EQ(BattleContext::running(), nullptr);
+    Node2D battle("MainGame");
+    auto* suns = battle.make_child<Node2D>(std::string(battle_nodes::kSuns));
+    Node* rows = battle.make_child<Node2D>(std::string(battle_nodes::kZombieRows));
+    auto* lane0 = rows->make_child<Node2D>("ZombieRow0");
+    auto* lane1 = rows->make_child<Node2D>("ZombieRow1");
+    global.set_main_game(&battle);
+    const BattleContext* context = BattleContext::running();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->root, &battle);
+    EXPECT_EQ(context->suns, suns);
+    EXPECT_EQ(context->bullets, nullptr) << "a part the root lacks";
+    EXPECT_EQ(context->zombie_row(0), lane0);
+    EXPECT_EQ(context->zombie_row(1), lane1);
+    EXPECT_EQ(context->zombie_row(2), nullptr);
+    EXPECT_EQ(context->zombie_row(-1), nullptr);
+
+    Node2D next("MainGame");
+    global.set_main_game(&next);
+    EXPECT_EQ(BattleContext::running()->root, &next);
+    EXPECT_EQ(BattleContext::running()->suns, nullptr);
+    global.clear_main_game(&next);
+    EXPECT_EQ(BattleContext::running(), nullptr);
 }
 
 TEST_F(GlobalTest, NoSlopeOffsetsOnTheStairs) {

@@ -267,6 +267,38 @@ TEST(CharacterRegistry, UpgradeTable) {
     EXPECT_EQ(CharacterRegistry::get_pre_plant_purple(PlantType::P008PeaShooterDouble), PlantType::Null);
 }
 
+// The kinds whose rules shared code asks about; every other kind has none.
+TEST(CharacterRegistry, KindRules) {
+    using R = PlantRule;
+    const std::map<PlantType, PlantRule> plants = {
+        {PlantType::P005PotatoMine, R::SpringsUnderGargantuar},
+        {PlantType::P018Squash, R::KeepsBodyWhenCrushed | R::OutlivesCrushing},
+        {PlantType::P022Caltrop, R::KeepsBodyWhenCrushed},
+        {PlantType::P047SpikeRock, R::KeepsBodyWhenCrushed},
+        {PlantType::P048CobCannon, R::CoversTwoCells},
+        {PlantType::P054Coriander, R::RepelsFleeingZombies | R::HypnotisesGourmet},
+        {PlantType::P055Grass, R::LooksForPlants},
+    };
+    for (const PlantInfoRow& row : CharacterRegistry::PlantInfo) {
+        const auto want = plants.find(row.kind);
+        EXPECT_EQ(uint32_t(row.rules), uint32_t(want == plants.end() ? R::None : want->second))
+            << row.plant_name;
+    }
+    const std::map<ZombieType, ZombieRule> zombies = {
+        {ZombieType::Z013Glissor, ZombieRule::FreezesUnhurt},
+        {ZombieType::Z021Bungi, ZombieRule::PlacedOnAnyCell},
+        {ZombieType::Z030Gourmet, ZombieRule::CrushesLikeGourmet},
+        {ZombieType::Z033SpiderImp, ZombieRule::PlacedOnAnyCell},
+    };
+    for (const ZombieInfoRow& row : CharacterRegistry::ZombieInfo) {
+        const auto want = zombies.find(row.kind);
+        EXPECT_EQ(uint32_t(row.rules), uint32_t(want == zombies.end() ? ZombieRule::None : want->second))
+            << row.zombie_name;
+    }
+    EXPECT_FALSE(CharacterRegistry::plant_has_rule(PlantType::Null, R::OutlivesCrushing));
+    EXPECT_TRUE(CharacterRegistry::plant_has_rule(PlantType::P018Squash, R::OutlivesCrushing));
+}
+
 TEST(CharacterRegistry, NullLookupsWarnAndGiveAnEmptyRowThatBuildsNothing) {
     CharacterRegistry registry;
     test::LogCapture log;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/physics_world.h"
+#include "support/log_capture.h"
 #include "support/tree_fixture.h"
 
 namespace lk {
@@ -377,6 +380,43 @@ TEST(PhysicsWorld, GridAgreesWithAllPairs) {
     EXPECT_GT(total, 1000);  // the scene is dense enough to mean something
     EXPECT_LT(PhysicsWorld::of(grid_tree).candidate_pairs(),
               PhysicsWorld::of(brute_tree).candidate_pairs() + 1);
+}
+
+}  // namespace
+}  // namespace lk
+
+namespace lk {
+namespace {
+
+// An area thrown to a position the grid cannot hold is reported once and overlaps nothing there; the
+// others go on, and the area comes back when it returns.
+TEST_F(AreaTest, AnAreaAtAHugeOrNonFinitePositionIsLeftOutAndReported) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (Vector2 wild : {Vector2{2e11, 0.0}, Vector2{0.0, -5e12}, Vector2{inf, 0.0}, Vector2{-inf, -inf},
+                         Vector2{std::nan(""), 10.0}}) {
+        SCOPED_TRACE(testing::PrintToString(std::vector<double>{wild.x, wild.y}));
+        events.clear();
+        Area2D* a = box("A", {0, 0});
+        box("B", {5, 5});
+        Area2D* far = box("Far", {1000, 0});
+        box("Near", {1005, 0});
+        driver.step_physics();
+        EXPECT_EQ(events.size(), 4u);
+        events.clear();
+        lk::test::LogCapture log;
+        far->set_position(wild);
+        driver.step_physics(3);
+        EXPECT_EQ(log.error_count(), 1) << "reported once";
+        EXPECT_TRUE(log.contains("Far"));
+        EXPECT_EQ(events, (Names{"Far-Near", "Near-Far"}));
+        EXPECT_EQ(names(a->get_overlapping_areas()), Names{"B"}) << "the others go on";
+        events.clear();
+        far->set_position({1000, 0});
+        driver.step_physics();
+        EXPECT_EQ(events, (Names{"Far+Near", "Near+Far"}));
+        for (int i = root()->child_count() - 1; i >= 0; --i)
+            root()->child(i)->free_now();
+    }
 }
 
 }  // namespace

@@ -2,34 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "engine/render/sdl_surface.h"
+#include "support/program_run.h"
 
 namespace lk {
 namespace {
 
-struct Outcome {
-    int exit_code;
-    std::string output;  // standard output and error
-};
+using Outcome = test::ProgramOutcome;
 
+// The program with the arguments; output holds its standard output and error.
 Outcome run(const std::string& args) {
-    const std::string command = std::string(LAWNKEEPER_PROGRAM) + " " + args + " 2>&1";
-    Outcome r{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return r;
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        r.output.append(buffer, n);
-    const int status = pclose(pipe);
-    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return test::run_command(std::string(LAWNKEEPER_PROGRAM) + " " + args + " 2>&1");
 }
 
 class ProgramTest : public ::testing::Test {

@@ -114,3 +114,48 @@ TEST(Signal, DisconnectAllOfOneReceiver) {
 
 }  // namespace
 }  // namespace lk
+
+namespace lk {
+namespace {
+
+// What a handler captured, telling when it is destroyed.
+struct Capture {
+    explicit Capture(bool* gone) : gone_(gone) {}
+    Capture(const Capture& other) : gone_(other.gone_) {}
+    ~Capture() {
+        if (gone_)
+            *gone_ = true;
+    }
+    bool* gone_;
+};
+
+// A handler that frees the signal's owner keeps what it captured until it returns, plain or one-shot.
+TEST(Signal, AHandlerThatFreesItsEmitterKeepsItsCapturesUntilItReturns) {
+    for (ConnectFlags flags : {ConnectFlags::None, ConnectFlags::OneShot}) {
+        SCOPED_TRACE(int(flags));
+        struct Owner {
+            Signal<> fired;
+        };
+        auto* owner = new Owner;
+        bool gone = false;
+        bool alive_after_free = false;
+        {
+            Capture capture(&gone);
+            owner->fired.connect(
+                [capture, &owner, &gone, &alive_after_free] {
+                    delete owner;
+                    owner = nullptr;
+                    alive_after_free = !gone && capture.gone_ == &gone;
+                },
+                flags);
+        }
+        gone = false;  // the copies made while connecting
+        owner->fired.emit();
+        EXPECT_EQ(owner, nullptr);
+        EXPECT_TRUE(alive_after_free);
+        EXPECT_TRUE(gone) << "freed once the handler returned";
+    }
+}
+
+}  // namespace
+}  // namespace lk

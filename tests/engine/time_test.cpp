@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/time/timer.h"
@@ -64,10 +65,11 @@ TEST_F(TreeTest, StepsPerFrameAreCappedAndDeltaIsScaled) {
     driver.frame(0.05);
     EXPECT_DOUBLE_EQ(h->seen, 0.1);
     EXPECT_EQ(h->physics, 6);
-    driver.frame(1.0);  // a stall: 120 steps due, 8 run, the rest is dropped
-    EXPECT_EQ(h->physics, 6 + SceneTree::kMaxStepsPerFrame);
+    driver.frame(1.0);  // a stall: 120 steps due, 12 run, the rest is dropped
+    EXPECT_EQ(tree.max_steps_per_frame(), 12);
+    EXPECT_EQ(h->physics, 6 + 12);
     driver.frame(1.0 / 60.0);
-    EXPECT_EQ(h->physics, 6 + SceneTree::kMaxStepsPerFrame + 2);
+    EXPECT_EQ(h->physics, 6 + 12 + 2);
 }
 
 Task wait_and_mark(double seconds, Clock clock, bool* done) {
@@ -284,6 +286,118 @@ TEST_F(TreeTest, TimerAutostartAndTreePause) {
     tree.set_paused(false);
     driver.step_physics(6);
     EXPECT_EQ(n, 1);
+}
+
+}  // namespace
+}  // namespace lk
+
+namespace lk {
+namespace {
+
+using test::TreeTest;
+
+Task mark_after(TimeAwaiter awaiter, const SceneTree* tree, int* at_step) {
+    co_await awaiter;
+    *at_step = int(tree->physics_frames());
+}
+
+// A node that starts a wait in its physics hook at a given step.
+struct StartsInHook : Node {
+    StartsInHook(int at, TimeAwaiter what, int* resumed) : at_(at), what_(what), resumed_(resumed) {
+        set_physics_process(true);
+    }
+    void _physics_process(double) override {
+        if (int(tree()->physics_frames()) == at_)
+            run(mark_after(what_, tree(), resumed_));
+    }
+    int at_;
+    TimeAwaiter what_;
+    int* resumed_;
+};
+
+// Waits count from the step after the one they start in, wherever they start: a physics hook, a timer's
+// timeout, between frames.
+TEST_F(TreeTest, WaitsCountFromTheStepAfterTheirStart) {
+    struct Case {
+        const char* name;
+        TimeAwaiter what;
+        int steps;  // from the step the wait starts in to the step it resumes in
+    };
+    const Case cases[] = {{"one physics frame", physics_frames(1), 1},
+                          {"eight physics frames", physics_frames(8), 8},
+                          {"one second", wait(1.0), 60},
+                          {"one scaled second", wait(1.0, Clock::Scaled), 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int from_hook = -1, from_timer = -1, from_outside = -1;
+        root()->make_child<StartsInHook>(int(tree.physics_frames()) + 3, c.what, &from_hook);
+        const int hook_start = int(tree.physics_frames()) + 3;
+        auto* timer = root()->make_child<Timer>();
+        timer->set_wait_time(3.0 / 60.0);
+        timer->set_one_shot(true);
+        timer->timeout.connect(timer, [&, timer] { timer->run(mark_after(c.what, &tree, &from_timer)); });
+        timer->start();
+        const int timer_start = int(tree.physics_frames()) + 3;
+        Node* outside = root()->make_child<Node>();
+        const int outside_start = int(tree.physics_frames());
+        outside->run(mark_after(c.what, &tree, &from_outside));
+        driver.step_physics(c.steps + 5);
+        EXPECT_EQ(from_hook - hook_start, c.steps) << "from a physics hook";
+        EXPECT_EQ(from_timer - timer_start, c.steps) << "from a timer";
+        EXPECT_EQ(from_outside - outside_start, c.steps) << "between steps";
+    }
+}
+
+// frames(1) resumes at the end of the next frame, after the frees queued in the frame it began in.
+TEST_F(TreeTest, AFrameWaitResumesAfterTheFramesQueuedFrees) {
+    struct Dies : Node {
+        explicit Dies(Node* watched, bool* gone_first) : watched_(watched), gone_first_(gone_first) {
+            set_physics_process(true);
+        }
+        void _physics_process(double) override {
+            if (!watched_.is_alive() || started_)
+                return;
+            started_ = true;
+            watched_->queue_free();
+            run(look());
+        }
+        Task look() {
+            co_await frames(1);
+            *gone_first_ = !watched_.is_alive();
+        }
+        WeakRef<Node> watched_;
+        bool* gone_first_;
+        bool started_ = false;
+    };
+    bool gone_first = false;
+    Node* plant = root()->make_child<Node>("Plant");
+    root()->make_child<Dies>(plant, &gone_first);
+    const uint64_t frame = tree.process_frames();
+    driver.frame(SceneTree::kPhysicsStep);
+    EXPECT_FALSE(gone_first);
+    driver.frame(SceneTree::kPhysicsStep);
+    EXPECT_TRUE(gone_first);
+    EXPECT_EQ(tree.process_frames(), frame + 2);
+}
+
+// At 30 frames a second every time scale up to the bot's keeps up; a real stall drops its whole steps
+// beyond the cap and keeps the fraction of a step.
+TEST_F(TreeTest, TheStepCapKeepsUpAtEveryGameSpeed) {
+    for (double scale : {0.5, 1.0, 2.0, 3.0, 5.0, 10.0, 20.0}) {
+        SCOPED_TRACE(scale);
+        tree.set_time_scale(scale);
+        const uint64_t before = tree.physics_frames();
+        for (int f = 0; f < 30; ++f)
+            driver.frame(1.0 / 30.0);
+        EXPECT_EQ(tree.physics_frames() - before, uint64_t(std::llround(60.0 * scale)));
+    }
+    tree.set_time_scale(1.0);
+    uint64_t before = tree.physics_frames();
+    driver.frame(1.0 + 0.5 / 60.0);  // a stall: 60.5 steps due
+    EXPECT_EQ(tree.physics_frames() - before, uint64_t(tree.max_steps_per_frame()));
+    before = tree.physics_frames();
+    driver.frame(0.6 / 60.0);
+    EXPECT_EQ(tree.physics_frames() - before, 1u) << "the half step left by the stall is kept";
 }
 
 }  // namespace

@@ -201,3 +201,71 @@ TEST_F(TreeTest, EmptyTweenAndTweenOutsideTreeAreRefused) {
 
 }  // namespace
 }  // namespace lk
+
+namespace lk {
+namespace {
+
+using test::TreeTest;
+
+// A tween made in a physics hook starts with the next step, as one made between frames does.
+TEST_F(TreeTest, ATweenMadeInAPhysicsHookStartsOnTheNextStep) {
+    struct MakesTween : Node {
+        MakesTween() { set_physics_process(true); }
+        void _physics_process(double) override {
+            if (made)
+                return;
+            made = true;
+            Ref<Tween> t = create_tween(this);
+            t->tween_value<double>(
+                this, [this] { return value; }, [this](const double& v) { value = v; }, 1.0, 1.0);
+        }
+        bool made = false;
+        double value = 0.0;
+    };
+    auto* hook = root()->make_child<MakesTween>();
+    driver.step_physics();
+    EXPECT_TRUE(hook->made);
+    EXPECT_DOUBLE_EQ(hook->value, 0.0) << "not stepped in the step that made it";
+    driver.step_physics();
+    EXPECT_NEAR(hook->value, 1.0 / 60.0, 1e-9);
+}
+
+Task await_end(Ref<Tween> tween, int* outcome) {
+    auto r = co_await tween->finished;
+    *outcome = r.cancelled() ? 0 : 1;
+}
+
+// A task awaiting a tween resumes: at its end, or as cancelled when it is killed or its node is freed.
+TEST_F(TreeTest, ATaskAwaitingATweenResumesWhenTheTweenEndsHoweverItEnds) {
+    enum class End { Finished, Killed, NodeFreed };
+    struct Case {
+        const char* name;
+        End end;
+        int outcome;  // 1 finished, 0 cancelled
+    };
+    const Case cases[] = {
+        {"finished", End::Finished, 1}, {"killed", End::Killed, 0}, {"node freed", End::NodeFreed, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* waiter = root()->make_child<Node>("Waiter");
+        auto* bound = root()->make_child<Node2D>("Bound");
+        Ref<Tween> tween = create_tween(bound);
+        tween->tween_interval(0.5);
+        int outcome = -1;
+        waiter->run(await_end(tween, &outcome));
+        driver.step_physics(3);
+        if (c.end == End::Killed)
+            tween->kill();
+        if (c.end == End::NodeFreed)
+            bound->queue_free();
+        driver.step_physics(60);
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(waiter->task_count(), 0u);
+        waiter->free_now();
+        if (c.end != End::NodeFreed)
+            bound->free_now();
+    }
+}
+
+}  // namespace
+}  // namespace lk

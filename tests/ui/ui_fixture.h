@@ -105,6 +105,7 @@ class UiTest : public lk::test::TempFolderTest {
         return size_t(std::ranges::count(names, std::string(stem)));
     }
 
+    lk::test::LogCapture log;  // what the game prints stays out of the test output
     SceneTree tree;
     HeadlessDriver driver{tree};
     Gui gui{tree};

@@ -24,8 +24,7 @@ TEST_F(WaveBattleTest, AZombieCardPlacedWithTheMouseJoinsTheLaneAndTheCount) {
     const int before = zombies->curr_zombie_num();
     const size_t in_lane_before = zombies->all_zombies_2d()[3].size();
     TestCard card(PlantType::Null, false, ZombieType::Z001Norm);
-    EventBus::singleton()->push_event(events::kMainGameClickCard,
-                                      VariantList{Variant(static_cast<const Object*>(&card))});
+    EventBus::singleton()->push_event(events::kMainGameClickCard, static_cast<HeldCard*>(&card));
     const PlantCell& target = *battle->plant_cell_manager()->cell_at(3, 7);
     InputEventMouseMotion motion;
     motion.position = Camera2D::world_to_screen(tree, target.global_position() + target.size() / 2.0);

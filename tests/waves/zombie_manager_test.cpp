@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,8 @@ class ZombieManagerTest : public WaveBattleTest {
         lk::test::LogCapture quiet;
         play(
             R"({"look_show_zombie": false, "max_wave": 10, "start_time": 1000, "zombie_refresh_types": [1]})");
-        EventBus::singleton()->subscribe(events::kCreateTrophy,
-                                         {tree.root(), "trophy", [this](const VariantList& args) {
-                                              const Vector2* at = args.at(0).get_vector2();
-                                              trophies.push_back(at ? *at : Vector2{-1.0, -1.0});
-                                          }});
+        EventBus::singleton()->subscribe(events::kCreateTrophy, tree.root(), "trophy",
+                                         [this](Vector2 at) { trophies.push_back(at); });
     }
     size_t in_lane(int lane) const { return zombies->all_zombies_2d()[size_t(lane)].size(); }
 
@@ -80,6 +78,19 @@ TEST_F(ZombieManagerTest, CountAndListsFollowCreationDeathHypnosisAndLaneChanges
     EXPECT_TRUE(trophies.empty()) << "the waves have not ended";
 }
 
+TEST_F(ZombieManagerTest, TheOrdinaryZombieWalksItsLaneAndLeavesAfterItsDeath) {
+    Zombie000Base* zombie = make_zombie(2);
+    const double start_x = zombie->global_position().x;
+    run_for(5.0);
+    EXPECT_LT(zombie->global_position().x, start_x - 40.0);
+    EXPECT_EQ(zombie->global_position().y, zombies->lane_spawn_global_position(2).y);
+    WeakRef<Zombie000Base> alive(zombie);
+    zombie->be_attacked_bullet(10000, AttackMode::Real, false, false);
+    EXPECT_EQ(zombies->curr_zombie_num(), 0);
+    run_for(2.0);
+    EXPECT_FALSE(alive) << "freed once its death clip has played";
+}
+
 TEST_F(ZombieManagerTest, TheLastZombieAfterTheLastWaveDropsTheTrophyOnce) {
     Zombie000Base* a = make_zombie(1);
     Zombie000Base* b = make_zombie(2, -100.0);
@@ -113,7 +124,7 @@ TEST_F(ZombieManagerTest, LaneFireBurnsOneLaneAndTheLeaveCheckRemovesZombiesOffT
     make_zombie(2);
     make_zombie(2, 10.0);
     Zombie000Base* other = make_zombie(3);
-    EventBus::singleton()->push_event(events::kJalapenoBombLaneZombie, VariantList{Variant(2)});
+    EventBus::singleton()->push_event(events::kJalapenoBombLaneZombie, 2);
     EXPECT_EQ(in_lane(2), 0u);
     EXPECT_EQ(zombies->curr_zombie_num(), 1);
 
@@ -185,7 +196,7 @@ TEST_F(ZombieManagerTest, AFreezeReachesEveryZombieOfTheLanesEvenWhenOneDiesOfIt
 TEST_F(ZombieManagerTest, AGlobalFreezeHoldsUntilItsTimerAndBlocksSeaweed) {
     lk::test::LogCapture log;
     make_zombie(0);
-    EventBus::singleton()->push_event(events::kIceAllZombie, VariantList{Variant(3.0), Variant(5.0)});
+    EventBus::singleton()->push_event(events::kIceAllZombie, 3.0, 5.0);
     EXPECT_TRUE(zombies->is_ice());
     zombies->zombie_wave_manager().zombie_wave_create_manager().spawn_special_zombie_in_big_wave(true);
     EXPECT_TRUE(log.contains("被冰冻无法生成珊瑚僵尸"));
@@ -292,19 +303,85 @@ TEST_F(PoolLevelTest, TheFinalWaveBringsThreeSeaweedZombiesIntoThePool) {
     }
 }
 
-TEST_F(PoolLevelTest, EarlyBackYardWavesKeepOffTheWaterLanes) {
-    lk::test::LogCapture quiet;
-    play(R"({"look_show_zombie": false, "game_sences": 1, "game_BG": 2, "max_wave": 10, "start_time": 1000,
-             "zombie_refresh_types": [1]})");
-    ZombieWaveCreateManager& create = zombies->zombie_wave_manager().zombie_wave_create_manager();
-    for (int round = 0; round < 20; ++round) {
-        create.create_curr_wave_all_zombies(4, false);
-        for (const auto& [kind, lane] : create.wave_lanes())
-            EXPECT_TRUE(lane != 2 && lane != 3) << "lane " << lane;
+struct EarlyLaneCase {
+    const char* what;
+    const char* level;
+    ZombieType kind;      // the kind whose lanes are looked at
+    std::set<int> lanes;  // every lane the first waves' zombies of that kind walk in
+    bool warned;
+};
+
+TEST_F(PoolLevelTest, TheFirstWavesOfTheBackYardAndTheCellarKeepOffTheirMiddleLanes) {
+    const EarlyLaneCase cases[] = {
+        {"back yard, ordinary zombies",
+         R"({"game_sences": 1, "game_BG": 2, "zombie_refresh_types": [1]})",
+         ZombieType::Z001Norm,
+         {0, 1, 4, 5},
+         false},
+        {"cellar, ordinary zombies",
+         R"({"game_sences": 3, "game_BG": 5, "zombie_refresh_types": [1]})",
+         ZombieType::Z001Norm,
+         {0, 3, 4},
+         false},
+        {"back yard, snorkels only swim",
+         R"({"game_sences": 1, "game_BG": 2, "zombie_refresh_types": [12],
+                                              "zombie_multy": 3})",
+         ZombieType::Z012Snorkle,
+         {2, 3},
+         true},
+    };
+    for (const EarlyLaneCase& c : cases) {
+        std::string json(c.level);
+        json.insert(1, R"("look_show_zombie": false, "max_wave": 10, "start_time": 1000, )");
+        {
+            lk::test::LogCapture quiet;
+            play(json);
+        }
+        ZombieWaveCreateManager& create = zombies->zombie_wave_manager().zombie_wave_create_manager();
+        lk::test::LogCapture log;
+        std::set<int> lanes;
+        for (int round = 0; round < 10; ++round) {
+            for (int wave = 0; wave <= ZombieWaveCreateManager::kEarlyWaveLast; ++wave) {
+                create.create_curr_wave_all_zombies(wave, false);
+                for (const auto& [kind, lane] : create.wave_lanes()) {
+                    if (kind == c.kind)
+                        lanes.insert(lane);
+                }
+            }
+        }
+        EXPECT_EQ(lanes, c.lanes) << c.what;
+        EXPECT_EQ(log.contains("finds no lane that the first waves may use"), c.warned) << c.what;
+        battle->free_now();
     }
 }
 
 class RoundsTest : public WaveBattleTest {};
+
+TEST_F(RoundsTest, FortyNineSecondsAfterTheLastWaveBeganTheNextRoundComesIfThereIsOne) {
+    struct Row {
+        int game_round;
+        int round_after;
+    };
+    for (const Row& r : {Row{1, 1}, Row{3, 2}}) {
+        {
+            lk::test::LogCapture quiet;
+            play(R"({"look_show_zombie": false, "max_wave": 10, "start_time": 1000, "game_round": )" +
+                 std::to_string(r.game_round) + "}");
+            run_for(5.0);
+        }
+        make_zombie(1, 200.0);
+        lk::test::LogCapture log;
+        zombies->wave_refresh(true);
+        EXPECT_TRUE(log.contains("多轮游戏波次后一波计时器启动"));
+        run_for(ZombieManager::kMultiRoundEndWaveTime - 0.5);
+        EXPECT_EQ(battle->curr_game_round(), 1);
+        run_for(0.5 + MainGameManager::kRoundPassageSeconds + 0.5);
+        EXPECT_EQ(battle->curr_game_round(), r.round_after) << r.game_round << " rounds";
+        ASSERT_NE(zombies->multi_round_timer(), nullptr);
+        EXPECT_TRUE(zombies->multi_round_timer()->is_stopped());
+        battle->free_now();
+    }
+}
 
 TEST_F(RoundsTest, TheRoundSaveCarriesTheWaveCountAndTheNextRoundStartsOnce) {
     lk::test::LogCapture log;

@@ -1,19 +1,21 @@
 #include "game/character/components/attack_component_zombie_army.h"
 
 #include "game/character/character_000_base.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
+#include "game/core/character_registry.h"
+#include "game/main_game_item/plant_cell/lawn_cell.h"
 
 namespace lk::game {
 
-void AttackComponentZombieArmy::smash_plant_cell(PlantCell& cell, Character000Base& target,
+void AttackComponentZombieArmy::smash_plant_cell(LawnCell& cell, Character000Base& target,
                                                  Character000Base& zombie) {
-    const bool potato_mine = target.get_plant_type() == PlantType::P005PotatoMine;
+    const bool springs =
+        CharacterRegistry::plant_has_rule(target.get_plant_type(), PlantRule::SpringsUnderGargantuar);
     cell.be_gargantuar_attack(&zombie);
-    if (potato_mine)
+    if (springs)
         return;
     cell.create_crater(kCraterTime);
     for (const auto& [d_row, d_column] : kNeighbours) {
-        if (PlantCell* neighbour = cell.neighbour_cell(d_row, d_column))
+        if (LawnCell* neighbour = cell.neighbour_cell(d_row, d_column))
             neighbour->be_army_gargantuar_attack(&zombie);
     }
 }

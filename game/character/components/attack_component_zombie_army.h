@@ -23,7 +23,7 @@ class AttackComponentZombieArmy : public AttackComponentZombieGargantuar {
         : AttackComponentZombieGargantuar(std::move(name)) {}
 
   protected:
-    void smash_plant_cell(PlantCell& cell, Character000Base& target, Character000Base& zombie) override;
+    void smash_plant_cell(LawnCell& cell, Character000Base& target, Character000Base& zombie) override;
 };
 
 }  // namespace lk::game

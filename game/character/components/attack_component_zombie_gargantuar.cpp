@@ -4,8 +4,8 @@
 #include "game/character/character_000_base.h"
 #include "game/character/components/detect_component.h"
 #include "game/core/sound_manager.h"
+#include "game/main_game_item/plant_cell/lawn_cell.h"
 #include "game/main_game_item/plant_cell/lawn_plant.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game {
 
@@ -36,7 +36,7 @@ void AttackComponentZombieGargantuar::attack_once() {
         return;
     if (target->character_type() == CharacterType::Plant) {
         auto* plant = dynamic_cast<LawnPlant*>(target);
-        PlantCell* cell = plant ? plant->plant_cell() : nullptr;
+        LawnCell* cell = plant ? plant->plant_cell() : nullptr;
         if (cell)
             smash_plant_cell(*cell, *target, *zombie);
         else
@@ -53,7 +53,7 @@ void AttackComponentZombieGargantuar::play_thump() {
         sound->play_character_SFX("gargantuar_thump");
 }
 
-void AttackComponentZombieGargantuar::smash_plant_cell(PlantCell& cell, Character000Base& /*target*/,
+void AttackComponentZombieGargantuar::smash_plant_cell(LawnCell& cell, Character000Base& /*target*/,
                                                        Character000Base& zombie) {
     cell.be_gargantuar_attack(&zombie);
 }

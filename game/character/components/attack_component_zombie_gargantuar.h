@@ -16,7 +16,7 @@
 
 namespace lk::game {
 
-class PlantCell;
+class LawnCell;
 
 class AttackComponentZombieGargantuar : public AttackComponentBase {
   public:
@@ -37,7 +37,7 @@ class AttackComponentZombieGargantuar : public AttackComponentBase {
 
   protected:
     // The struck plant's cell flattens the plants in reach.
-    virtual void smash_plant_cell(PlantCell& cell, Character000Base& target, Character000Base& zombie);
+    virtual void smash_plant_cell(LawnCell& cell, Character000Base& target, Character000Base& zombie);
 
   private:
     static void play_thump();

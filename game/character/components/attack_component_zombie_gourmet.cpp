@@ -2,6 +2,7 @@
 
 #include "game/character/character_000_base.h"
 #include "game/character/components/detect_component.h"
+#include "game/core/character_registry.h"
 #include "game/core/sound_manager.h"
 
 namespace lk::game {
@@ -33,7 +34,7 @@ void AttackComponentZombieGourmet::attack_once() {
     if (!target || target->is_death || !gourmet || gourmet->is_death)
         return;
     if (target->character_type() == CharacterType::Plant) {
-        if (target->get_plant_type() == PlantType::P054Coriander) {
+        if (CharacterRegistry::plant_has_rule(target->get_plant_type(), PlantRule::HypnotisesGourmet)) {
             target->be_attacked_bullet(kCorianderBite, AttackMode::Norm, true, true);
             gourmet->be_hypno();
         } else {

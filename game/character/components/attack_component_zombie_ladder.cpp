@@ -1,14 +1,14 @@
 #include "game/character/components/attack_component_zombie_ladder.h"
 
 #include "game/character/character_000_base.h"
+#include "game/main_game_item/plant_cell/lawn_cell.h"
 #include "game/main_game_item/plant_cell/lawn_plant.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game {
 
 LawnPlant* AttackComponentZombieLadder::get_plant_can_ladder(Character000Base* enemy) const {
     const auto* plant = dynamic_cast<const LawnPlant*>(enemy);
-    const PlantCell* cell = plant ? plant->plant_cell() : nullptr;
+    const LawnCell* cell = plant ? plant->plant_cell() : nullptr;
     return cell ? cell->get_plant_ladder() : nullptr;
 }
 

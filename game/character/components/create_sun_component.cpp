@@ -6,15 +6,14 @@
 #include "engine/tween/tween.h"
 #include "game/character/body_character.h"
 #include "game/character/character_000_base.h"
-#include "game/core/battle_nodes.h"
+#include "game/core/battle_context.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
-#include "game/core/global.h"
 #include "game/core/random_source.h"
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
+#include "game/main_game_item/plant_cell/lawn_cell.h"
 #include "game/main_game_item/plant_cell/lawn_plant.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/main_game_item/sun.h"
 
 namespace lk::game {
@@ -47,11 +46,10 @@ void CreateSunComponent::_on_main_game_progress_update(int progress) {
 }
 
 void CreateSunComponent::_spawn_sun() {
-    const Global* global = Global::singleton();
-    Node* battle = global ? global->main_game() : nullptr;
+    const BattleContext* battle = BattleContext::running();
     if (!battle)
         return;
-    auto* suns = battle->get_node_as<Node2D>(battle_nodes::kSuns);
+    Node2D* suns = battle->suns;
     LK_FAIL_COND(!suns, "the battle has no \"Suns\" container for the suns of " + get_path());
     if (auto* sound = SoundManager::singleton())
         sound->play_character_SFX("Throw1");
@@ -114,7 +112,7 @@ void CreateSunComponent::create_sun() {
 
 void CreateSunComponent::on_production_timeout() {
     if (const auto* plant = dynamic_cast<const LawnPlant*>(owner()); plant && plant->plant_cell())
-        can_produce_suns = plant->plant_cell()->can_produce_sun;
+        can_produce_suns = plant->plant_cell()->produces_sun();
     if (!can_produce_suns) {
         timer().restart_last();
         return;

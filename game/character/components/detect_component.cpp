@@ -6,8 +6,9 @@
 #include "engine/core/log.h"
 #include "game/character/character_000_base.h"
 #include "game/character/zombie/zombie_000_base.h"
+#include "game/core/character_registry.h"
+#include "game/main_game_item/plant_cell/lawn_cell.h"
 #include "game/main_game_item/plant_cell/lawn_plant.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game {
 
@@ -68,7 +69,7 @@ void DetectComponent::_ready() {
     if (is_battle_wide) {
         update_curr_collision_lay(kLookForZombies);
     } else if (character && character->character_type() == CharacterType::Plant &&
-               character->get_plant_type() != PlantType::P055Grass) {
+               !CharacterRegistry::plant_has_rule(character->get_plant_type(), PlantRule::LooksForPlants)) {
         update_curr_collision_lay(kLookForZombies);
     } else if (character && character->character_type() != CharacterType::Null) {
         update_curr_collision_lay(kLookForPlants);
@@ -92,17 +93,32 @@ void DetectComponent::register_ray(Area2D& area) {
     ray_area_direction_.push_back({std::cos(area.rotation()), std::sin(area.rotation())});
 }
 
-void DetectComponent::_process(double /*delta*/) {
-    if (need_judge_ && is_enabling()) {
+void DetectComponent::mark_need_judge() {
+    need_judge_ = true;
+    if (judge_queued_ || !is_inside_tree())
+        return;
+    judge_queued_ = true;
+    call_deferred([this] {
+        judge_queued_ = false;
+        judge_if_needed();
+    });
+}
+
+void DetectComponent::judge_if_needed() {
+    if (need_judge_ && is_enabling() && can_process()) {
         need_judge_ = false;
         judge_is_have_enemy();
     }
 }
 
+void DetectComponent::_process(double /*delta*/) {
+    judge_if_needed();
+}
+
 void DetectComponent::enable_component(E_IsEnableFactor factor) {
     ComponentNormBase::enable_component(factor);
     if (is_enabling())
-        need_judge_ = true;
+        mark_need_judge();
 }
 
 void DetectComponent::disable_component(E_IsEnableFactor factor) {
@@ -124,12 +140,12 @@ void DetectComponent::_on_area_entered(Area2D* area) {
     if (auto* character = dynamic_cast<Character000Base*>(candidate); character && is_other_lane(*character))
         return;
     watch_candidate(*candidate);
-    need_judge_ = true;
+    mark_need_judge();
 }
 
 void DetectComponent::_on_area_exited(Area2D* /*area*/) {
     forget_items_out_of_rays();
-    need_judge_ = true;
+    mark_need_judge();
 }
 
 void DetectComponent::watch_candidate(Object& candidate) {
@@ -138,16 +154,16 @@ void DetectComponent::watch_candidate(Object& candidate) {
     if ((!lawn_plant && !zombie) || !add_once(watched_candidates_, candidate))
         return;
     if (lawn_plant)
-        lawn_plant->signal_ladder_update().connect(this, [this] { need_judge_ = true; });
+        lawn_plant->signal_ladder_update().connect(this, [this] { mark_need_judge(); });
     if (zombie) {
-        zombie->signal_status_update.connect(this, [this] { need_judge_ = true; });
-        zombie->signal_lane_update.connect(this, [this] { need_judge_ = true; });
+        zombie->signal_status_update.connect(this, [this] { mark_need_judge(); });
+        zombie->signal_lane_update.connect(this, [this] { mark_need_judge(); });
     }
 }
 
 void DetectComponent::watch_death(Character000Base& enemy) {
     if (add_once(watched_deaths_, enemy))
-        enemy.signal_character_death.connect(this, [this] { need_judge_ = true; });
+        enemy.signal_character_death.connect(this, [this] { mark_need_judge(); });
 }
 
 void DetectComponent::remember_item(MainGameItemBase& item) {
@@ -218,7 +234,8 @@ std::optional<bool> DetectComponent::_on_detect_character(Character000Base* enem
     enemy_can_be_attacked_ = target;
     watch_death(*target);
     const auto* fleeing = dynamic_cast<const Zombie000Base*>(owner_character());
-    if (fleeing && fleeing->is_run_end && enemy->get_plant_type() == PlantType::P054Coriander)
+    if (fleeing && fleeing->is_run_end &&
+        CharacterRegistry::plant_has_rule(enemy->get_plant_type(), PlantRule::RepelsFleeingZombies))
         return false;
     signal_can_attack.emit();
     return true;
@@ -226,7 +243,7 @@ std::optional<bool> DetectComponent::_on_detect_character(Character000Base* enem
 
 Character000Base* DetectComponent::get_first_be_hit_plant_in_cell(Character000Base* plant) const {
     auto* lawn_plant = dynamic_cast<LawnPlant*>(plant);
-    const PlantCell* cell = lawn_plant ? lawn_plant->plant_cell() : nullptr;
+    const LawnCell* cell = lawn_plant ? lawn_plant->plant_cell() : nullptr;
     if (!cell)
         return plant;  // not on the lawn: the plant itself is all there is
     for (PlacePlantInCell slot : {PlacePlantInCell::Shell, PlacePlantInCell::Norm, PlacePlantInCell::Imitater,
@@ -254,8 +271,8 @@ bool DetectComponent::_judge_enemy_is_can_be_attack(Character000Base* enemy) {
             if (is_attack_ladder_plant)
                 return true;
             const auto* lawn_plant = dynamic_cast<const LawnPlant*>(enemy);
-            const PlantCell* cell = lawn_plant ? lawn_plant->plant_cell() : nullptr;
-            return !(cell && cell->ladder.is_alive());
+            const LawnCell* cell = lawn_plant ? lawn_plant->plant_cell() : nullptr;
+            return !(cell && cell->has_ladder());
         }
         case CharacterType::Zombie:
             return (enemy->curr_be_attack_status() & can_attack_zombie_status) != 0;

@@ -3,15 +3,17 @@
 // children are overlap areas (rays) that look for the boxes of enemies; candidates are filtered by
 // lane, by their attack status bits, by ladders and by item kind. Events (an area entering or leaving,
 // a candidate changing lane, status or ladder, the target dying, re-enabling) only mark the detector;
-// the judgement runs at most once on the next frame, takes the first candidate that passes in ray and
-// overlap order (not the nearest) and ends with signal_can_attack or signal_not_can_attack, emitted at
-// every judgement. Shooters ask the queries below for the nearest, all, flying or tracking targets.
+// the judgement runs at most once, at the end of the physics step (or frame) the mark was made in, so
+// it falls on the same step at any time scale (a mark made while the detector is held by a pause waits
+// for its next frame). It takes the first candidate that passes in ray and overlap order (not the
+// nearest) and ends with signal_can_attack or signal_not_can_attack, emitted at every judgement. Shooters ask
+// the queries below for the nearest, all, flying or tracking targets.
 //
 // The owner decides what it looks for: a plant looks for zombies, a zombie or the grass plant for
 // plants and hypnotised zombies, and the battle root's detector (is_battle_wide, set before entering)
 // for zombies over the whole lawn without the lane filter. A brain or vase is remembered only while
 // one of its boxes overlaps a ray, so nothing is struck once it has left the rays.
-// Game thread; the judgement runs on the per-frame hook.
+// Game thread.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -107,7 +109,7 @@ class DetectComponent : public ComponentNormBase {
     void watch_death(Character000Base& enemy);
     // Remembers a brain or vase; kept while one of its boxes overlaps a ray.
     void remember_item(MainGameItemBase& item);
-    void mark_need_judge() { need_judge_ = true; }
+    void mark_need_judge();
 
     // The judgement's two tests: an answer ends the judgement with it, none goes on.
     std::optional<bool> _on_detect_main_game_item(MainGameItemBase* item);
@@ -123,8 +125,12 @@ class DetectComponent : public ComponentNormBase {
     bool is_in_rays(const Object* owner) const;
     void forget_items_out_of_rays();
 
+    // The judgement, when one is asked for and the detector may run now.
+    void judge_if_needed();
+
     uint32_t curr_collision_lay_ = 0;
     bool need_judge_ = false;
+    bool judge_queued_ = false;
     WeakRef<Character000Base> owner_character_;
     WeakRef<Character000Base> enemy_can_be_attacked_;
     WeakRef<MainGameItemBase> brain_;

@@ -1,8 +1,8 @@
 #include "game/character/components/detect_component_zombie.h"
 
 #include "game/character/character_000_base.h"
+#include "game/main_game_item/plant_cell/lawn_cell.h"
 #include "game/main_game_item/plant_cell/lawn_plant.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game {
 
@@ -37,7 +37,7 @@ Character000Base* DetectComponentZombie::target_of(Character000Base& enemy) cons
     if (enemy.character_type() != CharacterType::Plant)
         return &enemy;
     const auto* lawn_plant = dynamic_cast<const LawnPlant*>(&enemy);
-    const PlantCell* cell = lawn_plant ? lawn_plant->plant_cell() : nullptr;
+    const LawnCell* cell = lawn_plant ? lawn_plant->plant_cell() : nullptr;
     if (!cell)
         return &enemy;
     for (PlacePlantInCell slot : {PlacePlantInCell::Shell, PlacePlantInCell::Norm, PlacePlantInCell::Float}) {

@@ -7,12 +7,11 @@
 #include "game/character/character_000_base.h"
 #include "game/character/components/move_component.h"
 #include "game/character/zombie/zombie_000_base.h"
-#include "game/core/battle_nodes.h"
-#include "game/core/global.h"
+#include "game/core/battle_context.h"
 #include "game/core/sound_manager.h"
 #include "game/main_game_item/main_game_item_base.h"
+#include "game/main_game_item/plant_cell/lawn_cell.h"
 #include "game/main_game_item/plant_cell/lawn_plant.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game {
 
@@ -93,8 +92,8 @@ void JumpComponent::_on_jump_area_entered(Area2D* area) {
     auto* character = dynamic_cast<Character000Base*>(candidate);
     if (character && character->character_type() == CharacterType::Plant) {
         const auto* lawn_plant = dynamic_cast<const LawnPlant*>(character);
-        const PlantCell* cell = lawn_plant ? lawn_plant->plant_cell() : nullptr;
-        if (cell && cell->is_laddering)
+        const LawnCell* cell = lawn_plant ? lawn_plant->plant_cell() : nullptr;
+        if (cell && cell->laddering())
             return;
         if ((character->curr_be_attack_status() & can_attack_plant_status) != 0)
             jump_start(is_jump_compensate_plant, character->global_position().x);
@@ -132,10 +131,9 @@ void JumpComponent::judge_zombie_status(const Zombie000Base& zombie) {
 }
 
 bool JumpComponent::is_projectile(const Object& candidate) {
-    const Node* battle = Global::singleton() ? Global::singleton()->main_game() : nullptr;
+    const BattleContext* battle = BattleContext::running();
     const auto* node = dynamic_cast<const Node*>(&candidate);
-    const Node* container = battle ? battle->get_node(battle_nodes::kBullets) : nullptr;
-    return node && container && node->parent() == container;
+    return node && battle && battle->bullets && node->parent() == battle->bullets;
 }
 
 void JumpComponent::_on_brain_area_entered(Area2D* area) {

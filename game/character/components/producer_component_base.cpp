@@ -1,6 +1,6 @@
 #include "game/character/components/producer_component_base.h"
 
-#include "game/core/global.h"
+#include "game/core/battle_context.h"
 
 namespace lk::game {
 
@@ -11,8 +11,7 @@ ProducerComponentBase::ProducerComponentBase(std::string name, std::string timer
 }
 
 bool ProducerComponentBase::start_in_battle() {
-    const Global* global = Global::singleton();
-    if (!global || !global->main_game())
+    if (!BattleContext::running())
         return false;
     in_battle_ = true;
     timer_->start_drawn(create_time_range_first);

@@ -11,6 +11,7 @@
 
 namespace lk::game {
 
+class LawnCell;
 class PlantCell;
 
 class LawnPlant : public PlantRoundSave {
@@ -19,7 +20,7 @@ class LawnPlant : public PlantRoundSave {
     virtual Node& plant_node() = 0;
     virtual PlantType plant_type() const = 0;
     // The cell the plant was planted in (a cob cannon also covers the next one).
-    virtual PlantCell* plant_cell() const = 0;
+    virtual LawnCell* plant_cell() const = 0;
 
     // The creation of a battle plant (start kind IsNorm), before it enters the tree: the plant keeps the
     // cell, takes its row_col and its row as its lane; a ground-level plant changes the cell's terrain.

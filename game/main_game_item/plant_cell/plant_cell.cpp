@@ -9,6 +9,7 @@
 #include "game/character/character_000_base.h"
 #include "game/character/collision_layers.h"
 #include "game/character/components/hurt_box_component.h"
+#include "game/core/character_registry.h"
 #include "game/core/global.h"
 #include "game/core/random_source.h"
 #include "game/core/scene_registry.h"
@@ -221,7 +222,8 @@ void PlantCell::one_plant_free(LawnPlant& plant) {
     if (slot == PlacePlantInCell::Down)
         return_containers();
     // A cob cannon covers two cells; only the one it was planted in reports its death.
-    if (plant_type != PlantType::P048CobCannon || plant.plant_cell() == this)
+    if (!CharacterRegistry::plant_has_rule(plant_type, PlantRule::CoversTwoCells) ||
+        plant.plant_cell() == this)
         signal_plant_free.emit(this, plant_type);
     if (is_mouse_in_)
         run(reannounce_pointer_next_frame());
@@ -454,7 +456,8 @@ ResourceSaveGamePlantCell PlantCell::get_save_game_data_plant_cell() const {
     record.row_col = row_col;
     for (PlacePlantInCell slot : ResourceSaveGamePlantCell::kSavedSlots) {
         const LawnPlant* plant = plant_in(slot);
-        if (!plant || (plant->plant_type() == PlantType::P048CobCannon && plant->plant_cell() != this))
+        if (!plant || (CharacterRegistry::plant_has_rule(plant->plant_type(), PlantRule::CoversTwoCells) &&
+                       plant->plant_cell() != this))
             continue;
         record.plant_type_in_cell.emplace_back(slot, plant->gat_save_game_data_plant());
     }

@@ -28,6 +28,7 @@
 #include "engine/render/node_2d.h"
 #include "engine/time/task.h"
 #include "game/core/character_kinds.h"
+#include "game/main_game_item/plant_cell/lawn_cell.h"
 #include "game/main_game_item/plant_cell/lawn_plant.h"
 #include "game/resources/save_game/resource_save_game_plant_cell.h"
 
@@ -40,7 +41,7 @@ class PlantCellButton;
 // The lawn grid: grid[r][c] is the cell of row r (0 at the top) and column c (0 at the house).
 using PlantCellGrid = std::vector<std::vector<PlantCell*>>;
 
-class PlantCell : public Node2D {
+class PlantCell : public Node2D, public LawnCell {
   public:
     enum class PlantCellType { Grass = 0, Pool = 1, Roof = 2 };
     enum class E_SpecialStatePlant {
@@ -75,7 +76,7 @@ class PlantCell : public Node2D {
     void set_plant_cell_grid(const PlantCellGrid* grid) { grid_ = grid; }
     // The cell d_row rows lower and d_column columns further from the house, or null off the lawn (or
     // before the cell knows its grid).
-    PlantCell* neighbour_cell(int d_row, int d_column) const;
+    PlantCell* neighbour_cell(int d_row, int d_column) const override;
 
     int ori_condition() const { return ori_condition_; }
     int curr_condition() const { return curr_condition_; }
@@ -91,7 +92,7 @@ class PlantCell : public Node2D {
     WeakRef<Node> crater;
 
     // The live plant of a slot, or null.
-    LawnPlant* plant_in(PlacePlantInCell slot) const;
+    LawnPlant* plant_in(PlacePlantInCell slot) const override;
     Node2D* plant_container_node(PlacePlantInCell slot) const;
 
     Signal<PlantCell*> click_cell;
@@ -126,18 +127,21 @@ class PlantCell : public Node2D {
     void ladder_loss();
     void ladder_death();
     // The plant a ladder goes on: the Shell plant, else a Norm plant of a kind that takes ladders.
-    LawnPlant* get_plant_ladder() const;
+    LawnPlant* get_plant_ladder() const override;
+    bool laddering() const override { return is_laddering; }
+    bool has_ladder() const override { return ladder.is_alive(); }
+    bool produces_sun() const override { return can_produce_sun; }
 
     // Every live plant whose hurt box is on is flattened by the zombie (none: by any ordinary crusher).
     // The vase of the cell is not handled yet: the two smashes differ only there.
-    void be_gargantuar_attack(Character000Base* zombie = nullptr);
-    void be_army_gargantuar_attack(Character000Base* zombie);
+    void be_gargantuar_attack(Character000Base* zombie = nullptr) override;
+    void be_army_gargantuar_attack(Character000Base* zombie) override;
     // Every live plant is flattened, whatever its hurt box, with a console line each.
     void plant_be_flattened();
 
     // The plants in Norm, Down and Shell die, the terrain takes its carried state and planting is
     // blocked for time seconds of game time, until the crater calls delete_crater_update_plant_cell_data.
-    void create_crater(int time = kCraterTime);
+    void create_crater(int time = kCraterTime) override;
     void delete_crater_update_plant_cell_data();
     static constexpr int kCraterTime = 180;
 

@@ -25,6 +25,15 @@ class HeldCard {
     // Emitted once when the card has been used: its bank pays and cools it, or removes it.
     virtual Signal<>& signal_card_use_end() = 0;
 
+    // What the card manager asks of a bank's cards; a card without the behaviour ignores it.
+    // The card's cool-down from now on (a test level's cards cool at once).
+    virtual void card_change_cool_time(double /*seconds*/) {}
+    // A temporary card about to expire starts blinking.
+    virtual void card_blink_start() {}
+    // While another card is in the hand a temporary card ignores the pointer, and takes it again after.
+    virtual void mouse_filter_stop() {}
+    virtual void mouse_filter_start() {}
+
   protected:
     ~HeldCard() = default;
 };

@@ -1,5 +1,6 @@
 #include "game/manager/hand/hm_character.h"
 
+#include "game/core/character_registry.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
@@ -136,7 +137,7 @@ bool HM_Character::update_plant_shadow(const PlantCell& cell, Node2D& shadow) co
 
 bool HM_Character::update_zombie_shadow(const PlantCell& cell, Node2D& shadow) const {
     const ZombieType kind = curr_card()->card_zombie_type();
-    if (!cell.can_common_zombie() && kind != ZombieType::Z021Bungi && kind != ZombieType::Z033SpiderImp)
+    if (!cell.can_common_zombie() && !CharacterRegistry::zombie_has_rule(kind, ZombieRule::PlacedOnAnyCell))
         return false;
     const ZombieLanes* lanes = hand_manager_.zombie_lanes();
     const int lane = cell.row_col[0];

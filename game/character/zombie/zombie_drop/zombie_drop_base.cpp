@@ -5,8 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "game/character/zombie/zombie_000_base.h"
+#include "game/core/battle_context.h"
 #include "game/core/battle_nodes.h"
-#include "game/core/global.h"
 #include "game/core/random_source.h"
 
 namespace lk::game {
@@ -100,16 +100,12 @@ Node2D* ZombieDropBase::take_drop_body() {
 }
 
 Node2D* ZombieDropBase::leave_zombie() {
-    const Global* global = Global::singleton();
-    Node* battle = global ? global->main_game() : nullptr;
+    const BattleContext* battle = BattleContext::running();
     if (!battle)
         return nullptr;
     const Zombie000Base* zombie = zombie_.get();
-    const Node* rows = battle->get_node(battle_nodes::kZombieRows);
-    auto* row = rows && zombie && zombie->lane >= 0 && zombie->lane < rows->child_count()
-                    ? dynamic_cast<Node2D*>(rows->child(zombie->lane))
-                    : nullptr;
-    Node* target = row ? row : battle;
+    Node2D* row = zombie ? battle->zombie_row(zombie->lane) : nullptr;
+    Node* target = row ? row : battle->root;
     if (parent() != target)
         reparent(target);
     return row;

@@ -1,0 +1,31 @@
+#include "game/core/battle_context.h"
+
+#include "game/core/battle_nodes.h"
+#include "game/core/global.h"
+
+namespace lk::game {
+
+Node2D* BattleContext::zombie_row(int lane) const {
+    return lane >= 0 && lane < int(zombie_rows.size()) ? zombie_rows[size_t(lane)] : nullptr;
+}
+
+BattleContext BattleContext::of(Node& battle_root) {
+    BattleContext context;
+    context.root = &battle_root;
+    context.bullets = battle_root.get_node_as<Node2D>(battle_nodes::kBullets);
+    context.bombs = battle_root.get_node_as<Node2D>(battle_nodes::kBombs);
+    context.suns = battle_root.get_node_as<Node2D>(battle_nodes::kSuns);
+    context.detect_component_global = battle_root.get_node(battle_nodes::kDetectComponentGlobal);
+    if (const Node* rows = battle_root.get_node(battle_nodes::kZombieRows)) {
+        for (int i = 0; i < rows->child_count(); ++i)
+            context.zombie_rows.push_back(dynamic_cast<Node2D*>(rows->child(i)));
+    }
+    return context;
+}
+
+const BattleContext* BattleContext::running() {
+    const Global* global = Global::singleton();
+    return global ? global->battle_context() : nullptr;
+}
+
+}  // namespace lk::game

@@ -1,0 +1,57 @@
+#include "harness/player_input.h"
+
+#include <SDL_keyboard.h>
+
+#include "engine/render/camera_2d.h"
+#include "game/core/event_bus.h"
+#include "game/core/event_names.h"
+
+namespace lk::harness {
+
+void PlayerInput::move(Vector2 screen) {
+    InputEventMouseMotion motion;
+    motion.position = screen;
+    tree_.push_input(motion);
+}
+
+void PlayerInput::click(Vector2 screen, MouseButton button) {
+    move(screen);
+    for (bool pressed : {true, false}) {
+        InputEventMouseButton event(button, pressed, screen);
+        tree_.push_input(event);
+    }
+}
+
+void PlayerInput::key(int keycode) {
+    const auto code = SDL_Keycode(keycode);
+    for (bool pressed : {true, false}) {
+        InputEventKey event(code, SDL_GetScancodeFromKey(code), pressed);
+        tree_.push_input(event);
+    }
+}
+
+void PlayerInput::click_card(game::HeldCard& card) {
+    if (game::EventBus* bus = game::EventBus::singleton())
+        bus->push_event(game::events::kMainGameClickCard,
+                        VariantList{Variant(static_cast<const Object*>(&card.card_node()))});
+}
+
+void PlayerInput::click_shovel() {
+    if (game::EventBus* bus = game::EventBus::singleton())
+        bus->push_event(game::events::kMainGameClickShovel);
+}
+
+void PlayerInput::plant(game::HeldCard& card, const game::PlantCell& cell) {
+    click_card(card);
+    click(screen_point(cell));
+}
+
+Vector2 PlayerInput::screen_point(const game::PlantCell& cell) const {
+    return screen_point(cell.global_position() + cell.size() / 2.0);
+}
+
+Vector2 PlayerInput::screen_point(Vector2 world) const {
+    return Camera2D::world_to_screen(tree_, world);
+}
+
+}  // namespace lk::harness

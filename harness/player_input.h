@@ -1,0 +1,35 @@
+#pragma once
+// PlayerInput: the scenario's player at the window: pointer moves, clicks and key strokes pushed into
+// the tree as the window pushes them (the GUI first, at points of the 800 x 600 screen), and the clicks
+// on the seed bank's cards and the shovel, which the bank and the shovel icon publish on the event bus.
+// Every call acts at once; the tree hears it before its next step.
+#include "engine/core/math.h"
+#include "engine/input/input_event.h"
+#include "engine/time/scene_tree.h"
+#include "game/main_game_item/plant_cell/plant_cell.h"
+#include "game/manager/hand/held_card.h"
+
+namespace lk::harness {
+
+class PlayerInput {
+  public:
+    explicit PlayerInput(SceneTree& tree) : tree_(tree) {}
+
+    void move(Vector2 screen);
+    // Moves there, then presses and releases the button.
+    void click(Vector2 screen, MouseButton button = MouseButton::Left);
+    // Presses and releases the key (an SDL key code).
+    void key(int keycode);
+    void click_card(game::HeldCard& card);
+    void click_shovel();
+    // What a player does to plant: the card's click, then a click on the cell.
+    void plant(game::HeldCard& card, const game::PlantCell& cell);
+    // Where the middle of the cell is on the screen, through the camera.
+    Vector2 screen_point(const game::PlantCell& cell) const;
+    Vector2 screen_point(Vector2 world) const;
+
+  private:
+    SceneTree& tree_;
+};
+
+}  // namespace lk::harness

@@ -1,0 +1,35 @@
+#pragma once
+// ScenarioBank: the scenario's sun and plant cards while the battle has no seed bank of its own. It
+// starts with the level's start_sun, takes "add_sun_value" as a bank does, and pays a card's sun cost
+// when the hand reports the card used, unless that plant is free. A battle that has a bank keeps its
+// own sun; the bank's "sun_value" is then what sun() reports.
+#include <map>
+
+#include "engine/core/node.h"
+#include "game/manager/main_game_manager.h"
+#include "harness/scenario_card.h"
+
+namespace lk::harness {
+
+class ScenarioBank : public Node {
+  public:
+    explicit ScenarioBank(int start_sun);
+
+    // The battle's sun: its bank's when it has one, else this one's.
+    int sun() const;
+    void add_sun(int sun) { sun_ += sun; }
+    static int sun_cost(game::PlantType plant);
+    // The card of the kind, made on first use; its next use pays when pay is true.
+    ScenarioCard& card(game::PlantType plant, bool pay);
+
+    void _ready() override;
+
+  private:
+    const game::MainGameManager* battle() const;
+
+    int sun_;
+    std::map<game::PlantType, ScenarioCard*> cards_;
+    std::map<game::PlantType, bool> pays_;
+};
+
+}  // namespace lk::harness

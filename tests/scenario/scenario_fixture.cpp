@@ -1,0 +1,112 @@
+#include "scenario/scenario_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/anim/animation_player.h"
+#include "engine/audio/audio_server.h"
+#include "engine/io/paths.h"
+#include "engine/scene/scene_library.h"
+#include "engine/ui/gui.h"
+#include "game/character/character_scene_builder.h"
+#include "game/character/zombie/zombie_001_norm.h"
+#include "game/core/services.h"
+#include "game/register_scenes.h"
+#include "harness/scenario_reader.h"
+#include "harness/scenario_runner.h"
+#include "support/log_capture.h"
+#include "support/plant_character.h"
+
+namespace lk::harness::test {
+
+namespace {
+
+// The ordinary zombie's kind class does not start its walk yet (nothing plays its walk clip, so it
+// stands where it was made): this stand-in walks the kind's shipped walk cycle, again each time it ends.
+class WalkingZombie : public game::Zombie001Norm {
+  public:
+    void ready_norm() override {
+        Zombie001Norm::ready_norm();
+        auto* player = get_node_as<AnimationPlayer>("AnimationPlayer");
+        if (!player)
+            return;
+        player->animation_finished.connect(player, [player](const std::string& name) { player->play(name); });
+        player->play("walk");
+    }
+};
+
+// The pea shooter's kind class is not built yet: the shared plant double stands in, taking its cell's
+// row as its lane as a battle plant does, and carrying an "AttackComponent" (that shoots nothing) as
+// a shooter does.
+class LanePlant : public game::test::PlantCharacter {
+  public:
+    LanePlant() : PlantCharacter(game::PlantType::P001PeaShooterSingle) {
+        make_child<Node>("AttackComponent");
+    }
+
+    void init_plant(game::PlantCell& cell, bool is_imitater_material, bool is_zombie_mode) override {
+        PlantCharacter::init_plant(cell, is_imitater_material, is_zombie_mode);
+        lane = cell.row_col[0];
+    }
+};
+
+void register_kinds() {
+    SceneLibrary& library = SceneLibrary::singleton();
+    // Registered first: the game's registration keeps a builder that is already there.
+    const std::string zombie = "scenes/character/zombie/zombie_001_norm";
+    if (!library.has(zombie))
+        game::CharacterSceneBuilder::register_zombie_scene(zombie, game::ZombieType::Z001Norm,
+                                                           [] { return std::make_unique<WalkingZombie>(); });
+    game::register_scenes(library);
+    const std::string plant = "scenes/character/plant/plant_001_pea_shooter_single";
+    if (!library.has(plant))
+        game::CharacterSceneBuilder::register_plant_scene(plant, game::PlantType::P001PeaShooterSingle,
+                                                          [] { return std::make_unique<LanePlant>(); });
+}
+
+}  // namespace
+
+std::vector<nlohmann::json> Played::dumps() const {
+    return std::vector<nlohmann::json>(lines.begin(), lines.empty() ? lines.end() : lines.end() - 1);
+}
+
+void ScenarioTest::SetUp() {
+    TempFolderTest::SetUp();
+    set_data_dir_override(path("data"));
+    AudioServer::singleton().use_null_backend();
+    register_kinds();
+}
+
+void ScenarioTest::TearDown() {
+    set_data_dir_override({});
+    TempFolderTest::TearDown();
+}
+
+Scenario ScenarioTest::read(const std::string& text, const std::string& name) {
+    lk::test::LogCapture quiet;
+    Result<Scenario> scenario = ScenarioReader::from_json(text, path(name));
+    EXPECT_TRUE(scenario.ok()) << scenario.error();
+    return scenario ? std::move(*scenario) : Scenario{};
+}
+
+Played ScenarioTest::run(const Scenario& scenario, bool bot) {
+    Played run;
+    lk::test::LogCapture log;
+    {
+        SceneTree tree;
+        Gui gui(tree);
+        game::start_services(tree);
+        std::ostringstream out;
+        run.exit_code = ScenarioRunner(tree, scenario, out, bot).run();
+        run.out = out.str();
+        while (tree.root()->child_count() > 0)
+            tree.root()->child(-1)->free_now();
+    }
+    run.log = log.lines();
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        run.lines.push_back(nlohmann::json::parse(line));
+    return run;
+}
+
+}  // namespace lk::harness::test

@@ -1,0 +1,174 @@
+// Scenarios played through the runner: what the dumps show of a planted plant and a placed zombie, the
+// ways a player holds the battle, the bot, and the same bytes for the same seed at any time scale.
+#include <gtest/gtest.h>
+
+#include "engine/io/file_ops.h"
+#include "scenario/scenario_fixture.h"
+
+namespace lk::harness::test {
+namespace {
+
+using nlohmann::json;
+
+std::string data_file(const std::string& name) {
+    return std::string(SCENARIO_DATA) + "/" + name;
+}
+
+// A front-lawn day level with no zombie preview and no waves, played to end_step with the actions given.
+std::string scenario(const std::string& actions, int64_t end_step = 1200, uint64_t seed = 3) {
+    return R"({"level": {"look_show_zombie": false, "monster_mode": 0}, "seed": )" + std::to_string(seed) +
+           R"(, "end_step": )" + std::to_string(end_step) + R"(, "actions": [)" + actions + "]}";
+}
+
+const json* zombie_in(const json& dump, int lane) {
+    for (const json& zombie : dump["zombies"]) {
+        if (zombie["lane"] == lane)
+            return &zombie;
+    }
+    return nullptr;
+}
+
+TEST_F(ScenarioTest, APlantedPeaShooterIsBittenToDeathByAPlacedNormalZombie) {
+    Result<std::string> text = read_file(data_file("pea_and_zombie.json"));
+    ASSERT_TRUE(text.ok()) << text.error();
+    const Played played = run(read(*text, data_file("pea_and_zombie.json")));
+    const std::vector<json> dumps = played.dumps();
+    ASSERT_EQ(dumps.size(), 7u) << played.out;
+
+    EXPECT_EQ(dumps[0]["sun"], 50);
+    EXPECT_TRUE(dumps[0]["plants"].empty());
+    // Planted through the card and a click on the cell: the card paid its 100 sun.
+    ASSERT_EQ(dumps[1]["plants"].size(), 1u) << dumps[1];
+    const json& pea = dumps[1]["plants"][0];
+    EXPECT_EQ(pea["kind"], 1);
+    EXPECT_EQ(pea["lane"], 2);
+    EXPECT_EQ(pea["cell"], json::array({2, 1}));
+    EXPECT_EQ(pea["hp"], json::array({300}));
+    EXPECT_EQ(dumps[1]["sun"], 50);
+
+    const json* placed = zombie_in(dumps[2], 2);
+    ASSERT_NE(placed, nullptr) << dumps[2];
+    EXPECT_EQ((*placed)["kind"], 1);
+    EXPECT_EQ((*placed)["position"][0], 500.0);
+    EXPECT_EQ((*placed)["hp"], json::array({270, 0, 0}));
+    EXPECT_EQ((*placed)["status"], 1);
+
+    // It walks to the plant, bites it down and goes on into the house.
+    double x = 500.0;
+    int plant_hp = 300;
+    for (size_t i = 3; i < dumps.size(); ++i) {
+        SCOPED_TRACE("dump " + std::to_string(i));
+        const json* zombie = zombie_in(dumps[i], 2);
+        ASSERT_NE(zombie, nullptr);
+        EXPECT_LT((*zombie)["position"][0].get<double>(), x);
+        x = (*zombie)["position"][0].get<double>();
+        const int hp = dumps[i]["plants"].empty() ? 0 : dumps[i]["plants"][0]["hp"][0].get<int>();
+        EXPECT_LE(hp, plant_hp);
+        plant_hp = hp;
+    }
+    EXPECT_EQ(plant_hp, 0);
+    EXPECT_EQ(played.result(), json({{"result", "lost"}, {"step", played.result()["step"]}}));
+    EXPECT_LT(played.result()["step"].get<int>(), 3000);
+}
+
+struct SunCase {
+    std::string name;
+    std::string actions;
+    size_t plants;  // after the planting
+    int sun;
+};
+
+TEST_F(ScenarioTest, PlantingPaysTheCardsSunUnlessTheScenarioSaysItIsFree) {
+    const SunCase cases[] = {
+        {"paid",
+         R"({"step": 300, "do": "add_sun", "sun": 50}, {"step": 300, "do": "plant", "kind": 1, "cell": [0, 0]})",
+         1, 0},
+        {"free", R"({"step": 300, "do": "plant", "kind": 1, "cell": [0, 0], "pay": false})", 1, 50},
+        {"too dear", R"({"step": 300, "do": "plant", "kind": 1, "cell": [0, 0]})", 0, 50},
+        {"dug up",
+         R"({"step": 300, "do": "plant", "kind": 1, "cell": [0, 0], "pay": false}, {"step": 310, "do": "dig", "cell": [0, 0]})",
+         0, 50},
+        {"cell taken",
+         R"({"step": 300, "do": "add_sun", "sun": 150}, {"step": 300, "do": "plant", "kind": 1, "cell": [0, 0]}, {"step": 301, "do": "plant", "kind": 1, "cell": [0, 0]})",
+         1, 100},
+    };
+    for (const SunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Played played = run(scenario(c.actions + R"(, {"step": 320, "do": "dump"})", 320));
+        const std::vector<json> dumps = played.dumps();
+        ASSERT_EQ(dumps.size(), 1u) << played.out;
+        const json& dump = dumps[0];
+        EXPECT_EQ(dump["plants"].size(), c.plants) << dump;
+        EXPECT_EQ(dump["sun"], c.sun);
+    }
+}
+
+struct HoldCase {
+    std::string name;
+    std::string actions;
+    bool held;
+};
+
+// A zombie walks from step 260; the battle is held (or not) from step 400; dumps at 430 and 490.
+TEST_F(ScenarioTest, APlayerHoldsTheBattleWithThePauseTheMenuButtonOrEscape) {
+    const HoldCase cases[] = {
+        {"pause", R"({"step": 400, "do": "pause"})", true},
+        {"pause and resume", R"({"step": 400, "do": "pause"}, {"step": 420, "do": "resume"})", false},
+        {"escape", R"({"step": 400, "do": "key", "key": "Escape"})", true},
+        {"menu button", R"({"step": 400, "do": "click", "at": [744, 23]})", true},
+        {"right click on the menu button",
+         R"({"step": 400, "do": "click", "at": [744, 23], "button": "right"})", false},
+        {"pointer over the menu button", R"({"step": 400, "do": "move", "at": [744, 23]})", false},
+    };
+    for (const HoldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Played played =
+            run(scenario(R"({"step": 260, "do": "zombie", "kind": 1, "lane": 1, "x": 600}, )" + c.actions +
+                             R"(, {"step": 430, "do": "dump"}, {"step": 490, "do": "dump"})",
+                         490));
+        const std::vector<json> dumps = played.dumps();
+        ASSERT_EQ(dumps.size(), 2u) << played.out;
+        const json* before = zombie_in(dumps[0], 1);
+        const json* after = zombie_in(dumps[1], 1);
+        ASSERT_TRUE(before && after) << played.out;
+        EXPECT_EQ((*before)["position"] == (*after)["position"], c.held) << *before << *after;
+    }
+}
+
+TEST_F(ScenarioTest, TheBotPlantsAnAttackerInTheThreatenedLaneAtTheHighestTimeScale) {
+    const Played played = run(scenario(R"({"step": 250, "do": "add_sun", "sun": 100},
+                        {"step": 260, "do": "zombie", "kind": 1, "lane": 3, "x": 600},
+                        {"step": 400, "do": "dump"})",
+                                       400),
+                              true);
+    const std::vector<json> dumps = played.dumps();
+    ASSERT_EQ(dumps.size(), 1u) << played.out;
+    const json& dump = dumps[0];
+    ASSERT_EQ(dump["plants"].size(), 1u) << dump;
+    EXPECT_EQ(dump["plants"][0]["cell"], json::array({3, 0}));
+    EXPECT_EQ(dump["sun"], 50);
+    EXPECT_EQ(played.result(), json({{"result", "running"}, {"step", 400}}));
+}
+
+// The pea-and-zombie scenario with its seed or a time scale from the first step.
+std::string variant(const std::string& text, uint64_t seed, double scale) {
+    json root = json::parse(text);
+    root["seed"] = seed;
+    root["actions"].push_back({{"step", 0}, {"do", "time_scale"}, {"scale", scale}});
+    return root.dump();
+}
+
+TEST_F(ScenarioTest, OneSeedGivesTheSameBytesAtEveryTimeScaleAndAnotherSeedOtherBytes) {
+    Result<std::string> text = read_file(data_file("pea_and_zombie.json"));
+    ASSERT_TRUE(text.ok()) << text.error();
+    const std::string first = run(read(variant(*text, 11, 1.0), data_file("pea_and_zombie.json"))).out;
+    EXPECT_EQ(run(read(variant(*text, 11, 1.0), data_file("pea_and_zombie.json"))).out, first);
+    for (double scale : {2.0, 4.0, 8.0}) {
+        SCOPED_TRACE("time scale " + std::to_string(scale));
+        EXPECT_EQ(run(read(variant(*text, 11, scale), data_file("pea_and_zombie.json"))).out, first);
+    }
+    EXPECT_NE(run(read(variant(*text, 12, 1.0), data_file("pea_and_zombie.json"))).out, first);
+}
+
+}  // namespace
+}  // namespace lk::harness::test
