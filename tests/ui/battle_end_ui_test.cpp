@@ -55,10 +55,12 @@ TEST_F(BattleEndUiTest, TheTrophySavesWhenMadeAndWinsFiveSecondsAfterOneClick) {
     EXPECT_EQ(trophy.global_position(), battle().camera_2d()->global_position() + Vector2(400.0, 300.0));
     run_for(3.3);
     EXPECT_TRUE(wins.empty());
+    EXPECT_GT(trophy.glow().modulate().a, 0.95f);
+    WeakRef<Trophy> alive = &trophy;
     run_for(0.2);
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_NEAR(wins[0] - clicked, Trophy::kWinSeconds, 1.0 / 60.0);
-    EXPECT_GT(trophy.glow().modulate().a, 0.99f);
+    EXPECT_FALSE(alive) << "the win leaves the battle, and the trophy with it";
 }
 
 TEST_F(BattleEndUiTest, InAHammerLevelThePointerShowsOverTheTrophy) {
