@@ -8,8 +8,9 @@
 // point, a dig the shovel's click and the cell's. With a bot, the bot plays as well.
 //
 // The run ends at end_step, when the battle ends ("win_main_game": won, "zombie_go_home": lost) or when
-// the battle has left the tree, and the last line on `out` is {"result":"won"|"lost"|"running","step":N}. Dumps go to `out` as they are
-// due; the game's console lines go to the log as always.
+// the battle has left the tree, and the last line on `out` is {"result":"won"|"lost"|"running","step":N},
+// N being the step the battle ended in (or the last step run). Dumps go to `out` as they are due; the
+// game's console lines go to the log as always.
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -61,6 +62,8 @@ class ScenarioRunner {
     std::unique_ptr<ScenarioBot> bot_;
     uint64_t first_step_ = 0;
     Result result_ = Result::Running;
+    // The step in which the battle ended: the frame running it may run further steps at a high speed.
+    int64_t result_step_ = 0;
 };
 
 }  // namespace lk::harness
