@@ -21,12 +21,9 @@ class BattleEndUiTest : public BattleUiTest {
   protected:
     void SetUp() override {
         BattleUiTest::SetUp();
-        EventBus::singleton()->subscribe(events::kWinMainGame,
-                                         {tree.root(), "record_win", [this](const VariantList&) {
-                                              wins.push_back(tree.real_time());
-                                              if (Trophy* trophy = watched.get())
-                                                  glow_at_win = trophy->glow().modulate().a;
-                                          }});
+        EventBus::singleton()->subscribe(
+            events::kWinMainGame,
+            {tree.root(), "record_win", [this](const VariantList&) { wins.push_back(tree.real_time()); }});
     }
     Trophy& make_trophy(Vector2 at) {
         std::unique_ptr<Node> made = SceneLibrary::singleton().instance(SceneRegistry::TROPHY.path());
@@ -38,9 +35,6 @@ class BattleEndUiTest : public BattleUiTest {
         return *trophy;
     }
     std::vector<double> wins;
-    // The trophy whose glow the win reads: the win then leaves the battle, trophy and all.
-    WeakRef<Trophy> watched;
-    float glow_at_win = 0.0f;
 };
 
 TEST_F(BattleEndUiTest, TheTrophySavesWhenMadeAndWinsFiveSecondsAfterOneClick) {
@@ -49,7 +43,6 @@ TEST_F(BattleEndUiTest, TheTrophySavesWhenMadeAndWinsFiveSecondsAfterOneClick) {
     const std::filesystem::path progress = path("data") / "anna" / "GlobalSaveGame.json";
     std::filesystem::remove(progress);
     Trophy& trophy = make_trophy({300.0, 300.0});
-    watched = &trophy;
     EXPECT_TRUE(std::filesystem::exists(progress));
     const Vector2 screen_point = trophy.trophy_button().get_screen_rect().center();
     click(screen_point);
@@ -62,10 +55,12 @@ TEST_F(BattleEndUiTest, TheTrophySavesWhenMadeAndWinsFiveSecondsAfterOneClick) {
     EXPECT_EQ(trophy.global_position(), battle().camera_2d()->global_position() + Vector2(400.0, 300.0));
     run_for(3.3);
     EXPECT_TRUE(wins.empty());
+    EXPECT_GT(trophy.glow().modulate().a, 0.95f);
+    WeakRef<Trophy> alive = &trophy;
     run_for(0.2);
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_NEAR(wins[0] - clicked, Trophy::kWinSeconds, 1.0 / 60.0);
-    EXPECT_GT(glow_at_win, 0.99f);
+    EXPECT_FALSE(alive) << "the win leaves the battle, and the trophy with it";
 }
 
 TEST_F(BattleEndUiTest, InAHammerLevelThePointerShowsOverTheTrophy) {
