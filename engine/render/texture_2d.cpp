@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/svg_gradient_units.h"
 
 namespace lk {
 
@@ -26,7 +27,10 @@ Ref<Texture2D> Texture2D::from_bytes(const std::string& bytes, std::string name)
     t->name_ = std::move(name);
     SDL_RWops* rw = read_bytes(bytes);
     if (IMG_isSVG(rw)) {
+        SDL_RWclose(rw);
+        std::string svg = bounding_box_fractions_as_percent(bytes);
         // The picture's own size: rasterised once at its nominal size.
+        rw = read_bytes(svg);
         SurfacePtr nominal(IMG_LoadSizedSVG_RW(rw, 0, 0));
         SDL_RWclose(rw);
         if (!nominal || nominal->w <= 0 || nominal->h <= 0 || nominal->w > kMaxRasterSide ||
@@ -34,7 +38,7 @@ Ref<Texture2D> Texture2D::from_bytes(const std::string& bytes, std::string name)
             print_error(t->name_ + ": not a usable SVG picture");
             return {};
         }
-        t->svg_ = bytes;
+        t->svg_ = std::move(svg);
         t->size_ = {double(nominal->w), double(nominal->h)};
         return t;
     }

@@ -60,7 +60,8 @@ TEST_F(ScreenshotTest, TheMenuOpen) {
     const SoftwareRenderer screen = shoot("battle_menu");
     const Vector2 paper = ui().menu().panel().get_screen_rect().position + Vector2{40.0, 100.0};
     const Color seen = screen.pixel(int(paper.x), int(paper.y));
-    EXPECT_TRUE(near(seen, {0.9f, 0.82f, 0.65f, 1.0f})) << seen.r << " " << seen.g << " " << seen.b;
+    // The paper's upper left, lit: near its light stop, well off the shaded lower right.
+    EXPECT_TRUE(near(seen, {0.96f, 0.92f, 0.81f, 1.0f})) << seen.r << " " << seen.g << " " << seen.b;
 }
 
 TEST_F(ScreenshotTest, TheConsoleOpen) {
