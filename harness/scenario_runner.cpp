@@ -62,12 +62,16 @@ bool ScenarioRunner::open_battle() {
     game::RandomSource::global().set_seed(scenario_.seed);
     if (game::EventBus* bus = game::EventBus::singleton()) {
         bus->subscribe(game::events::kWinMainGame, {&listener_, "scenario_won", [this](const VariantList&) {
-                           if (result_ == Result::Running)
+                           if (result_ == Result::Running) {
                                result_ = Result::Won;
+                               result_step_ = step();
+                           }
                        }});
         bus->subscribe(game::events::kZombieGoHome, {&listener_, "scenario_lost", [this](const VariantList&) {
-                           if (result_ == Result::Running)
+                           if (result_ == Result::Running) {
                                result_ = Result::Lost;
+                               result_step_ = step();
+                           }
                        }});
     }
     tree_.change_scene(path);
@@ -108,7 +112,7 @@ int ScenarioRunner::run() {
             stop = std::min(stop, next_bot);
         run_to(stop);
     }
-    out_ << "{\"result\":\"" << result_name(result_) << "\",\"step\":" << step() << "}\n";
+    out_ << "{\"result\":\"" << result_name(result_) << "\",\"step\":" << result_step_.value_or(step()) << "}\n";
     out_.flush();
     return 0;
 }

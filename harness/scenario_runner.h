@@ -12,6 +12,7 @@
 // due; the game's console lines go to the log as always.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -61,6 +62,8 @@ class ScenarioRunner {
     std::unique_ptr<ScenarioBot> bot_;
     uint64_t first_step_ = 0;
     Result result_ = Result::Running;
+    // The step the battle was won or lost on; a frame at a raised time scale may run past it.
+    std::optional<int64_t> result_step_;
 };
 
 }  // namespace lk::harness

@@ -16,7 +16,7 @@ using Z = ZombieType;
 using Progress = MainGameManager::E_MainGameProgress;
 
 // A battle on a 5 x 9 lawn in its main game, with real cards put on the battle's front layer.
-class CardTest : public BattleTest {
+class SeedCardTest : public BattleTest {
   public:
     void SetUp() override {
         BattleTest::SetUp();
@@ -31,7 +31,7 @@ class CardTest : public BattleTest {
     }
 };
 
-TEST_F(CardTest, ReadinessFollowsSunCoolingAndTheBasePlant) {
+TEST_F(SeedCardTest, ReadinessFollowsSunCoolingAndTheBasePlant) {
     struct Case {
         const char* name;
         P kind;
@@ -67,14 +67,14 @@ TEST_F(CardTest, ReadinessFollowsSunCoolingAndTheBasePlant) {
     }
 }
 
-TEST_F(CardTest, EndlessSunMakesEveryCardAffordable) {
+TEST_F(SeedCardTest, EndlessSunMakesEveryCardAffordable) {
     Card* card = add(P::P003CherryBomb);
     Global::singleton()->config_service()->set(ConfigService::Switch::endless_suns, true);
     card->judge_sun_enough(0);
     EXPECT_TRUE(card->is_can_click);
 }
 
-TEST_F(CardTest, TheCoolDownRunsOnTheGameClock) {
+TEST_F(SeedCardTest, TheCoolDownRunsOnTheGameClock) {
     for (double scale : {1.0, 2.0}) {
         SCOPED_TRACE(scale);
         tree.set_time_scale(scale);
@@ -96,7 +96,7 @@ TEST_F(CardTest, TheCoolDownRunsOnTheGameClock) {
     }
 }
 
-TEST_F(CardTest, PausingTheGameHoldsTheCoolDown) {
+TEST_F(SeedCardTest, PausingTheGameHoldsTheCoolDown) {
     Card* card = add(P::P001PeaShooterSingle);
     card->card_cool();
     tree.set_paused(true);
@@ -107,7 +107,7 @@ TEST_F(CardTest, PausingTheGameHoldsTheCoolDown) {
     EXPECT_FALSE(card->is_cooling());
 }
 
-TEST_F(CardTest, AClickPlaysTheCardInTheMainGameAndReportsItOtherwise) {
+TEST_F(SeedCardTest, AClickPlaysTheCardInTheMainGameAndReportsItOtherwise) {
     listen();
     Card* card = add(P::P001PeaShooterSingle);
     int reported = 0;
@@ -130,7 +130,7 @@ TEST_F(CardTest, AClickPlaysTheCardInTheMainGameAndReportsItOtherwise) {
     EXPECT_EQ(reported, 1);
 }
 
-TEST_F(CardTest, StartingABlinkTwiceLeavesOneRunning) {
+TEST_F(SeedCardTest, StartingABlinkTwiceLeavesOneRunning) {
     Card* card = add(P::P001PeaShooterSingle);
     card->card_blink_start();
     card->card_blink_start();
@@ -139,7 +139,7 @@ TEST_F(CardTest, StartingABlinkTwiceLeavesOneRunning) {
     EXPECT_FALSE(card->is_blinking());
 }
 
-TEST_F(CardTest, PlantCardsShowOnlyWithTheirUnlockMarker) {
+TEST_F(SeedCardTest, PlantCardsShowOnlyWithTheirUnlockMarker) {
     ASSERT_TRUE(CardUnlockMarker::write(5));
     ASSERT_TRUE(CardUnlockMarker::write(49));
     std::ofstream(path("data") / "settingsanna7.cfg") << "[broken\n";
@@ -186,7 +186,7 @@ TEST(AllCardsTest, IdsFollowTheUnlockNumbers) {
     EXPECT_EQ(AllCards::plant_card_id(P::Null), -1);
 }
 
-TEST_F(CardTest, ACardTakesItsKindsCostAndCoolTime) {
+TEST_F(SeedCardTest, ACardTakesItsKindsCostAndCoolTime) {
     std::unique_ptr<Card> cherry = AllCards::make_plant_card(P::P003CherryBomb);
     EXPECT_EQ(cherry->sun_cost(), 150);
     EXPECT_EQ(cherry->cool_time(), 50.0);
