@@ -5,9 +5,12 @@
 #include "battle/battle_fixture.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
+#include "engine/input/input_event_matcher.h"
+#include "engine/input/input_map.h"
 #include "engine/render/camera_2d.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/gui.h"
+#include "game/choose_level/card_unlock_marker.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/ui/card_slot/card_slot_norm.h"
 
@@ -93,6 +96,123 @@ TEST_F(BankMouseTest, ACardClickedAndACellClickedPlantsThereAndPays) {
     EXPECT_EQ(cards.sun_value(), 50) << "the pea shooter's 100 paid";
     EXPECT_TRUE(pea->is_cooling());
     EXPECT_TRUE(cards.curr_cards()[1]->is_can_click) << "the sunflower's 50 is there";
+}
+
+TEST_F(BankMouseTest, TheDigitKeysPlayTheCardsInSlotOrder) {
+    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": false, "max_wave": 10,
+        "start_time": 30, "start_sun": 9000, "max_choosed_card_num": 10,
+        "pre_choosed_card_list_plant": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]})");
+    ASSERT_EQ(battle.main_game_progress(), Progress::MAIN_GAME);
+    {
+        lk::test::LogCapture quiet;
+        ASSERT_TRUE(std::filesystem::exists(path("data")));
+    }
+    CardSlotBattle& cards = bank_->card_slot_battle();
+    ASSERT_EQ(cards.curr_cards().size(), 6u) << "a profile without bought slots has 6";
+    std::vector<HeldCard*> taken;
+    EventBus::singleton()->subscribe(events::kMainGameClickCard, &battle, "seen",
+                                     [&taken](HeldCard* card) { taken.push_back(card); });
+    const SDL_Keycode keys[] = {SDLK_3, SDLK_1, SDLK_6, SDLK_7, SDLK_0};
+    for (SDL_Keycode key : keys)
+        press_key(key);
+    ASSERT_EQ(taken.size(), 3u) << "no card sits behind 7 and 0";
+    EXPECT_EQ(taken[0]->card_plant_type(), PlantType::P003CherryBomb);
+    EXPECT_EQ(taken[1]->card_plant_type(), PlantType::P001PeaShooterSingle);
+    EXPECT_EQ(taken[2]->card_plant_type(), PlantType::P006SnowPea);
+    const Label* label = dynamic_cast<Label*>(cards.curr_cards()[5]->get_node("ShortCut"));
+    EXPECT_EQ(label->text(), "6");
+}
+
+TEST_F(BankMouseTest, AReboundActionPlaysItsCard) {
+    MainGameManager& battle = play(kDayLevel);
+    InputMap::singleton().action_set_events("ShortcutKeys_Card2", {InputEventMatcher::key(SDLK_q)});
+    std::vector<HeldCard*> taken;
+    EventBus::singleton()->subscribe(events::kMainGameClickCard, &battle, "seen",
+                                     [&taken](HeldCard* card) { taken.push_back(card); });
+    press_key(SDLK_2);
+    press_key(SDLK_q);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0]->card_plant_type(), PlantType::P002SunFlower);
+    InputMap::singleton().action_set_events("ShortcutKeys_Card2", {InputEventMatcher::key(SDLK_2)});
+}
+
+TEST_F(BankMouseTest, AnUpgradeCardCostsFiftyMorePerPlantOfItsKindAFrameLater) {
+    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": false, "max_wave": 10,
+        "start_time": 30, "start_sun": 1000, "pre_choosed_card_list_plant": [41]})");
+    Card* gatling = bank_->card_slot_battle().curr_cards().at(0);
+    const int base = gatling->sun_cost();
+    PlantCellManager& lawn = *battle.plant_cell_manager();
+    for (int row : {0, 1})
+        lawn.cell_at(row, 0)->create_plant(PlantType::P041GatlingPea, false, false);
+    EXPECT_EQ(gatling->sun_cost(), base) << "not before the frame is over";
+    driver.frame(SceneTree::kPhysicsStep);
+    driver.frame(SceneTree::kPhysicsStep);
+    EXPECT_EQ(gatling->sun_cost(), base + 100);
+}
+
+TEST_F(BankMouseTest, TheChooserTakesCardsAndStartSavesTheHand) {
+    listen();
+    ASSERT_TRUE(CardUnlockMarker::write(1));
+    ASSERT_TRUE(CardUnlockMarker::write(2));
+    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": true, "max_wave": 10,
+        "start_time": 30, "start_sun": 50, "max_choosed_card_num": 2})",
+                                   6.0);
+    ASSERT_EQ(battle.main_game_progress(), Progress::CHOOSE_CARD);
+    CardSlotCandidate& chooser = bank_->card_slot_candidate();
+    EXPECT_EQ(chooser.position(), CardSlotCandidate::kOpen);
+    Card* pea = chooser.card_of(PlantType::P001PeaShooterSingle);
+    ASSERT_NE(pea, nullptr);
+    ASSERT_TRUE(pea->visible()) << "the first card is always offered";
+    CardSlotBattle& cards = bank_->card_slot_battle();
+    click_at(middle(*pea));
+    ASSERT_EQ(cards.curr_cards().size(), 1u);
+    EXPECT_EQ(cards.curr_cards()[0], pea);
+    click_at(middle(*pea));
+    EXPECT_TRUE(cards.curr_cards().empty()) << "a bank card clicked goes back";
+    EXPECT_EQ(pea->parent(), chooser.cell_of(PlantType::P001PeaShooterSingle));
+    click_at(middle(*pea));
+    click_at(middle(*chooser.card_of(PlantType::P002SunFlower)));
+    click_at(middle(*chooser.card_of(PlantType::P003CherryBomb)));
+    EXPECT_EQ(cards.curr_cards().size(), 2u) << "the bank is full";
+    EXPECT_EQ(played("SFX").back(), "buzzer");
+    click_at(middle(*pea));
+    ASSERT_EQ(cards.curr_cards().size(), 1u);
+    EXPECT_EQ(cards.curr_cards()[0]->card_plant_type(), PlantType::P002SunFlower) << "shifted into slot 1";
+    EXPECT_EQ(cards.curr_cards()[0]->parent(), cards.cards_placeholder()[0]);
+    click_at(middle(*pea));
+    click_at(middle(*dynamic_cast<Control*>(chooser.get_node("StartButton"))));
+    const VariantList expected = {Variant(VariantMap{{"plant_type", Variant(int64_t(2))}}),
+                                  Variant(VariantMap{{"plant_type", Variant(int64_t(1))}})};
+    EXPECT_EQ(Global::singleton()->global_game_state().selected_cards, expected);
+    run_for(3.0);
+    EXPECT_NE(battle.main_game_progress(), Progress::CHOOSE_CARD);
+}
+
+TEST_F(BankMouseTest, TheBoughtSlotsComeFromTheCardNumberFile) {
+    struct Case {
+        const char* file;  // nullptr: none
+        int level_slots;
+        int slots;
+    };
+    const Case cases[] = {
+        {nullptr, 10, 6},
+        {"[Settings]\nnumber=8\n", 10, 8},
+        {"[Settings]\nnumber=8\n", 7, 7},
+        {"[Settings]\nnumber=40\n", 10, 15},
+        {"[Settings]\nnumber=0\n", 10, 1},
+        {"[Settings]\nnumber=7.5\n", 10, 6},
+        {"[Settings]\nnumber=\"many\"\n", 10, 6},
+        {"[Settings\n", 10, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "no file");
+        const std::filesystem::path file = path("data") / "settingsannacardnumber.cfg";
+        std::filesystem::remove(file);
+        if (c.file)
+            std::ofstream(file) << c.file;
+        lk::test::LogCapture quiet;
+        EXPECT_EQ(CardSlotNorm::slot_count(c.level_slots), c.slots);
+    }
 }
 
 }  // namespace
