@@ -11,6 +11,8 @@
 #include "engine/scene/scene_library.h"
 #include "engine/ui/gui.h"
 #include "game/choose_level/card_unlock_marker.h"
+#include "game/core/scene_registry.h"
+#include "game/main_game_item/sun.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/ui/card_slot/card_slot_norm.h"
 
@@ -213,6 +215,36 @@ TEST_F(BankMouseTest, TheBoughtSlotsComeFromTheCardNumberFile) {
         lk::test::LogCapture quiet;
         EXPECT_EQ(CardSlotNorm::slot_count(c.level_slots), c.slots);
     }
+}
+
+TEST_F(BankMouseTest, AClickedSunPaysItsValueOnArrivalAndALeftOneFreesItself) {
+    listen();
+    MainGameManager& battle = play(kDayLevel);
+    CardSlotBattle& cards = bank_->card_slot_battle();
+    auto make_sun = [&battle](Vector2 at) {
+        std::unique_ptr<Node> node = SceneLibrary::singleton().instance(SceneRegistry::SUN.path());
+        auto* sun = dynamic_cast<Sun*>(node.get());
+        sun->init_sun(25, at);
+        battle.suns()->add_child(std::move(node));
+        return WeakRef<Node>(sun);
+    };
+    WeakRef<Node> clicked = make_sun({400, 300});
+    WeakRef<Node> left = make_sun({600, 300});
+    const Vector2 screen =
+        Camera2D::world_to_screen(tree, dynamic_cast<Sun*>(clicked.get())->global_position());
+    click_at(screen);
+    ASSERT_TRUE(dynamic_cast<Sun*>(clicked.get())->collected());
+    EXPECT_EQ(cards.sun_value(), 150) << "not before it arrives";
+    EXPECT_EQ(played("SFX").back(), "points");
+    run_for(Sun::kFlyTime + 0.05);
+    EXPECT_EQ(cards.sun_value(), 175);
+    click_at(screen);
+    run_for(Sun::kGoneTime + 0.1);
+    EXPECT_FALSE(clicked);
+    EXPECT_EQ(cards.sun_value(), 175) << "paid once";
+    run_for(Sun::kLifetime + Sun::kFadeTime);
+    EXPECT_FALSE(left);
+    EXPECT_EQ(cards.sun_value(), 175) << "a sun left alone pays nothing";
 }
 
 }  // namespace
