@@ -3,6 +3,7 @@
 // player's mouse and keyboard at screen points, for the start menu, profile and level-choice tests.
 #include <SDL2/SDL_keyboard.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -94,8 +95,8 @@ class MenusTest : public lk::test::ServicesTest {
         for (int y = 5; y < 600; y += 25)
             for (int x = 5; x < 800; x += 25)
                 colours.push_back(out.argb(x, y));
-        std::ranges::sort(colours);
-        return size_t(std::ranges::unique(colours).begin() - colours.begin());
+        std::sort(colours.begin(), colours.end());
+        return size_t(std::unique(colours.begin(), colours.end()) - colours.begin());
     }
 
     Gui gui{tree};
