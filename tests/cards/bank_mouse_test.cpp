@@ -8,6 +8,8 @@
 #include "engine/input/input_event_matcher.h"
 #include "engine/input/input_map.h"
 #include "engine/render/camera_2d.h"
+#include "engine/render/canvas.h"
+#include "engine/render/software_renderer.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/gui.h"
 #include "game/choose_level/card_unlock_marker.h"
@@ -245,6 +247,59 @@ TEST_F(BankMouseTest, AClickedSunPaysItsValueOnArrivalAndALeftOneFreesItself) {
     run_for(Sun::kLifetime + Sun::kFadeTime);
     EXPECT_FALSE(left);
     EXPECT_EQ(cards.sun_value(), 175) << "a sun left alone pays nothing";
+}
+
+TEST_F(BankMouseTest, TheChooserPagesWrapAround) {
+    play(R"({"type": "ResourceLevelData", "look_show_zombie": true, "max_wave": 10, "start_time": 30})", 6.0);
+    CardSlotCandidate& chooser = bank_->card_slot_candidate();
+    const int pages = chooser.shown_page_count();
+    ASSERT_GT(pages, 1);
+    const std::string last = std::to_string(pages) + "/" + std::to_string(pages);
+    EXPECT_EQ(chooser.page_label(), "1/" + std::to_string(pages));
+    click_at(middle(*dynamic_cast<Control*>(chooser.get_node("PrevPage"))));
+    EXPECT_EQ(chooser.page_label(), last);
+    click_at(middle(*dynamic_cast<Control*>(chooser.get_node("NextPage"))));
+    EXPECT_EQ(chooser.page_label(), "1/" + std::to_string(pages));
+    EXPECT_EQ(dynamic_cast<Label*>(chooser.get_node("LabelPage"))->text(), chooser.page_label());
+}
+
+// Renders the screen into cards_screenshots/<name>.png for a reviewer.
+SoftwareRenderer shoot(SceneTree& tree, const std::string& name) {
+    SoftwareRenderer screen(800, 600);
+    Canvas canvas;
+    canvas.draw(tree, screen);
+    std::filesystem::create_directories("cards_screenshots");
+    EXPECT_TRUE(screen.save_png("cards_screenshots/" + name + ".png").ok());
+    return screen;
+}
+
+TEST_F(BankMouseTest, ScreenshotTheBankWithACoolingAndAnUnaffordableCard) {
+    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": false, "max_wave": 10,
+        "start_time": 30, "start_sun": 125, "pre_choosed_card_list_plant": [1, 2, 3, 4, 5, 6]})");
+    ASSERT_EQ(battle.main_game_progress(), Progress::MAIN_GAME);
+    CardSlotBattle& cards = bank_->card_slot_battle();
+    ASSERT_EQ(cards.curr_cards().size(), 6u);
+    cards.curr_cards()[1]->card_cool();
+    run_for(2.0);
+    EXPECT_TRUE(cards.curr_cards()[1]->is_cooling());
+    EXPECT_FALSE(cards.curr_cards()[2]->is_can_click) << "the cherry bomb costs 150";
+    EXPECT_TRUE(cards.curr_cards()[0]->is_can_click);
+    // In the main game the bank's layer lies behind the lawn; the pointer over it brings it forward.
+    Global::singleton()->config_service()->set(ConfigService::Switch::card_slot_top_mouse_focus, true);
+    InputEventMouseMotion motion;
+    motion.position = {300.0, 40.0};
+    tree.push_input(motion);
+    driver.frame(SceneTree::kPhysicsStep);
+    shoot(tree, "battle_bank");
+}
+
+TEST_F(BankMouseTest, ScreenshotTheChooserOpenOverADayLawn) {
+    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": true, "max_wave": 10,
+        "start_time": 30, "start_sun": 50, "pre_choosed_card_list_plant": [1]})",
+                                   6.0);
+    ASSERT_EQ(battle.main_game_progress(), Progress::CHOOSE_CARD);
+    EXPECT_EQ(bank_->card_slot_candidate().position(), CardSlotCandidate::kOpen);
+    shoot(tree, "chooser_open");
 }
 
 }  // namespace
