@@ -35,7 +35,7 @@ void Sun::on_sun_tween_finished() {
 
 std::optional<Vector2> Sun::sun_target() {
     const Global* global = Global::singleton();
-    const auto* battle = global ? dynamic_cast<const MainGameManager*>(global->main_game()) : nullptr;
+    const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
     if (!battle)
         return std::nullopt;
     const Vector2 camera = battle->camera_2d() ? battle->camera_2d()->global_position() : Vector2{};

@@ -16,7 +16,7 @@ namespace lk::game {
 namespace {
 MainGameManager* running_battle() {
     const Global* global = Global::singleton();
-    return global ? dynamic_cast<MainGameManager*>(global->main_game()) : nullptr;
+    return global ? global->main_game_as<MainGameManager>() : nullptr;
 }
 }  // namespace
 

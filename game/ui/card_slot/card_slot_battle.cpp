@@ -21,7 +21,7 @@ constexpr int kPurpleStep = 50;
 
 MainGameManager* running_battle() {
     const Global* global = Global::singleton();
-    return global ? dynamic_cast<MainGameManager*>(global->main_game()) : nullptr;
+    return global ? global->main_game_as<MainGameManager>() : nullptr;
 }
 }  // namespace
 

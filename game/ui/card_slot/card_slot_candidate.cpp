@@ -60,7 +60,8 @@ CardSlotCandidate::CardSlotCandidate() : TextureRect("CardSlotCandidate") {
     label_page_->set_vertical_alignment(VerticalAlignment::Center);
     const std::pair<const char*, int> steps[] = {{"<", -1}, {">", 1}};
     double x = 340.0;
-    for (const auto& [text, step] : steps) {
+    for (const auto& [text, by] : steps) {
+        const int step = by;
         auto* button = make_child<Button>(step < 0 ? "PrevPage" : "NextPage");
         button->set_text(text);
         button->set_rect({{x, 366.0}, {36.0, 30.0}});

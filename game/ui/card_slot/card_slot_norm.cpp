@@ -118,7 +118,7 @@ Ref<Tween> CardSlotNorm::move_card_slot_candidate(bool in) {
 
 void CardSlotNorm::_on_card_click(Card* card) {
     const Global* global = Global::singleton();
-    const auto* battle = global ? dynamic_cast<const MainGameManager*>(global->main_game()) : nullptr;
+    const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
     using Progress = MainGameManager::E_MainGameProgress;
     if (!card || !battle ||
         (battle->main_game_progress() != Progress::CHOOSE_CARD &&
