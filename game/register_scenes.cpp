@@ -5,6 +5,8 @@
 #include "game/main_game_item/sun.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/start_menu/menu_scenes.h"
+#include "game/ui/all_cards/all_cards.h"
+#include "game/ui/card_slot/card_slot_norm.h"
 #include "game/ui/reminder_information.h"
 #include "game/ui/trophy.h"
 
@@ -18,6 +20,8 @@ void register_scenes(SceneLibrary& library) {
     ReminderInformation::register_scene(library);
     CharacterKindClasses::register_scenes(library);
     MenuScenes::register_scenes(library);
+    AllCards::register_scenes(library);
+    CardSlotNorm::register_scene(library);
 }
 
 }  // namespace lk::game

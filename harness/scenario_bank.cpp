@@ -18,11 +18,15 @@ const game::MainGameManager* ScenarioBank::battle() const {
     return global ? global->main_game_as<game::MainGameManager>() : nullptr;
 }
 
-int ScenarioBank::sun() const {
+game::BattleSeedBank* ScenarioBank::battle_bank() const {
     const game::MainGameManager* root = battle();
     const game::CardManager* cards = root ? root->card_manager() : nullptr;
-    if (Node* bank = cards ? cards->card_slot_battle() : nullptr)
-        return int(bank->get_property("sun_value").to_int());
+    return dynamic_cast<game::BattleSeedBank*>(cards ? cards->card_slot_battle() : nullptr);
+}
+
+int ScenarioBank::sun() const {
+    if (game::BattleSeedBank* bank = battle_bank())
+        return bank->sun_value();
     return sun_;
 }
 
@@ -37,7 +41,11 @@ ScenarioCard& ScenarioBank::card(game::PlantType plant, bool pay) {
     if (!card) {
         card = add_child(std::make_unique<ScenarioCard>(plant));
         card->signal_card_use_end().connect(this, [this, plant] {
-            if (pays_[plant])
+            if (!pays_[plant])
+                return;
+            if (game::BattleSeedBank* bank = battle_bank())
+                bank->set_sun_value(bank->sun_value() - sun_cost(plant));
+            else
                 sun_ -= sun_cost(plant);
         });
     }

@@ -7,6 +7,7 @@
 
 #include "engine/core/node.h"
 #include "game/manager/main_game_manager.h"
+#include "game/manager/seed_bank.h"
 #include "harness/scenario_card.h"
 
 namespace lk::harness {
@@ -26,6 +27,7 @@ class ScenarioBank : public Node {
 
   private:
     const game::MainGameManager* battle() const;
+    game::BattleSeedBank* battle_bank() const;
 
     int sun_;
     std::map<game::PlantType, ScenarioCard*> cards_;

@@ -45,11 +45,28 @@ void HSlider::_draw(CanvasPainter& painter) const {
     const double track = std::max(0.0, size().x - kGrabber);
     const double y = size().y / 2.0;
     const float alpha = editable_ ? 1.0f : 0.5f;
-    painter.draw_rect({{kGrabber / 2.0, y - 2.0}, {track, 4.0}}, {0.15f, 0.15f, 0.18f, alpha});
-    painter.draw_rect({{kGrabber / 2.0, y - 2.0}, {track * ratio(), 4.0}}, {0.55f, 0.85f, 0.4f, alpha});
+    const Color tint{1, 1, 1, alpha};
+    const double h = pictures_.track_height;
+    const Rect2 bed{{kGrabber / 2.0, y - h / 2.0}, {track, h}};
+    if (const Texture2D* t = pictures_.track.get())
+        painter.draw_texture_rect(*t, bed, {{}, t->size()}, false, false, tint);
+    else
+        painter.draw_rect(bed, {0.15f, 0.15f, 0.18f, alpha});
+    const Rect2 filled{bed.position, {track * ratio(), h}};
+    if (const Texture2D* f = pictures_.fill.get())
+        painter.draw_texture_rect(*f, filled, {{}, {f->size().x * ratio(), f->size().y}}, false, false, tint);
+    else
+        painter.draw_rect(filled, {0.55f, 0.85f, 0.4f, alpha});
+    const bool lit = is_hovered() || dragging_;
+    const Texture2D* grab =
+        lit && pictures_.grabber_hover ? pictures_.grabber_hover.get() : pictures_.grabber.get();
+    if (grab) {
+        painter.draw_texture_rect(*grab, {{track * ratio(), 0.0}, {kGrabber, size().y}}, {{}, grab->size()},
+                                  false, false, tint);
+        return;
+    }
     const Rect2 grabber{{track * ratio(), y - kGrabber / 2.0}, {kGrabber, kGrabber}};
-    painter.draw_rect(grabber,
-                      is_hovered() || dragging_ ? Color{1, 1, 1, alpha} : Color{0.85f, 0.85f, 0.9f, alpha});
+    painter.draw_rect(grabber, lit ? Color{1, 1, 1, alpha} : Color{0.85f, 0.85f, 0.9f, alpha});
     painter.draw_rect_outline(grabber, {0.1f, 0.1f, 0.12f, alpha}, 2.0);
 }
 

@@ -4,13 +4,18 @@
 
 #include "engine/core/log.h"
 #include "engine/io/file_ops.h"
+#include "engine/io/ini_file.h"
 #include "engine/io/paths.h"
 #include "game/core/global.h"
 #include "game/core/profile_name.h"
 
 namespace lk::game {
 
-Status CardUnlockMarker::write(int number) {
+namespace {
+constexpr std::string_view kContent = "=\"\"\n";
+}  // namespace
+
+Result<std::filesystem::path> CardUnlockMarker::file_of(int number) {
     const Global* global = Global::singleton();
     const UserManager* users = global ? global->user_manager() : nullptr;
     if (!users || users->curr_user_name().empty())
@@ -20,10 +25,31 @@ Status CardUnlockMarker::write(int number) {
         print_error("card unlock: " + folder.error());
         return Error{folder.error()};
     }
-    const std::filesystem::path file =
-        *folder / (std::string(ProfileName::kMarkerPrefix) + users->curr_user_name() +
-                   std::to_string(number) + std::string(ProfileName::kMarkerSuffix));
-    Status written = write_file_atomic(file, "=\"\"\n");
+    return *folder / (std::string(ProfileName::kMarkerPrefix) + users->curr_user_name() +
+                      std::to_string(number) + std::string(ProfileName::kMarkerSuffix));
+}
+
+bool CardUnlockMarker::present(int number) {
+    Result<std::filesystem::path> file = file_of(number);
+    if (!file)
+        return false;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(*file, error))
+        return false;
+    // The empty key written below is no key to the configuration reader, so that form counts as well.
+    Result<std::string> text = read_file(*file, kContent.size());
+    if (text && *text == kContent)
+        return true;
+    IniFile marker;
+    return bool(marker.load(*file));
+}
+
+Status CardUnlockMarker::write(int number) {
+    Result<std::filesystem::path> found = file_of(number);
+    if (!found)
+        return Error{found.error()};
+    const std::filesystem::path& file = *found;
+    Status written = write_file_atomic(file, kContent);
     if (!written)
         print_error("card unlock: " + file.string() + ": " + written.error());
     return written;

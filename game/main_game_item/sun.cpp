@@ -5,7 +5,14 @@
 
 #include "engine/core/log.h"
 #include "engine/render/sprite_2d.h"
+#include "engine/ui/button.h"
+#include "game/camera/main_game_camera.h"
+#include "game/core/event_bus.h"
+#include "game/core/event_names.h"
+#include "game/core/global.h"
 #include "game/core/scene_registry.h"
+#include "game/core/sound_manager.h"
+#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
@@ -20,6 +27,61 @@ void Sun::init_sun(int value, Vector2 position) {
 
 void Sun::on_sun_tween_finished() {
     spawn_sun_tween.reset();
+    const Global* global = Global::singleton();
+    const ConfigService* config = global ? global->config_service() : nullptr;
+    if (config && config->get(ConfigService::Switch::auto_collect_sun))
+        _on_button_pressed();
+}
+
+std::optional<Vector2> Sun::sun_target() {
+    const Global* global = Global::singleton();
+    const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
+    if (!battle)
+        return std::nullopt;
+    const Vector2 camera = battle->camera_2d() ? battle->camera_2d()->global_position() : Vector2{};
+    if (Node* marker = battle->marker_2d_sun_target.get()) {
+        if (auto* at = dynamic_cast<Node2D*>(marker))
+            return at->global_position() + camera;
+    }
+    return camera;
+}
+
+void Sun::_on_button_pressed() {
+    if (spawn_sun_tween && spawn_sun_tween->is_valid())
+        spawn_sun_tween->kill();
+    spawn_sun_tween.reset();
+    if (collected_)
+        return;
+    collected_ = true;
+    if (SoundManager* sound = SoundManager::singleton())
+        sound->play_other_SFX("points");
+    if (Node* button = get_node("Button"))
+        button->queue_free();
+    const std::optional<Vector2> target = sun_target();
+    run(fly_and_pay(target.value_or(Vector2{}), target.has_value()));
+}
+
+Task Sun::fly_and_pay(Vector2 target, bool in_battle) {
+    if (Ref<Tween> fly = create_tween(this)) {
+        fly->set_ease(EaseType::Out);
+        fly->tween_method<Vector2>(
+            this, [this](const Vector2& at) { set_global_position(at); }, global_position(), target,
+            kFlyTime);
+        if (auto done = co_await fly->finished; done.cancelled())
+            co_return;
+    }
+    if (in_battle) {
+        if (EventBus* bus = EventBus::singleton())
+            bus->push_event(events::kAddSunValue, sun_value);
+    }
+    if (Ref<Tween> fade = create_tween(this)) {
+        Color clear = modulate();
+        clear.a = 0.0f;
+        fade->tween_property(this, &CanvasItem::modulate, &CanvasItem::set_modulate, clear, kGoneTime);
+        if (auto done = co_await fade->finished; done.cancelled())
+            co_return;
+    }
+    queue_free();
 }
 
 void Sun::_ready() {
@@ -30,14 +92,18 @@ void Sun::_ready() {
 
 Task Sun::lie_and_fade() {
     co_await wait(kLifetime);
+    // A collected sun frees itself when it has arrived.
+    if (collected_)
+        co_return;
     if (Ref<Tween> fade = create_tween(this)) {
         Color clear = modulate();
         clear.a = 0.0f;
         fade->tween_property(this, &CanvasItem::modulate, &CanvasItem::set_modulate, clear, kFadeTime);
-        if (auto done = co_await fade->finished; done.cancelled())
+        if (auto done = co_await fade->finished; done.cancelled() || collected_)
             co_return;
     }
-    queue_free();
+    if (!collected_)
+        queue_free();
 }
 
 void Sun::register_scene(SceneLibrary& library) {
@@ -47,6 +113,11 @@ void Sun::register_scene(SceneLibrary& library) {
     library.register_scene(path, [] {
         auto sun = std::make_unique<Sun>();
         sun->make_child<Sprite2D>("Sprite")->set_texture(kTexture);
+        auto* button = sun->make_child<Button>("Button");
+        button->set_flat(true);
+        button->set_rect({{-kClickSize / 2, -kClickSize / 2}, {kClickSize, kClickSize}});
+        Sun* self = sun.get();
+        button->pressed.connect(self, [self] { self->_on_button_pressed(); });
         return sun;
     });
 }

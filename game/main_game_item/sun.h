@@ -5,7 +5,12 @@
 // sun_value / 25 of its picture's size; it lies for 10 s, fades out over 1 s and frees itself. Both run
 // on game time, so they stand still while the game is paused.
 //
+// A click on it ("Button") collects it: "points" plays, it flies in 0.3 s to the battle's sun target
+// (the bank's counter) and on arrival publishes "add_sun_value" with its value, then fades in 0.5 s and
+// frees itself. A sun lands and collects itself when the setting auto_collect_sun is on.
+//
 // register_scene builds SceneRegistry::SUN: a Sun with its picture.
+#include <optional>
 #include <string_view>
 
 #include "engine/core/object.h"
@@ -21,9 +26,15 @@ class Sun : public Node2D {
     static constexpr int kDefaultValue = 25;
     static constexpr double kLifetime = 10.0;
     static constexpr double kFadeTime = 1.0;
+    static constexpr double kFlyTime = 0.3;
+    static constexpr double kGoneTime = 0.5;
+    static constexpr double kClickSize = 60.0;
     static constexpr std::string_view kTexture = "assets/image/item/sun.svg";
 
-    Sun() : Node2D("Sun") {}
+    // Above every lane's plants and zombies, so the sun is seen and clicked over them.
+    static constexpr int kZIndex = 1000;
+
+    Sun() : Node2D("Sun") { set_z_index(kZIndex); }
 
     int sun_value = kDefaultValue;
     // The drop under way, if any.
@@ -32,8 +43,10 @@ class Sun : public Node2D {
     // Before entering: the value (a value below 1 is reported and the default kept) and the position in
     // the container.
     void init_sun(int value, Vector2 position);
-    // The drop has ended: the sun no longer holds its motion.
+    // The drop has ended: the sun no longer holds its motion (and collects itself when set so).
     void on_sun_tween_finished();
+    void _on_button_pressed();
+    bool collected() const { return collected_; }
 
     void _ready() override;
 
@@ -41,6 +54,11 @@ class Sun : public Node2D {
 
   private:
     Task lie_and_fade();
+    Task fly_and_pay(Vector2 target, bool in_battle);
+    // The bank's sun counter on the screen, in the battle's world; none without a battle.
+    static std::optional<Vector2> sun_target();
+
+    bool collected_ = false;
 };
 
 }  // namespace lk::game

@@ -7,6 +7,7 @@
 #include "engine/render/node_2d.h"
 #include "engine/scene/scene_library.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/control.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/manager/main_game_manager.h"
@@ -262,6 +263,8 @@ HeldCard* CardManager::create_temp_card(const TempCardParas& paras) {
     const Vector2* at = pos == paras.end() ? nullptr : pos->second.get_vector2();
     if (auto* drawn = dynamic_cast<Node2D*>(node))
         drawn->set_global_position(at ? *at : kTempCardDefaultPos);
+    else if (auto* control = dynamic_cast<Control*>(node))
+        control->set_global_position(at ? *at : kTempCardDefaultPos);
     curr_temp_cards_.emplace_back(node);
     card->signal_card_use_end().connect(this, [this, node] { card_use_end(node); });
     auto exist = paras.find(E_TempCardParaAttr::ExistTime);

@@ -14,6 +14,7 @@ HSlider* volume_slider(Node* parent, std::string name, Rect2 rect) {
     slider->set_min(0.0);
     slider->set_max(1.0);
     slider->set_step(0.01);
+    UiLook::dress_slider(*slider);
     slider->set_rect(rect);
     return slider;
 }
@@ -39,6 +40,7 @@ StartMenuOptionDialog::StartMenuOptionDialog() : TextureRect("StartMenuOptionDia
     sound_ = volume_slider(this, "Sound", {{120, 128}, {180, 20}});
     full_screen_ = make_child<CheckBox>("FullScreen");
     full_screen_->set_text("全屏");
+    UiLook::dress_check_box(*full_screen_);
     full_screen_->set_rect({{36, 166}, {200, 30}});
     Button* back = MenuLook::button(this, "Return", "返回", {{100, 226}, {140, 44}});
     back->pressed.connect(this, [this] { return_button_pressed(); });

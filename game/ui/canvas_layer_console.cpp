@@ -87,7 +87,7 @@ CanvasLayerConsole::CanvasLayerConsole() : ModalFrame("CanvasLayerConsole", kPan
         auto* check = panel().make_child<CheckBox>(i == 0 ? std::string("CheckBox")
                                                           : "CheckBox" + std::to_string(i + 1));
         check->set_text(std::string(box.text));
-        check->set_font_size(17);
+        UiLook::dress_check_box(*check, 17);
         check->set_focus_mode(FocusMode::All);
         const int column = i < 8 ? 0 : 1;
         const int row = i < 8 ? i : i - 8;

@@ -80,7 +80,7 @@ MainGameMenuOptionDialog::MainGameMenuOptionDialog(CanvasLayerConsole& console, 
 
     full_screen_ = panel().make_child<CheckBox>("FullScreen");
     full_screen_->set_text("全屏");
-    full_screen_->set_font_size(UiLook::kTextFontSize);
+    UiLook::dress_check_box(*full_screen_);
     full_screen_->set_focus_mode(FocusMode::All);
     full_screen_->set_rect({{kRowLeft, 228.0}, {160.0, 28.0}});
     full_screen_->toggled.connect(this, [](bool on) { DisplayState::singleton().set_fullscreen(on); });
@@ -120,6 +120,7 @@ HSlider* MainGameMenuOptionDialog::add_slider(Control& row, double min, double m
     slider->set_min(min);
     slider->set_max(max);
     slider->set_step(step);
+    UiLook::dress_slider(*slider);
     slider->set_rect({{kTitleWidth + 8.0, 6.0}, {kRowWidth - kTitleWidth - 8.0, 20.0}});
     return slider;
 }

@@ -1,5 +1,7 @@
 #include "game/ui/ui_look.h"
 
+#include <string>
+
 #include "engine/render/texture_library.h"
 
 namespace lk::game {
@@ -21,6 +23,25 @@ void UiLook::dress_button(Button& button) {
         StyleBox::picture(pictures.load("res://assets/image/ui/button_wood_disabled.svg"), kPadding));
     button.set_font_size(kButtonFontSize);
     button.set_font_color(kPaper);
+}
+
+void UiLook::dress_check_box(CheckBox& box, int font_size) {
+    TextureLibrary& pictures = TextureLibrary::singleton();
+    const auto picture = [&](const char* name) {
+        return pictures.load(std::string("res://assets/image/ui/check_box_wood") + name + ".svg");
+    };
+    box.set_box_pictures({picture(""), picture("_checked"), picture("_hover"), picture("_checked_hover"),
+                          picture("_disabled"), picture("_checked_disabled")});
+    box.set_font_size(font_size);
+    box.set_font_color(kText);
+}
+
+void UiLook::dress_slider(HSlider& slider) {
+    TextureLibrary& pictures = TextureLibrary::singleton();
+    slider.set_pictures({pictures.load("res://assets/image/ui/slider_track.svg"),
+                         pictures.load("res://assets/image/ui/slider_fill.svg"),
+                         pictures.load("res://assets/image/ui/slider_grabber.svg"),
+                         pictures.load("res://assets/image/ui/slider_grabber_hover.svg"), 10.0});
 }
 
 void UiLook::dress_panel(Panel& panel) {

@@ -1,9 +1,11 @@
 #pragma once
-// UiLook: the one look of the game's interface (res/assets/README.md): wooden buttons with cream text,
-// parchment panels in a wooden frame, labels outlined in ink. Screens dress their controls through it,
-// so every dialog and menu reads as the same game.
+// UiLook: the one look of the game's interface (res/assets/README.md): wooden buttons with cream text, wooden
+// check boxes and sliders, parchment panels in a wooden frame, labels outlined in ink. Screens dress their
+// controls through it, so every dialog and menu reads as the same game.
 #include "engine/core/math.h"
 #include "engine/ui/button.h"
+#include "engine/ui/check_box.h"
+#include "engine/ui/h_slider.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 
@@ -25,6 +27,10 @@ class UiLook {
 
     // Wooden pictures for every state, cream text outlined in ink.
     static void dress_button(Button& button);
+    // A wooden box ticked in green, ink text on parchment.
+    static void dress_check_box(CheckBox& box, int font_size = kTextFontSize);
+    // A wooden groove filling with green, a wooden grabber.
+    static void dress_slider(HSlider& slider);
     // Parchment in a wooden frame.
     static void dress_panel(Panel& panel);
     // Ink text on parchment.

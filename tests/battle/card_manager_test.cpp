@@ -104,8 +104,8 @@ class TestBank : public Node2D, public SeedBank {
 
 void register_banks() {
     SceneLibrary& library = SceneLibrary::singleton();
-    if (library.has(CardManager::kCardSlotNorm))
-        return;
+    // The recording banks stand in for the game's own, which register_scenes has put there.
+    lk::test::LogCapture quiet;
     const std::vector<std::string> chooser = {"init_card_slot_norm", "move_card_slot_battle",
                                               "move_card_slot_candidate"};
     library.register_scene(std::string(CardManager::kCardSlotNorm),
@@ -216,8 +216,8 @@ TEST_F(CardTest, EachCardModeBuildsItsBankAndTakesItIntoTheBattle) {
 
 TEST_F(CardTest, TheChooserBringsTheBankInAndItGoesBackBetweenRounds) {
     CardManager& cards = open_cards(R"({"look_show_zombie": false, "card_mode": 1})");
-    auto* shovel = main_game->card_slot_root()->make_child<Node2D>("UIShovel");
-    shovel->set_visible(false);
+    auto* shovel = dynamic_cast<CanvasItem*>(main_game->card_slot_root()->get_node("UIShovel"));
+    ASSERT_NE(shovel, nullptr);
     calls.clear();
     EXPECT_TRUE(cards.card_slot_appear_choose());
     run_for(TestBank::kMoveSeconds + 0.05);
@@ -245,8 +245,8 @@ TEST_F(CardTest, TheChooserBringsTheBankInAndItGoesBackBetweenRounds) {
 
 TEST_F(CardTest, ALevelWithoutTheShovelShowsNoShovel) {
     CardManager& cards = open_cards(R"({"look_show_zombie": false, "card_mode": 1, "is_shovel": false})");
-    auto* shovel = main_game->card_slot_root()->make_child<Node2D>("UIShovel");
-    shovel->set_visible(false);
+    auto* shovel = dynamic_cast<CanvasItem*>(main_game->card_slot_root()->get_node("UIShovel"));
+    ASSERT_NE(shovel, nullptr);
     cards.run(cards.card_slot_update_main_game());
     run_for(0.5);
     EXPECT_FALSE(shovel->visible());

@@ -1,44 +1,28 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_fixture.h"
-#include "battle/test_card.h"
-#include "engine/scene/scene_library.h"
+#include "game/ui/all_cards/card.h"
 
 namespace lk::game::test {
 namespace {
 
-using P = PlantType;
 using Attr = CardManager::E_TempCardParaAttr;
-
-// A card of the card table: it counts its blinks and mouse switches.
-class TableCard : public TestCard {
-  public:
-    TableCard() : TestCard(P::P001PeaShooterSingle) {}
-    void card_blink_start() override { ++blinks; }
-    void mouse_filter_stop() override { ignores_mouse = true; }
-    void mouse_filter_start() override { ignores_mouse = false; }
-    int blinks = 0;
-    bool ignores_mouse = false;
-};
 
 class TempCardTest : public BattleTest {
   public:
     void SetUp() override {
         BattleTest::SetUp();
-        const std::string scene = std::string(CardManager::kPlantCardScene) + "1";
-        if (!SceneLibrary::singleton().has(scene))
-            SceneLibrary::singleton().register_scene(scene, [] { return std::make_unique<TableCard>(); });
         lk::test::LogCapture quiet;
         open(level(R"({"look_show_zombie": false, "card_mode": 0})"), 5, false, true);
         cards = main_game->card_manager();
     }
 
-    TableCard* make(std::optional<double> exist_time = std::nullopt) {
+    Card* make(std::optional<double> exist_time = std::nullopt) {
         CardManager::TempCardParas paras = {{Attr::PlantType, Variant(1)},
                                             {Attr::GlobalPos, Variant(Vector2{300, 200})}};
         if (exist_time)
             paras[Attr::ExistTime] = Variant(*exist_time);
-        return dynamic_cast<TableCard*>(cards->create_temp_card(paras));
+        return dynamic_cast<Card*>(cards->create_temp_card(paras));
     }
     void hand_event(std::string_view event, Node* card) {
         EventBus::singleton()->push_event(event, VariantList{Variant(static_cast<const Object*>(card))});
@@ -63,7 +47,7 @@ TEST_F(TempCardTest, AnExpiringCardBlinksAndIsRemovedUnlessHeld) {
         SCOPED_TRACE(c.name);
         WeakRef<Node> card = make(10.0);
         ASSERT_TRUE(card);
-        auto* table_card = dynamic_cast<TableCard*>(card.get());
+        auto* table_card = dynamic_cast<Card*>(card.get());
         EXPECT_EQ(table_card->global_position(), (Vector2{300, 200}));
         double t = 0.0;
         auto until = [&](double when) {
@@ -73,7 +57,7 @@ TEST_F(TempCardTest, AnExpiringCardBlinksAndIsRemovedUnlessHeld) {
         if (c.taken_at) {
             until(*c.taken_at);
             hand_event(events::kHmCharacterHandCard, card.get());
-            EXPECT_TRUE(table_card->ignores_mouse);
+            EXPECT_FALSE(table_card->takes_mouse());
         }
         if (c.let_go_at && *c.let_go_at < 10.0) {
             until(*c.let_go_at);
@@ -81,7 +65,7 @@ TEST_F(TempCardTest, AnExpiringCardBlinksAndIsRemovedUnlessHeld) {
         }
         until(10.1);
         ASSERT_TRUE(card);
-        EXPECT_EQ(table_card->blinks, 1);
+        EXPECT_TRUE(table_card->is_blinking());
         until(c.gone_at - 0.1);
         EXPECT_TRUE(card) << "still there just before";
         if (c.let_go_at && *c.let_go_at > 10.0)
@@ -94,14 +78,14 @@ TEST_F(TempCardTest, AnExpiringCardBlinksAndIsRemovedUnlessHeld) {
 }
 
 TEST_F(TempCardTest, UsingACardRemovesItAndTheHandMakesCardsLetTheMouseThrough) {
-    TableCard* first = make();
-    TableCard* second = make();
+    Card* first = make();
+    Card* second = make();
     WeakRef<Node> used = first;
     hand_event(events::kHmCharacterHandCard, first);
-    EXPECT_TRUE(second->ignores_mouse);
+    EXPECT_FALSE(second->takes_mouse());
     first->signal_card_use_end().emit();
     hand_event(events::kHmCharacterClearCard, first);
-    EXPECT_FALSE(second->ignores_mouse);
+    EXPECT_TRUE(second->takes_mouse());
     run_for(1.0 / 60);
     EXPECT_FALSE(used);
     EXPECT_EQ(cards->curr_temp_cards().size(), 1u);
@@ -113,7 +97,7 @@ TEST_F(TempCardTest, ThePausedGameHoldsTheExpiry) {
     WeakRef<Node> card = make(1.0);
     tree.set_paused(true);
     run_for(10.0);
-    EXPECT_EQ(dynamic_cast<TableCard*>(card.get())->blinks, 0);
+    EXPECT_FALSE(dynamic_cast<Card*>(card.get())->is_blinking());
     tree.set_paused(false);
     run_for(6.1);
     EXPECT_FALSE(card);
@@ -123,7 +107,7 @@ TEST_F(TempCardTest, ACardWithoutAKindIsRefused) {
     lk::test::LogCapture log;
     EXPECT_EQ(cards->create_temp_card({{Attr::GlobalPos, Variant(Vector2{1, 1})}}), nullptr);
     EXPECT_TRUE(log.has(LogLevel::Error, "没有卡片类型"));
-    EXPECT_EQ(cards->create_temp_card({{Attr::ZombieType, Variant(3)}}), nullptr) << "no card scene for it";
+    EXPECT_EQ(cards->create_temp_card({{Attr::ZombieType, Variant(999)}}), nullptr) << "no card scene for it";
     EXPECT_TRUE(cards->curr_temp_cards().empty());
 }
 

@@ -148,6 +148,60 @@ TEST_F(DrawnWidgetTest, TextureButtonShowsThePictureOfItsState) {
     EXPECT_EQ(draw().at(0).texture, "assets/test/tile.svg");
 }
 
+TEST_F(DrawnWidgetTest, CheckBoxShowsTheBoxPictureOfItsState) {
+    auto* box = control<CheckBox>(screen(), "Box", {0, 0, 150, 30});
+    TextureLibrary& pictures = TextureLibrary::singleton();
+    // No unchecked hover and no checked disabled picture: those fall back to the plain one.
+    CheckBox::BoxPictures shown;
+    shown.unchecked = pictures.load("assets/test/tile.svg");
+    shown.checked = pictures.load("assets/test/frames.svg");
+    shown.checked_hover = pictures.load("assets/test/flower.svg");
+    shown.unchecked_disabled = pictures.load("assets/test/lawn.svg");
+    box->set_box_pictures(shown);
+    struct Case {
+        bool checked, pointed, disabled;
+        std::string picture;
+        float alpha;
+    };
+    for (const Case& c : {Case{false, false, false, "assets/test/tile.svg", 1.0f},
+                          Case{true, false, false, "assets/test/frames.svg", 1.0f},
+                          Case{true, true, false, "assets/test/flower.svg", 1.0f},
+                          Case{false, true, false, "assets/test/tile.svg", 1.0f},
+                          Case{false, false, true, "assets/test/lawn.svg", 1.0f},
+                          Case{true, false, true, "assets/test/frames.svg", 0.5f}}) {
+        box->set_disabled(c.disabled);
+        box->set_pressed_no_signal(c.checked);
+        move(c.pointed ? Vector2{9, 15} : Vector2{500, 500});
+        const auto& calls = draw();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].texture, c.picture) << c.checked << c.pointed << c.disabled;
+        EXPECT_EQ(calls[0].bounds, (Rect2{0, 6, 18, 18}));
+        EXPECT_FLOAT_EQ(calls[0].color.a, c.alpha) << c.checked << c.pointed << c.disabled;
+    }
+}
+
+TEST_F(DrawnWidgetTest, SliderPicturesFollowTheValue) {
+    auto* slider = control<HSlider>(screen(), "Volume", {100, 100, 216, 20});
+    TextureLibrary& pictures = TextureLibrary::singleton();
+    slider->set_pictures({pictures.load("assets/test/tile.svg"), pictures.load("assets/test/frames.svg"),
+                          pictures.load("assets/test/flower.svg"), pictures.load("assets/test/lawn.svg"),
+                          10.0});
+    slider->set_value(25);
+    const auto& calls = draw();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].texture, "assets/test/tile.svg");  // the track runs from 108 to 308
+    EXPECT_EQ(calls[0].bounds, (Rect2{108, 105, 200, 10}));
+    EXPECT_EQ(calls[1].texture, "assets/test/frames.svg");  // filled a quarter of the way
+    EXPECT_EQ(calls[1].bounds, (Rect2{108, 105, 50, 10}));
+    EXPECT_EQ(calls[2].texture, "assets/test/flower.svg");
+    EXPECT_EQ(calls[2].bounds, (Rect2{150, 100, 16, 20}));
+    move({158, 110});
+    EXPECT_EQ(draw().at(2).texture, "assets/test/lawn.svg");  // pointed at
+    press({258, 110});
+    release({258, 110});
+    EXPECT_EQ(draw().at(1).bounds, (Rect2{108, 105, 150, 10}));
+}
+
 TEST_F(DrawnWidgetTest, LabelAlignsItsTextInItsRectangle) {
     auto* label = control<Label>(screen(), "Title", {100, 100, 400, 200});
     label->set_text("你好");

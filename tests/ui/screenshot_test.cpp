@@ -1,6 +1,6 @@
 // Screenshots of the battle's interface, rendered with the software renderer into the build folder
 // (ui_screenshots/): the bar half way with a flag raised, the in-game menu open, the console open. Each
-// is checked for the piece it shows.
+// is checked for the piece it shows (the menu's and console's wooden sliders and check boxes too).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "engine/render/software_renderer.h"
 #include "game/core/scene_registry.h"
 #include "game/ui/trophy.h"
+#include "game/ui/ui_look.h"
 #include "ui/battle_ui_fixture.h"
 
 namespace lk::game::test {
@@ -36,6 +37,14 @@ class ScreenshotTest : public BattleUiTest {
         EXPECT_TRUE(screen.save_png("ui_screenshots/" + name + ".png").ok());
         return screen;
     }
+    // A point of a check box's picture (drawn 24 units square as an 18 pixel box) on the screen.
+    static Vector2 in_box(const CheckBox& box, Vector2 at) {
+        const Rect2 r = box.get_screen_rect();
+        return {r.position.x + at.x * 0.75, r.position.y + std::floor((r.size.y - 18.0) / 2.0) + at.y * 0.75};
+    }
+    static Color pixel(const SoftwareRenderer& screen, Vector2 at) {
+        return screen.pixel(int(at.x), int(at.y));
+    }
     static bool near(Color a, Color b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.2f;
     }
@@ -62,6 +71,13 @@ TEST_F(ScreenshotTest, TheMenuOpen) {
     const Color seen = screen.pixel(int(paper.x), int(paper.y));
     // The paper's upper left, lit: near its light stop, well off the shaded lower right.
     EXPECT_TRUE(near(seen, {0.96f, 0.92f, 0.81f, 1.0f})) << seen.r << " " << seen.g << " " << seen.b;
+    // The sliders and the check box are dressed in wood: a green fill, a wooden grabber, a paper box.
+    const HSlider& music = ui().menu().slider("Music");
+    const Rect2 bar = music.get_screen_rect();
+    const double grab = bar.position.x + (bar.size.x - 16.0) * music.ratio();
+    EXPECT_TRUE(near(pixel(screen, bar.position + Vector2{20.0, 10.0}), UiLook::kGreen));
+    EXPECT_TRUE(near(pixel(screen, {grab + 5.0, bar.center().y}), {0.64f, 0.42f, 0.21f, 1.0f}));
+    EXPECT_TRUE(near(pixel(screen, in_box(ui().menu().full_screen(), {12.0, 12.0})), UiLook::kPaper));
 }
 
 TEST_F(ScreenshotTest, TheConsoleOpen) {
@@ -73,9 +89,11 @@ TEST_F(ScreenshotTest, TheConsoleOpen) {
     ASSERT_TRUE(ui().console().is_shown());
     ASSERT_TRUE(ui().console().tooltip().is_visible_in_tree());
     const SoftwareRenderer screen = shoot("battle_console");
-    const Rect2 box = ui().console().check_box(5).get_screen_rect();
+    // A green tick in the checked box, bare paper in an unchecked one, greyed paper in a disabled one.
+    EXPECT_TRUE(near(pixel(screen, in_box(ui().console().check_box(5), {14.5, 11.5})), UiLook::kGreen));
+    EXPECT_TRUE(near(pixel(screen, in_box(ui().console().check_box(1), {12.0, 12.0})), UiLook::kPaper));
     EXPECT_TRUE(
-        near(screen.pixel(int(box.position.x + 9.0), int(box.center().y)), {0.55f, 0.85f, 0.4f, 1.0f}));
+        near(pixel(screen, in_box(ui().console().check_box(10), {12.0, 12.0})), {0.81f, 0.78f, 0.7f, 1.0f}));
 }
 
 TEST_F(ScreenshotTest, TheFinalWaveBannerAndTheGameOverDialog) {

@@ -1,0 +1,117 @@
+#include "game/ui/all_cards/card_base.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/character/character_kind_data.h"
+#include "game/character/character_rig.h"
+#include "game/core/global.h"
+
+namespace lk::game {
+
+namespace {
+// The drawing is a lawn character (about 80 px tall) shrunk into the card's window.
+constexpr double kPictureScale = 0.45;
+constexpr Vector2 kPicturePos{25.0, 44.0};
+}  // namespace
+
+void CardBase::set_cool_time(double seconds) {
+    cool_time_ = seconds;
+    if (mask_)
+        mask_->set_max(seconds);
+}
+
+void CardBase::set_sun_cost(int cost) {
+    sun_cost_ = cost;
+    if (cost_)
+        cost_->set_text(std::to_string(cost));
+}
+
+void CardBase::init_card(const CardInitPara& para) {
+    if (auto it = para.find(E_CInitAttr::CardId); it != para.end())
+        card_id = int(it->second);
+    if (auto it = para.find(E_CInitAttr::CoolTime); it != para.end())
+        set_cool_time(it->second);
+    if (auto it = para.find(E_CInitAttr::SunCost); it != para.end())
+        set_sun_cost(int(std::lround(it->second)));
+}
+
+std::string_view CardBase::background_of(E_CardBg bg) {
+    switch (bg) {
+        case E_CardBg::CB02Purple:
+            return "assets/image/card/card_bg_purple.svg";
+        case E_CardBg::CB03Gray:
+            return "assets/image/card/card_bg_gray.svg";
+        case E_CardBg::CB04Blue:
+            return "assets/image/card/card_bg_blue.svg";
+        case E_CardBg::CB01Norm:
+            break;
+    }
+    return "assets/image/card/card_bg_norm.svg";
+}
+
+std::unique_ptr<Node2D> CardBase::make_character_static() const {
+    auto picture = std::make_unique<Node2D>("CharacterStatic");
+    picture->set_position(kPicturePos);
+    Node2D* drawing = picture->make_child<Node2D>("Picture");
+    drawing->set_scale({kPictureScale, kPictureScale});
+    const CharacterKindData& kinds = CharacterKindData::shipped();
+    const CharacterKindEntry& entry =
+        card_plant_type_ != PlantType::Null ? kinds.plant(card_plant_type_) : kinds.zombie(card_zombie_type_);
+    if (!entry.rig.empty()) {
+        // The rig's parts hang from the body joints every character has.
+        drawing->make_child<Node2D>("Body")->make_child<Node2D>("BodyCorrect");
+        CharacterRig::rig_of(entry.rig).build(drawing);
+    }
+    return picture;
+}
+
+void CardBase::build_card_scene() {
+    set_size(kSize);
+    card_bg_ = make_child<TextureRect>("CardBg");
+    card_bg_->set_size(kSize);
+    card_bg_->set_mouse_filter(MouseFilter::Ignore);
+    character_static_ = card_bg_->add_child(make_character_static());
+    cost_ = card_bg_->make_child<Label>("Cost");
+    cost_->set_rect({{7.0, 52.0}, {36.0, 13.0}});
+    cost_->set_font_size(11);
+    cost_->set_font_color({0.17f, 0.13f, 0.09f, 1.0f});
+    cost_->set_horizontal_alignment(HorizontalAlignment::Center);
+    cost_->set_vertical_alignment(VerticalAlignment::Center);
+    cost_->set_mouse_filter(MouseFilter::Ignore);
+    mask_ = make_child<TextureProgressBar>("Mask");
+    mask_->set_size(kSize);
+    mask_->set_fill_mode(TextureProgressBar::FillMode::TopToBottom);
+    mask_->set_texture(TextureProgressBar::Layer::Under, "assets/image/card/card_mask_under.svg");
+    mask_->set_texture(TextureProgressBar::Layer::Progress, "assets/image/card/card_mask.svg");
+    mask_->set_mouse_filter(MouseFilter::Ignore);
+    mask_->set_visible(false);
+    shortcut_ = make_child<Label>("ShortCut");
+    shortcut_->set_rect({{36.0, 2.0}, {12.0, 14.0}});
+    shortcut_->set_font_size(11);
+    shortcut_->set_outline_size(2);
+    shortcut_->set_outline_color({0.17f, 0.13f, 0.09f, 1.0f});
+    shortcut_->set_mouse_filter(MouseFilter::Ignore);
+    shortcut_->set_visible(false);
+    button_ = make_child<Button>("Button");
+    button_->set_flat(true);
+    button_->set_size(kSize);
+    set_cool_time(cool_time_);
+    set_sun_cost(sun_cost_);
+    card_bg_->set_texture(background_of(curr_card_gb));
+}
+
+void CardBase::base_set_up() {
+    if (card_plant_type_ == PlantType::Null)
+        return;
+    if (const Global* global = Global::singleton())
+        is_purple_card = global->character_registry().get_plant_condition(card_plant_type_).is_purple_card;
+    if (is_imitater_)
+        curr_card_gb = E_CardBg::CB03Gray;
+    else if (is_purple_card)
+        curr_card_gb = E_CardBg::CB02Purple;
+    if (card_bg_)
+        card_bg_->set_texture(background_of(curr_card_gb));
+}
+
+}  // namespace lk::game

@@ -1,0 +1,74 @@
+#pragma once
+// CardBase: a seed card's kind, cost, cool time and background. A card with a plant kind is a plant
+// card whatever its zombie kind holds. Its children, found by name: "CardBg" (the background) with
+// "Cost" (the price label) and "CharacterStatic" (the kind's picture, whose first child is the drawing),
+// the cool-down mask "Mask" (maximum cool_time, value the remaining seconds), "ShortCut", "Button".
+// build_card_scene makes them, drawing the kind's own rig smaller inside the card.
+#include <map>
+
+#include "engine/render/node_2d.h"
+#include "engine/ui/button.h"
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+#include "engine/ui/texture_progress_bar.h"
+#include "engine/ui/texture_rect.h"
+#include "game/core/character_kinds.h"
+
+namespace lk::game {
+
+class CardBase : public Control {
+  public:
+    enum class E_CardBg { CB01Norm, CB02Purple, CB03Gray, CB04Blue };
+    enum class E_CInitAttr { CardId, SunCost, CoolTime };
+    using CardInitPara = std::map<E_CInitAttr, double>;
+
+    static constexpr Vector2 kSize{50.0, 70.0};
+
+    explicit CardBase(std::string name = "Card") : Control(std::move(name)) {}
+
+    int card_id = -1;
+    bool is_purple_card = false;
+    E_CardBg curr_card_gb = E_CardBg::CB01Norm;
+
+    PlantType card_plant_type() const { return card_plant_type_; }
+    void set_card_plant_type(PlantType kind) { card_plant_type_ = kind; }
+    ZombieType card_zombie_type() const { return card_zombie_type_; }
+    void set_card_zombie_type(ZombieType kind) { card_zombie_type_ = kind; }
+    bool is_imitater() const { return is_imitater_; }
+    // Before the card enters the tree, so it takes the grey background.
+    void set_imitater(bool imitater) { is_imitater_ = imitater; }
+
+    double cool_time() const { return cool_time_; }
+    void set_cool_time(double seconds);
+    int sun_cost() const { return sun_cost_; }
+    void set_sun_cost(int cost);
+
+    void init_card(const CardInitPara& para);
+
+    // The card's children, for its kind: background, picture, cost, mask, shortcut and click area.
+    void build_card_scene();
+    // The kind's picture as the card shows it: the drawing at card size inside "CharacterStatic".
+    std::unique_ptr<Node2D> make_character_static() const;
+
+    static std::string_view background_of(E_CardBg bg);
+
+  protected:
+    // Plant cards take their upgrade flag from the kind's planting condition and their background.
+    void base_set_up();
+
+    TextureRect* card_bg_ = nullptr;
+    Label* cost_ = nullptr;
+    Node2D* character_static_ = nullptr;
+    TextureProgressBar* mask_ = nullptr;
+    Label* shortcut_ = nullptr;
+    Button* button_ = nullptr;
+
+  private:
+    PlantType card_plant_type_ = PlantType::Null;
+    ZombieType card_zombie_type_ = ZombieType::Null;
+    bool is_imitater_ = false;
+    double cool_time_ = 7.5;
+    int sun_cost_ = 100;
+};
+
+}  // namespace lk::game

@@ -1,0 +1,65 @@
+#pragma once
+// CardSlotNorm: the normal bank of a Norm level, with its battle bank ("CardSlotBattle") and the layer
+// cards travel in ("TemporaryCard"). The number of slots is the level's max_choosed_card_num, or for
+// 10 the profile's bought slots from its card-number file (6 without one; the file's value is held
+// to 1 … 15, and one that is not a whole number counts as missing). The level's pre-chosen cards sit
+// in the bank from the start. The bank drops in from above the screen and the chooser rises from below,
+// each in 0.2 s. During the choice a chooser card clicked goes into the next free slot ("buzzer" when
+// the bank is full), and a bank card clicked goes back to its cell, the cards after it closing the gap.
+//
+// The keys of the actions "ShortcutKeys_Card1" … "ShortcutKeys_Card10" click the bank's cards and
+// "ShortcutKeys_Shovel" the shovel; the actions are registered with the digit keys and S when missing,
+// so a player's bindings stand.
+#include <optional>
+
+#include "engine/scene/scene_library.h"
+#include "engine/ui/control.h"
+#include "game/manager/seed_bank.h"
+#include "game/ui/card_slot/card_slot_battle.h"
+#include "game/ui/card_slot/card_slot_candidate.h"
+
+namespace lk::game {
+
+class CardSlotNorm : public Control, public SeedBank {
+  public:
+    static constexpr int kDefaultSlots = 6;
+    static constexpr int kMaxSlots = 15;
+    static constexpr int kBoughtSlots = 10;  // max_choosed_card_num that means the bought slots
+    static constexpr Vector2 kBankIn{0.0, 0.0};
+    static constexpr Vector2 kBankOut{0.0, -100.0};
+    static constexpr double kMoveTime = 0.2;
+
+    CardSlotNorm();
+
+    CardSlotBattle& card_slot_battle() const { return *card_slot_battle_; }
+
+    // The bank slots a level with that max_choosed_card_num gives the current profile.
+    static int slot_count(int max_choosed_card_num);
+    // The profile's card-number file's value, or none when it is missing or no whole number.
+    static std::optional<int> bought_slots();
+
+    // SeedBank
+    Node& bank_node() override { return *this; }
+    void init_card_slot_norm(ResourceLevelData& level) override;
+    Ref<Tween> move_card_slot_battle(bool in) override;
+    Ref<Tween> move_card_slot_candidate(bool in) override;
+    BattleSeedBank* battle_bank() const override { return card_slot_battle_; }
+
+    CardSlotCandidate& card_slot_candidate() const { return *card_slot_candidate_; }
+    // A chooser card clicked: into the next free slot, or back from the bank to its cell.
+    void _on_card_click(Card* card);
+    // Start: the battle begins and the hand is saved as the profile's "selected_cards".
+    void _on_texture_button_pressed();
+
+    void _ready() override;
+    void _unhandled_input(InputEvent& event) override;
+
+    static void register_shortcut_actions();
+    static void register_scene(SceneLibrary& library);
+
+  private:
+    CardSlotBattle* card_slot_battle_;
+    CardSlotCandidate* card_slot_candidate_;
+};
+
+}  // namespace lk::game

@@ -1,0 +1,23 @@
+#pragma once
+// UIShovel: the shovel's slot beside the bank. A click hides the shovel picture ("Shovel") and
+// publishes "main_game_click_shovel" for the hand; ui_shovel_appear shows the picture again when the
+// shovel leaves the hand. The card manager shows the slot in the main game of a level with the shovel.
+#include "engine/ui/texture_rect.h"
+
+namespace lk::game {
+
+class UIShovel : public TextureRect {
+  public:
+    static constexpr Vector2 kSize{70.0, 72.0};
+
+    UIShovel();
+
+    void _on_button_pressed();
+    void ui_shovel_appear();
+    bool is_shovel_shown() const;
+
+  private:
+    CanvasItem* shovel_;
+};
+
+}  // namespace lk::game

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "battle/battle_fixture.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
+#include "engine/input/input_event_matcher.h"
+#include "engine/input/input_map.h"
+#include "engine/render/camera_2d.h"
+#include "engine/render/canvas.h"
+#include "engine/render/software_renderer.h"
+#include "engine/scene/scene_library.h"
+#include "engine/ui/gui.h"
+#include "game/choose_level/card_unlock_marker.h"
+#include "game/core/scene_registry.h"
+#include "game/main_game_item/sun.h"
+#include "game/manager/main_game_scenes.h"
+#include "game/ui/card_slot/card_slot_norm.h"
+
+namespace lk::game::test {
+namespace {
+
+using Progress = MainGameManager::E_MainGameProgress;
+
+// A level file played in its battle scene, with the mouse and keys fed through the tree as the window
+// feeds them, at screen points.
+class BankMouseTest : public BattleTest {
+  public:
+    void SetUp() override {
+        BattleTest::SetUp();
+        MainGameScenes::register_scenes(SceneLibrary::singleton());
+        gui_ = std::make_unique<Gui>(tree);
+    }
+    void TearDown() override {
+        if (Node* screen = tree.current_scene())
+            screen->free_now();
+        gui_.reset();
+        BattleTest::TearDown();
+    }
+
+    MainGameManager& play(std::string_view json, double seconds = 4.0) {
+        const std::filesystem::path file = path("level.json");
+        std::ofstream(file) << json;
+        lk::test::LogCapture quiet;
+        const std::string scene = MainGameScenes::open_level_file(file.string());
+        EXPECT_FALSE(scene.empty());
+        tree.change_scene(scene);
+        run_for(seconds);
+        auto* battle = dynamic_cast<MainGameManager*>(tree.current_scene());
+        EXPECT_NE(battle, nullptr);
+        bank_ = battle ? dynamic_cast<CardSlotNorm*>(battle->card_manager()->card_slot_norm()) : nullptr;
+        EXPECT_NE(bank_, nullptr);
+        return *battle;
+    }
+
+    void click_at(Vector2 screen) {
+        InputEventMouseMotion motion;
+        motion.position = screen;
+        tree.push_input(motion);
+        driver.frame(SceneTree::kPhysicsStep);
+        for (bool pressed : {true, false}) {
+            InputEventMouseButton event(MouseButton::Left, pressed, screen);
+            tree.push_input(event);
+        }
+        driver.frame(SceneTree::kPhysicsStep);
+    }
+    void press_key(SDL_Keycode key) {
+        for (bool pressed : {true, false}) {
+            InputEventKey event(key, SDL_SCANCODE_UNKNOWN, pressed);
+            tree.push_input(event);
+        }
+        driver.frame(SceneTree::kPhysicsStep);
+    }
+    static Vector2 middle(const Control& control) { return control.global_position() + control.size() / 2.0; }
+    Vector2 middle(const PlantCell& cell) const {
+        return Camera2D::world_to_screen(tree, cell.global_position() + cell.size() / 2.0);
+    }
+
+    std::unique_ptr<Gui> gui_;
+    CardSlotNorm* bank_ = nullptr;
+};
+
+constexpr std::string_view kDayLevel = R"({"type": "ResourceLevelData", "look_show_zombie": false,
+    "max_wave": 10, "start_time": 30, "start_sun": 150, "pre_choosed_card_list_plant": [1, 2]})";
+
+TEST_F(BankMouseTest, ACardClickedAndACellClickedPlantsThereAndPays) {
+    MainGameManager& battle = play(kDayLevel);
+    ASSERT_EQ(battle.main_game_progress(), Progress::MAIN_GAME);
+    CardSlotBattle& cards = bank_->card_slot_battle();
+    ASSERT_EQ(cards.curr_cards().size(), 2u);
+    EXPECT_EQ(cards.sun_value(), 150);
+    Card* pea = cards.curr_cards()[0];
+    click_at(middle(*pea));
+    PlantCell& cell = *battle.plant_cell_manager()->cell_at(2, 4);
+    click_at(middle(cell));
+    LawnPlant* planted = cell.plant_in(PlacePlantInCell::Norm);
+    ASSERT_NE(planted, nullptr) << "the pea shooter stands there";
+    EXPECT_EQ(planted->plant_type(), PlantType::P001PeaShooterSingle);
+    EXPECT_EQ(cards.sun_value(), 50) << "the pea shooter's 100 paid";
+    EXPECT_TRUE(pea->is_cooling());
+    EXPECT_TRUE(cards.curr_cards()[1]->is_can_click) << "the sunflower's 50 is there";
+}
+
+TEST_F(BankMouseTest, TheDigitKeysPlayTheCardsInSlotOrder) {
+    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": false, "max_wave": 10,
+        "start_time": 30, "start_sun": 9000, "max_choosed_card_num": 10,
+        "pre_choosed_card_list_plant": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]})");
+    ASSERT_EQ(battle.main_game_progress(), Progress::MAIN_GAME);
+    {
+        lk::test::LogCapture quiet;
+        ASSERT_TRUE(std::filesystem::exists(path("data")));
+    }
+    CardSlotBattle& cards = bank_->card_slot_battle();
+    ASSERT_EQ(cards.curr_cards().size(), 6u) << "a profile without bought slots has 6";
+    std::vector<HeldCard*> taken;
+    EventBus::singleton()->subscribe(events::kMainGameClickCard, &battle, "seen",
+                                     [&taken](HeldCard* card) { taken.push_back(card); });
+    const SDL_Keycode keys[] = {SDLK_3, SDLK_1, SDLK_6, SDLK_7, SDLK_0};
+    for (SDL_Keycode key : keys)
+        press_key(key);
+    ASSERT_EQ(taken.size(), 3u) << "no card sits behind 7 and 0";
+    EXPECT_EQ(taken[0]->card_plant_type(), PlantType::P003CherryBomb);
+    EXPECT_EQ(taken[1]->card_plant_type(), PlantType::P001PeaShooterSingle);
+    EXPECT_EQ(taken[2]->card_plant_type(), PlantType::P006SnowPea);
+    const Label* label = dynamic_cast<Label*>(cards.curr_cards()[5]->get_node("ShortCut"));
+    EXPECT_EQ(label->text(), "6");
+}
+
+TEST_F(BankMouseTest, AReboundActionPlaysItsCard) {
+    MainGameManager& battle = play(kDayLevel);
+    InputMap::singleton().action_set_events("ShortcutKeys_Card2", {InputEventMatcher::key(SDLK_q)});
+    std::vector<HeldCard*> taken;
+    EventBus::singleton()->subscribe(events::kMainGameClickCard, &battle, "seen",
+                                     [&taken](HeldCard* card) { taken.push_back(card); });
+    press_key(SDLK_2);
+    press_key(SDLK_q);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0]->card_plant_type(), PlantType::P002SunFlower);
+    InputMap::singleton().action_set_events("ShortcutKeys_Card2", {InputEventMatcher::key(SDLK_2)});
+}
+
+TEST_F(BankMouseTest, AnUpgradeCardCostsFiftyMorePerPlantOfItsKindAFrameLater) {
+    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": false, "max_wave": 10,
+        "start_time": 30, "start_sun": 1000, "pre_choosed_card_list_plant": [41]})");
+    Card* gatling = bank_->card_slot_battle().curr_cards().at(0);
+    const int base = gatling->sun_cost();
+    PlantCellManager& lawn = *battle.plant_cell_manager();
+    for (int row : {0, 1})
+        lawn.cell_at(row, 0)->create_plant(PlantType::P041GatlingPea, false, false);
+    EXPECT_EQ(gatling->sun_cost(), base) << "not before the frame is over";
+    driver.frame(SceneTree::kPhysicsStep);
+    driver.frame(SceneTree::kPhysicsStep);
+    EXPECT_EQ(gatling->sun_cost(), base + 100);
+}
+
+TEST_F(BankMouseTest, TheChooserTakesCardsAndStartSavesTheHand) {
+    listen();
+    ASSERT_TRUE(CardUnlockMarker::write(1));
+    ASSERT_TRUE(CardUnlockMarker::write(2));
+    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": true, "max_wave": 10,
+        "start_time": 30, "start_sun": 50, "max_choosed_card_num": 2})",
+                                   6.0);
+    ASSERT_EQ(battle.main_game_progress(), Progress::CHOOSE_CARD);
+    CardSlotCandidate& chooser = bank_->card_slot_candidate();
+    EXPECT_EQ(chooser.position(), CardSlotCandidate::kOpen);
+    Card* pea = chooser.card_of(PlantType::P001PeaShooterSingle);
+    ASSERT_NE(pea, nullptr);
+    ASSERT_TRUE(pea->visible()) << "the first card is always offered";
+    CardSlotBattle& cards = bank_->card_slot_battle();
+    click_at(middle(*pea));
+    ASSERT_EQ(cards.curr_cards().size(), 1u);
+    EXPECT_EQ(cards.curr_cards()[0], pea);
+    click_at(middle(*pea));
+    EXPECT_TRUE(cards.curr_cards().empty()) << "a bank card clicked goes back";
+    EXPECT_EQ(pea->parent(), chooser.cell_of(PlantType::P001PeaShooterSingle));
+    click_at(middle(*pea));
+    click_at(middle(*chooser.card_of(PlantType::P002SunFlower)));
+    click_at(middle(*chooser.card_of(PlantType::P003CherryBomb)));
+    EXPECT_EQ(cards.curr_cards().size(), 2u) << "the bank is full";
+    EXPECT_EQ(played("SFX").back(), "buzzer");
+    click_at(middle(*pea));
+    ASSERT_EQ(cards.curr_cards().size(), 1u);
+    EXPECT_EQ(cards.curr_cards()[0]->card_plant_type(), PlantType::P002SunFlower) << "shifted into slot 1";
+    EXPECT_EQ(cards.curr_cards()[0]->parent(), cards.cards_placeholder()[0]);
+    click_at(middle(*pea));
+    click_at(middle(*dynamic_cast<Control*>(chooser.get_node("StartButton"))));
+    const VariantList expected = {Variant(VariantMap{{"plant_type", Variant(int64_t(2))}}),
+                                  Variant(VariantMap{{"plant_type", Variant(int64_t(1))}})};
+    EXPECT_EQ(Global::singleton()->global_game_state().selected_cards, expected);
+    run_for(3.0);
+    EXPECT_NE(battle.main_game_progress(), Progress::CHOOSE_CARD);
+}
+
+TEST_F(BankMouseTest, TheBoughtSlotsComeFromTheCardNumberFile) {
+    struct Case {
+        const char* file;  // nullptr: none
+        int level_slots;
+        int slots;
+    };
+    const Case cases[] = {
+        {nullptr, 10, 6},
+        {"[Settings]\nnumber=8\n", 10, 8},
+        {"[Settings]\nnumber=8\n", 7, 7},
+        {"[Settings]\nnumber=40\n", 10, 15},
+        {"[Settings]\nnumber=0\n", 10, 1},
+        {"[Settings]\nnumber=7.5\n", 10, 6},
+        {"[Settings]\nnumber=\"many\"\n", 10, 6},
+        {"[Settings\n", 10, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "no file");
+        const std::filesystem::path file = path("data") / "settingsannacardnumber.cfg";
+        std::filesystem::remove(file);
+        if (c.file)
+            std::ofstream(file) << c.file;
+        lk::test::LogCapture quiet;
+        EXPECT_EQ(CardSlotNorm::slot_count(c.level_slots), c.slots);
+    }
+}
+
+TEST_F(BankMouseTest, AClickedSunPaysItsValueOnArrivalAndALeftOneFreesItself) {
+    listen();
+    MainGameManager& battle = play(kDayLevel);
+    CardSlotBattle& cards = bank_->card_slot_battle();
+    auto make_sun = [&battle](Vector2 at) {
+        std::unique_ptr<Node> node = SceneLibrary::singleton().instance(SceneRegistry::SUN.path());
+        auto* sun = dynamic_cast<Sun*>(node.get());
+        sun->init_sun(25, at);
+        battle.suns()->add_child(std::move(node));
+        return WeakRef<Node>(sun);
+    };
+    WeakRef<Node> clicked = make_sun({400, 300});
+    WeakRef<Node> left = make_sun({600, 300});
+    const Vector2 screen =
+        Camera2D::world_to_screen(tree, dynamic_cast<Sun*>(clicked.get())->global_position());
+    click_at(screen);
+    ASSERT_TRUE(dynamic_cast<Sun*>(clicked.get())->collected());
+    EXPECT_EQ(cards.sun_value(), 150) << "not before it arrives";
+    EXPECT_EQ(played("SFX").back(), "points");
+    run_for(Sun::kFlyTime + 0.05);
+    EXPECT_EQ(cards.sun_value(), 175);
+    click_at(screen);
+    run_for(Sun::kGoneTime + 0.1);
+    EXPECT_FALSE(clicked);
+    EXPECT_EQ(cards.sun_value(), 175) << "paid once";
+    run_for(Sun::kLifetime + Sun::kFadeTime);
+    EXPECT_FALSE(left);
+    EXPECT_EQ(cards.sun_value(), 175) << "a sun left alone pays nothing";
+}
+
+TEST_F(BankMouseTest, TheChooserPagesWrapAround) {
+    play(R"({"type": "ResourceLevelData", "look_show_zombie": true, "max_wave": 10, "start_time": 30})", 6.0);
+    CardSlotCandidate& chooser = bank_->card_slot_candidate();
+    const int pages = chooser.shown_page_count();
+    ASSERT_GT(pages, 1);
+    const std::string last = std::to_string(pages) + "/" + std::to_string(pages);
+    EXPECT_EQ(chooser.page_label(), "1/" + std::to_string(pages));
+    click_at(middle(*dynamic_cast<Control*>(chooser.get_node("PrevPage"))));
+    EXPECT_EQ(chooser.page_label(), last);
+    click_at(middle(*dynamic_cast<Control*>(chooser.get_node("NextPage"))));
+    EXPECT_EQ(chooser.page_label(), "1/" + std::to_string(pages));
+    EXPECT_EQ(dynamic_cast<Label*>(chooser.get_node("LabelPage"))->text(), chooser.page_label());
+}
+
+// Renders the screen into cards_screenshots/<name>.png for a reviewer.
+SoftwareRenderer shoot(SceneTree& tree, const std::string& name) {
+    SoftwareRenderer screen(800, 600);
+    Canvas canvas;
+    canvas.draw(tree, screen);
+    std::filesystem::create_directories("cards_screenshots");
+    EXPECT_TRUE(screen.save_png("cards_screenshots/" + name + ".png").ok());
+    return screen;
+}
+
+TEST_F(BankMouseTest, ScreenshotTheBankWithACoolingAndAnUnaffordableCard) {
+    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": false, "max_wave": 10,
+        "start_time": 30, "start_sun": 125, "pre_choosed_card_list_plant": [1, 2, 3, 4, 5, 6]})");
+    ASSERT_EQ(battle.main_game_progress(), Progress::MAIN_GAME);
+    CardSlotBattle& cards = bank_->card_slot_battle();
+    ASSERT_EQ(cards.curr_cards().size(), 6u);
+    cards.curr_cards()[1]->card_cool();
+    run_for(2.0);
+    EXPECT_TRUE(cards.curr_cards()[1]->is_cooling());
+    EXPECT_FALSE(cards.curr_cards()[2]->is_can_click) << "the cherry bomb costs 150";
+    EXPECT_TRUE(cards.curr_cards()[0]->is_can_click);
+    // In the main game the bank's layer lies behind the lawn; the pointer over it brings it forward.
+    Global::singleton()->config_service()->set(ConfigService::Switch::card_slot_top_mouse_focus, true);
+    InputEventMouseMotion motion;
+    motion.position = {300.0, 40.0};
+    tree.push_input(motion);
+    driver.frame(SceneTree::kPhysicsStep);
+    shoot(tree, "battle_bank");
+}
+
+TEST_F(BankMouseTest, ScreenshotTheChooserOpenOverADayLawn) {
+    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": true, "max_wave": 10,
+        "start_time": 30, "start_sun": 50, "pre_choosed_card_list_plant": [1]})",
+                                   6.0);
+    ASSERT_EQ(battle.main_game_progress(), Progress::CHOOSE_CARD);
+    EXPECT_EQ(bank_->card_slot_candidate().position(), CardSlotCandidate::kOpen);
+    shoot(tree, "chooser_open");
+}
+
+}  // namespace
+}  // namespace lk::game::test

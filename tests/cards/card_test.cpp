@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "battle/battle_fixture.h"
+#include "game/choose_level/card_unlock_marker.h"
+#include "game/ui/all_cards/all_cards.h"
+#include "game/ui/all_cards/card.h"
+
+namespace lk::game::test {
+namespace {
+
+using P = PlantType;
+using Z = ZombieType;
+using Progress = MainGameManager::E_MainGameProgress;
+
+// A battle on a 5 x 9 lawn in its main game, with real cards put on the battle's front layer.
+class SeedCardTest : public BattleTest {
+  public:
+    void SetUp() override {
+        BattleTest::SetUp();
+        lk::test::LogCapture quiet;
+        open(level(R"({"look_show_zombie": false, "card_mode": 0})"));
+        main_game->set_main_game_progress(Progress::MAIN_GAME);
+    }
+
+    Card* add(P kind) { return main_game->add_child(AllCards::make_plant_card(kind)); }
+    PlantCell& cell(int row, int column) {
+        return *main_game->plant_cell_manager()->all_plant_cells()[row][column];
+    }
+};
+
+TEST_F(SeedCardTest, ReadinessFollowsSunCoolingAndTheBasePlant) {
+    struct Case {
+        const char* name;
+        P kind;
+        int sun;
+        bool cooling;
+        bool base_plant;  // a double pea shooter stands on the lawn
+        bool clickable;
+    };
+    const Case cases[] = {
+        {"enough sun", P::P001PeaShooterSingle, 100, false, false, true},
+        {"one sun short", P::P001PeaShooterSingle, 99, false, false, false},
+        {"cooling", P::P001PeaShooterSingle, 500, true, false, false},
+        {"upgrade without its base plant", P::P041GatlingPea, 500, false, false, false},
+        {"upgrade with its base plant", P::P041GatlingPea, 500, false, true, true},
+        {"upgrade with its base plant, too little sun", P::P041GatlingPea, 100, false, true, false},
+        {"upgrade with its base plant, cooling", P::P041GatlingPea, 500, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Card* card = add(c.kind);
+        LawnPlant* base =
+            c.base_plant ? cell(1, 1).create_plant(P::P008PeaShooterDouble, false, false) : nullptr;
+        ASSERT_EQ(base != nullptr, c.base_plant);
+        if (c.cooling)
+            card->card_cool();
+        card->judge_sun_enough(c.sun);
+        EXPECT_EQ(card->is_can_click, c.clickable);
+        EXPECT_EQ(card->is_mask_shown(), !c.clickable);
+        card->queue_free();
+        if (base)
+            base->plant_node().free_now();
+        run_for(1.0 / 60);
+    }
+}
+
+TEST_F(SeedCardTest, EndlessSunMakesEveryCardAffordable) {
+    Card* card = add(P::P003CherryBomb);
+    Global::singleton()->config_service()->set(ConfigService::Switch::endless_suns, true);
+    card->judge_sun_enough(0);
+    EXPECT_TRUE(card->is_can_click);
+}
+
+TEST_F(SeedCardTest, TheCoolDownRunsOnTheGameClock) {
+    for (double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        tree.set_time_scale(scale);
+        Card* card = add(P::P001PeaShooterSingle);
+        card->judge_sun_enough(1000);
+        card->card_cool();
+        const uint64_t from = tree.physics_frames();
+        // One physics step per drawn frame.
+        const double frame = 1.0 / 60 / scale;
+        double real = 0.0;
+        while (card->is_cooling() && real < 20.0) {
+            run_for(frame);
+            real += frame;
+        }
+        EXPECT_EQ(tree.physics_frames() - from, 450u) << "7.5 s of game time";
+        EXPECT_NEAR(real, 7.5 / scale, frame);
+        EXPECT_TRUE(card->is_can_click) << "ready again once cooled";
+        card->queue_free();
+    }
+}
+
+TEST_F(SeedCardTest, PausingTheGameHoldsTheCoolDown) {
+    Card* card = add(P::P001PeaShooterSingle);
+    card->card_cool();
+    tree.set_paused(true);
+    run_for(10.0);
+    EXPECT_TRUE(card->is_cooling());
+    tree.set_paused(false);
+    run_for(7.6);
+    EXPECT_FALSE(card->is_cooling());
+}
+
+TEST_F(SeedCardTest, AClickPlaysTheCardInTheMainGameAndReportsItOtherwise) {
+    listen();
+    Card* card = add(P::P001PeaShooterSingle);
+    int reported = 0;
+    card->signal_card_click.connect(card, [&reported] { ++reported; });
+    HeldCard* published = nullptr;
+    EventBus::singleton()->subscribe(events::kMainGameClickCard, card, "seen",
+                                     [&published](HeldCard* held) { published = held; });
+    card->judge_sun_enough(50);
+    card->_on_button_pressed();
+    EXPECT_EQ(published, nullptr);
+    EXPECT_EQ(played("SFX"), std::vector<std::string>{"buzzer"});
+    card->judge_sun_enough(100);
+    card->_on_button_pressed();
+    EXPECT_EQ(published, card);
+    EXPECT_EQ(reported, 0);
+    published = nullptr;
+    main_game->set_main_game_progress(Progress::CHOOSE_CARD);
+    card->_on_button_pressed();
+    EXPECT_EQ(published, nullptr) << "the chooser decides";
+    EXPECT_EQ(reported, 1);
+}
+
+TEST_F(SeedCardTest, StartingABlinkTwiceLeavesOneRunning) {
+    Card* card = add(P::P001PeaShooterSingle);
+    card->card_blink_start();
+    card->card_blink_start();
+    EXPECT_TRUE(card->is_blinking());
+    card->card_blink_completely_stop();
+    EXPECT_FALSE(card->is_blinking());
+}
+
+TEST_F(SeedCardTest, PlantCardsShowOnlyWithTheirUnlockMarker) {
+    ASSERT_TRUE(CardUnlockMarker::write(5));
+    ASSERT_TRUE(CardUnlockMarker::write(49));
+    std::ofstream(path("data") / "settingsanna7.cfg") << "[broken\n";
+    struct Case {
+        P kind;
+        bool shown;
+    };
+    const Case cases[] = {
+        {P::P001PeaShooterSingle, true},                           // id 0: always offered
+        {P::P002SunFlower, false},        {P::P006SnowPea, true},  // id 5
+        {P::P008PeaShooterDouble, false},                          // id 7: its marker does not load
+        {P::P048CobCannon, false},                                 // id 47
+        {P::P050Sunbean, true},                                    // id 48 reads marker 49
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        lk::test::LogCapture quiet;
+        EXPECT_EQ(add(c.kind)->visible(), c.shown);
+    }
+    std::unique_ptr<Card> zombie = AllCards::make_zombie_card(Z::Z001Norm);
+    EXPECT_TRUE(main_game->add_child(std::move(zombie))->visible()) << "zombie cards are always shown";
+}
+
+TEST(AllCardsTest, IdsFollowTheUnlockNumbers) {
+    const std::vector<P> kinds = AllCards::plant_kinds();
+    int next_from_50 = 48;
+    for (const PlantInfoRow& row : CharacterRegistry::PlantInfo) {
+        const int kind = int(row.kind);
+        SCOPED_TRACE(kind);
+        if (kind <= 48) {
+            EXPECT_EQ(AllCards::plant_card_id(row.kind), kind - 1);
+        } else if (kind >= 50) {
+            EXPECT_EQ(AllCards::plant_card_id(row.kind), next_from_50++) << "kinds from 50 on, in kind order";
+        }
+    }
+    EXPECT_EQ(kinds.back(), P::P049PeaShooterDoubleReverse) << "kind 49 comes last";
+    for (int id = 0; id < int(kinds.size()); ++id)
+        EXPECT_EQ(AllCards::plant_card_id(kinds[id]), id);
+    EXPECT_EQ(Card::unlock_number(47), 47);
+    EXPECT_EQ(Card::unlock_number(48), 49);
+    const std::vector<Z> zombies = AllCards::zombie_kinds();
+    for (int id = 0; id < int(zombies.size()); ++id)
+        EXPECT_EQ(AllCards::zombie_card_id(zombies[id]), id);
+    EXPECT_EQ(AllCards::plant_card_id(P::Null), -1);
+}
+
+TEST_F(SeedCardTest, ACardTakesItsKindsCostAndCoolTime) {
+    std::unique_ptr<Card> cherry = AllCards::make_plant_card(P::P003CherryBomb);
+    EXPECT_EQ(cherry->sun_cost(), 150);
+    EXPECT_EQ(cherry->cool_time(), 50.0);
+    EXPECT_EQ(dynamic_cast<Label*>(cherry->get_node("CardBg/Cost"))->text(), "150");
+    std::unique_ptr<Card> zombie = AllCards::make_zombie_card(Z::Z001Norm);
+    EXPECT_EQ(zombie->cool_time(), 0.0);
+    lk::test::LogCapture log;
+    EXPECT_EQ(AllCards::make_plant_card(PlantType(5000)), nullptr);
+    EXPECT_EQ(log.error_count(), 1);
+}
+
+}  // namespace
+}  // namespace lk::game::test
