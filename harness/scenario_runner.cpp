@@ -62,12 +62,10 @@ bool ScenarioRunner::open_battle() {
     game::RandomSource::global().set_seed(scenario_.seed);
     if (game::EventBus* bus = game::EventBus::singleton()) {
         bus->subscribe(game::events::kWinMainGame, {&listener_, "scenario_won", [this](const VariantList&) {
-                           if (result_ == Result::Running)
-                               result_ = Result::Won;
+                           end(Result::Won);
                        }});
         bus->subscribe(game::events::kZombieGoHome, {&listener_, "scenario_lost", [this](const VariantList&) {
-                           if (result_ == Result::Running)
-                               result_ = Result::Lost;
+                           end(Result::Lost);
                        }});
     }
     tree_.change_scene(path);
@@ -108,9 +106,18 @@ int ScenarioRunner::run() {
             stop = std::min(stop, next_bot);
         run_to(stop);
     }
-    out_ << "{\"result\":\"" << result_name(result_) << "\",\"step\":" << step() << "}\n";
+    const int64_t last = result_ == Result::Running ? step() : end_step_;
+    out_ << "{\"result\":\"" << result_name(result_) << "\",\"step\":" << last << "}\n";
     out_.flush();
     return 0;
+}
+
+// The step the battle ended in, whichever frame it fell in.
+void ScenarioRunner::end(Result result) {
+    if (result_ != Result::Running)
+        return;
+    result_ = result;
+    end_step_ = step();
 }
 
 void ScenarioRunner::run_to(int64_t stop) {

@@ -8,7 +8,8 @@
 // point, a dig the shovel's click and the cell's. With a bot, the bot plays as well.
 //
 // The run ends at end_step, when the battle ends ("win_main_game": won, "zombie_go_home": lost) or when
-// the battle has left the tree, and the last line on `out` is {"result":"won"|"lost"|"running","step":N}. Dumps go to `out` as they are
+// the battle has left the tree, and the last line on `out` is {"result":"won"|"lost"|"running","step":N}
+// with the step the battle ended in (the last step run when it is still running). Dumps go to `out` as they are
 // due; the game's console lines go to the log as always.
 #include <cstdint>
 #include <memory>
@@ -51,6 +52,7 @@ class ScenarioRunner {
     void dig(const ScenarioAction& action, game::MainGameManager& battle);
     void place_zombie(const ScenarioAction& action, game::MainGameManager& battle);
     void warn(const ScenarioAction& action, std::string_view what) const;
+    void end(Result result);
 
     SceneTree& tree_;
     const Scenario& scenario_;
@@ -61,6 +63,7 @@ class ScenarioRunner {
     std::unique_ptr<ScenarioBot> bot_;
     uint64_t first_step_ = 0;
     Result result_ = Result::Running;
+    int64_t end_step_ = 0;
 };
 
 }  // namespace lk::harness

@@ -7,11 +7,14 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/scene/scene_library.h"
 #include "engine/time/scene_tree.h"
+#include "engine/tween/tween.h"
 #include "game/character/components/detect_component.h"
 #include "game/core/battle_nodes.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
+#include "game/core/random_source.h"
+#include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
 #include "game/core/tree_pause_manager.h"
@@ -431,6 +434,34 @@ void MainGameManager::create_trophy(Vector2 position) {
     print_line("=======================游戏结束，您获胜了=======================");
     set_main_game_progress(E_MainGameProgress::GAME_OVER);
     throw_trophy(position);
+}
+
+void MainGameManager::throw_trophy(Vector2 position) {
+    std::unique_ptr<Node> node = SceneRegistry::TROPHY.instantiate();
+    auto* trophy = dynamic_cast<Node2D*>(node.get());
+    LK_FAIL_COND(!trophy, "main game: the trophy scene builds no trophy; the level cannot be won");
+    add_child(std::move(node));
+    trophy->set_global_position(position);
+    // It lands on the lawn, never past its ends.
+    const double r = RandomSource::global().randf_range(-50.0, 50.0);
+    const double x = position.x >= 750.0 ? 700.0 - r : position.x <= 50.0 ? 100.0 - r : position.x - r;
+    const double half = kTrophyThrowSeconds / 2.0;
+    Ref<Tween> across = create_tween(trophy);
+    across->tween_value<double>(
+        trophy, [trophy] { return trophy->global_position().x; },
+        [trophy](const double& v) {
+            trophy->set_global_position({v, trophy->global_position().y});
+        },
+        x, kTrophyThrowSeconds);
+    auto set_y = [trophy](const double& v) { trophy->set_global_position({trophy->global_position().x, v}); };
+    auto get_y = [trophy] { return trophy->global_position().y; };
+    Ref<Tween> arc = create_tween(trophy);
+    arc->tween_value<double>(trophy, get_y, set_y, position.y - kTrophyThrowHeight, half)
+        ->set_trans(TransitionType::Sine)
+        ->set_ease(EaseType::Out);
+    arc->tween_value<double>(trophy, get_y, set_y, position.y, half)
+        ->set_trans(TransitionType::Sine)
+        ->set_ease(EaseType::In);
 }
 
 void MainGameManager::win_main_game() {

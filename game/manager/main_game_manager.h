@@ -20,10 +20,10 @@
 // without choosing, so it never waits for a start button that is not there.
 //
 // The end: "create_trophy" ends a round (the next round of a multi-round level, else the trophy is
-// thrown and the progress is GAME_OVER); "win_main_game" clears the pauses and the time scale, marks
-// the level won in the profile and returns to the level's choice screen (or the start menu);
-// "zombie_go_home" deletes the round save, sets GAME_OVER and pauses the tree for GameOver. What the
-// trophy and the zombie in the house look like are the protected end steps.
+// thrown a little way onto the lawn and the progress is GAME_OVER); "win_main_game" clears the pauses and the
+// time scale, marks the level won in the profile and returns to the level's choice screen (or the start
+// menu); "zombie_go_home" deletes the round save, sets GAME_OVER and pauses the tree for GameOver; the zombie
+// shown in the house is the protected end step.
 #include <array>
 #include <string>
 #include <string_view>
@@ -70,6 +70,8 @@ class MainGameManager : public Node2D {
         "ZombieManager", "BackgroundManager", "DropItemManager", "DaySunsManager",
     };
     static constexpr double kRoundPassageSeconds = 3.0;
+    static constexpr double kTrophyThrowSeconds = 1.0;
+    static constexpr double kTrophyThrowHeight = 50.0;
     static constexpr int kLaterRoundStartTime = 5;
     // What the battle-wide detector looks over: the lawn and the street beyond it.
     static constexpr Rect2 kWholeLawn{{-100.0, 0.0}, {1200.0, 600.0}};
@@ -169,8 +171,6 @@ class MainGameManager : public Node2D {
     virtual Task ready_set_plant();
     // The zombies start; the first wave comes start_time seconds later.
     virtual void start_zombie_game(int start_time);
-    // The trophy thrown onto the lawn from where the last zombie fell; picking it up wins.
-    virtual void throw_trophy(Vector2 /*position*/) {}
     // The winning zombie shown in the house, the camera's pan to it, the music and the words.
     virtual void zombie_enter_house(Node* /*zombie*/) {}
 
@@ -181,6 +181,8 @@ class MainGameManager : public Node2D {
     void event_bus_subscribe();
     void init_managers();
     void set_curr_game_round(int round);
+    // The trophy thrown onto the lawn from where the last zombie fell, in 1 s; picking it up wins.
+    void throw_trophy(Vector2 position);
 
     Task start();
     Task opening();

@@ -8,6 +8,7 @@
 #include "game/character/components/detect_component.h"
 #include "game/core/tree_pause_manager.h"
 #include "game/ui/level_info.h"
+#include "game/ui/trophy.h"
 
 namespace lk::game::test {
 namespace {
@@ -303,8 +304,16 @@ TEST_F(BattleTest, TheBattleEndsByTrophyWinOrTheZombiesGoingHome) {
     run_for(3.5);
     EXPECT_EQ(battle.curr_game_round(), 2);
     run_for(4.0);
+    Trophy::register_scene(SceneLibrary::singleton());
     bus.push_event(events::kCreateTrophy, VariantList{Variant(Vector2{400.0, 300.0})});
     EXPECT_EQ(battle.main_game_progress(), Progress::GAME_OVER) << "the last round throws the trophy";
+    run_for(MainGameManager::kTrophyThrowSeconds / 2.0);
+    auto* trophy = battle.get_node_as<Trophy>("Trophy");
+    ASSERT_NE(trophy, nullptr);
+    EXPECT_LT(trophy->global_position().y, 300.0 - 40.0) << "up in the air half-way";
+    run_for(MainGameManager::kTrophyThrowSeconds / 2.0 + kFrame);
+    EXPECT_NEAR(trophy->global_position().x, 400.0, 50.0);
+    EXPECT_DOUBLE_EQ(trophy->global_position().y, 300.0) << "landed";
 
     Global::singleton()->set_time_scale(2.0);
     TreePauseManager::singleton()->start_tree_pause(TreePauseManager::E_PauseFactor::Menu);

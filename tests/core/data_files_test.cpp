@@ -136,8 +136,10 @@ TEST_F(DataFilesTest, RemovingATreeGoesOnPastWhatCannotGo) {
     fs::create_directories(path("anna/locked"));
     fs::create_directories(path("anna/saves"));
     std::ofstream(path("anna/locked/kept.json")) << "{}";
-    std::ofstream(path("anna/a.json")) << "{}";
     std::ofstream(path("anna/saves/z.json")) << "{}";
+    // Enough neighbours that some come after the locked folder in the folder's own order.
+    for (int i = 0; i < 16; ++i)
+        std::ofstream(path("anna/" + std::to_string(i) + ".json")) << "{}";
     Status removed;
     {
         test::UndeletableFile kept(path("anna/locked/kept.json"));
@@ -147,7 +149,8 @@ TEST_F(DataFilesTest, RemovingATreeGoesOnPastWhatCannotGo) {
     }
     ASSERT_FALSE(removed.ok());
     EXPECT_NE(removed.error().find("kept.json"), std::string::npos) << removed.error();
-    EXPECT_FALSE(fs::exists(path("anna/a.json")));
+    for (int i = 0; i < 16; ++i)
+        EXPECT_FALSE(fs::exists(path("anna/" + std::to_string(i) + ".json"))) << i;
     EXPECT_FALSE(fs::exists(path("anna/saves")));
     EXPECT_TRUE(fs::exists(path("anna/locked/kept.json")));
     EXPECT_TRUE(remove_tree(path("anna")).ok());

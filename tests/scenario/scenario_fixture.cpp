@@ -3,13 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/anim/animation_player.h"
 #include "engine/audio/audio_server.h"
 #include "engine/io/paths.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/gui.h"
 #include "game/character/character_scene_builder.h"
-#include "game/character/zombie/zombie_001_norm.h"
 #include "game/core/services.h"
 #include "game/register_scenes.h"
 #include "harness/scenario_reader.h"
@@ -20,20 +18,6 @@
 namespace lk::harness::test {
 
 namespace {
-
-// The ordinary zombie's kind class does not start its walk yet (nothing plays its walk clip, so it
-// stands where it was made): this stand-in walks the kind's shipped walk cycle, again each time it ends.
-class WalkingZombie : public game::Zombie001Norm {
-  public:
-    void ready_norm() override {
-        Zombie001Norm::ready_norm();
-        auto* player = get_node_as<AnimationPlayer>("AnimationPlayer");
-        if (!player)
-            return;
-        player->animation_finished.connect(player, [player](const std::string& name) { player->play(name); });
-        player->play("walk");
-    }
-};
 
 // The pea shooter's kind class is not built yet: the shared plant double stands in, taking its cell's
 // row as its lane as a battle plant does, and carrying an "AttackComponent" (that shoots nothing) as
@@ -52,11 +36,6 @@ class LanePlant : public game::test::PlantCharacter {
 
 void register_kinds() {
     SceneLibrary& library = SceneLibrary::singleton();
-    // Registered first: the game's registration keeps a builder that is already there.
-    const std::string zombie = "scenes/character/zombie/zombie_001_norm";
-    if (!library.has(zombie))
-        game::CharacterSceneBuilder::register_zombie_scene(zombie, game::ZombieType::Z001Norm,
-                                                           [] { return std::make_unique<WalkingZombie>(); });
     game::register_scenes(library);
     const std::string plant = "scenes/character/plant/plant_001_pea_shooter_single";
     if (!library.has(plant))

@@ -1,8 +1,8 @@
 #pragma once
 // Scenario runs in the test program: each run gets a fresh tree with the game's services on a temporary
-// data folder, the game's scenes, a GUI as the window has, and stand-ins for the two kinds the tests
-// plant and place: the ordinary zombie walking (its kind class does not walk yet) and the pea shooter
-// (no kind class yet). A run's standard output comes back as text and as parsed lines.
+// data folder, the game's scenes (the ordinary zombie's kind among them), a GUI as the window has, and a
+// stand-in for the pea shooter, whose kind class is not built yet. A run's standard output comes back
+// as text and as parsed lines.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
