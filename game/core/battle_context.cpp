@@ -2,11 +2,16 @@
 
 #include "game/core/battle_nodes.h"
 #include "game/core/global.h"
+#include "game/main_game_item/plant_cell/lawn_grid.h"
 
 namespace lk::game {
 
 Node2D* BattleContext::zombie_row(int lane) const {
     return lane >= 0 && lane < int(zombie_rows.size()) ? zombie_rows[size_t(lane)] : nullptr;
+}
+
+LawnCell* BattleContext::cell(int row, int column) const {
+    return lawn ? lawn->lawn_cell(row, column) : nullptr;
 }
 
 BattleContext BattleContext::of(Node& battle_root) {
@@ -16,6 +21,7 @@ BattleContext BattleContext::of(Node& battle_root) {
     context.bombs = battle_root.get_node_as<Node2D>(battle_nodes::kBombs);
     context.suns = battle_root.get_node_as<Node2D>(battle_nodes::kSuns);
     context.detect_component_global = battle_root.get_node(battle_nodes::kDetectComponentGlobal);
+    context.lawn = dynamic_cast<const LawnGrid*>(battle_root.get_node(battle_nodes::kLawn));
     if (const Node* rows = battle_root.get_node(battle_nodes::kZombieRows)) {
         for (int i = 0; i < rows->child_count(); ++i)
             context.zombie_rows.push_back(dynamic_cast<Node2D*>(rows->child(i)));

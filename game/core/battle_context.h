@@ -1,15 +1,19 @@
 #pragma once
 // BattleContext: the parts of the running battle that characters, projectiles and pickups use: the
-// battle root, the containers that outlive what adds to them, the battle-wide detector and the lanes'
-// rows. Global finds them once on the battle root, by the names of battle_nodes.h, the first time they
-// are asked for after the battle registers; running() gives them, or null outside a battle. A part the
-// root lacks stays null. They are the battle's nodes, valid while it runs.
+// battle root, the containers that outlive what adds to them, the battle-wide detector, the lanes' rows
+// and the lawn's cells (a cell other than a plant's own is reached here, not through the lawn's
+// manager). Global finds them once on the battle root, by the names of battle_nodes.h, the first time
+// they are asked for after the battle registers; running() gives them, or null outside a battle. A part
+// the root lacks stays null. They are the battle's nodes, valid while it runs.
 #include <vector>
 
 #include "engine/core/node.h"
 #include "engine/render/node_2d.h"
 
 namespace lk::game {
+
+class LawnCell;
+class LawnGrid;
 
 struct BattleContext {
     Node* root = nullptr;
@@ -18,9 +22,12 @@ struct BattleContext {
     Node2D* suns = nullptr;
     Node* detect_component_global = nullptr;
     std::vector<Node2D*> zombie_rows;  // in lane order, lane 0 at the top
+    const LawnGrid* lawn = nullptr;
 
     // The row of the lane, or null for a lane the battle does not have.
     Node2D* zombie_row(int lane) const;
+    // The lawn's cell at (row, column; column 0 at the house), or null off the lawn or without one.
+    LawnCell* cell(int row, int column) const;
 
     static BattleContext of(Node& battle_root);
     // The running battle's, or null.

@@ -10,6 +10,8 @@ inline constexpr std::string_view kBullets = "Bullets";
 inline constexpr std::string_view kBombs = "Bombs";
 inline constexpr std::string_view kSuns = "Suns";
 inline constexpr std::string_view kDetectComponentGlobal = "DetectComponentGlobal";
+// The lawn: the plant cell manager among the battle's sub-managers.
+inline constexpr std::string_view kLawn = "Manager/PlantCellManager";
 // The roof scene's slope pieces.
 inline constexpr std::string_view kMainGameSlope = "MainGameSlope";
 // The lane rows: the children of "ZombieRows", one per lane in lane order (lane 0 at the top). Each row

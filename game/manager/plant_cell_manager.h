@@ -11,6 +11,7 @@
 
 #include "engine/time/task.h"
 #include "game/core/random_picker.h"
+#include "game/main_game_item/plant_cell/lawn_grid.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/main_game_sub_manager.h"
 #include "game/resources/save_game/resource_save_game_plant_cell_manager.h"
@@ -19,7 +20,7 @@ namespace lk::game {
 
 class HandManager;
 
-class PlantCellManager : public MainGameSubManager {
+class PlantCellManager : public MainGameSubManager, public LawnGrid {
   public:
     PlantCellManager();
 
@@ -32,6 +33,7 @@ class PlantCellManager : public MainGameSubManager {
     const std::map<PlantType, int>& curr_plant_num() const { return curr_plant_num_; }
     // The cell at (row, column), or null outside the lawn.
     PlantCell* cell_at(int row, int column) const;
+    LawnCell* lawn_cell(int row, int column) const override { return cell_at(row, column); }
 
     // Wires the cells to the battle's hand, gives every cell its address and, in a new battle, plants
     // the level's pre-placed plants.

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/test_plant.h"
 #include "engine/audio/audio_server.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/io/paths.h"
@@ -26,6 +25,7 @@
 #include "game/resources/level_date_resource/level_data_codec.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
+#include "support/test_plant.h"
 
 namespace lk::game::test {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/test_plant.h"
 #include "game/core/services.h"
 #include "game/manager/plant_cell_manager.h"
 #include "game/register_scenes.h"
 #include "support/log_capture.h"
+#include "support/test_plant.h"
 #include "support/tree_fixture.h"
 
 namespace lk::game::test {

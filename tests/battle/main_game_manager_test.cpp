@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 #include "battle/battle_fixture.h"
 #include "engine/io/file_ops.h"
@@ -181,6 +182,14 @@ TEST_F(BattleTest, SubManagersStartInTheirFixedOrder) {
         << "initialised between cards and items";
     EXPECT_TRUE(log.contains("info:管理器初始化完成"));
     EXPECT_EQ(Global::singleton()->main_game(), &battle);
+    const BattleContext* context = BattleContext::running();
+    ASSERT_NE(context, nullptr);
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 9; ++c)
+            EXPECT_EQ(context->cell(r, c), lawn->cell_at(r, c)) << r << "," << c;
+    }
+    for (auto [r, c] : {std::pair{-1, 0}, std::pair{5, 0}, std::pair{0, -1}, std::pair{0, 9}})
+        EXPECT_EQ(context->cell(r, c), nullptr) << "off the lawn: " << r << "," << c;
     battle.free_now();
     EXPECT_EQ(Global::singleton()->main_game(), nullptr);
 }

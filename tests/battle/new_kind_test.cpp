@@ -11,7 +11,7 @@
 #include "game/character/character_kind_data.h"
 #include "game/character/components/hp_component.h"
 #include "game/core/resource_file.h"
-#include "support/plant_character.h"
+#include "support/test_plant.h"
 
 namespace lk::game::test {
 namespace {

@@ -18,7 +18,7 @@
 #include "game/character/components/hp_component.h"
 #include "game/core/random_source.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
-#include "support/plant_character.h"
+#include "support/test_plant.h"
 
 namespace lk::game::test {
 namespace {

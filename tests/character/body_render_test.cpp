@@ -59,7 +59,7 @@ TEST_F(BodyRender, FlashImitationAndRisingFromTheGround) {
     seconds(0.5);
     EXPECT_NEAR(brightness(at(int(cheek.x), int(cheek.y))), brightness(skin), 0.02f);
 
-    auto* plant = place<TestPlant>(kTestPlantScene, {600, 450});
+    auto* plant = place<PlantCharacter>(kTestPlantScene, {600, 450});
     plant->anim_component()->stop_anim();
     const Vector2 plant_head{596, 395};
     const Color green = at(int(plant_head.x), int(plant_head.y));

@@ -9,53 +9,14 @@ namespace lk::game::test {
 
 namespace {
 
-template <class Key>
-const Variant* find(const std::map<Key, Variant>& dict, Key key) {
-    auto found = dict.find(key);
-    return found == dict.end() ? nullptr : &found->second;
-}
-
-Character000Base::E_CharacterInitType init_type_of(const Variant* value) {
-    return value ? static_cast<Character000Base::E_CharacterInitType>(value->to_int())
-                 : Character000Base::E_CharacterInitType::IsNorm;
+std::unique_ptr<PlantCharacter> character_suite_plant(PlantType kind) {
+    auto plant = std::make_unique<PlantCharacter>(kind);
+    plant->set_name("TestPlant");
+    plant->bitten_by_attackers_only = true;
+    return plant;
 }
 
 }  // namespace
-
-TestPlant::TestPlant(PlantType kind) : Character000Base("TestPlant"), plant_type(kind) {}
-
-void TestPlant::init_plant(const InitDict& dict) {
-    character_init_type = init_type_of(find(dict, E_PInitAttr::CharacterInitType));
-    if (const Variant* v = find(dict, E_PInitAttr::IsImitaterMaterial))
-        is_imitater_material = v->to_bool();
-    if (const Variant* v = find(dict, E_PInitAttr::IsZombieMode))
-        is_zombie_mode = v->to_bool();
-}
-
-void TestPlant::_ready() {
-    Character000Base::_ready();
-    if (is_imitater_material && body())
-        body()->imitater_update_material();
-}
-
-void TestPlant::be_zombie_eat(int attack_value, Character000Base* attack_zombie) {
-    auto* zombie = dynamic_cast<Zombie000Base*>(attack_zombie);
-    if (plant_type == PlantType::P018Squash || !zombie || !zombie->is_attack)
-        return;
-    Character000Base::be_zombie_eat(attack_value, attack_zombie);
-}
-
-void TestPlant::character_death() {
-    Character000Base::character_death();
-    if (is_death_free)
-        queue_free();
-}
-
-void TestPlant::character_death_not_disappear() {
-    is_death_free = false;
-    if (HpComponent* hp = hp_component())
-        hp->Hp_loss_death(true);
-}
 
 TestZombie::TestZombie(ZombieType kind) : Zombie000Base("TestZombie", kind) {}
 
@@ -84,8 +45,9 @@ void register_test_scenes() {
         dirt->register_method("start_dirt", [](const VariantList&) { return Variant(); });
         return dirt;
     });
-    CharacterSceneBuilder::register_plant_scene(std::string(kTestPlantScene), PlantType::P001PeaShooterSingle,
-                                                [] { return std::make_unique<TestPlant>(); });
+    CharacterSceneBuilder::register_plant_scene(
+        std::string(kTestPlantScene), PlantType::P001PeaShooterSingle,
+        [] { return character_suite_plant(PlantType::P001PeaShooterSingle); });
     CharacterSceneBuilder::register_zombie_scene(std::string(kTestZombieScene), ZombieType::Z001Norm,
                                                  [] { return std::make_unique<TestZombie>(); });
 }
@@ -103,11 +65,11 @@ std::unique_ptr<TestZombie> make_zombie(int max_hp, int armor1, int armor2,
     return zombie;
 }
 
-std::unique_ptr<TestPlant> make_plant(int max_hp, PlantType kind) {
+std::unique_ptr<PlantCharacter> make_plant(int max_hp, PlantType kind) {
     CharacterKindEntry entry = CharacterKindData::default_plant();
     entry.max_hp = max_hp;
     entry.anim_adapter = CharacterKindEntry::AnimAdapter::Empty;
-    auto plant = std::make_unique<TestPlant>(kind);
+    auto plant = character_suite_plant(kind);
     CharacterSceneBuilder::build_plant(*plant, entry);
     return plant;
 }

@@ -43,8 +43,8 @@ TEST_F(CharacterTest, BuiltFromItsSceneAndCreationDictionaryInEveryMode) {
             zombie->init_zombie({{TestZombie::E_ZInitAttr::CharacterInitType, int(c.init_type)},
                                  {TestZombie::E_ZInitAttr::Lane, 2}});
         else
-            static_cast<TestPlant*>(character)->init_plant(
-                {{TestPlant::E_PInitAttr::CharacterInitType, int(c.init_type)}});
+            static_cast<PlantCharacter*>(character)->init_plant(
+                {{PlantCharacter::E_PInitAttr::CharacterInitType, int(c.init_type)}});
         // A zombie's scene carries its bite; plant kinds with an attack or a producer carry them as
         // plain children.
         auto* attack = c.zombie

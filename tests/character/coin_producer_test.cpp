@@ -18,7 +18,7 @@ constexpr double kStep = 1.0 / SceneTree::kPhysicsTicksPerSecond;
 class CoinProducerTest : public ProduceTest {
   protected:
     CreateCoinComponent& plant_with_producer(std::vector<double> rates = CoinKindRates::defaults()) {
-        std::unique_ptr<TestPlant> made = make_plant(300, PlantType::P002SunFlower);
+        std::unique_ptr<PlantCharacter> made = make_plant(300, PlantType::P002SunFlower);
         made->set_position({250.0, 300.0});
         plant = made.get();
         auto component = std::make_unique<CreateCoinComponent>();
@@ -36,7 +36,7 @@ class CoinProducerTest : public ProduceTest {
         return seconds_until([&] { return coins() > before; }, limit);
     }
 
-    TestPlant* plant = nullptr;
+    PlantCharacter* plant = nullptr;
     CreateCoinComponent* producer = nullptr;
 };
 

@@ -10,7 +10,7 @@
 #include "game/character/character_scene_builder.h"
 #include "game/character/components/detect_component.h"
 #include "game/main_game_item/main_game_item_base.h"
-#include "support/plant_character.h"
+#include "support/test_plant.h"
 
 namespace lk::game::test {
 

@@ -37,8 +37,8 @@ TEST_F(Flatten, CrushedPlantsLeaveTheirCopy) {
         SCOPED_TRACE(c.name);
         auto* container = root()->make_child<Node2D>("Cell");
         auto made = SceneLibrary::singleton().instance(kTestPlantScene);
-        auto* plant = static_cast<TestPlant*>(made.get());
-        plant->plant_type = c.kind;
+        auto* plant = static_cast<PlantCharacter*>(made.get());
+        plant->kind = c.kind;
         plant->set_position({200, 300});
         container->add_child(std::move(made));
         plant->body()->set_other_color(BodyCharacter::E_ChangeColors::IceColor,

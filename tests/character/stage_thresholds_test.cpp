@@ -102,12 +102,12 @@ TEST_F(StageThresholds, APlantWithoutThresholdsReportsAndUsesTheDefaults) {
     CharacterKindEntry entry = CharacterKindData::default_plant();
     entry.anim_adapter = CharacterKindEntry::AnimAdapter::Empty;
     entry.max_hp = 300;
-    auto plant = std::make_unique<TestPlant>(PlantType::P004WallNut);
+    auto plant = std::make_unique<PlantCharacter>(PlantType::P004WallNut);
     CharacterSceneBuilder::build_plant(*plant, entry);
     auto stages = std::make_unique<HpStageChangeComponent>();  // a scene that forgot its thresholds
     CharacterSceneBuilder::add_owned(*plant, std::move(stages), *plant, true);
     lk::test::LogCapture log;
-    TestPlant* added = enter(std::move(plant));
+    PlantCharacter* added = enter(std::move(plant));
     EXPECT_TRUE(log.has(LogLevel::Error, "植物使用血量阶段变化组件需对对`boundary_value_hp`赋值"));
     EXPECT_EQ(added->get_node_as<HpStageChangeComponent>("%HpStageChangeComponent")->boundary_value_hp,
               (std::vector<int>{199, 99}));

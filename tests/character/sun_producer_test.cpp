@@ -25,7 +25,7 @@ class SunProducerTest : public ProduceTest {
   protected:
     // A plant at `at` with a producer; entered after open_battle() it is in a battle.
     CreateSunComponent& plant_with_producer(Vector2 at = {300.0, 200.0}) {
-        std::unique_ptr<TestPlant> made = make_plant(300, PlantType::P002SunFlower);
+        std::unique_ptr<PlantCharacter> made = make_plant(300, PlantType::P002SunFlower);
         return add_producer(std::move(made), at);
     }
     template <class Plant>

@@ -13,7 +13,7 @@
 #include "harness/scenario_reader.h"
 #include "harness/scenario_runner.h"
 #include "support/log_capture.h"
-#include "support/plant_character.h"
+#include "support/test_plant.h"
 
 namespace lk::harness::test {
 

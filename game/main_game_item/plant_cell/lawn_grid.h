@@ -1,0 +1,18 @@
+#pragma once
+// LawnGrid: the battle's cells by their address, for characters and items that need a cell other than
+// their own plant's (BattleContext's lawn). PlantCellManager implements it; row 0 is the top lane,
+// column 0 the house's column.
+#include "game/main_game_item/plant_cell/lawn_cell.h"
+
+namespace lk::game {
+
+class LawnGrid {
+  public:
+    // The cell at (row, column), or null outside the lawn.
+    virtual LawnCell* lawn_cell(int row, int column) const = 0;
+
+  protected:
+    ~LawnGrid() = default;
+};
+
+}  // namespace lk::game
