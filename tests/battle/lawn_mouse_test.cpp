@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "battle/battle_fixture.h"
+#include "battle/battle_scene_fixture.h"
 #include "battle/test_card.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
@@ -32,20 +32,8 @@ class PictureCard : public TestCard {
 
 // A shipped day level played in its own battle scene, with the mouse fed through the tree as the
 // window feeds it: the GUI first, at screen points.
-class LawnMouseTest : public BattleTest {
+class LawnMouseTest : public BattleSceneTest {
   public:
-    void SetUp() override {
-        BattleTest::SetUp();
-        MainGameScenes::register_scenes(SceneLibrary::singleton());
-        gui_ = std::make_unique<Gui>(tree);
-    }
-    void TearDown() override {
-        if (Node* screen = tree.current_scene())
-            screen->free_now();
-        gui_.reset();
-        BattleTest::TearDown();
-    }
-
     // The level runs until its main game; the camera stands where the battle leaves it.
     MainGameManager& play_day_level() {
         lk::test::LogCapture quiet;
@@ -65,24 +53,6 @@ class LawnMouseTest : public BattleTest {
         return *battle;
     }
 
-    // Where the middle of a cell is on the screen.
-    Vector2 screen_point(const PlantCell& cell) const {
-        return Camera2D::world_to_screen(tree, cell.global_position() + cell.size() / 2.0);
-    }
-    void move_to(Vector2 screen) {
-        InputEventMouseMotion motion;
-        motion.position = screen;
-        tree.push_input(motion);
-        driver.frame(SceneTree::kPhysicsStep);
-    }
-    void click(MouseButton button = MouseButton::Left) {
-        const Vector2 at = Input::singleton().get_mouse_position();
-        for (bool pressed : {true, false}) {
-            InputEventMouseButton event(button, pressed, at);
-            tree.push_input(event);
-        }
-        driver.frame(SceneTree::kPhysicsStep);
-    }
     // The bank's card is clicked: the card publishes itself for the hand.
     void take(TestCard& card) {
         EventBus::singleton()->push_event(events::kMainGameClickCard,
@@ -91,7 +61,6 @@ class LawnMouseTest : public BattleTest {
     }
     PlantCell& cell(int row, int column) const { return *lawn_->cell_at(row, column); }
 
-    std::unique_ptr<Gui> gui_;
     PlantCellManager* lawn_ = nullptr;
     HandManager* hand_ = nullptr;
 };
@@ -111,10 +80,10 @@ TEST_F(LawnMouseTest, TheCellUnderThePointerHearsItsEnteringLeavingAndClick) {
                                     [&heard, name](PlantCell*) { heard.push_back("click " + name); });
         }
     }
-    move_to(screen_point(cell(2, 3)));
+    move_to(middle(cell(2, 3)));
     EXPECT_EQ(hand_->curr_plant_cell(), &cell(2, 3));
     click();
-    move_to(screen_point(cell(2, 4)));
+    move_to(middle(cell(2, 4)));
     move_to({790.0, 20.0});  // the sky over the street: no cell
     EXPECT_EQ(hand_->curr_plant_cell(), nullptr);
     EXPECT_EQ(heard,
@@ -125,7 +94,7 @@ TEST_F(LawnMouseTest, ACardTakenFromTheBankIsPlantedWithTheMouse) {
     play_day_level();
     TestCard card(PlantType::P001PeaShooterSingle);
     take(card);
-    const Vector2 pointer = screen_point(cell(1, 2));
+    const Vector2 pointer = middle(cell(1, 2));
     move_to(pointer);
     const Vector2 world = Camera2D::screen_to_world(tree, pointer);
     EXPECT_EQ(world, pointer + MainGameCamera::kLawnView) << "the camera stands at the lawn view";
@@ -155,7 +124,7 @@ TEST_F(LawnMouseTest, TheShovelStandsUnderThePointerAndDigsThePlantClicked) {
     ASSERT_NE(plant, nullptr);
     WeakRef<Node> alive(plant);
     EventBus::singleton()->push_event(events::kMainGameClickShovel);
-    const Vector2 pointer = screen_point(cell(3, 5));
+    const Vector2 pointer = middle(cell(3, 5));
     move_to(pointer);
     EXPECT_TRUE(hand_->real_shovel().visible());
     EXPECT_EQ(hand_->real_shovel().global_position(), Camera2D::screen_to_world(tree, pointer));
@@ -177,7 +146,7 @@ TEST_F(LawnMouseTest, ARightClickDropsTheCardOverTheLawn) {
     play_day_level();
     TestCard card(PlantType::P001PeaShooterSingle);
     take(card);
-    move_to(screen_point(cell(0, 0)));
+    move_to(middle(cell(0, 0)));
     click(MouseButton::Right);
     EXPECT_EQ(hand_->curr_hm_status(), HandManager::E_HandManagerStatus::Null);
     click();
@@ -193,7 +162,7 @@ TEST_F(LawnMouseTest, TheGhostIsDrawnUnderThePointer) {
     canvas.draw(tree, before);
     PictureCard card;
     take(card);
-    const Vector2 pointer = screen_point(cell(2, 4)) + Vector2{0.0, -20.0};
+    const Vector2 pointer = middle(cell(2, 4)) + Vector2{0.0, -20.0};
     move_to(pointer);
     SoftwareRenderer shot(800, 600);
     canvas.draw(tree, shot);

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "battle/battle_fixture.h"
+#include "battle/battle_scene_fixture.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_event_matcher.h"
@@ -25,19 +25,9 @@ using Progress = MainGameManager::E_MainGameProgress;
 
 // A level file played in its battle scene, with the mouse and keys fed through the tree as the window
 // feeds them, at screen points.
-class BankMouseTest : public BattleTest {
+class BankMouseTest : public BattleSceneTest {
   public:
-    void SetUp() override {
-        BattleTest::SetUp();
-        MainGameScenes::register_scenes(SceneLibrary::singleton());
-        gui_ = std::make_unique<Gui>(tree);
-    }
-    void TearDown() override {
-        if (Node* screen = tree.current_scene())
-            screen->free_now();
-        gui_.reset();
-        BattleTest::TearDown();
-    }
+    using BattleSceneTest::middle;
 
     MainGameManager& play(std::string_view json, double seconds = 4.0) {
         const std::filesystem::path file = path("level.json");
@@ -54,30 +44,8 @@ class BankMouseTest : public BattleTest {
         return *battle;
     }
 
-    void click_at(Vector2 screen) {
-        InputEventMouseMotion motion;
-        motion.position = screen;
-        tree.push_input(motion);
-        driver.frame(SceneTree::kPhysicsStep);
-        for (bool pressed : {true, false}) {
-            InputEventMouseButton event(MouseButton::Left, pressed, screen);
-            tree.push_input(event);
-        }
-        driver.frame(SceneTree::kPhysicsStep);
-    }
-    void press_key(SDL_Keycode key) {
-        for (bool pressed : {true, false}) {
-            InputEventKey event(key, SDL_SCANCODE_UNKNOWN, pressed);
-            tree.push_input(event);
-        }
-        driver.frame(SceneTree::kPhysicsStep);
-    }
     static Vector2 middle(const Control& control) { return control.global_position() + control.size() / 2.0; }
-    Vector2 middle(const PlantCell& cell) const {
-        return Camera2D::world_to_screen(tree, cell.global_position() + cell.size() / 2.0);
-    }
 
-    std::unique_ptr<Gui> gui_;
     CardSlotNorm* bank_ = nullptr;
 };
 
