@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "game/core/global.h"
 #include "game/ui/all_cards/all_cards.h"
+#include "game/ui/ui_look.h"
 
 namespace lk::game {
 
@@ -58,19 +59,22 @@ CardSlotCandidate::CardSlotCandidate() : TextureRect("CardSlotCandidate") {
     label_page_->set_rect({{380.0, 366.0}, {60.0, 30.0}});
     label_page_->set_horizontal_alignment(HorizontalAlignment::Center);
     label_page_->set_vertical_alignment(VerticalAlignment::Center);
+    UiLook::dress_title(*label_page_, UiLook::kButtonFontSize);
     const std::pair<const char*, int> steps[] = {{"<", -1}, {">", 1}};
     double x = 340.0;
     for (const auto& [text, by] : steps) {
         const int step = by;
         auto* button = make_child<Button>(step < 0 ? "PrevPage" : "NextPage");
         button->set_text(text);
+        UiLook::dress_button(*button);
         button->set_rect({{x, 366.0}, {36.0, 30.0}});
         button->pressed.connect(this, [this, step] { change_page(step); });
         x += 104.0;
     }
     find_shown_pages();
     auto* start = make_child<Button>("StartButton");
-    start->set_text("Start!");
+    start->set_text("开始");
+    UiLook::dress_button(*start);
     start->set_rect({kStartAt, kStartSize});
     start->pressed.connect(this, [this] { signal_start.emit(); });
 }
