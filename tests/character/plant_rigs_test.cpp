@@ -1,0 +1,248 @@
+// The plants' shipped rigs against what their code calls on them: each rig loads with every picture,
+// carries its muzzle markers, and has the clips its plant plays, each calling the methods its plant
+// expects as often as a volley needs. The sheets in plant_rigs/ (written beside the tests) show each
+// kind's frames at the game's scale for a reviewer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation_player.h"
+#include "engine/render/canvas.h"
+#include "engine/render/node_2d.h"
+#include "engine/render/software_renderer.h"
+#include "engine/render/texture_library.h"
+#include "game/character/character_clip.h"
+#include "game/character/character_rig.h"
+#include "support/log_capture.h"
+#include "support/tree_fixture.h"
+
+namespace lk::game::test {
+namespace {
+
+constexpr std::string_view kShot = "AttackComponent";  // the shots are the attack component's
+constexpr std::string_view kOwn = ".";                 // the other calls are the plant's own
+
+struct Call {
+    std::string_view method;
+    std::string_view path;
+    int count;
+};
+struct ClipCase {
+    std::string_view name;
+    bool loop;
+    std::vector<Call> calls;
+};
+struct RigCase {
+    std::string_view kind;
+    std::vector<ClipCase> clips;
+    std::vector<std::string_view> markers;
+    // A part and a picture a hit-point stage swaps in (the kind's body_change), as paths from the root.
+    std::vector<std::pair<std::string_view, std::string_view>> looks;
+};
+
+const ClipCase kIdle{"idle", true, {}};
+const ClipCase kDeath{"death", false, {}};
+const ClipCase kSleep{"sleep", true, {}};
+const std::vector<Call> kRiseCalls{{"anim_rise_start", kOwn, 1}, {"anim_rise_end", kOwn, 1}};
+const std::vector<Call> kPunchCalls{{"attack_once", kOwn, 1}, {"play_sound", kOwn, 1}};
+ClipCase shoot(int volleys) {
+    return {"shoot", false, {{"_shoot_bullet", kShot, volleys}}};
+}
+
+const std::vector<RigCase>& cases() {
+    static const std::vector<RigCase> table{
+        {"pea_shooter_single", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
+    };
+    return table;
+}
+
+std::string folder(const RigCase& c) {
+    return "assets/anim/" + std::string(c.kind);
+}
+
+// The character's frame as the scene builder makes it, with the rig's parts below it.
+std::unique_ptr<Node2D> build(const RigCase& c) {
+    auto root = std::make_unique<Node2D>("Plant");
+    Node* body = root->add_child(std::make_unique<Node2D>("Body"));
+    body->add_child(std::make_unique<Node2D>("BodyCorrect"));
+    CharacterRig::rig_of(folder(c)).build(root.get());
+    return root;
+}
+
+std::string value_text(const Variant& v) {
+    const std::string* text = v.get_string();
+    return text ? *text : std::string();
+}
+
+TEST(PlantRigs, EachKindHasItsPicturesMarkersClipsAndCalls) {
+    for (const RigCase& c : cases()) {
+        SCOPED_TRACE(std::string(c.kind));
+        lk::test::LogCapture log;
+        const CharacterRig& rig = CharacterRig::rig_of(folder(c));
+        ASSERT_FALSE(rig.parts().empty());
+        for (const CharacterRig::Part& part : rig.parts()) {
+            if (!part.texture.empty()) {
+                EXPECT_TRUE(TextureLibrary::singleton().load(part.texture)) << part.texture;
+            }
+        }
+        for (std::string_view marker : c.markers) {
+            auto found = std::find_if(rig.parts().begin(), rig.parts().end(),
+                                      [marker](const CharacterRig::Part& p) { return p.name == marker; });
+            ASSERT_NE(found, rig.parts().end()) << marker;
+            EXPECT_TRUE(found->texture.empty()) << marker << " is a marker, drawn by nobody";
+        }
+        std::unique_ptr<Node2D> root = build(c);
+        for (auto [part, picture] : c.looks) {
+            EXPECT_TRUE(root->get_node(part)) << part;
+            EXPECT_TRUE(TextureLibrary::singleton().load(picture)) << picture;
+        }
+        for (const ClipCase& expected : c.clips) {
+            SCOPED_TRACE(std::string(expected.name));
+            Ref<AnimationClip> clip =
+                CharacterClip::clip_of(folder(c) + "/" + std::string(expected.name) + ".json");
+            ASSERT_TRUE(clip);
+            EXPECT_EQ(clip->loop(), expected.loop);
+            for (const AnimationClip::ValueTrack& track : clip->value_tracks()) {
+                EXPECT_TRUE(root->get_node(track.path)) << track.path;
+                if (track.property != "texture")
+                    continue;
+                for (const AnimationClip::ValueKey& key : track.keys)
+                    EXPECT_TRUE(TextureLibrary::singleton().load(value_text(key.value))) << track.path;
+            }
+            int calls = 0;
+            for (const AnimationClip::MethodTrack& track : clip->method_tracks()) {
+                for (const AnimationClip::MethodKey& key : track.keys) {
+                    ++calls;
+                    auto wanted = std::find_if(
+                        expected.calls.begin(), expected.calls.end(),
+                        [&](const Call& w) { return w.method == key.method && w.path == track.path; });
+                    EXPECT_NE(wanted, expected.calls.end())
+                        << "unexpected " << track.path << ":" << key.method;
+                }
+            }
+            int wanted_calls = 0;
+            for (const Call& call : expected.calls) {
+                int n = 0;
+                for (const AnimationClip::MethodTrack& track : clip->method_tracks()) {
+                    if (track.path == call.path)
+                        n += int(std::count_if(
+                            track.keys.begin(), track.keys.end(),
+                            [&](const AnimationClip::MethodKey& k) { return k.method == call.method; }));
+                }
+                EXPECT_EQ(n, call.count) << call.path << ":" << call.method;
+                wanted_calls += call.count;
+            }
+            EXPECT_EQ(calls, wanted_calls);
+        }
+        EXPECT_EQ(log.error_count(), 0) << (log.empty() ? "" : log.lines().front());
+    }
+}
+
+// Frames on a sheet: one row of kRowHeight per kind, one column of kColumn per frame.
+class PlantSheets : public lk::test::TreeTest {
+  protected:
+    static constexpr int kRows = 5;
+    static constexpr double kRowHeight = 120.0;
+    static constexpr double kColumn = 100.0;
+    static constexpr int kFrames = 8;
+    static constexpr Color kLawn{0.36f, 0.70f, 0.28f, 1.0f};
+
+    struct Frame {
+        std::string clip;
+        double time;
+        int look;  // -1: the rest look
+    };
+    // The frames of one kind: each clip at its calls (or half way), then the idle in each stage look.
+    static std::vector<Frame> frames(const RigCase& c) {
+        std::vector<Frame> out;
+        for (const ClipCase& expected : c.clips) {
+            Ref<AnimationClip> clip =
+                CharacterClip::clip_of(folder(c) + "/" + std::string(expected.name) + ".json");
+            if (!clip)
+                continue;
+            std::vector<double> times;
+            for (const AnimationClip::MethodEvent& e : clip->method_events())
+                times.push_back(clip->method_tracks()[size_t(e.track)].keys[size_t(e.key)].time);
+            if (times.empty())
+                times.push_back(clip->length() * 0.5);
+            for (double t : times)
+                out.push_back({std::string(expected.name), t, -1});
+        }
+        for (size_t i = 0; i < c.looks.size(); ++i)
+            out.push_back({"idle", 0.0, int(i)});
+        if (out.size() > size_t(kFrames))
+            out.resize(size_t(kFrames));
+        return out;
+    }
+
+    // Places the frames of c in row; returns the ground points.
+    std::vector<Vector2> place(const RigCase& c, int row) {
+        std::vector<Vector2> grounds;
+        const auto list = frames(c);
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::unique_ptr<Node2D> plant = build(c);
+            const Vector2 ground{kColumn * (double(i) + 0.5), kRowHeight * (row + 1) - 12.0};
+            plant->set_position(ground);
+            auto player = std::make_unique<AnimationPlayer>();
+            player->set_process_callback(AnimationPlayer::ProcessCallback::Manual);
+            const Frame& frame = list[i];
+            player->add_animation(frame.clip, CharacterClip::clip_of(folder(c) + "/" + frame.clip + ".json"));
+            AnimationPlayer* added = plant->add_child(std::move(player));
+            if (frame.look >= 0) {
+                const auto [part, picture] = c.looks[size_t(frame.look)];
+                plant->get_node(part)->set_property("texture", std::string(picture));
+            }
+            root()->add_child(std::move(plant));
+            added->play(frame.clip, std::max(0.0, frame.time - 1e-4));
+            added->advance(1e-4);
+            grounds.push_back(ground);
+        }
+        return grounds;
+    }
+};
+
+TEST_F(PlantSheets, EachKindDrawsInItsCell) {
+    std::filesystem::create_directories("plant_rigs");
+    const auto& all = cases();
+    for (size_t first = 0; first < all.size(); first += kRows) {
+        while (root()->child_count() > 0)
+            root()->remove_child(root()->child(0));  // the last sheet's frames go
+        std::vector<std::pair<std::string_view, std::vector<Vector2>>> placed;
+        {
+            lk::test::LogCapture quiet;  // the calls find no attack component here
+            for (size_t k = first; k < std::min(all.size(), first + kRows); ++k)
+                placed.emplace_back(all[k].kind, place(all[k], int(k - first)));
+        }
+        SoftwareRenderer screen(800, 600);
+        Canvas canvas;
+        canvas.draw(tree, screen, kLawn);
+        const std::string name = "plant_rigs/sheet" + std::to_string(first / kRows + 1) + ".png";
+        EXPECT_TRUE(screen.save_png(name).ok());
+        SoftwareRenderer big(1600, 1200);
+        canvas.draw(tree, big, kLawn);
+        EXPECT_TRUE(big.save_png("plant_rigs/sheet" + std::to_string(first / kRows + 1) + "_x2.png").ok());
+        for (const auto& [kind, grounds] : placed) {
+            SCOPED_TRACE(std::string(kind));
+            const Vector2 g = grounds.front();  // the idle: a body above the ground point, inside the cell
+            int drawn = 0;
+            for (int y = int(g.y) - 80; y < int(g.y); ++y) {
+                for (int x = int(g.x) - 35; x < int(g.x) + 35; ++x) {
+                    const Color p = screen.pixel(x, y);
+                    drawn +=
+                        std::abs(p.r - kLawn.r) + std::abs(p.g - kLawn.g) + std::abs(p.b - kLawn.b) > 0.05f;
+                }
+            }
+            EXPECT_GT(drawn, 70 * 80 / 5);
+            for (int x = int(g.x) - 45; x < int(g.x) + 45; ++x) {
+                const Color p = screen.pixel(x, int(g.y) - 104);
+                EXPECT_NEAR(p.g, kLawn.g, 0.05f) << "above the cell at x " << x;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lk::game::test
