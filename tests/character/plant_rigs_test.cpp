@@ -55,6 +55,7 @@ ClipCase shoot(int volleys) {
 const std::vector<RigCase>& cases() {
     static const std::vector<RigCase> table{
         {"pea_shooter_single", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
+        {"snow_pea", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
     };
     return table;
 }
