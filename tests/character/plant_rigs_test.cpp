@@ -57,6 +57,7 @@ const std::vector<RigCase>& cases() {
         {"pea_shooter_single", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
         {"snow_pea", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
         {"pea_shooter_double", {kIdle, shoot(2), kDeath}, {"Muzzle0"}, {}},
+        {"gatling_pea", {kIdle, shoot(4), kDeath}, {"Muzzle0"}, {}},
     };
     return table;
 }
