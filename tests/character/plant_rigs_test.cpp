@@ -58,6 +58,7 @@ const std::vector<RigCase>& cases() {
         {"snow_pea", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
         {"pea_shooter_double", {kIdle, shoot(2), kDeath}, {"Muzzle0"}, {}},
         {"gatling_pea", {kIdle, shoot(4), kDeath}, {"Muzzle0"}, {}},
+        {"three_peater", {kIdle, shoot(1), kDeath}, {"Muzzle0", "Muzzle1", "Muzzle2"}, {}},
     };
     return table;
 }
