@@ -59,6 +59,10 @@ const std::vector<RigCase>& cases() {
         {"pea_shooter_double", {kIdle, shoot(2), kDeath}, {"Muzzle0"}, {}},
         {"gatling_pea", {kIdle, shoot(4), kDeath}, {"Muzzle0"}, {}},
         {"three_peater", {kIdle, shoot(1), kDeath}, {"Muzzle0", "Muzzle1", "Muzzle2"}, {}},
+        {"split_pea",
+         {kIdle, shoot(1), {"shoot_back", false, {{"_shoot_bullet_2", kShot, 1}}}, kDeath},
+         {"Muzzle0", "Muzzle1"},
+         {}},
     };
     return table;
 }
