@@ -63,6 +63,7 @@ const std::vector<RigCase>& cases() {
          {kIdle, shoot(1), {"shoot_back", false, {{"_shoot_bullet_2", kShot, 1}}}, kDeath},
          {"Muzzle0", "Muzzle1"},
          {}},
+        {"puff_shroom", {kIdle, shoot(1), kSleep, kDeath}, {"Muzzle0"}, {}},
     };
     return table;
 }
