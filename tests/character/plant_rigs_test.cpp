@@ -64,6 +64,7 @@ const std::vector<RigCase>& cases() {
          {"Muzzle0", "Muzzle1"},
          {}},
         {"puff_shroom", {kIdle, shoot(1), kSleep, kDeath}, {"Muzzle0"}, {}},
+        {"sea_shroom", {kIdle, shoot(1), kSleep, kDeath}, {"Muzzle0"}, {}},
     };
     return table;
 }
