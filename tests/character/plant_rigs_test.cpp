@@ -65,6 +65,10 @@ const std::vector<RigCase>& cases() {
          {}},
         {"puff_shroom", {kIdle, shoot(1), kSleep, kDeath}, {"Muzzle0"}, {}},
         {"sea_shroom", {kIdle, shoot(1), kSleep, kDeath}, {"Muzzle0"}, {}},
+        {"fume_shroom",
+         {kIdle, {"shoot", false, {{"_start_shoot", kOwn, 1}, {"_end_shoot", kOwn, 1}}}, kSleep, kDeath},
+         {"Muzzle0"},
+         {}},
     };
     return table;
 }
