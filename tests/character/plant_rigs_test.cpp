@@ -69,6 +69,7 @@ const std::vector<RigCase>& cases() {
          {kIdle, {"shoot", false, {{"_start_shoot", kOwn, 1}, {"_end_shoot", kOwn, 1}}}, kSleep, kDeath},
          {"Muzzle0"},
          {}},
+        {"gloom_shroom", {kIdle, {"shoot", false, {{"attack_once", kOwn, 1}}}, kSleep, kDeath}, {}, {}},
     };
     return table;
 }
