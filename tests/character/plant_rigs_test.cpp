@@ -70,6 +70,10 @@ const std::vector<RigCase>& cases() {
          {"Muzzle0"},
          {}},
         {"gloom_shroom", {kIdle, {"shoot", false, {{"attack_once", kOwn, 1}}}, kSleep, kDeath}, {}, {}},
+        {"scaredy_shroom",
+         {kIdle, shoot(1), {"hide", false, {}}, {"hidden", true, {}}, {"unhide", false, {}}, kSleep, kDeath},
+         {"Muzzle0"},
+         {}},
     };
     return table;
 }
