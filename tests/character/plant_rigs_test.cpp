@@ -74,6 +74,7 @@ const std::vector<RigCase>& cases() {
          {kIdle, shoot(1), {"hide", false, {}}, {"hidden", true, {}}, {"unhide", false, {}}, kSleep, kDeath},
          {"Muzzle0"},
          {}},
+        {"brave_mushroom", {kIdle, shoot(1), kSleep, kDeath}, {"Muzzle0"}, {}},
     };
     return table;
 }
