@@ -75,6 +75,16 @@ const std::vector<RigCase>& cases() {
          {"Muzzle0"},
          {}},
         {"brave_mushroom", {kIdle, shoot(1), kSleep, kDeath}, {"Muzzle0"}, {}},
+        {"cactus",
+         {kIdle,
+          shoot(1),
+          {"rise", false, kRiseCalls},
+          {"lower", false, kRiseCalls},
+          {"idle_high", true, {}},
+          {"shoot_high", false, {{"_shoot_bullet", kShot, 1}}},
+          kDeath},
+         {"Muzzle0"},
+         {}},
     };
     return table;
 }
