@@ -85,6 +85,7 @@ const std::vector<RigCase>& cases() {
           kDeath},
          {"Muzzle0"},
          {}},
+        {"star_fruit", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
     };
     return table;
 }
