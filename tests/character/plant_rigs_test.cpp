@@ -86,6 +86,11 @@ const std::vector<RigCase>& cases() {
          {"Muzzle0"},
          {}},
         {"star_fruit", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
+        {"litch",
+         {kIdle, {"shoot", false, {{"attack_once", kOwn, 1}}}, kDeath},
+         {},
+         {{"Body/BodyCorrect/Head/Litch_body", "res://assets/reanim/Litch_cracked1.svg"},
+          {"Body/BodyCorrect/Head/Litch_body", "res://assets/reanim/Litch_cracked2.svg"}}},
     };
     return table;
 }
