@@ -91,6 +91,10 @@ const std::vector<RigCase>& cases() {
          {},
          {{"Body/BodyCorrect/Head/Litch_body", "res://assets/reanim/Litch_cracked1.svg"},
           {"Body/BodyCorrect/Head/Litch_body", "res://assets/reanim/Litch_cracked2.svg"}}},
+        {"bonk_choy",
+         {kIdle, {"punch_right", false, kPunchCalls}, {"punch_left", false, kPunchCalls}, kDeath},
+         {},
+         {}},
     };
     return table;
 }
