@@ -524,16 +524,18 @@ def gatling_pea():
     wilt(r)
 
 
-def small_pea_head(r, name, parent, centre, radius, neck):
+def small_pea_head(r, name, parent, centre, radius, neck, owner="ThreePeater"):
     """One of the threepeater's heads, on its own joint so each can bob apart."""
     cx, cy = centre
     joint = r.add(name, neck, parent=parent, z=2)
     face = pea_head(cx, cy, radius, C["pea"], C["leaf_shine"], C["leaf_dark"])
     face += eye(cx + radius * 0.3, cy - radius * 0.3, radius * 0.32, radius * 0.4)
     face += [brow(cx - radius * 0.05, cy - radius * 0.8, cx + radius * 0.6, cy - radius * 0.75)]
-    r.add(name + "_mouth", (cx + radius * 0.65, cy), snout(cx + radius * 0.6, cy, radius * 1.0, radius * 0.42, C["pea"], C["leaf_dark"], C["leaf_shine"]),
+    which = name[len("Head"):].lower()
+    mouth = "%s_mouth_%s" % (owner, which)
+    r.add(mouth, (cx + radius * 0.65, cy), snout(cx + radius * 0.6, cy, radius * 1.0, radius * 0.42, C["pea"], C["leaf_dark"], C["leaf_shine"]),
           parent=name, z=-1)
-    r.add(name + "_face", neck, face, parent=name)
+    r.add("%s_head_%s" % (owner, which), neck, face, parent=name)
     del joint
     return (cx + radius * 1.6 + radius * 0.4, cy)
 
@@ -557,7 +559,7 @@ def three_peater():
     s = r.clip("shoot", 0.6)
     for name, _, _, _ in heads:
         s.move(name, [(0.0, (0, 0)), (0.15, (-5, 0), "back_out"), (0.6, (0, 0))])
-        s.track(name + "_mouth", "scale", [(0.0, [1, 1]), (0.15, [1.25, 0.85], "quad_out"), (0.6, [1, 1])])
+        s.track("ThreePeater_mouth_" + name[len("Head"):].lower(), "scale", [(0.0, [1, 1]), (0.15, [1.25, 0.85], "quad_out"), (0.6, [1, 1])])
     shoot_call(s, 0.15)
     d = wilt(r, "HeadUpper")
     d.track("HeadLower", "rotation", [(0.0, 0.0), (0.5, 0.4, "quad_out")])
