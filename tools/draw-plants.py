@@ -39,7 +39,7 @@ C = {
     "water_dark": "#1F6FA8", "water": "#3F9BD6", "water_light": "#9ED7F5",
     "metal_dark": "#5A5F66", "metal": "#9AA1A9", "metal_light": "#D5DADF",
     "stone_dark": "#5E6470", "stone": "#8A909C", "stone_light": "#B9BEC7",
-    "soil_dark": "#553820", "soil": "#7B5233",
+    "soil_dark": "#553820", "soil": "#7B5233", "night_sky_deep": "#10142A", "pumpkin_dark": "#C47A12",
     "fire": "#FF7A1A",
 }
 
@@ -1041,6 +1041,365 @@ def bonk_choy():
     wilt(r)
 
 
+# ---------------------------------------------------------------------------------------------
+# Walls: a lit body whose picture a hit-point stage swaps for a cracked one; the face is its own part
+# so it stays whatever the stage.
+
+PARTICLES = os.path.join(ROOT, "image", "particles")
+
+
+def picture(name, shapes):
+    """An effect picture under image/particles, cropped to what it draws."""
+    text, _ = svg_text(shapes, union([x.box for x in shapes]))
+    with open(os.path.join(PARTICLES, name + ".svg"), "w") as out:
+        out.write(text)
+
+
+def nut_shell(cx, cy, rx, ry, stage, colours=("nut", "nut_light", "nut_dark"), bites=False):
+    """An upright nut (or bulb) lit from the top left; stages 1 and 2 crack it (or bite it) more."""
+    base, light, dark = (C[c] for c in colours)
+    out = [ellipse(cx, cy, rx, ry, base)]
+    out.append(line("M%s %s Q%s %s %s %s" % (f(cx - rx * 0.78), f(cy + ry * 0.2), f(cx - rx * 0.8), f(cy - ry * 0.62), f(cx - rx * 0.1), f(cy - ry * 0.84)), light, max(3, rx * 0.16)))
+    out.append(line("M%s %s Q%s %s %s %s" % (f(cx + rx * 0.82), f(cy + ry * 0.05), f(cx + rx * 0.72), f(cy + ry * 0.72), f(cx + rx * 0.05), f(cy + ry * 0.88)), dark, max(2.5, rx * 0.12)))
+    for k in (-0.45, 0.45):
+        out.append(line("M%s %s Q%s %s %s %s" % (f(cx + rx * k * 0.6), f(cy - ry * 0.9), f(cx + rx * k * 1.05), f(cy), f(cx + rx * k * 0.6), f(cy + ry * 0.9)), dark, 1.5, opacity=0.6))
+    out.append(circle(cx - rx * 0.42, cy - ry * 0.5, max(1.6, rx * 0.08), WHITE, None, fill_opacity=0.7))
+    if stage >= 1:
+        out.append(line("M%s %s L%s %s L%s %s L%s %s" % (f(cx + rx * 0.35), f(cy - ry * 0.95), f(cx + rx * 0.2), f(cy - ry * 0.7),
+                                                     f(cx + rx * 0.45), f(cy - ry * 0.55), f(cx + rx * 0.3), f(cy - ry * 0.35)), INK, 2))
+    if stage >= 2:
+        out.append(line("M%s %s L%s %s L%s %s L%s %s" % (f(cx - rx * 0.98), f(cy + ry * 0.1), f(cx - rx * 0.7), f(cy + ry * 0.2),
+                                                     f(cx - rx * 0.75), f(cy + ry * 0.45), f(cx - rx * 0.5), f(cy + ry * 0.6)), INK, 2))
+        out.append(path("M%s %s L%s %s L%s %s L%s %s Z" % (f(cx + rx * 0.93), f(cy + ry * 0.2), f(cx + rx * 0.6), f(cy + ry * 0.35),
+                                                          f(cx + rx * 0.75), f(cy + ry * 0.55), f(cx + rx * 0.8), f(cy + ry * 0.55)), dark, INK, 1.5))
+    return out
+
+
+def stage_looks(owner, draw):
+    return {owner + "_body": draw(0), owner + "_cracked1": draw(1), owner + "_cracked2": draw(2)}
+
+
+def wall_clips(r, body="Head", length=2.4):
+    c = r.clip("idle", length, loop=True)
+    c.track(body, "rotation", [(0.0, 0.0, "sine_in_out"), (length * 0.25, 0.03, "sine_in_out"), (length * 0.75, -0.03, "sine_in_out"), (length, 0.0)])
+    c.track(body, "scale", [(0.0, [1, 1], "sine_in_out"), (length / 2, [1.02, 0.98], "sine_in_out"), (length, [1, 1])])
+    return c
+
+
+def look_around(clip, face, shift=2.0):
+    length = clip.length
+    clip.move(face, [(0.0, (0, 0)), (length * 0.3, (0, 0), "sine_in_out"), (length * 0.4, (shift, 0)), (length * 0.7, (shift, 0), "sine_in_out"),
+                     (length * 0.8, (0, 0)), (length, (0, 0))])
+
+
+def nut_face(cx, cy, spread, size, worried=False):
+    out = eyes_pair([(cx - spread, cy), (cx + spread, cy)], size, size * 1.25)
+    out += [line("M%s %s Q%s %s %s %s" % (f(cx - spread * 0.6), f(cy + size * 2.4), f(cx), f(cy + size * (1.9 if worried else 2.9)),
+                                          f(cx + spread * 0.8), f(cy + size * 2.4)), INK, 2)]
+    return out
+
+
+def wall_nut():
+    r = rig_of_kind("wall_nut")
+    r.add("Head", (0, 0))
+    r.add("WallNut_body", (0, 0), stage_looks("WallNut", lambda st: nut_shell(0, -34, 27, 33, st)), parent="Head")
+    r.add("WallNut_face", (0, 0), nut_face(2, -40, 8, 5), parent="Head", z=1)
+    c = wall_clips(r)
+    look_around(c, "WallNut_face")
+    wilt(r)
+
+
+def tall_nut():
+    r = rig_of_kind("tall_nut")
+    r.add("Head", (0, 0))
+    r.add("TallNut_body", (0, 0), stage_looks("TallNut", lambda st: nut_shell(0, -50, 27, 49, st)), parent="Head")
+    r.add("TallNut_face", (0, 0), nut_face(2, -64, 8, 5) + [brow(-10, -74, -1, -73, -1), brow(5, -73, 14, -74, -1)], parent="Head", z=1)
+    c = wall_clips(r, length=3.0)
+    look_around(c, "TallNut_face")
+    wilt(r)
+
+
+def pumpkin_shell(part, stage):
+    """The pumpkin's shell in two halves: the back rises behind the plant inside, the front covers its foot."""
+    base, light, dark = C["petal_orange"], C["sun_core"], C["pumpkin_dark"]
+    if part == "back":
+        d = "M-36 -10 Q-40 -52 -12 -56 Q0 -60 12 -56 Q40 -52 36 -10 Z"
+        out = [path(d, dark), line("M-30 -16 Q-33 -46 -12 -50", base, 3), line("M-12 -54 Q-14 -30 -12 -14 M12 -54 Q14 -30 12 -14", INK, 1.5, opacity=0.5),
+               path("M-4 -57 Q-2 -66 4 -68 Q6 -64 3 -57 Z", C["leaf_dark"], INK, 2)]
+        if stage >= 1:
+            out.append(line("M22 -50 L18 -42 L24 -36", INK, 1.8))
+        if stage >= 2:
+            out.append(line("M-26 -46 L-20 -38 L-26 -30", INK, 1.8))
+        return out
+    d = "M-38 -30 Q-40 -2 -22 1 Q0 4 22 1 Q40 -2 38 -30 Q20 -22 0 -22 Q-20 -22 -38 -30 Z"
+    out = [path(d, base), line("M-33 -24 Q-34 -8 -22 -4", light, 3), line("M32 -20 Q32 -6 20 -2", dark, 2.5),
+           line("M-14 -22 Q-16 -10 -12 0 M14 -22 Q16 -10 12 0", dark, 1.5), line("M-2 -22 Q-1 -10 0 2", dark, 1.5, opacity=0.7)]
+    if stage >= 1:
+        out.append(line("M26 -25 L22 -16 L28 -10 L24 -4", INK, 2))
+    if stage >= 2:
+        out.append(line("M-30 -26 L-24 -18 L-30 -10", INK, 2))
+        out.append(path("M4 -22 L8 -14 L12 -22 Z", C["nut_dark"], INK, 1.5))
+    return out
+
+
+def pumpkin():
+    r = rig_of_kind("pumpkin")
+    r.add("Pumpkin_back", (0, 0), {"Pumpkin_back": pumpkin_shell("back", 0), "Pumpkin_back_cracked1": pumpkin_shell("back", 1),
+                                   "Pumpkin_back_cracked2": pumpkin_shell("back", 2)})
+    r.add("Pumpkin_front", (0, 0), {"Pumpkin_front": pumpkin_shell("front", 0), "Pumpkin_front_cracked1": pumpkin_shell("front", 1),
+                                    "Pumpkin_front_cracked2": pumpkin_shell("front", 2)}, z=1)
+    c = r.clip("idle", 2.4, loop=True)
+    for part in ("Pumpkin_back", "Pumpkin_front"):
+        c.track(part, "scale", [(0.0, [1, 1], "sine_in_out"), (1.2, [1.02, 0.98], "sine_in_out"), (2.4, [1, 1])])
+    d = r.clip("death", 0.6)
+    for part in ("Pumpkin_back", "Pumpkin_front"):
+        d.track(part, "scale", [(0.0, [1, 1]), (0.15, [1.1, 0.9], "quad_out"), (0.6, [0.7, 0.2], "quad_in")])
+    d.track("BodyCorrect", "modulate", [(0.0, [1, 1, 1, 1]), (0.25, [1, 1, 1, 1]), (0.6, [0.6, 0.5, 0.4, 0])])
+
+
+def garlic_bulb(stage):
+    base, light, dark = C["stalk_light"], WHITE, C["stalk_dark"]
+    d = "M0 -62 Q6 -56 8 -48 Q30 -40 26 -18 Q22 -2 0 -2 Q-22 -2 -26 -18 Q-30 -40 -8 -48 Q-6 -56 0 -62 Z"
+    out = [path(d, base), line("M-20 -16 Q-24 -34 -8 -44", light, 3.5), line("M22 -16 Q18 -6 6 -4", dark, 3),
+           line("M-10 -46 Q-16 -24 -10 -4 M10 -46 Q16 -24 10 -4", C["berry_light"], 1.5), line("M0 -48 L0 -6", dark, 1.2, opacity=0.6),
+           line("M-3 -62 Q0 -70 4 -72", C["stem"], 3)]
+    if stage >= 1:
+        out.append(path("M26 -24 Q20 -26 20 -20 Q16 -18 22 -12 Q24 -16 26 -18 Z", C["stalk"], INK, 1.8))
+    if stage >= 2:
+        out.append(path("M-25 -30 Q-18 -28 -19 -22 Q-14 -18 -22 -12 Q-26 -20 -25 -30 Z", C["stalk"], INK, 1.8))
+        out.append(path("M6 -3 Q8 -9 14 -7 Q14 -3 10 -2 Z", C["stalk"], INK, 1.8))
+    return out
+
+
+def garlic():
+    r = rig_of_kind("garlic")
+    r.add("Head", (0, 0))
+    r.add("Garlic_body", (0, 0), stage_looks("Garlic", garlic_bulb), parent="Head")
+    face = eyes_pair([(-5, -30), (6, -30)], 4, 5) + [line("M-3 -17 Q2 -21 7 -17", INK, 2), brow(-9, -37, -1, -38, -1, 1.8), brow(3, -38, 11, -37, -1, 1.8)]
+    r.add("Garlic_face", (0, 0), face, parent="Head", z=1)
+    c = wall_clips(r)
+    look_around(c, "Garlic_face", 1.5)
+    wilt(r)
+
+
+# ---------------------------------------------------------------------------------------------
+# Bombs: an `explode` clip swells the plant until its blast frame, where it calls `_explode`; the blast
+# itself is an effect picture under image/particles.
+
+
+def blast(cx, cy, rad, colours, rays=9, seed=0):
+    """A burst: a ragged star of flame around a bright core, with a few flying bits."""
+    outer, mid, core = colours
+    out = []
+    for k, (rr, col) in enumerate(((1.0, outer), (0.72, mid), (0.42, core))):
+        d = ""
+        n = rays * 2
+        for i in range(n):
+            t = math.radians(i * 360 / n + k * 11 + seed)
+            rad_i = rad * rr * (1.0 if i % 2 == 0 else 0.7 + 0.08 * ((i * 7 + seed) % 3))
+            x, y = cx + math.cos(t) * rad_i, cy + math.sin(t) * rad_i
+            d += ("M" if i == 0 else " L") + "%s %s" % (f(x), f(y))
+        out.append(path(d + " Z", col, INK if k == 0 else None, 2.5))
+    for i in range(6):
+        t = math.radians(i * 60 + 25 + seed)
+        x, y = cx + math.cos(t) * rad * 1.15, cy + math.sin(t) * rad * 1.15
+        out.append(circle(x, y, rad * 0.06, mid, INK, 1.5))
+    return out
+
+
+def bomb_clip(r, body, length=0.9, blast_at=None, swell=1.35, tint=(1.6, 0.8, 0.7)):
+    c = r.clip("explode", length)
+    at = blast_at if blast_at is not None else length
+    keys = [(0.0, [1, 1])]
+    steps = 6
+    for i in range(1, steps + 1):
+        t = round(at * i / steps, 3)
+        k = 1 + (swell - 1) * i / steps
+        wobble = 0.05 * (1 if i % 2 else -1)
+        keys.append((t, [round(k + wobble, 3), round(k - wobble, 3)]))
+    c.track(body, "scale", keys)
+    c.track("BodyCorrect", "modulate", [(0.0, [1, 1, 1, 1]), (at, list(tint) + [1])])
+    c.call(at, "_explode")
+    return c
+
+
+def cherry(cx, cy, rad, look):
+    out = ball(cx, cy, rad, C["petal_red"], C["petal_red_light"], C["petal_red_dark"])
+    out += eyes_pair([(cx - rad * 0.32 + look, cy - rad * 0.15), (cx + rad * 0.32 + look, cy - rad * 0.15)], rad * 0.22, rad * 0.28)
+    out += [brow(cx - rad * 0.55 + look, cy - rad * 0.6, cx - rad * 0.1 + look, cy - rad * 0.42, 0, 2.2),
+            brow(cx + rad * 0.1 + look, cy - rad * 0.42, cx + rad * 0.55 + look, cy - rad * 0.6, 0, 2.2),
+            line("M%s %s Q%s %s %s %s" % (f(cx - rad * 0.3 + look), f(cy + rad * 0.45), f(cx + look), f(cy + rad * 0.3), f(cx + rad * 0.3 + look), f(cy + rad * 0.45)), INK, 2)]
+    return out
+
+
+def cherry_bomb():
+    r = rig_of_kind("cherry_bomb")
+    r.add("Head", (0, -30))
+    stems = [line("M-14 -36 Q-10 -58 2 -68", C["stem"], 3.5), line("M16 -32 Q12 -56 2 -68", C["stem"], 3.5)] + leaf(2, -68, 20, -76, -6)
+    r.add("CherryBomb_stems", (0, -30), stems, parent="Head", z=-1)
+    r.add("CherryBomb_back", (0, -30), cherry(-14, -30, 17, -2), parent="Head")
+    r.add("CherryBomb_front", (0, -30), cherry(14, -24, 18, 2), parent="Head", z=1)
+    c = r.clip("idle", 1.0, loop=True)
+    c.track("Head", "scale", [(0.0, [1, 1], "sine_in_out"), (0.5, [1.04, 0.96], "sine_in_out"), (1.0, [1, 1])])
+    bomb_clip(r, "Head", 0.9)
+    wilt(r)
+    picture("cherry_bomb_explosion", blast(0, 0, 110, (C["petal_orange"], C["sun_core"], C["sun_light"])))
+
+
+def jalapeno():
+    r = rig_of_kind("jalapeno")
+    r.add("Head", (0, 0))
+    d = "M-6 -66 Q12 -68 14 -48 Q16 -20 4 -4 Q-2 2 -6 -4 Q-16 -22 -16 -44 Q-16 -62 -6 -66 Z"
+    body = [path(d, C["petal_red"]), line("M-12 -26 Q-14 -44 -9 -58", C["petal_red_light"], 3), line("M11 -40 Q10 -20 2 -8", C["petal_red_dark"], 3),
+            path("M-10 -64 Q-4 -72 6 -66 Q10 -64 8 -62 Q0 -60 -10 -64 Z", C["leaf"], INK, 2), line("M-2 -67 Q0 -76 6 -78", C["stem"], 3)]
+    body += eyes_pair([(-6, -44), (4, -44)], 3.6, 4.6) + [brow(-11, -50, -3, -47, 0, 2.4), brow(0, -47, 8, -50, 0, 2.4),
+                                                         line("M-5 -32 Q0 -36 5 -32", INK, 2)]
+    r.add("Jalapeno_body", (0, 0), body, parent="Head")
+    c = r.clip("idle", 1.0, loop=True)
+    c.track("Head", "scale", [(0.0, [1, 1], "sine_in_out"), (0.5, [0.97, 1.04], "sine_in_out"), (1.0, [1, 1])])
+    bomb_clip(r, "Head", 0.9, swell=1.3)
+    wilt(r)
+    flame = [path("M-36 0 Q-42 -40 -20 -70 Q-18 -46 -6 -40 Q-8 -76 14 -96 Q12 -62 28 -52 Q32 -70 26 -84 Q46 -58 38 -22 Q36 -4 24 0 Z", C["fire"]),
+             path("M-24 0 Q-28 -30 -14 -50 Q-10 -30 0 -28 Q0 -56 14 -70 Q14 -44 26 -36 Q30 -14 18 0 Z", C["petal_orange"], None),
+             path("M-12 0 Q-14 -18 -4 -30 Q0 -16 8 -14 Q12 -6 8 0 Z", C["sun_core"], None)]
+    picture("jalapeno_fire", flame)
+
+
+def potato_mine():
+    r = rig_of_kind("potato_mine")
+    mound = [path("M-32 0 Q-30 -12 -14 -14 Q0 -18 14 -14 Q30 -12 32 0 Z", C["soil"]), line("M-24 -6 Q-20 -11 -12 -12", C["nut_light"], 2),
+             circle(-18, -4, 1.6, C["soil_dark"], None), circle(10, -6, 1.4, C["soil_dark"], None), circle(22, -3, 1.6, C["soil_dark"], None)]
+    r.add("PotatoMine_mound", (0, 0), mound, z=2)
+    r.add("Head", (0, 0))
+    body = nut_shell(0, -20, 22, 18, 0, ("nut_light", "stalk_light", "nut"))
+    body += [circle(-10, -14, 1.6, C["nut"], None), circle(12, -24, 1.4, C["nut"], None), circle(6, -10, 1.2, C["nut"], None)]
+    body += eyes_pair([(-4, -24), (7, -24)], 3.6, 4.6) + [line("M-1 -14 Q3 -11 8 -14", INK, 2)]
+    r.add("PotatoMine_body", (0, 0), body, parent="Head")
+    r.add("PotatoMine_antenna", (0, -36), [line("M1 -36 L2 -46", C["metal_dark"], 2.5), line("M1 -36 L2 -46", C["metal"], 1.2)], parent="Head", z=-1)
+    r.add("PotatoMine_light", (2, -48), {"PotatoMine_light": [circle(2, -48, 3.6, C["petal_red_dark"])],
+                                         "PotatoMine_light_on": [circle(2, -48, 6, C["petal_red_light"], None, fill_opacity=0.5), circle(2, -48, 3.6, C["petal_red"]),
+                                                                 circle(1, -49.5, 1.2, WHITE, None, fill_opacity=0.8)]}, parent="Head", z=1)
+    low = 0.3  # buried: the head squashed into the mound, only the light peeping out
+    peep = [r.rest("PotatoMine_light")[0], round(-24 / low, 2)]
+
+    def buried(clip):
+        held(clip, [("Head", "scale", [1, low]), ("PotatoMine_light", "scale", [1, round(1 / low, 3)]), ("PotatoMine_light", "position", peep)])
+        clip.looks("PotatoMine_light", [(0.0, "PotatoMine_light")])
+
+    def risen(clip):
+        held(clip, [("Head", "scale", [1, 1]), ("PotatoMine_light", "scale", [1, 1]), ("PotatoMine_light", "position", r.pos("PotatoMine_light"))])
+
+    c = r.clip("idle", 2.0, loop=True)
+    buried(c)
+    c.track("PotatoMine_mound", "scale", [(0.0, [1, 1]), (1.0, [1.02, 0.98]), (2.0, [1, 1])])
+    a = r.clip("arm", 0.8)
+    a.track("Head", "scale", [(0.0, [1, low]), (0.2, [1, low]), (0.55, [0.92, 1.1], "back_out"), (0.8, [1, 1])])
+    a.track("PotatoMine_light", "scale", [(0.0, [1, round(1 / low, 3)]), (0.2, [1, round(1 / low, 3)]), (0.55, [1, 1])])
+    a.track("PotatoMine_light", "position", [(0.0, peep), (0.2, peep), (0.55, r.pos("PotatoMine_light"))])
+    a.track("PotatoMine_mound", "scale", [(0.0, [1, 1]), (0.3, [1.15, 0.8], "quad_out"), (0.8, [1, 1])])
+    a.looks("PotatoMine_light", [(0.0, "PotatoMine_light"), (0.6, "PotatoMine_light_on")])
+    a.call(0.8, "_rise_end")
+    ai = r.clip("armed_idle", 1.0, loop=True)
+    risen(ai)
+    ai.move("Head", [(0.0, (0, 0)), (0.5, (0, -1.5)), (1.0, (0, 0))])
+    ai.looks("PotatoMine_light", [(0.0, "PotatoMine_light_on"), (0.5, "PotatoMine_light")])
+    e = bomb_clip(r, "Head", 0.3, swell=1.2)
+    held(e, [("PotatoMine_light", "scale", [1, 1]), ("PotatoMine_light", "position", r.pos("PotatoMine_light"))])
+    e.looks("PotatoMine_light", [(0.0, "PotatoMine_light_on")])
+    risen(wilt(r))
+    spuds = blast(0, -20, 60, (C["nut_light"], C["sun_core"], C["sun_light"]), rays=11, seed=7)
+    picture("potato_mine_explosion", spuds)
+
+
+def ice_shroom():
+    shards = []
+    for x, y, h in ((-14, -40, 9), (-2, -46, 11), (10, -44, 9), (20, -36, 7)):
+        shards.append(path("M%s %s L%s %s L%s %s Z" % (f(x - 3.5), f(y + 2), f(x), f(y - h), f(x + 3.5), f(y + 2)), C["ice_light"], INK, 2))
+    r, m = mushroom_rig("ice_shroom", "IceShroom", stalk(0, -14, 15, 14, ("ice_light", "stalk_light", "ice")),
+                        cap(0, -24, 56, 28, ("ice", "ice_light", "ice_dark"), ((-0.25, 0.55, 0.09), (0.15, 0.75, 0.08), (0.3, 0.35, 0.07))),
+                        [(-5, -15), (6, -15)], (3.8, 4.8), extra=[("IceShroom_shards", shards, 3)], zzz_at=(22, -58))
+    m.idle()
+    c = bomb_clip(r, "Head", 0.9, tint=(0.8, 1.3, 1.8))
+    m.awake(c)
+    m.sleep()
+    m.death()
+    frost = blast(0, 0, 120, (C["ice"], C["ice_light"], WHITE), rays=12, seed=4)
+    for i in range(6):
+        t = math.radians(i * 60)
+        frost.append(line("M0 0 L%s %s" % (f(math.cos(t) * 70), f(math.sin(t) * 70)), C["ice_dark"], 3))
+    picture("ice_shroom_burst", frost)
+
+
+def doom_shroom():
+    veins = [line("M-14 -30 Q-10 -40 -16 -52 M4 -32 Q8 -44 2 -58 M18 -30 Q22 -40 20 -48", C["berry_light"], 2)]
+    r, m = mushroom_rig("doom_shroom", "DoomShroom", stalk(0, -14, 16, 14, ("berry_light", "stalk_light", "berry")),
+                        cap(0, -24, 62, 34, ("berry_dark", "berry", "night_sky_deep"), ((-0.22, 0.62, 0.07), (0.2, 0.7, 0.06))),
+                        [(-6, -15), (7, -15)], (4, 5), extra=[("DoomShroom_veins", veins, 3),
+                                                              ("DoomShroom_frown", [brow(-11, -22, -2, -19, 1, 2.4), brow(3, -19, 12, -22, 1, 2.4),
+                                                                                    line("M-4 -5 Q1 -8 6 -5", INK, 2)], 2)], zzz_at=(24, -66))
+    m.idle()
+    c = bomb_clip(r, "Head", 1.2, swell=1.45, tint=(1.4, 0.9, 1.5))
+    m.awake(c)
+    m.sleep()
+    m.death()
+    cloud = [ellipse(0, 0, 24, 140, C["soil"], INK, 2.5, fill_opacity=0.9)]
+    cloud += blast(0, -120, 130, (C["soil"], C["fire"], C["sun_core"]), rays=10, seed=13)
+    cloud += [ellipse(0, 120, 170, 40, C["soil"], INK, 2.5), ellipse(-20, 112, 120, 22, C["nut_light"], None, fill_opacity=0.6)]
+    picture("doom_shroom_explosion", cloud)
+
+
+def spikes(n, width, height, colours, base_y=0):
+    base, light, dark = (C[c] for c in colours)
+    out = []
+    for i in range(n):
+        x = -width / 2 + width * (i + 0.5) / n
+        h = height * (0.8 + 0.2 * ((i * 5) % 3) / 2)
+        out.append(path("M%s %s L%s %s L%s %s Z" % (f(x - 5), f(base_y - 2), f(x + 1), f(base_y - h), f(x + 5), f(base_y - 2)), base, INK, 2))
+        out.append(line("M%s %s L%s %s" % (f(x - 2.5), f(base_y - 4), f(x + 0.5), f(base_y - h + 3)), light, 1.5))
+    return out
+
+
+def spike_clips(r, body):
+    c = r.clip("idle", 2.0, loop=True)
+    c.track(body, "scale", [(0.0, [1, 1], "sine_in_out"), (1.0, [1.03, 0.97], "sine_in_out"), (2.0, [1, 1])])
+    a = r.clip("attack", 0.5)
+    a.track("Spikes", "scale", [(0.0, [1, 1]), (0.1, [1.05, 0.6], "quad_out"), (0.2, [0.95, 1.5], "back_out"), (0.5, [1, 1])])
+    a.call(0.2, "_attack_once")
+    d = r.clip("death", 0.6)
+    d.track(body, "scale", [(0.0, [1, 1]), (0.6, [1.2, 0.2], "quad_in")])
+    d.track("BodyCorrect", "modulate", [(0.0, [1, 1, 1, 1]), (0.6, [0.6, 0.5, 0.4, 0])])
+
+
+def caltrop():
+    r = rig_of_kind("caltrop")
+    r.add("Head", (0, 0))
+    vine = [path("M-34 -2 Q-20 -8 0 -6 Q20 -8 34 -2 Q20 2 0 0 Q-20 2 -34 -2 Z", C["leaf"]), line("M-28 -4 Q-14 -8 0 -6", C["leaf_light"], 2)]
+    r.add("Caltrop_vine", (0, 0), vine, parent="Head", z=1)
+    r.add("Spikes", (0, -2), parent="Head")
+    r.add("Caltrop_spikes", (0, -2), spikes(7, 62, 14, ("stem", "leaf_light", "leaf_dark"), -2), parent="Spikes")
+    spike_clips(r, "Head")
+
+
+def spike_rock():
+    r = rig_of_kind("spike_rock")
+    r.add("Head", (0, 0))
+
+    def rock(stage):
+        out = [path("M-36 -1 Q-34 -14 -18 -16 Q0 -20 18 -16 Q34 -14 36 -1 Q0 3 -36 -1 Z", C["stone"]),
+               line("M-28 -6 Q-24 -13 -12 -14", C["stone_light"], 2.5), line("M28 -4 Q24 -1 16 -1", C["stone_dark"], 2)]
+        if stage >= 1:
+            out.append(line("M8 -18 L5 -10 L10 -5", INK, 1.8))
+        if stage >= 2:
+            out.append(line("M-20 -15 L-16 -8 L-22 -3", INK, 1.8))
+            out.append(path("M24 -12 L30 -10 L28 -5 Z", C["stone_dark"], INK, 1.5))
+        return out
+
+    r.add("SpikeRock_body", (0, 0), stage_looks("SpikeRock", rock), parent="Head", z=1)
+    r.add("Spikes", (0, -14), parent="Head")
+    r.add("SpikeRock_spikes", (0, -14), spikes(6, 60, 20, ("stone_dark", "stone_light", "stone_dark"), -12), parent="Spikes")
+    spike_clips(r, "Head")
+
+
 KINDS = {
     "pea_shooter_single": pea_shooter_single,
     "snow_pea": snow_pea,
@@ -1058,6 +1417,17 @@ KINDS = {
     "star_fruit": star_fruit,
     "litch": litch,
     "bonk_choy": bonk_choy,
+    "wall_nut": wall_nut,
+    "tall_nut": tall_nut,
+    "pumpkin": pumpkin,
+    "garlic": garlic,
+    "cherry_bomb": cherry_bomb,
+    "jalapeno": jalapeno,
+    "potato_mine": potato_mine,
+    "ice_shroom": ice_shroom,
+    "doom_shroom": doom_shroom,
+    "caltrop": caltrop,
+    "spike_rock": spike_rock,
 }
 
 

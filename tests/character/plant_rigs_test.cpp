@@ -40,7 +40,7 @@ struct RigCase {
     std::vector<ClipCase> clips;
     std::vector<std::string_view> markers;
     // A part and a picture a hit-point stage swaps in (the kind's body_change), as paths from the root.
-    std::vector<std::pair<std::string_view, std::string_view>> looks;
+    std::vector<std::pair<std::string, std::string>> looks;
 };
 
 const ClipCase kIdle{"idle", true, {}};
@@ -48,8 +48,18 @@ const ClipCase kDeath{"death", false, {}};
 const ClipCase kSleep{"sleep", true, {}};
 const std::vector<Call> kRiseCalls{{"anim_rise_start", kOwn, 1}, {"anim_rise_end", kOwn, 1}};
 const std::vector<Call> kPunchCalls{{"attack_once", kOwn, 1}, {"play_sound", kOwn, 1}};
+const ClipCase kExplode{"explode", false, {{"_explode", kOwn, 1}}};
+const ClipCase kSpikes{"attack", false, {{"_attack_once", kOwn, 1}}};
 ClipCase shoot(int volleys) {
     return {"shoot", false, {{"_shoot_bullet", kShot, volleys}}};
+}
+
+// The two cracked looks of a body part below BodyCorrect, <owner>_cracked1 and 2.
+std::vector<std::pair<std::string, std::string>> stages(const std::string& part, const std::string& owner) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const char* stage : {"_cracked1", "_cracked2"})
+        out.emplace_back("Body/BodyCorrect/" + part, "res://assets/reanim/" + owner + stage + ".svg");
+    return out;
 }
 
 const std::vector<RigCase>& cases() {
@@ -89,8 +99,7 @@ const std::vector<RigCase>& cases() {
         {"litch",
          {kIdle, {"shoot", false, {{"attack_once", kOwn, 1}}}, kDeath},
          {},
-         {{"Body/BodyCorrect/Head/Litch_body", "res://assets/reanim/Litch_cracked1.svg"},
-          {"Body/BodyCorrect/Head/Litch_body", "res://assets/reanim/Litch_cracked2.svg"}}},
+         stages("Head/Litch_body", "Litch")},
         {"bonk_choy",
          {kIdle, {"punch_right", false, kPunchCalls}, {"punch_left", false, kPunchCalls}, kDeath},
          {},
@@ -135,7 +144,7 @@ TEST(PlantRigs, EachKindHasItsPicturesMarkersClipsAndCalls) {
             EXPECT_TRUE(found->texture.empty()) << marker << " is a marker, drawn by nobody";
         }
         std::unique_ptr<Node2D> root = build(c);
-        for (auto [part, picture] : c.looks) {
+        for (const auto& [part, picture] : c.looks) {
             EXPECT_TRUE(root->get_node(part)) << part;
             EXPECT_TRUE(TextureLibrary::singleton().load(picture)) << picture;
         }
@@ -232,8 +241,8 @@ class PlantSheets : public lk::test::TreeTest {
             player->add_animation(frame.clip, CharacterClip::clip_of(folder(c) + "/" + frame.clip + ".json"));
             AnimationPlayer* added = plant->add_child(std::move(player));
             if (frame.look >= 0) {
-                const auto [part, picture] = c.looks[size_t(frame.look)];
-                plant->get_node(part)->set_property("texture", std::string(picture));
+                const auto& [part, picture] = c.looks[size_t(frame.look)];
+                plant->get_node(part)->set_property("texture", picture);
             }
             root()->add_child(std::move(plant));
             added->play(frame.clip, std::max(0.0, frame.time - 1e-4));
@@ -275,7 +284,7 @@ TEST_F(PlantSheets, EachKindDrawsInItsCell) {
                         std::abs(p.r - kLawn.r) + std::abs(p.g - kLawn.g) + std::abs(p.b - kLawn.b) > 0.05f;
                 }
             }
-            EXPECT_GT(drawn, 70 * 80 / 5);
+            EXPECT_GT(drawn, 70 * 80 / 8);  // the flat spikes too
             for (int x = int(g.x) - 45; x < int(g.x) + 45; ++x) {
                 const Color p = screen.pixel(x, int(g.y) - 104);
                 EXPECT_NEAR(p.g, kLawn.g, 0.05f) << "above the cell at x " << x;
