@@ -65,6 +65,7 @@ std::vector<std::pair<std::string, std::string>> stages(const std::string& part,
 const std::vector<RigCase>& cases() {
     static const std::vector<RigCase> table{
         {"wall_nut", {kIdle, kDeath}, {}, stages("Head/WallNut_body", "WallNut")},
+        {"tall_nut", {kIdle, kDeath}, {}, stages("Head/TallNut_body", "TallNut")},
     };
     return table;
 }
