@@ -66,6 +66,13 @@ const std::vector<RigCase>& cases() {
     static const std::vector<RigCase> table{
         {"wall_nut", {kIdle, kDeath}, {}, stages("Head/WallNut_body", "WallNut")},
         {"tall_nut", {kIdle, kDeath}, {}, stages("Head/TallNut_body", "TallNut")},
+        {"pumpkin",
+         {kIdle, kDeath},
+         {},
+         {{"Body/BodyCorrect/Pumpkin_front", "res://assets/reanim/Pumpkin_front_cracked1.svg"},
+          {"Body/BodyCorrect/Pumpkin_front", "res://assets/reanim/Pumpkin_front_cracked2.svg"},
+          {"Body/BodyCorrect/Pumpkin_back", "res://assets/reanim/Pumpkin_back_cracked1.svg"},
+          {"Body/BodyCorrect/Pumpkin_back", "res://assets/reanim/Pumpkin_back_cracked2.svg"}}},
     };
     return table;
 }
