@@ -73,6 +73,7 @@ const std::vector<RigCase>& cases() {
           {"Body/BodyCorrect/Pumpkin_front", "res://assets/reanim/Pumpkin_front_cracked2.svg"},
           {"Body/BodyCorrect/Pumpkin_back", "res://assets/reanim/Pumpkin_back_cracked1.svg"},
           {"Body/BodyCorrect/Pumpkin_back", "res://assets/reanim/Pumpkin_back_cracked2.svg"}}},
+        {"garlic", {kIdle, kDeath}, {}, stages("Head/Garlic_body", "Garlic")},
     };
     return table;
 }
