@@ -75,6 +75,7 @@ const std::vector<RigCase>& cases() {
           {"Body/BodyCorrect/Pumpkin_back", "res://assets/reanim/Pumpkin_back_cracked2.svg"}}},
         {"garlic", {kIdle, kDeath}, {}, stages("Head/Garlic_body", "Garlic")},
         {"cherry_bomb", {kIdle, kExplode, kDeath}, {}, {}},
+        {"jalapeno", {kIdle, kExplode, kDeath}, {}, {}},
     };
     return table;
 }
