@@ -76,6 +76,10 @@ const std::vector<RigCase>& cases() {
         {"garlic", {kIdle, kDeath}, {}, stages("Head/Garlic_body", "Garlic")},
         {"cherry_bomb", {kIdle, kExplode, kDeath}, {}, {}},
         {"jalapeno", {kIdle, kExplode, kDeath}, {}, {}},
+        {"potato_mine",
+         {kIdle, {"arm", false, {{"_rise_end", kOwn, 1}}}, {"armed_idle", true, {}}, kExplode, kDeath},
+         {},
+         {}},
     };
     return table;
 }
