@@ -80,6 +80,7 @@ const std::vector<RigCase>& cases() {
          {kIdle, {"arm", false, {{"_rise_end", kOwn, 1}}}, {"armed_idle", true, {}}, kExplode, kDeath},
          {},
          {}},
+        {"ice_shroom", {kIdle, kExplode, kSleep, kDeath}, {}, {}},
     };
     return table;
 }
