@@ -81,6 +81,7 @@ const std::vector<RigCase>& cases() {
          {},
          {}},
         {"ice_shroom", {kIdle, kExplode, kSleep, kDeath}, {}, {}},
+        {"doom_shroom", {kIdle, kExplode, kSleep, kDeath}, {}, {}},
     };
     return table;
 }
