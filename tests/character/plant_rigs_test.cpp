@@ -82,6 +82,7 @@ const std::vector<RigCase>& cases() {
          {}},
         {"ice_shroom", {kIdle, kExplode, kSleep, kDeath}, {}, {}},
         {"doom_shroom", {kIdle, kExplode, kSleep, kDeath}, {}, {}},
+        {"caltrop", {kIdle, kSpikes, kDeath}, {}, {}},
     };
     return table;
 }
