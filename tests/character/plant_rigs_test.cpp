@@ -83,6 +83,7 @@ const std::vector<RigCase>& cases() {
         {"ice_shroom", {kIdle, kExplode, kSleep, kDeath}, {}, {}},
         {"doom_shroom", {kIdle, kExplode, kSleep, kDeath}, {}, {}},
         {"caltrop", {kIdle, kSpikes, kDeath}, {}, {}},
+        {"spike_rock", {kIdle, kSpikes, kDeath}, {}, stages("Head/SpikeRock_body", "SpikeRock")},
     };
     return table;
 }
