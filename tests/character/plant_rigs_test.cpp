@@ -13,6 +13,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/node_2d.h"
 #include "engine/render/software_renderer.h"
+#include "engine/render/sprite_2d.h"
 #include "engine/render/texture_library.h"
 #include "game/character/character_clip.h"
 #include "game/character/character_rig.h"
@@ -64,6 +65,46 @@ std::vector<std::pair<std::string, std::string>> stages(const std::string& part,
 
 const std::vector<RigCase>& cases() {
     static const std::vector<RigCase> table{
+        {"pea_shooter_single", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
+        {"snow_pea", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
+        {"pea_shooter_double", {kIdle, shoot(2), kDeath}, {"Muzzle0"}, {}},
+        {"gatling_pea", {kIdle, shoot(4), kDeath}, {"Muzzle0"}, {}},
+        {"three_peater", {kIdle, shoot(1), kDeath}, {"Muzzle0", "Muzzle1", "Muzzle2"}, {}},
+        {"split_pea",
+         {kIdle, shoot(1), {"shoot_back", false, {{"_shoot_bullet_2", kShot, 1}}}, kDeath},
+         {"Muzzle0", "Muzzle1"},
+         {}},
+        {"puff_shroom", {kIdle, shoot(1), kSleep, kDeath}, {"Muzzle0"}, {}},
+        {"sea_shroom", {kIdle, shoot(1), kSleep, kDeath}, {"Muzzle0"}, {}},
+        {"fume_shroom",
+         {kIdle, {"shoot", false, {{"_start_shoot", kOwn, 1}, {"_end_shoot", kOwn, 1}}}, kSleep, kDeath},
+         {"Muzzle0"},
+         {}},
+        {"gloom_shroom", {kIdle, {"shoot", false, {{"attack_once", kOwn, 1}}}, kSleep, kDeath}, {}, {}},
+        {"scaredy_shroom",
+         {kIdle, shoot(1), {"hide", false, {}}, {"hidden", true, {}}, {"unhide", false, {}}, kSleep, kDeath},
+         {"Muzzle0"},
+         {}},
+        {"brave_mushroom", {kIdle, shoot(1), kSleep, kDeath}, {"Muzzle0"}, {}},
+        {"cactus",
+         {kIdle,
+          shoot(1),
+          {"rise", false, kRiseCalls},
+          {"lower", false, kRiseCalls},
+          {"idle_high", true, {}},
+          {"shoot_high", false, {{"_shoot_bullet", kShot, 1}}},
+          kDeath},
+         {"Muzzle0"},
+         {}},
+        {"star_fruit", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
+        {"litch",
+         {kIdle, {"shoot", false, {{"attack_once", kOwn, 1}}}, kDeath},
+         {},
+         stages("Head/Litch_body", "Litch")},
+        {"bonk_choy",
+         {kIdle, {"punch_right", false, kPunchCalls}, {"punch_left", false, kPunchCalls}, kDeath},
+         {},
+         {}},
         {"wall_nut", {kIdle, kDeath}, {}, stages("Head/WallNut_body", "WallNut")},
         {"tall_nut", {kIdle, kDeath}, {}, stages("Head/TallNut_body", "TallNut")},
         {"pumpkin",
@@ -270,6 +311,42 @@ TEST_F(PlantSheets, EachKindDrawsInItsCell) {
                 EXPECT_NEAR(p.g, kLawn.g, 0.05f) << "above the cell at x " << x;
             }
         }
+    }
+}
+
+// The bombs' blast pictures, for their effects: each loads and covers about its blast's reach (cells of
+// 80 x 100), drawn on a sheet of their own.
+TEST_F(PlantSheets, EachBlastPictureCoversItsReach) {
+    struct Blast {
+        std::string_view picture;
+        Vector2 at;
+        double min_size;  // its larger side at least
+    };
+    const Blast blasts[] = {
+        {"assets/image/particles/cherry_bomb_explosion.svg", {140, 150}, 220.0},
+        {"assets/image/particles/potato_mine_explosion.svg", {320, 100}, 110.0},
+        {"assets/image/particles/ice_shroom_burst.svg", {480, 150}, 220.0},
+        {"assets/image/particles/jalapeno_fire.svg", {320, 300}, 90.0},
+        {"assets/image/particles/doom_shroom_explosion.svg", {640, 320}, 360.0},
+    };
+    std::filesystem::create_directories("plant_rigs");
+    for (const Blast& b : blasts) {
+        SCOPED_TRACE(std::string(b.picture));
+        Ref<Texture2D> texture = TextureLibrary::singleton().load(b.picture);
+        ASSERT_TRUE(texture);
+        EXPECT_GE(std::max(texture->size().x, texture->size().y), b.min_size);
+        auto sprite = std::make_unique<Sprite2D>();
+        sprite->set_texture(texture);
+        sprite->set_position(b.at);
+        root()->add_child(std::move(sprite));
+    }
+    SoftwareRenderer screen(800, 600);
+    Canvas canvas;
+    canvas.draw(tree, screen, kLawn);
+    EXPECT_TRUE(screen.save_png("plant_rigs/blasts.png").ok());
+    for (const Blast& b : blasts) {
+        const Color core = screen.pixel(int(b.at.x), int(b.at.y));
+        EXPECT_GT(std::abs(core.g - kLawn.g) + std::abs(core.r - kLawn.r), 0.2f) << b.picture;
     }
 }
 
