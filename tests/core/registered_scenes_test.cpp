@@ -61,6 +61,21 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/main/06CustomChooesLevel",
     "scenes/main/13ChallengeChooesLevel",
     "scenes/character/plant/plant_001_pea_shooter_single",
+    "scenes/character/plant/plant_006_snow_pea",
+    "scenes/character/plant/plant_008_pea_shooter_double",
+    "scenes/character/plant/plant_009_puff",
+    "scenes/character/plant/plant_011_fume_shroom",
+    "scenes/character/plant/plant_014_scaredy_shroom",
+    "scenes/character/plant/plant_019_three_peater",
+    "scenes/character/plant/plant_025_sea_shroom",
+    "scenes/character/plant/plant_027_cactus",
+    "scenes/character/plant/plant_029_split_pea",
+    "scenes/character/plant/plant_030_star_fruit",
+    "scenes/character/plant/plant_041_gatling_pea",
+    "scenes/character/plant/plant_043_gloom_shroom",
+    "scenes/character/plant/plant_058_litch",
+    "scenes/character/plant/plant_061_bonkchoy",
+    "scenes/character/plant/plant_062_brave_mushroom",
 };
 
 // What is wrong with the library: every listed entry and every registered path must instance, and an

@@ -136,11 +136,14 @@ TEST_F(ScenarioTest, APlayerHoldsTheBattleWithThePauseTheMenuButtonOrEscape) {
 }
 
 TEST_F(ScenarioTest, TheBotPlantsAnAttackerInTheThreatenedLaneAtTheHighestTimeScale) {
-    const Played played = run(scenario(R"({"step": 250, "do": "add_sun", "sun": 100},
+    // One card slot: the bot's hand is the first kind with a scene, the peashooter (a free puff-shroom
+    // would be planted again at every look).
+    json one_card = json::parse(scenario(R"({"step": 250, "do": "add_sun", "sun": 100},
                         {"step": 260, "do": "zombie", "kind": 1, "lane": 3, "x": 600},
                         {"step": 400, "do": "dump"})",
-                                       400),
-                              true);
+                                         400));
+    one_card["level"]["max_choosed_card_num"] = 1;
+    const Played played = run(one_card.dump(), true);
     const std::vector<json> dumps = played.dumps();
     ASSERT_EQ(dumps.size(), 1u) << played.out;
     const json& dump = dumps[0];

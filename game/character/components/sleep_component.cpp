@@ -28,8 +28,9 @@ void SleepComponent::judge_is_sleeping() {
 
 void SleepComponent::start_sleep() {
     is_sleeping_ = true;
-    set_visible(true);
-    play_zzz();
+    set_visible(show_picture);
+    if (show_picture)
+        play_zzz();
     signal_is_sleep.emit();
 }
 

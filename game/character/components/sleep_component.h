@@ -21,6 +21,9 @@ class SleepComponent : public ComponentNormBase {
 
     SleepComponent();
 
+    // Setting of the scene: false when the plant's own clips draw its sleep.
+    bool show_picture = true;
+
     bool is_sleeping() const { return is_sleeping_; }
     // The plant's components that sleep switches off.
     std::vector<WeakRef<ComponentNormBase>> sleep_influence_components;

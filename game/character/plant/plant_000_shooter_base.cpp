@@ -21,6 +21,18 @@ AttackComponentBulletBase* Plant000ShooterBase::bullet_attack_component() const 
     return dynamic_cast<AttackComponentBulletBase*>(attack_component());
 }
 
+std::vector<Character000Base*> Plant000ShooterBase::enemies_in_reach() const {
+    const AttackComponentBase* attack = attack_component();
+    DetectComponent* detector = attack ? attack->detect_component() : nullptr;
+    return detector ? detector->get_all_enemy_can_be_attacked() : std::vector<Character000Base*>{};
+}
+
+void Plant000ShooterBase::strike_all(const std::vector<Character000Base*>& enemies, int value,
+                                     AttackMode mode) {
+    for (Character000Base* enemy : enemies)
+        enemy->be_attacked_bullet(value, mode, true, true);
+}
+
 std::unique_ptr<AttackComponentBulletBase> Plant000ShooterBase::make_attack_component() const {
     return std::make_unique<AttackComponentBulletBase>();
 }
@@ -55,7 +67,13 @@ void Plant000ShooterBase::add_kind_components(const CharacterKindEntry& entry) {
     DetectComponent* detector = Builder::add_owned(*attack, std::move(looking), *this);
     add_rays(*detector, *this, shooter_data_.rays);
 
+    if (SleepComponent* sleep = sleep_component(); sleep && is_sleep_in_day_)
+        sleep->sleep_influence_components.emplace_back(attack);
+
     BodyCharacter* b = body();
+    // A mushroom's clips draw its own Zs.
+    if (SleepComponent* sleep = sleep_component(); sleep && b && b->find_child(kRigZzz))
+        sleep->show_picture = false;
     for (int i = 0; b && i < kMuzzleCount; ++i) {
         if (auto* marker = dynamic_cast<Node2D*>(b->find_child("Muzzle" + std::to_string(i))))
             attack->markers_2d_bullet.emplace_back(marker);

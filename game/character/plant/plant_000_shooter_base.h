@@ -3,7 +3,8 @@
 // of the kind's entry (ShooterFamilyData), the "AttackComponent" (make_attack_component: the common
 // AttackComponentBulletBase unless the kind makes another) with its "DetectComponent" and one ray per
 // entry, and the muzzle markers: the rig's parts "Muzzle0", "Muzzle1", "Muzzle2" in that order, or one
-// marker at the entry's muzzle point when the rig has none.
+// marker at the entry's muzzle point when the rig has none. A kind that sleeps by day lists its attack
+// component for sleep.
 //
 // Common wiring in battle: the character's speed product reaches the attack component (its countdown
 // pauses at 0 and rescales otherwise), unless the kind opts out (connects_speed). The animation goes
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/character/plant/plant_000_base.h"
 #include "game/character/plant/shooter_family_data.h"
@@ -30,11 +32,16 @@ class Plant000ShooterBase : public Plant000Base {
     static constexpr std::string_view kIdle = "idle";
     static constexpr std::string_view kSleep = "sleep";
     static constexpr int kMuzzleCount = 3;
+    static constexpr std::string_view kRigZzz = "Mushroom_zzz";
 
     using Plant000Base::Plant000Base;
 
     const ShooterFamilyData& shooter_data() const { return shooter_data_; }
     AttackComponentBulletBase* bullet_attack_component() const;
+    // Every enemy the attack component's detector can attack now.
+    std::vector<Character000Base*> enemies_in_reach() const;
+    // Each of them takes value in the mode, with drops and hit sound (the area attacks).
+    static void strike_all(const std::vector<Character000Base*>& enemies, int value, AttackMode mode);
 
     void add_kind_components(const CharacterKindEntry& entry) override;
     void ready_norm_signal_connect() override;

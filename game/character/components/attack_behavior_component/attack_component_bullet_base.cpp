@@ -74,13 +74,10 @@ void AttackComponentBulletBase::_on_bullet_attack_cd_timer_timeout() {
     fire_clip(attack_para, [this] { _shoot_bullet(); });
 }
 
-AnimationPlayer* AttackComponentBulletBase::owner_player() const {
+void AttackComponentBulletBase::fire_clip(std::string_view clip, const std::function<void()>& without_clip,
+                                          std::string_view player_name) {
     const Node* owner_node = owner();
-    return owner_node ? owner_node->get_node_as<AnimationPlayer>("AnimationPlayer") : nullptr;
-}
-
-void AttackComponentBulletBase::fire_clip(std::string_view clip, const std::function<void()>& without_clip) {
-    AnimationPlayer* player = owner_player();
+    auto* player = owner_node ? owner_node->get_node_as<AnimationPlayer>(player_name) : nullptr;
     if (player && player->has_animation(clip))
         player->play(clip, 0.0);
     else

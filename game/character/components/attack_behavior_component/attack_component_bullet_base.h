@@ -73,8 +73,10 @@ class AttackComponentBulletBase : public AttackComponentBase {
     Signal<> signal_shoot_bullet;
 
   protected:
-    // Plays the owner's clip from its start; without it, runs without_clip at once.
-    void fire_clip(std::string_view clip, const std::function<void()>& without_clip);
+    // Plays the clip from its start on the owner's animation player of that name; without it, runs
+    // without_clip at once.
+    void fire_clip(std::string_view clip, const std::function<void()>& without_clip,
+                   std::string_view player = "AnimationPlayer");
     // The detector's ray of the index (clamped to the rays present), (1, 0) without rays.
     Vector2 ray_direction(size_t index) const;
     // The marker's global position, the owner's without it.
@@ -85,7 +87,6 @@ class AttackComponentBulletBase : public AttackComponentBase {
 
   private:
     Task start_attack_after_delay();
-    AnimationPlayer* owner_player() const;
 
     SpeedScaledTimer* bullet_attack_cd_timer_;
     WeakRef<Node> bullets_;
