@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "game/character/character_000_base.h"
+#include "game/character/components/hp_component_zombie.h"
 #include "game/main_game_item/plant_cell/lawn_cell.h"
 #include "game/main_game_item/plant_cell/lawn_plant.h"
 #include "game/main_game_item/scenery/slope.h"
@@ -39,6 +40,13 @@ void BulletLinear000Base::_on_area_2d_attack_area_entered(Area2D* area) {
         return;
     }
     Bullet000NormBase::_on_area_2d_attack_area_entered(area);
+}
+
+bool BulletLinear000Base::is_zombie_without_shield(const Character000Base* character) {
+    if (!character || character->character_type() != CharacterType::Zombie)
+        return false;
+    const auto* hp = dynamic_cast<const HpComponentZombie*>(character->hp_component());
+    return !hp || hp->curr_hp_armor2() == 0;
 }
 
 AttackMode BulletLinear000Base::zombie_attack_mode() const {
