@@ -40,9 +40,9 @@ class BulletTest : public lk::test::TreeTest {
 
     static double ground(int lane) { return lane * 100.0 + 100.0; }
 
-    // A shipped normal zombie at x on the lane, with the armour layers given (0: none), standing still
-    // unless walking is asked for. Its kind may be changed for the kinds' rules.
-    Zombie000Base* zombie(int lane, double x, int armor1 = 0, int armor2 = 0, bool walking = false) {
+    // A shipped normal zombie at x on the lane (walking in as zombies do, about 20 px a second), with
+    // the armour layers given (0: none). Its kind may be changed for the kinds' rules.
+    Zombie000Base* zombie(int lane, double x, int armor1 = 0, int armor2 = 0) {
         const PackedScene scene = CharacterRegistry::find_zombie_row(ZombieType::Z001Norm)->zombie_scenes;
         std::unique_ptr<Node> node = scene.instantiate();
         auto* z = dynamic_cast<Zombie000Base*>(node.get());
@@ -53,8 +53,6 @@ class BulletTest : public lk::test::TreeTest {
             hp->max_hp_armor2 = armor2;
         }
         z->set_position({x, ground(lane)});
-        if (!walking)
-            z->random_speed_range = {0.0, 0.0};
         node.release();
         return battle->add_child(std::unique_ptr<Zombie000Base>(z));
     }
