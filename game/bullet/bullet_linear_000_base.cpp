@@ -24,9 +24,14 @@ BulletLinear000Base::BulletLinear000Base(std::string name) : Bullet000NormBase(s
 
 void BulletLinear000Base::change_y(double target_y) {
     Ref<Tween> tween = create_tween(this);
+    // Only y glides: x goes on with the flight.
     tween
-        ->tween_property(this, &Node2D::global_position, &Node2D::set_global_position,
-                         Vector2{global_position().x, target_y}, kChangeYSeconds)
+        ->tween_method<double>(
+            this,
+            [this](const double& y) {
+                set_global_position({global_position().x, y});
+            },
+            global_position().y, target_y, kChangeYSeconds)
         ->set_trans(TransitionType::Sine)
         ->set_ease(EaseType::Out);
 }
