@@ -27,8 +27,8 @@ namespace {
 // A look of the character: the body change that leads to it from the rest pose, written as the kinds'
 // tables write theirs (paths from the stage component, a child of the root).
 struct Stage {
-    const char* name;
-    const char* change;
+    std::string name;
+    std::string change;
 };
 
 struct RigCase {
@@ -46,8 +46,32 @@ constexpr const char* kHeadOff =
 
 const std::vector<const char*> kWalkerClips = {"idle", "walk", "eat", "death"};
 
+std::string picture(const std::string& name) {
+    return "\"res://assets/reanim/" + name + ".svg\"";
+}
+// An armour part's dents and its loss: <part>_damaged1, <part>_damaged2, then gone; the body after it.
+std::vector<Stage> armoured(const std::string& path, const std::string& part) {
+    const std::string at = "\"../Body/BodyCorrect/" + path + "\"";
+    auto swap = [&](const char* stage) {
+        return R"({"sprite_change": [)" + at + R"(], "sprite_change_texture": [)" + picture(part + stage) +
+               "]}";
+    };
+    return {{"whole", kWhole},
+            {"damaged1", swap("_damaged1")},
+            {"damaged2", swap("_damaged2")},
+            {"armour_off", R"({"sprite_disappear": [)" + at + "]}"},
+            {"arm_off", kArmOff},
+            {"head_off", kHeadOff}};
+}
+const std::vector<Stage> kBody = {{"whole", kWhole}, {"arm_off", kArmOff}, {"head_off", kHeadOff}};
+
 const RigCase kCases[] = {
-    {"zombie_norm", kWalkerClips, {{"whole", kWhole}, {"arm_off", kArmOff}, {"head_off", kHeadOff}}},
+    {"zombie_norm", kWalkerClips, kBody},
+    {"zombie_flag", kWalkerClips, kBody},
+    {"zombie_cone", kWalkerClips, armoured("Head/Zombie_cone", "Zombie_cone")},
+    {"zombie_bucket", kWalkerClips, armoured("Head/Zombie_bucket", "Zombie_bucket")},
+    {"zombie_cone_painter", kWalkerClips, armoured("Head/Zombie_cone_painter", "Zombie_cone_painter")},
+    {"zombie_bucket_painter", kWalkerClips, armoured("Head/Zombie_bucket_painter", "Zombie_bucket_painter")},
 };
 
 // The scene's components that clips call; the rest of a clip's nodes are the rig's.
