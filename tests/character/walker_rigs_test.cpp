@@ -72,6 +72,9 @@ const RigCase kCases[] = {
     {"zombie_bucket", kWalkerClips, armoured("Head/Zombie_bucket", "Zombie_bucket")},
     {"zombie_cone_painter", kWalkerClips, armoured("Head/Zombie_cone_painter", "Zombie_cone_painter")},
     {"zombie_bucket_painter", kWalkerClips, armoured("Head/Zombie_bucket_painter", "Zombie_bucket_painter")},
+    {"zombie_football", kWalkerClips, armoured("Head/Zombie_football_helmet", "Zombie_football_helmet")},
+    {"zombie_black_football", kWalkerClips,
+     armoured("Head/Zombie_black_football_helmet", "Zombie_black_football_helmet")},
 };
 
 // The scene's components that clips call; the rest of a clip's nodes are the rig's.
