@@ -75,6 +75,11 @@ const RigCase kCases[] = {
     {"zombie_football", kWalkerClips, armoured("Head/Zombie_football_helmet", "Zombie_football_helmet")},
     {"zombie_black_football", kWalkerClips,
      armoured("Head/Zombie_black_football_helmet", "Zombie_black_football_helmet")},
+    {"zombie_screen_door", kWalkerClips, armoured("Zombie_screendoor", "Zombie_screendoor")},
+    {"zombie_trashcan", kWalkerClips, armoured("Zombie_trashcan", "Zombie_trashcan")},
+    {"zombie_brick", kWalkerClips, armoured("Head/Zombie_brick", "Zombie_brick")},
+    {"zombie_water_pot", kWalkerClips, armoured("Head/Zombie_water_pot", "Zombie_water_pot")},
+    {"zombie_duckytube", kWalkerClips, kBody},
 };
 
 // The scene's components that clips call; the rest of a clip's nodes are the rig's.
