@@ -15,6 +15,7 @@
 #include "game/choose_level/card_unlock_marker.h"
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/sun.h"
+#include "game/manager/canvas_layer_card_slot.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/ui/card_slot/card_slot_norm.h"
 
@@ -252,13 +253,23 @@ TEST_F(BankMouseTest, ScreenshotTheBankWithACoolingAndAnUnaffordableCard) {
     EXPECT_TRUE(cards.curr_cards()[1]->is_cooling());
     EXPECT_FALSE(cards.curr_cards()[2]->is_can_click) << "the cherry bomb costs 150";
     EXPECT_TRUE(cards.curr_cards()[0]->is_can_click);
-    // In the main game the bank's layer lies behind the lawn; the pointer over it brings it forward.
-    Global::singleton()->config_service()->set(ConfigService::Switch::card_slot_top_mouse_focus, true);
-    InputEventMouseMotion motion;
-    motion.position = {300.0, 40.0};
-    tree.push_input(motion);
-    driver.frame(SceneTree::kPhysicsStep);
-    shoot(tree, "battle_bank");
+    // The pointer rests on the lawn: the bank's layer lies behind the world, yet over the ground.
+    move_to({400.0, 400.0});
+    auto* layer = dynamic_cast<CanvasLayer*>(battle.find_child("CanvasLayerCardSlot"));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->layer(), CanvasLayerCardSlot::kBehind);
+    const SoftwareRenderer shown = shoot(tree, "battle_bank");
+    layer->hide();
+    SoftwareRenderer ground(800, 600);
+    Canvas().draw(tree, ground);
+    layer->show();
+    const Control* sun_counter = cards.get_node_as<Control>("SunLabelControl");
+    for (const Control* at : {static_cast<const Control*>(cards.curr_cards()[0]),
+                              static_cast<const Control*>(cards.curr_cards()[5]), sun_counter}) {
+        SCOPED_TRACE(at->name());
+        const Vector2 p = middle(*at) + Vector2{0.0, 8.0};
+        EXPECT_NE(shown.pixel(int(p.x), int(p.y)), ground.pixel(int(p.x), int(p.y))) << "drawn over the lawn";
+    }
 }
 
 TEST_F(BankMouseTest, ScreenshotTheChooserOpenOverADayLawn) {
