@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "battle/battle_scene_fixture.h"
+#include "cards/bank_scene_fixture.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_event_matcher.h"
@@ -23,32 +23,6 @@ namespace lk::game::test {
 namespace {
 
 using Progress = MainGameManager::E_MainGameProgress;
-
-// A level file played in its battle scene, with the mouse and keys fed through the tree as the window
-// feeds them, at screen points.
-class BankMouseTest : public BattleSceneTest {
-  public:
-    using BattleSceneTest::middle;
-
-    MainGameManager& play(std::string_view json, double seconds = 4.0) {
-        const std::filesystem::path file = path("level.json");
-        std::ofstream(file) << json;
-        lk::test::LogCapture quiet;
-        const std::string scene = MainGameScenes::open_level_file(file.string());
-        EXPECT_FALSE(scene.empty());
-        tree.change_scene(scene);
-        run_for(seconds);
-        auto* battle = dynamic_cast<MainGameManager*>(tree.current_scene());
-        EXPECT_NE(battle, nullptr);
-        bank_ = battle ? dynamic_cast<CardSlotNorm*>(battle->card_manager()->card_slot_norm()) : nullptr;
-        EXPECT_NE(bank_, nullptr);
-        return *battle;
-    }
-
-    static Vector2 middle(const Control& control) { return control.global_position() + control.size() / 2.0; }
-
-    CardSlotNorm* bank_ = nullptr;
-};
 
 constexpr std::string_view kDayLevel = R"({"type": "ResourceLevelData", "look_show_zombie": false,
     "max_wave": 10, "start_time": 30, "start_sun": 150, "pre_choosed_card_list_plant": [1, 2]})";
@@ -230,16 +204,6 @@ TEST_F(BankMouseTest, TheChooserPagesWrapAround) {
     click_at(middle(*dynamic_cast<Control*>(chooser.get_node("NextPage"))));
     EXPECT_EQ(chooser.page_label(), "1/" + std::to_string(pages));
     EXPECT_EQ(dynamic_cast<Label*>(chooser.get_node("LabelPage"))->text(), chooser.page_label());
-}
-
-// Renders the screen into cards_screenshots/<name>.png for a reviewer.
-SoftwareRenderer shoot(SceneTree& tree, const std::string& name) {
-    SoftwareRenderer screen(800, 600);
-    Canvas canvas;
-    canvas.draw(tree, screen);
-    std::filesystem::create_directories("cards_screenshots");
-    EXPECT_TRUE(screen.save_png("cards_screenshots/" + name + ".png").ok());
-    return screen;
 }
 
 TEST_F(BankMouseTest, ScreenshotTheBankWithACoolingAndAnUnaffordableCard) {
