@@ -72,6 +72,9 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/bullet/bullet_021_pea_snow_queen",
     "scenes/bullet/bullet_022_snow_fume",
     "scenes/bullet/bullet_999_gloom_shroom",
+    "scenes/item/game_scenes_item/drop/coin_silver",
+    "scenes/item/game_scenes_item/drop/coin_gold",
+    "scenes/item/game_scenes_item/drop/coin_diamond",
 };
 
 // What is wrong with the library: every listed entry and every registered path must instance, and an
