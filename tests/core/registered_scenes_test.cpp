@@ -76,6 +76,21 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/character/plant/plant_058_litch",
     "scenes/character/plant/plant_061_bonkchoy",
     "scenes/character/plant/plant_062_brave_mushroom",
+    "scenes/bullet/bullet_001_pea",
+    "scenes/bullet/bullet_002_pea_snow",
+    "scenes/bullet/bullet_003_puff",
+    "scenes/bullet/bullet_004_fume",
+    "scenes/bullet/bullet_005_puff_long_time",
+    "scenes/bullet/bullet_006_pea_fire",
+    "scenes/bullet/bullet_007_cactus",
+    "scenes/bullet/bullet_008_star",
+    "scenes/bullet/bullet_019_brave_puff",
+    "scenes/bullet/bullet_021_pea_snow_queen",
+    "scenes/bullet/bullet_022_snow_fume",
+    "scenes/bullet/bullet_999_gloom_shroom",
+    "scenes/item/game_scenes_item/drop/coin_silver",
+    "scenes/item/game_scenes_item/drop/coin_gold",
+    "scenes/item/game_scenes_item/drop/coin_diamond",
 };
 
 // What is wrong with the library: every listed entry and every registered path must instance, and an
