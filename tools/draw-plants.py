@@ -1064,14 +1064,24 @@ def nut_shell(cx, cy, rx, ry, stage, colours=("nut", "nut_light", "nut_dark"), b
     for k in (-0.45, 0.45):
         out.append(line("M%s %s Q%s %s %s %s" % (f(cx + rx * k * 0.6), f(cy - ry * 0.9), f(cx + rx * k * 1.05), f(cy), f(cx + rx * k * 0.6), f(cy + ry * 0.9)), dark, 1.5, opacity=0.6))
     out.append(circle(cx - rx * 0.42, cy - ry * 0.5, max(1.6, rx * 0.08), WHITE, None, fill_opacity=0.7))
+    out += cracks(stage, "M%s %s L%s %s L%s %s L%s %s" % (f(cx + rx * 0.35), f(cy - ry * 0.95), f(cx + rx * 0.2), f(cy - ry * 0.7),
+                                                         f(cx + rx * 0.45), f(cy - ry * 0.55), f(cx + rx * 0.3), f(cy - ry * 0.35)),
+                  "M%s %s L%s %s L%s %s L%s %s" % (f(cx - rx * 0.98), f(cy + ry * 0.1), f(cx - rx * 0.7), f(cy + ry * 0.2),
+                                                   f(cx - rx * 0.75), f(cy + ry * 0.45), f(cx - rx * 0.5), f(cy + ry * 0.6)),
+                  "M%s %s L%s %s L%s %s L%s %s Z" % (f(cx + rx * 0.93), f(cy + ry * 0.2), f(cx + rx * 0.6), f(cy + ry * 0.35),
+                                                     f(cx + rx * 0.75), f(cy + ry * 0.55), f(cx + rx * 0.8), f(cy + ry * 0.55)), dark, 2)
+    return out
+
+
+def cracks(stage, first, second, chip=None, chip_colour=None, width=1.8):
+    """A hit-point stage's damage: a crack at stage 1, a second one (and a chipped-off piece) at stage 2."""
+    out = []
     if stage >= 1:
-        out.append(line("M%s %s L%s %s L%s %s L%s %s" % (f(cx + rx * 0.35), f(cy - ry * 0.95), f(cx + rx * 0.2), f(cy - ry * 0.7),
-                                                     f(cx + rx * 0.45), f(cy - ry * 0.55), f(cx + rx * 0.3), f(cy - ry * 0.35)), INK, 2))
+        out.append(line(first, INK, width))
     if stage >= 2:
-        out.append(line("M%s %s L%s %s L%s %s L%s %s" % (f(cx - rx * 0.98), f(cy + ry * 0.1), f(cx - rx * 0.7), f(cy + ry * 0.2),
-                                                     f(cx - rx * 0.75), f(cy + ry * 0.45), f(cx - rx * 0.5), f(cy + ry * 0.6)), INK, 2))
-        out.append(path("M%s %s L%s %s L%s %s L%s %s Z" % (f(cx + rx * 0.93), f(cy + ry * 0.2), f(cx + rx * 0.6), f(cy + ry * 0.35),
-                                                          f(cx + rx * 0.75), f(cy + ry * 0.55), f(cx + rx * 0.8), f(cy + ry * 0.55)), dark, INK, 1.5))
+        out.append(line(second, INK, width))
+        if chip:
+            out.append(path(chip, chip_colour, INK, 1.5))
     return out
 
 
@@ -1126,20 +1136,11 @@ def pumpkin_shell(part, stage):
         d = "M-36 -10 Q-40 -52 -12 -56 Q0 -60 12 -56 Q40 -52 36 -10 Z"
         out = [path(d, dark), line("M-30 -16 Q-33 -46 -12 -50", base, 3), line("M-12 -54 Q-14 -30 -12 -14 M12 -54 Q14 -30 12 -14", INK, 1.5, opacity=0.5),
                path("M-4 -57 Q-2 -66 4 -68 Q6 -64 3 -57 Z", C["leaf_dark"], INK, 2)]
-        if stage >= 1:
-            out.append(line("M22 -50 L18 -42 L24 -36", INK, 1.8))
-        if stage >= 2:
-            out.append(line("M-26 -46 L-20 -38 L-26 -30", INK, 1.8))
-        return out
+        return out + cracks(stage, "M22 -50 L18 -42 L24 -36", "M-26 -46 L-20 -38 L-26 -30")
     d = "M-38 -30 Q-40 -2 -22 1 Q0 4 22 1 Q40 -2 38 -30 Q20 -22 0 -22 Q-20 -22 -38 -30 Z"
     out = [path(d, base), line("M-33 -24 Q-34 -8 -22 -4", light, 3), line("M32 -20 Q32 -6 20 -2", dark, 2.5),
            line("M-14 -22 Q-16 -10 -12 0 M14 -22 Q16 -10 12 0", dark, 1.5), line("M-2 -22 Q-1 -10 0 2", dark, 1.5, opacity=0.7)]
-    if stage >= 1:
-        out.append(line("M26 -25 L22 -16 L28 -10 L24 -4", INK, 2))
-    if stage >= 2:
-        out.append(line("M-30 -26 L-24 -18 L-30 -10", INK, 2))
-        out.append(path("M4 -22 L8 -14 L12 -22 Z", C["nut_dark"], INK, 1.5))
-    return out
+    return out + cracks(stage, "M26 -25 L22 -16 L28 -10 L24 -4", "M-30 -26 L-24 -18 L-30 -10", "M4 -22 L8 -14 L12 -22 Z", C["nut_dark"], 2)
 
 
 def pumpkin():
@@ -1387,12 +1388,7 @@ def spike_rock():
     def rock(stage):
         out = [path("M-36 -1 Q-34 -14 -18 -16 Q0 -20 18 -16 Q34 -14 36 -1 Q0 3 -36 -1 Z", C["stone"]),
                line("M-28 -6 Q-24 -13 -12 -14", C["stone_light"], 2.5), line("M28 -4 Q24 -1 16 -1", C["stone_dark"], 2)]
-        if stage >= 1:
-            out.append(line("M8 -18 L5 -10 L10 -5", INK, 1.8))
-        if stage >= 2:
-            out.append(line("M-20 -15 L-16 -8 L-22 -3", INK, 1.8))
-            out.append(path("M24 -12 L30 -10 L28 -5 Z", C["stone_dark"], INK, 1.5))
-        return out
+        return out + cracks(stage, "M8 -18 L5 -10 L10 -5", "M-20 -15 L-16 -8 L-22 -3", "M24 -12 L30 -10 L28 -5 Z", C["stone_dark"])
 
     r.add("SpikeRock_body", (0, 0), stage_looks("SpikeRock", rock), parent="Head", z=1)
     r.add("Spikes", (0, -14), parent="Head")
