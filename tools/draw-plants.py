@@ -754,6 +754,7 @@ def fume_shroom():
             calls=[(0.3, "_start_shoot", None), (0.75, "_end_shoot", None)])
     m.sleep()
     m.death()
+    puff_picture("fume_puff", C["cap_light"], C["cap"])
 
 
 def vent(cx, cy, angle, length=9, width=6):
@@ -783,6 +784,7 @@ def gloom_shroom():
     c.track("GloomShroom_vents", "scale", [(0.0, [1, 1]), (0.25, [0.92, 0.92]), (0.35, [1.15, 1.15], "back_out"), (0.9, [1, 1])])
     m.sleep()
     m.death()
+    puff_picture("gloom_puff", C["berry_light"], C["berry_dark"])
 
 
 def held(clip, values):
@@ -996,6 +998,9 @@ def litch():
     s.track("Head", "scale", [(0.0, [1, 1]), (0.2, [0.88, 0.88], "quad_in"), (0.28, [1.2, 1.2], "back_out"), (0.7, [1, 1])])
     s.call(0.28, "attack_once")
     wilt(r)
+    shard = [path("M-7 -3 Q-2 -9 6 -6 Q9 0 4 5 Q-4 6 -7 -3 Z", C["cheek"], INK, 2), line("M-4 -3 Q-1 -6 3 -5", C["petal_red_light"], 1.5),
+             path("M0 1 Q3 -1 5 1 Q3 4 0 1 Z", C["stalk_light"], None)]
+    picture("litch_fragment", shard)
 
 
 def bonk_choy():
@@ -1048,11 +1053,26 @@ def bonk_choy():
 PARTICLES = os.path.join(ROOT, "image", "particles")
 
 
-def picture(name, shapes):
-    """An effect picture under image/particles, cropped to what it draws."""
+def picture(name, shapes, defs=""):
+    """An effect picture under image/particles, cropped to what it draws; defs holds its gradients."""
     text, _ = svg_text(shapes, union([x.box for x in shapes]))
+    if defs:
+        text = text.replace("\n  <g ", "\n  <defs>%s</defs>\n  <g " % defs, 1)
     with open(os.path.join(PARTICLES, name + ".svg"), "w") as out:
         out.write(text)
+
+
+def soft(name, inner, outer):
+    """A radial gradient over a shape's box, from inner at the centre to nothing at its rim."""
+    return ('<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="%s" stop-opacity="0.9"/>'
+            '<stop offset="0.55" stop-color="%s" stop-opacity="0.6"/><stop offset="1" stop-color="%s" stop-opacity="0"/>'
+            '</radialGradient>' % (name, inner, outer, outer))
+
+
+def puff_picture(name, inner, outer):
+    """A soft cloud of three blobs, for the particles of a mushroom's fume."""
+    blobs = [circle(0, 0, 14, "url(#puff)", None), circle(12, -5, 11, "url(#puff)", None), circle(9, 8, 10, "url(#puff)", None)]
+    picture(name, blobs, soft("puff", inner, outer))
 
 
 def nut_shell(cx, cy, rx, ry, stage, colours=("nut", "nut_light", "nut_dark"), bites=False):

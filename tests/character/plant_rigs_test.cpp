@@ -314,9 +314,9 @@ TEST_F(PlantSheets, EachKindDrawsInItsCell) {
     }
 }
 
-// The bombs' blast pictures, for their effects: each loads and covers about its blast's reach (cells of
-// 80 x 100), drawn on a sheet of their own.
-TEST_F(PlantSheets, EachBlastPictureCoversItsReach) {
+// The plants' effect pictures (the bombs' blasts, the fume puffs, the litch's shell fragment): each
+// loads and covers about its reach (cells of 80 x 100), drawn on a sheet of their own.
+TEST_F(PlantSheets, EachEffectPictureCoversItsReach) {
     struct Blast {
         std::string_view picture;
         Vector2 at;
@@ -328,6 +328,9 @@ TEST_F(PlantSheets, EachBlastPictureCoversItsReach) {
         {"assets/image/particles/ice_shroom_burst.svg", {480, 150}, 220.0},
         {"assets/image/particles/jalapeno_fire.svg", {320, 300}, 90.0},
         {"assets/image/particles/doom_shroom_explosion.svg", {640, 320}, 360.0},
+        {"assets/image/particles/fume_puff.svg", {80, 450}, 30.0},
+        {"assets/image/particles/gloom_puff.svg", {160, 450}, 30.0},
+        {"assets/image/particles/litch_fragment.svg", {240, 450}, 12.0},
     };
     std::filesystem::create_directories("plant_rigs");
     for (const Blast& b : blasts) {
@@ -343,7 +346,7 @@ TEST_F(PlantSheets, EachBlastPictureCoversItsReach) {
     SoftwareRenderer screen(800, 600);
     Canvas canvas;
     canvas.draw(tree, screen, kLawn);
-    EXPECT_TRUE(screen.save_png("plant_rigs/blasts.png").ok());
+    EXPECT_TRUE(screen.save_png("plant_rigs/effects.png").ok());
     for (const Blast& b : blasts) {
         const Color core = screen.pixel(int(b.at.x), int(b.at.y));
         EXPECT_GT(std::abs(core.g - kLawn.g) + std::abs(core.r - kLawn.r), 0.2f) << b.picture;
