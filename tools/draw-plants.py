@@ -997,10 +997,24 @@ def litch():
     s = r.clip("shoot", 0.7)
     s.track("Head", "scale", [(0.0, [1, 1]), (0.2, [0.88, 0.88], "quad_in"), (0.28, [1.2, 1.2], "back_out"), (0.7, [1, 1])])
     s.call(0.28, "attack_once")
+    # The burst's shell pieces, hidden until one of the two fragment clips throws them out.
+    shard = shift(0, -30, [path("M-7 -3 Q-2 -9 6 -6 Q9 0 4 5 Q-4 6 -7 -3 Z", C["cheek"], INK, 2),
+                           line("M-4 -3 Q-1 -6 3 -5", C["petal_red_light"], 1.5), path("M0 1 Q3 -1 5 1 Q3 4 0 1 Z", C["stalk_light"], None)])
+    r.add("Fragments", (0, -30), z=3)
+    pieces = 5
+    for i in range(pieces):
+        r.add("Litch_fragment%d" % i, (0, -30), {"Litch_fragment": [shard]}, parent="Fragments", visible=False)
+    for name, turn in (("fragments_done", 0.0), ("fragments_done2", 36.0)):
+        f_clip = r.clip(name, 0.6)
+        for i in range(pieces):
+            t = math.radians(turn + i * 360 / pieces - 90)
+            dx, dy = math.cos(t) * 46, math.sin(t) * 34
+            part = "Litch_fragment%d" % i
+            f_clip.track(part, "visible", [(0.0, True), (0.6, False)])
+            f_clip.move(part, [(0.0, (0, 0)), (0.3, (dx * 0.7, dy * 0.7 - 14), "quad_out"), (0.6, (dx, dy + 18), "quad_in")])
+            f_clip.track(part, "rotation", [(0.0, 0.0), (0.6, round((3 if i % 2 else -3) + turn / 40, 2))])
+            f_clip.track(part, "modulate", [(0.0, [1, 1, 1, 1]), (0.4, [1, 1, 1, 1]), (0.6, [1, 1, 1, 0])])
     wilt(r)
-    shard = [path("M-7 -3 Q-2 -9 6 -6 Q9 0 4 5 Q-4 6 -7 -3 Z", C["cheek"], INK, 2), line("M-4 -3 Q-1 -6 3 -5", C["petal_red_light"], 1.5),
-             path("M0 1 Q3 -1 5 1 Q3 4 0 1 Z", C["stalk_light"], None)]
-    picture("litch_fragment", shard)
 
 
 def bonk_choy():

@@ -98,7 +98,11 @@ const std::vector<RigCase>& cases() {
          {}},
         {"star_fruit", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
         {"litch",
-         {kIdle, {"shoot", false, {{"attack_once", kOwn, 1}}}, kDeath},
+         {kIdle,
+          {"shoot", false, {{"attack_once", kOwn, 1}}},
+          {"fragments_done", false, {}},
+          {"fragments_done2", false, {}},
+          kDeath},
          {},
          stages("Head/Litch_body", "Litch")},
         {"bonk_choy",
@@ -374,7 +378,7 @@ TEST_F(PlantSheets, EveryKindOnTheLawn) {
     }
 }
 
-// The plants' effect pictures (the bombs' blasts, the fume puffs, the litch's shell fragment): each
+// The plants' effect pictures (the bombs' blasts, the fume puffs): each
 // loads and covers about its reach (cells of 80 x 100), drawn on a sheet of their own.
 TEST_F(PlantSheets, EachEffectPictureCoversItsReach) {
     struct Blast {
@@ -390,7 +394,6 @@ TEST_F(PlantSheets, EachEffectPictureCoversItsReach) {
         {"assets/image/particles/doom_shroom_explosion.svg", {640, 320}, 360.0},
         {"assets/image/particles/fume_puff.svg", {80, 450}, 30.0},
         {"assets/image/particles/gloom_puff.svg", {160, 450}, 30.0},
-        {"assets/image/particles/litch_fragment.svg", {240, 450}, 12.0},
     };
     std::filesystem::create_directories("plant_rigs");
     for (const Blast& b : blasts) {
