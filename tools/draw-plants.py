@@ -956,9 +956,18 @@ def star_fruit():
 
 def lychee(cx, cy, rad, stage):
     """The litch's fruit: a bumpy red shell lit from the top left; stage 1 and 2 crack it open."""
-    shell = "M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-        f(cx), f(cy - rad * 1.08), f(cx + rad * 1.05), f(cy - rad * 1.0), f(cx + rad), f(cy), f(cx + rad * 0.95), f(cy + rad), f(cx), f(cy + rad),
-        f(cx - rad * 0.95), f(cy + rad), f(cx - rad), f(cy), f(cx - rad * 1.05), f(cy - rad * 1.0), f(cx), f(cy - rad * 1.08))
+    # A scalloped rim of small knobs, slightly pointed at the top like the fruit.
+    knobs = 20
+    pts = []
+    for i in range(knobs * 2 + 1):
+        t = math.radians(-90 + i * 180 / knobs)
+        top = max(0.0, -math.sin(t)) ** 4 * 0.08
+        rr = rad * ((1.0 + top) if i % 2 == 0 else (1.09 + top))
+        pts.append((cx + math.cos(t) * rr, cy + math.sin(t) * rr))
+    shell = "M%s %s" % (f(pts[0][0]), f(pts[0][1]))
+    for i in range(1, len(pts) - 1, 2):
+        shell += " Q%s %s %s %s" % (f(pts[i][0]), f(pts[i][1]), f(pts[i + 1][0]), f(pts[i + 1][1]))
+    shell += " Z"
     out = [path(shell, C["cheek"])] + ball(cx, cy, rad, C["cheek"], C["petal_red_light"], C["petal_red"], spot=False)[1:]
     for row in range(-3, 4):
         for col in range(-3, 4):
