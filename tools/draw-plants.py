@@ -569,7 +569,7 @@ def split_pea():
     r = pea_shooter_rig("split_pea", "SplitPea", PEA, crest=[], brows=[brow(4, -75, 16, -72)])
     back = r.add("HeadBack", (-4, -44), parent=None, z=3)
     del back
-    bx, by, br = -17, -58, 14
+    bx, by, br = -19, -61, 14
     face = ball(bx, by, br, C["pea"], C["leaf_shine"], C["leaf_dark"], spot=False)
     face += eye(bx - 4, by - 4, 4.2, 5.2, look=(-1.4, 0.6))
     face += [brow(bx - 10, by - 11, bx - 1, by - 12, -1)]
@@ -653,7 +653,7 @@ class Mushroom:
         self.body = body
         self.eyes = owner + "_eyes"
         r = rig
-        r.add("Mushroom_zzz", zzz_at, zzz(), z=5, visible=False)
+        r.add("Mushroom_zzz", zzz_at, [shift(zzz_at[0], zzz_at[1], zzz())], z=5, visible=False)
 
     def awake(self, clip):
         clip.looks(self.eyes, [(0.0, self.eyes)])
