@@ -508,7 +508,7 @@ def gatling_barrel(x0, cy, length, rim):
            line("M%s %s L%s %s" % (f(x0 + length * 0.45), f(cy - rim * 0.9), f(x0 + length * 0.45), f(cy + rim * 0.9)), C["leaf_dark"], 2.5),
            ellipse(x1 + 1, cy, rim * 0.55, rim, C["pea"])]
     for dy in (-0.5, 0.0, 0.5):
-        out.append(ellipse(x1 + 1.5, cy + dy * rim, 1.6, 2.2, C["leaf_dark"], INK, 1.2))
+        out.append(ellipse(x1 + 1.5, cy + dy * rim, 1.6, 2.2, C["leaf_dark"], INK, 1.5))
     return out
 
 
@@ -974,7 +974,7 @@ def lychee(cx, cy, rad, stage):
             bx, by = cx + col * rad * 0.27 + (row % 2) * rad * 0.135, cy + row * rad * 0.25
             if math.hypot(bx - cx, by - cy) > rad * 0.82:
                 continue
-            out.append(line("M%s %s L%s %s L%s %s" % (f(bx - 2.6), f(by + 1.2), f(bx), f(by - 1.8), f(bx + 2.6), f(by + 1.2)), C["petal_red_dark"], 1.3))
+            out.append(line("M%s %s L%s %s L%s %s" % (f(bx - 2.6), f(by + 1.2), f(bx), f(by - 1.8), f(bx + 2.6), f(by + 1.2)), C["petal_red_dark"], 1.5))
     out.append(circle(cx - rad * 0.45, cy - rad * 0.5, 2, WHITE, None, fill_opacity=0.7))
     if stage >= 1:
         out.append(line("M%s %s L%s %s L%s %s L%s %s" % (f(cx + rad * 0.2), f(cy - rad * 0.98), f(cx + rad * 0.05), f(cy - rad * 0.6),
@@ -1205,7 +1205,7 @@ def garlic_bulb(stage):
     base, light, dark = C["stalk_light"], WHITE, C["stalk_dark"]
     d = "M0 -62 Q6 -56 8 -48 Q30 -40 26 -18 Q22 -2 0 -2 Q-22 -2 -26 -18 Q-30 -40 -8 -48 Q-6 -56 0 -62 Z"
     out = [path(d, base), line("M-20 -16 Q-24 -34 -8 -44", light, 3.5), line("M22 -16 Q18 -6 6 -4", dark, 3),
-           line("M-10 -46 Q-16 -24 -10 -4 M10 -46 Q16 -24 10 -4", C["berry_light"], 1.5), line("M0 -48 L0 -6", dark, 1.2, opacity=0.6),
+           line("M-10 -46 Q-16 -24 -10 -4 M10 -46 Q16 -24 10 -4", C["berry_light"], 1.5), line("M0 -48 L0 -6", dark, 1.5, opacity=0.6),
            line("M-3 -62 Q0 -70 4 -72", C["stem"], 3)]
     if stage >= 1:
         out.append(path("M26 -24 Q20 -26 20 -20 Q16 -18 22 -12 Q24 -16 26 -18 Z", C["stalk"], INK, 1.8))
@@ -1319,7 +1319,7 @@ def potato_mine():
     body += [circle(-10, -14, 1.6, C["nut"], None), circle(12, -24, 1.4, C["nut"], None), circle(6, -10, 1.2, C["nut"], None)]
     body += eyes_pair([(-4, -24), (7, -24)], 3.6, 4.6) + [line("M-1 -14 Q3 -11 8 -14", INK, 2)]
     r.add("PotatoMine_body", (0, 0), body, parent="Head")
-    r.add("PotatoMine_antenna", (0, -36), [line("M1 -36 L2 -46", C["metal_dark"], 2.5), line("M1 -36 L2 -46", C["metal"], 1.2)], parent="Head", z=-1)
+    r.add("PotatoMine_antenna", (0, -36), [line("M1 -36 L2 -46", C["metal_dark"], 2.5), line("M1 -36 L2 -46", C["metal"], 1.5)], parent="Head", z=-1)
     r.add("PotatoMine_light", (2, -48), {"PotatoMine_light": [circle(2, -48, 3.6, C["petal_red_dark"])],
                                          "PotatoMine_light_on": [circle(2, -48, 6, C["petal_red_light"], None, fill_opacity=0.5), circle(2, -48, 3.6, C["petal_red"]),
                                                                  circle(1, -49.5, 1.2, WHITE, None, fill_opacity=0.8)]}, parent="Head", z=1)
