@@ -16,10 +16,7 @@ namespace lk::game {
 const PlantKindClass<PLant058Litch> kPLant058LitchClass{PlantType::P058Litch};
 
 PLant058Litch::PLant058Litch() : Plant000ShooterBase("PLant058Litch", PlantType::P058Litch) {
-    register_method("attack_once", [this](const VariantList&) {
-        attack_once();
-        return Variant();
-    });
+    register_method("attack_once", [this] { attack_once(); });
 }
 
 int PLant058Litch::burst_value(int n) {
