@@ -217,16 +217,11 @@ std::string_view BulletKindData::sfx_name(SoundManager::TypeBulletSFX sfx) {
 }
 
 void BulletKindData::read(std::string_view text, std::string_view file) {
-    Result<json> parsed = parse_json(text, file);
-    if (!parsed)
-        return print_error(parsed.error());
-    const json& table = *parsed;
+    const std::optional<json> kinds = KindEntryReader::kinds_table(text, file);
+    if (!kinds)
+        return;
     const std::string where(file);
-    if (!table.is_object() || !table.contains("kinds") || !table["kinds"].is_object())
-        return print_error(where + ": expected {\"format\": 1, \"kinds\": {kind number: entry}}");
-    if (!table.contains("format") || table["format"] != 1)
-        return print_error(where + ": format: expected 1");
-    for (const auto& [key, value] : table["kinds"].items()) {
+    for (const auto& [key, value] : kinds->items()) {
         const std::string context = where + ": kinds: " + key;
         const BulletTypeRow* row = row_of(key);
         if (!row) {

@@ -7,6 +7,29 @@ namespace lk::game {
 
 using json = nlohmann::json;
 
+std::optional<json> KindEntryReader::kinds_table(std::string_view text, std::string_view file) {
+    Result<json> parsed = parse_json(text, file);
+    if (!parsed) {
+        print_error(parsed.error());
+        return std::nullopt;
+    }
+    json& table = *parsed;
+    const std::string where(file);
+    if (!table.is_object() || !table.contains("kinds") || !table["kinds"].is_object()) {
+        print_error(where + ": expected {\"format\": 1, \"kinds\": {kind number: entry}}");
+        return std::nullopt;
+    }
+    if (!table.contains("format") || table["format"] != 1) {
+        print_error(where + ": format: expected 1");
+        return std::nullopt;
+    }
+    for (const auto& [key, value] : table.items()) {
+        if (key != "format" && key != "kinds")
+            print_error(where + ": " + key + ": unknown key");
+    }
+    return std::move(table["kinds"]);
+}
+
 void KindEntryReader::report(std::string_view key, std::string_view message) const {
     print_error(context_ + ": " + std::string(key) + ": " + std::string(message));
 }

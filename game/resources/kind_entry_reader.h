@@ -5,6 +5,7 @@
 // leaves the field as it was, so the rest of the entry stands. The tables' own readers add the keys
 // of their kinds on top.
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ namespace lk::game {
 
 class KindEntryReader {
   public:
+    // The "kinds" object of a table {"format": 1, "kinds": {kind number: entry}}; none, reported with
+    // the file, when the text is no such table. Other top-level keys are reported and ignored.
+    static std::optional<nlohmann::json> kinds_table(std::string_view text, std::string_view file);
+
     KindEntryReader(const nlohmann::json& object, std::string context)
         : object_(object), context_(std::move(context)) {}
 

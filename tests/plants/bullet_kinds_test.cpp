@@ -100,15 +100,12 @@ TEST_F(BulletTest, SlowingFreezingAndThawing) {
             z->be_ice_decelerate(20.0);
         if (c.before == Before::Frozen)
             z->be_ice_freeze(20.0, 20.0);
-        Bullet000NormBase* shot = shoot(c.kind, 1, z->global_position().x - 34.0);
+        WeakRef<Bullet000NormBase> shot(shoot(c.kind, 1, z->global_position().x - 34.0));
         int hit_at = -1;
         for (int step = 0; step < 30 && hit_at < 0; ++step) {
             steps(1);
-            if (!WeakRef<Bullet000NormBase>(shot) || shot->is_queued_for_deletion() ||
-                shot->curr_attack_num() > 0)
+            if (!shot || shot->is_queued_for_deletion() || shot->curr_attack_num() > 0)
                 hit_at = step;
-            if (hit_at >= 0)
-                break;
         }
         ASSERT_GE(hit_at, 0) << "the shot hit";
         EXPECT_EQ(slowed(*z), c.slowed_after_hit);

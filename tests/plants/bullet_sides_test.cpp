@@ -19,15 +19,18 @@ TEST_F(BulletTest, SidesAndThePlantOfACellThatTakesTheShot) {
         const char* what;
         CharacterType camp;
         bool shell, norm, down, zombie;  // what stands in the lane
+        int plant_status;                // of every plant there
         Hit hit;
     };
     const Case cases[] = {
-        {"a plant's shot passes plants", CharacterType::Plant, false, true, false, false, Hit::Nobody},
-        {"a zombie's shot passes zombies", CharacterType::Zombie, false, false, false, true, Hit::Nobody},
-        {"a zombie's shot strikes the shell first", CharacterType::Zombie, true, true, false, false,
+        {"a plant's shot passes plants", CharacterType::Plant, false, true, false, false, 1, Hit::Nobody},
+        {"a zombie's shot passes zombies", CharacterType::Zombie, false, false, false, true, 1, Hit::Nobody},
+        {"a zombie's shot strikes the shell first", CharacterType::Zombie, true, true, false, false, 1,
          Hit::Shell},
-        {"then the plant in the middle", CharacterType::Zombie, false, true, true, false, Hit::Norm},
-        {"then the ground plant", CharacterType::Zombie, false, false, true, false, Hit::Down},
+        {"then the plant in the middle", CharacterType::Zombie, false, true, true, false, 1, Hit::Norm},
+        {"then the ground plant", CharacterType::Zombie, false, false, true, false, 1, Hit::Down},
+        {"a plant in a state outside its set is passed", CharacterType::Zombie, false, true, false, false, 4,
+         Hit::Nobody},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -38,6 +41,10 @@ TEST_F(BulletTest, SidesAndThePlantOfACellThatTakesTheShot) {
         Character000Base* norm = c.norm ? PlantCharacter::put(cell(1, 2), P::P004WallNut) : nullptr;
         Character000Base* shell = c.shell ? PlantCharacter::put(cell(1, 2), P::P031Pumpkin) : nullptr;
         Zombie000Base* z = c.zombie ? zombie(1, 200.0) : nullptr;
+        for (Character000Base* plant : {down, norm, shell}) {
+            if (plant)
+                plant->set_curr_be_attack_status(c.plant_status);
+        }
         steps(1);
         Bullet000NormBase* shot = shoot(BulletType::Bullet001Pea, 1, 500.0, {-1.0, 0.0});
         shot->bullet_camp = c.camp;
