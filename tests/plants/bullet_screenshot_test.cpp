@@ -1,6 +1,6 @@
 // A screenshot of the straight shots in flight over the front lawn and bursting on zombies, rendered
 // with the software renderer into the build folder (plants_screenshots/bullets_in_flight.png), and
-// checked for the shots' own colours where they fly.
+// checked for the shots' own colours where they fly; and a sheet of every projectile picture.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/software_renderer.h"
 #include "engine/render/sprite_2d.h"
+#include "game/bullet/bullet_kind_data.h"
 #include "game/fx/bullet_effect_000_base.h"
 #include "plants/bullet_fixture.h"
 
@@ -60,6 +61,34 @@ TEST_F(BulletTest, ShotsAndSplashesOverTheLawn) {
     for (Node* child : bullets->children())
         effects += dynamic_cast<const BulletEffect000Base*>(child) != nullptr;
     EXPECT_GE(effects, 3) << "splats open where the late shots struck";
+}
+
+// Every picture the projectile table names loads; all of them are laid out twice their size on
+// one sheet for a reviewer (plants_screenshots/bullets_sheet.png).
+TEST_F(BulletTest, EveryPictureOfTheTableLoads) {
+    lk::test::LogCapture log;
+    auto* sheet = root()->make_child<Node2D>("Sheet");
+    sheet->set_scale({2.0, 2.0});
+    int n = 0;
+    for (const BulletTypeRow& row : BulletRegistry::BulletTypeMap) {
+        if (!BulletKindData::shipped().has(row.kind))
+            continue;
+        const BulletKindEntry& e = BulletKindData::shipped().kind(row.kind);
+        for (const std::string* picture : {&e.picture, &e.flame_picture, &e.effect_picture}) {
+            if (picture->empty())
+                continue;
+            auto* sprite = sheet->make_child<Sprite2D>();
+            sprite->set_texture(*picture);
+            EXPECT_TRUE(sprite->texture()) << *picture;
+            sprite->set_position({25.0 + 50.0 * (n % 8), 25.0 + 50.0 * (n / 8)});
+            ++n;
+        }
+    }
+    EXPECT_EQ(log.error_count(), 0);
+    SoftwareRenderer screen(800, 600);
+    Canvas().draw(tree, screen);
+    std::filesystem::create_directories("plants_screenshots");
+    EXPECT_TRUE(screen.save_png("plants_screenshots/bullets_sheet.png").ok());
 }
 
 }  // namespace
