@@ -211,11 +211,6 @@ const BulletKindEntry& BulletKindData::kind(BulletType kind) const {
     return found == kinds_.end() ? kDefaults : found->second;
 }
 
-std::string_view BulletKindData::sfx_name(SoundManager::TypeBulletSFX sfx) {
-    const auto found = std::ranges::find(kSfxNames, sfx, &std::pair<std::string_view, Sfx>::second);
-    return found == kSfxNames.end() ? std::string_view() : found->first;
-}
-
 void BulletKindData::read(std::string_view text, std::string_view file) {
     const std::optional<json> kinds = KindEntryReader::kinds_table(text, file);
     if (!kinds)
