@@ -88,6 +88,9 @@ const RigCase kCases[] = {
     {"zombie_water_pot", kWalkerClips, armoured("Head/Zombie_water_pot", "Zombie_water_pot")},
     {"zombie_duckytube", kWalkerClips, kBody},
     {"zombie_paper", {"idle", "walk", "eat", "death", "gasp", "walk_angry", "eat_angry"}, paper()},
+    {"zombie_armored", kWalkerClips, kBody},
+    {"zombie_gourmet", kWalkerClips, kBody},
+    {"zombie_yeti", kWalkerClips, kBody},
 };
 
 // The scene's components that clips call; the rest of a clip's nodes are the rig's.
