@@ -62,8 +62,13 @@ def cone(name, stage, body='#FF7A1A', light='#FFA766', dark='#C2530A', band='#FF
     write(name, 40, 52, b)
 
 sfx = ['', '_damaged1', '_damaged2']
-for i in range(3):
-    cone('Zombie_cone' + sfx[i], i)
+
+
+def staged(name, draw, *colours, **named):
+    """The whole armour and its two damage pictures, drawn by draw(picture, stage, ...)."""
+    for i, suffix in enumerate(sfx):
+        draw(name + suffix, i, *colours, **named)
+staged('Zombie_cone', cone)
 
 # painted cone: the same cone in a painter's colours, splashed
 def splash(i):
@@ -75,8 +80,9 @@ def splash(i):
     <circle cx="12" cy="40" r="1.8" fill="#3F9BD6"/>
     <circle cx="26" cy="15" r="1.5" fill="#FFE14D"/>'''
     return s
-for i in range(3):
-    cone('Zombie_cone_painter' + sfx[i], i, body='#3F9BD6', light='#9ED7F5', dark='#1F6FA8', band='#FFE14D', extra=splash(i))
+def painted_cone(name, stage):
+    cone(name, stage, body='#3F9BD6', light='#9ED7F5', dark='#1F6FA8', band='#FFE14D', extra=splash(stage))
+staged('Zombie_cone_painter', painted_cone)
 
 # --- bucket (a metal pail worn upside down), pivot at the rim's centre [22, 38]
 def bucket(name, stage, body='#9AA1A9', light='#D5DADF', dark='#5A5F66', extra=''):
@@ -100,15 +106,13 @@ def bucket(name, stage, body='#9AA1A9', light='#D5DADF', dark='#5A5F66', extra='
         b += f'<path d="M11 22 L14 26 L12 30" {I}/>\n'
     write(name, 44, 42, b)
 
-for i in range(3):
-    bucket('Zombie_bucket' + sfx[i], i)
+staged('Zombie_bucket', bucket)
 def bucket_paint():
     return f'''<path d="M12 8 Q16 10 15 16 Q13 20 15 26 Q12 28 11 24 Q12 18 10 14 Z" fill="#E2483D" stroke="{INK}" stroke-width="1.2"/>
     <path d="M26 8 Q33 9 32 13 Q29 15 26 13 Z" fill="#FFE14D" stroke="{INK}" stroke-width="1.2"/>
     <circle cx="31" cy="30" r="2.2" fill="#4CAF50" stroke="{INK}" stroke-width="1"/>
     <circle cx="15" cy="33" r="1.6" fill="#9B6FD1"/>'''
-for i in range(3):
-    bucket('Zombie_bucket_painter' + sfx[i], i, body='#F3E5C0', light='#FFFDF5', dark='#B8A57C', extra=bucket_paint())
+staged('Zombie_bucket_painter', bucket, body='#F3E5C0', light='#FFFDF5', dark='#B8A57C', extra=bucket_paint())
 
 # --- flag on a pole, pivot at the grip [6, 78]
 write('Zombie_flag', 50, 104, f'''
@@ -142,8 +146,7 @@ def door(name, stage):
         b += f'<path d="M30 49 L31 44 M41 66 L45 68 M21 75 L18 79 M3 30 L9 33 M43 62 L49 60" stroke="#D5DADF" stroke-width="1.5" stroke-linecap="round"/>\n'
         b += f'<path d="M3 30 L9 33 M43 62 L49 60 M6 58 L9 60" stroke="{INK}" stroke-width="1.5" stroke-linecap="round"/>\n'
     write(name, 52, 88, b)
-for i in range(3):
-    door('Zombie_screendoor' + sfx[i], i)
+staged('Zombie_screendoor', door)
 
 # --- trash can, held before the body; pivot at its centre [25, 32]
 def trashcan(name, stage):
@@ -163,8 +166,7 @@ def trashcan(name, stage):
         b += f'<path d="M13 36 Q19 33 22 39 Q19 45 13 42 Z" fill="#5A5F66" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>\n'
         b += f'<path d="M30 44 L34 48 L32 53" {I}/>\n'
     write(name, 50, 64, b)
-for i in range(3):
-    trashcan('Zombie_trashcan' + sfx[i], i)
+staged('Zombie_trashcan', trashcan)
 
 # --- a brick worn as a helmet; pivot at its bottom centre [21, 26]
 def brick(name, stage):
@@ -181,8 +183,7 @@ def brick(name, stage):
         b += f'<path d="M30 18 L32 22 L29 25 M17 18 L18 22" {I}/>\n'
         b += f'<path d="M36 20 L40 23 L40 26 L35 26 Z" fill="#7E3524" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>\n'
     write(name, 42, 29, b)
-for i in range(3):
-    brick('Zombie_brick' + sfx[i], i)
+staged('Zombie_brick', brick)
 
 # --- a clay water pot worn upside down; pivot at its rim's centre [22, 36]
 def water_pot(name, stage):
@@ -201,8 +202,7 @@ def water_pot(name, stage):
         b += f'<path d="M12 27 L15 32 L12 36 M30 27 L28 33" {I}/>\n'
         b += f'<path d="M34 34 L42 33 L42 36 Q40 38 36 38 Z" fill="#6B3A18" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>\n'
     write(name, 44, 40, b)
-for i in range(3):
-    water_pot('Zombie_water_pot' + sfx[i], i)
+staged('Zombie_water_pot', water_pot)
 
 # --- the ducky tube, round the waist; pivot at its centre [32, 14]
 write('Zombie_duckytube', 64, 34, f'''
@@ -297,9 +297,8 @@ def helmet(name, stage, shell, shell_l, shell_d, stripe, mask):
         b += f'<path d="M12 14 L16 18 L14 23 M37 30 L41 27" {I}/>\n'
         b += f'<path d="M18 10 Q22 12 25 10 L24 16 Q20 18 18 15 Z" fill="{shell_d}" {S}/>\n'
     write(name, 48, 42, b)
-for i in range(3):
-    helmet('Zombie_football_helmet' + sfx[i], i, '#E2483D', '#F08A7F', '#A8302A', '#FFFDF5', '#B9BEC7')
-    helmet('Zombie_black_football_helmet' + sfx[i], i, '#33291F', '#5B4A3A', '#1A1410', '#FFB300', '#D5DADF')
+staged('Zombie_football_helmet', helmet, '#E2483D', '#F08A7F', '#A8302A', '#FFFDF5', '#B9BEC7')
+staged('Zombie_black_football_helmet', helmet, '#33291F', '#5B4A3A', '#1A1410', '#FFB300', '#D5DADF')
 
 
 # ---------------------------------------------------------------------------------------------
@@ -356,8 +355,7 @@ def paper(name, stage):
         b = b.replace('<path d="M27 20 Q31 13 36 20" fill="#8A909C"/>', '')
         b = b.replace('M8 6.5 L40 5', 'M8 6.5 L27 5.7')
     write(name, 47, 53, b)
-for i in range(3):
-    paper('Zombie_paper_paper' + sfx[i], i)
+staged('Zombie_paper_paper', paper)
 
 
 # ---------------------------------------------------------------------------------------------
