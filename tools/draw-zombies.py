@@ -485,6 +485,7 @@ fur_leg_lower('Zombie_yeti_innerleg_lower', FD, F, BD)
 
 ROOT = os.path.join(HERE, '..', 'res', 'assets', 'anim')
 BC = 'Body/BodyCorrect'
+H = BC + '/Head'
 def tex(n): return 'res://assets/reanim/%s.svg' % n
 def part(name, parent=BC, texture=None, pivot=None, position=None, rotation=None, z=None, visible=None, cls=None, scale=None):
     p = {'name': name, 'parent': parent}
@@ -555,37 +556,6 @@ def copy_clips(folder, names, src='zombie_norm'):
         shutil.copyfile(os.path.join(ROOT, src, n + '.json'), os.path.join(ROOT, folder, n + '.json'))
 
 
-dump_rig('zombie_norm', base())
-H = BC + '/Head'
-def with_head_armour(folder, texture, pivot, position, rotation=0.0):
-    parts = insert_after(base(), H + '/Zombie_jaw', [part(texture, H, texture, pivot, position, rotation, 2)])
-    dump_rig(folder, parts)
-    copy_clips(folder, ['idle', 'walk', 'eat', 'death'])
-with_head_armour('zombie_cone', 'Zombie_cone', [20, 47], [-2, -28], -0.12)
-with_head_armour('zombie_cone_painter', 'Zombie_cone_painter', [20, 47], [-2, -28], -0.12)
-with_head_armour('zombie_bucket', 'Zombie_bucket', [22, 38], [-1, -20], -0.05)
-with_head_armour('zombie_bucket_painter', 'Zombie_bucket_painter', [22, 38], [-1, -20], -0.05)
-# the flag stands in the inner hand, upright against the arm's slant
-IA = BC + '/Anim_innerarm/Zombie_innerarm_upper/Zombie_innerarm_lower'
-dump_rig('zombie_flag', insert_after(base(), IA, [part('Zombie_flag', IA, 'Zombie_flag', [6, 78], [0, 32], -1.1, 1)]))
-copy_clips('zombie_flag', ['idle', 'walk', 'eat', 'death'])
-
-def clothes(owner, parts_list):
-    return {p: owner + '_' + p.split('Zombie_')[1] for p in parts_list}
-LIMBS = ['Zombie_outerarm_upper', 'Zombie_outerarm_lower', 'Zombie_innerarm_upper', 'Zombie_innerarm_lower',
-         'Zombie_outerleg_upper', 'Zombie_outerleg_lower', 'Zombie_innerleg_upper', 'Zombie_innerleg_lower']
-def faster_walk(folder, length):
-    """The normal walk at another pace over the same stride: the keys' times scaled."""
-    src = json.load(open(os.path.join(ROOT, 'zombie_norm', 'walk.json')))
-    k = length / src['length']
-    src['length'] = length
-    for t in src['tracks']:
-        for key in t['keys']:
-            key['time'] = round(key['time'] * k, 3)
-    for key in src['root_motion']['keys']:
-        key['time'] = round(key['time'] * k, 3)
-    write_clip(folder, 'walk', src)
-
 def write_clip(folder, name, clip):
     lines = ['{', '\t"format": 1,', '\t"length": %s,' % clip['length']]
     if 'loop' in clip: lines.append('\t"loop": %s,' % ('true' if clip['loop'] else 'false'))
@@ -605,6 +575,81 @@ def write_clip(folder, name, clip):
     lines.append('}')
     open(os.path.join(ROOT, folder, name + '.json'), 'w').write('\n'.join(lines) + '\n')
 
+def load(folder, name):
+    return json.load(open(os.path.join(ROOT, folder, name + '.json')))
+def track(path, prop, keys):
+    return {'path': path, 'property': prop, 'keys': keys}
+def k(t, v, ease=None):
+    d = {'time': t, 'value': v}
+    if ease: d['ease'] = ease
+    return d
+dump_rig('zombie_norm', base())
+
+# The ordinary zombie's second idle, walk and death: the kinds of the ordinary zombie's class draw one
+# of each at random, and every kind with its body carries them.
+def norm_variants():
+    ia, oa = BC + '/Anim_innerarm', BC + '/Zombie_outerarm_upper'
+    idle2 = {'length': 2.4, 'loop': True, 'tracks': [
+        track(H, 'rotation', [k(0.0, 0.16, 'sine_in_out'), k(1.2, 0.24, 'sine_in_out'), k(2.4, 0.16)]),
+        track(H + '/Zombie_jaw', 'rotation', [k(0.0, 0.2), k(1.2, 0.3), k(2.4, 0.2)]),
+        track(oa, 'rotation', [k(0.0, 0.35, 'sine_in_out'), k(1.2, 0.45, 'sine_in_out'), k(2.4, 0.35)]),
+        track(ia, 'rotation', [k(0.0, 0.3, 'sine_in_out'), k(1.2, 0.2, 'sine_in_out'), k(2.4, 0.3)]),
+        track(BC + '/Zombie_body', 'rotation', [k(0.0, 0.04, 'sine_in_out'), k(1.2, 0.08, 'sine_in_out'), k(2.4, 0.04)]),
+        track(BC, 'position', [k(0.0, [0, 0], 'sine_in_out'), k(1.2, [0, 2], 'sine_in_out'), k(2.4, [0, 0])])]}
+    write_clip('zombie_norm', 'idle2', idle2)
+    # a dragging walk: the near leg swings short and the body dips on it, over the same stride
+    walk2 = load('zombie_norm', 'walk')
+    walk2['length'] = 1.8
+    walk2['tracks'] = [
+        track(BC + '/Zombie_outerleg_upper', 'rotation', [k(0.0, 0.2, 'sine_in_out'), k(0.9, -0.1, 'sine_in_out'), k(1.8, 0.2)]),
+        track(BC + '/Zombie_innerleg_upper', 'rotation', [k(0.0, -0.3, 'sine_in_out'), k(0.9, 0.4, 'sine_in_out'), k(1.8, -0.3)]),
+        track(oa, 'rotation', [k(0.0, 0.9, 'sine_in_out'), k(0.9, 1.0, 'sine_in_out'), k(1.8, 0.9)]),
+        track(ia, 'rotation', [k(0.0, 0.5, 'sine_in_out'), k(0.9, 0.3, 'sine_in_out'), k(1.8, 0.5)]),
+        track(BC, 'position', [k(0.0, [0, 0]), k(0.45, [0, -1]), k(0.9, [0, 3], 'quad_out'), k(1.35, [0, -1]), k(1.8, [0, 0])]),
+        track(BC + '/Zombie_body', 'rotation', [k(0.0, 0.0), k(0.9, 0.06), k(1.8, 0.0)]),
+        track(H, 'rotation', [k(0.0, 0.12), k(0.9, 0.2), k(1.8, 0.12)])]
+    walk2['root_motion']['keys'][-1]['time'] = 1.8
+    write_clip('zombie_norm', 'walk2', walk2)
+    # falling back, the arms flung up over the head
+    death2 = {'length': 1.2, 'tracks': [
+        track('Body', 'rotation', [k(0.0, 0.0, 'quad_in'), k(0.9, 1.4, 'back_out'), k(1.2, 1.35)]),
+        track('Body', 'position', [k(0.0, [0, 0]), k(0.9, [-10, 0])]),
+        track(oa, 'rotation', [k(0.0, 0.9), k(0.9, 2.6)]),
+        track(ia, 'rotation', [k(0.0, 0.75), k(0.9, 2.4)]),
+        track(H, 'rotation', [k(0.0, 0.0), k(0.9, -0.3)]),
+        track(BC + '/Zombie_innerleg_upper', 'rotation', [k(0.0, -0.1), k(0.9, 0.3)])]}
+    write_clip('zombie_norm', 'death2', death2)
+norm_variants()
+NORM_CLIPS = ['idle', 'idle2', 'walk', 'walk2', 'eat', 'death', 'death2']
+def with_head_armour(folder, texture, pivot, position, rotation=0.0):
+    parts = insert_after(base(), H + '/Zombie_jaw', [part(texture, H, texture, pivot, position, rotation, 2)])
+    dump_rig(folder, parts)
+    copy_clips(folder, NORM_CLIPS)
+with_head_armour('zombie_cone', 'Zombie_cone', [20, 47], [-2, -28], -0.12)
+with_head_armour('zombie_cone_painter', 'Zombie_cone_painter', [20, 47], [-2, -28], -0.12)
+with_head_armour('zombie_bucket', 'Zombie_bucket', [22, 38], [-1, -20], -0.05)
+with_head_armour('zombie_bucket_painter', 'Zombie_bucket_painter', [22, 38], [-1, -20], -0.05)
+# the flag stands in the inner hand, upright against the arm's slant
+IA = BC + '/Anim_innerarm/Zombie_innerarm_upper/Zombie_innerarm_lower'
+dump_rig('zombie_flag', insert_after(base(), IA, [part('Zombie_flag', IA, 'Zombie_flag', [6, 78], [0, 32], -1.1, 1)]))
+copy_clips('zombie_flag', NORM_CLIPS)
+
+def clothes(owner, parts_list):
+    return {p: owner + '_' + p.split('Zombie_')[1] for p in parts_list}
+LIMBS = ['Zombie_outerarm_upper', 'Zombie_outerarm_lower', 'Zombie_innerarm_upper', 'Zombie_innerarm_lower',
+         'Zombie_outerleg_upper', 'Zombie_outerleg_lower', 'Zombie_innerleg_upper', 'Zombie_innerleg_lower']
+def faster_walk(folder, length):
+    """The normal walk at another pace over the same stride: the keys' times scaled."""
+    src = json.load(open(os.path.join(ROOT, 'zombie_norm', 'walk.json')))
+    k = length / src['length']
+    src['length'] = length
+    for t in src['tracks']:
+        for key in t['keys']:
+            key['time'] = round(key['time'] * k, 3)
+    for key in src['root_motion']['keys']:
+        key['time'] = round(key['time'] * k, 3)
+    write_clip(folder, 'walk', src)
+
 for owner, folder in [('Zombie_football', 'zombie_football'), ('Zombie_black_football', 'zombie_black_football')]:
     t = clothes(owner, LIMBS)
     t['Zombie_body'] = owner + '_body'
@@ -619,7 +664,7 @@ def with_shield(folder, texture, pivot, position):
     i = next(k for k, p in enumerate(parts) if p['parent'] + '/' + p['name'] == OUTER)
     parts.insert(i, part(texture, BC, texture, pivot, position, None, 3))
     dump_rig(folder, parts)
-    copy_clips(folder, ['idle', 'walk', 'eat', 'death'])
+    copy_clips(folder, NORM_CLIPS)
 with_shield('zombie_screen_door', 'Zombie_screendoor', [26, 44], [-32, -60])
 with_shield('zombie_trashcan', 'Zombie_trashcan', [25, 32], [-32, -50])
 with_head_armour('zombie_brick', 'Zombie_brick', [21, 26], [-2, -27], -0.06)
@@ -629,7 +674,7 @@ i = next(k for k, p in enumerate(parts) if p['name'] == 'Head')
 parts[i:i] = [part('Zombie_duckytube', BC, position=[-2, -47], z=2),
               part('Zombie_duckytube', BC + '/Zombie_duckytube', 'Zombie_duckytube', [32, 14])]
 dump_rig('zombie_duckytube', parts)
-copy_clips('zombie_duckytube', ['idle', 'walk', 'eat', 'death'])
+copy_clips('zombie_duckytube', NORM_CLIPS)
 
 # --- newspaper zombie: reading glasses, the paper held up in both hands; raging once it is gone
 def paper_rig():
@@ -649,14 +694,6 @@ def paper_rig():
     return parts
 dump_rig('zombie_paper', paper_rig())
 
-def load(folder, name):
-    return json.load(open(os.path.join(ROOT, folder, name + '.json')))
-def track(path, prop, keys):
-    return {'path': path, 'property': prop, 'keys': keys}
-def k(t, v, ease=None):
-    d = {'time': t, 'value': v}
-    if ease: d['ease'] = ease
-    return d
 def retarget_arms(clip, outer, inner):
     """Keys of the upper arms set around new rest angles (the clip's swing kept, its centre moved)."""
     for t in clip['tracks']:
@@ -703,7 +740,7 @@ def rig_with(folder, owner, names, extra, patch=None):
     for after, new in extra:
         parts = insert_after(parts, after, new)
     dump_rig(folder, parts)
-    copy_clips(folder, ['idle', 'walk', 'eat', 'death'])
+    copy_clips(folder, NORM_CLIPS)
 ARMS = LIMBS[:4]
 rig_with('zombie_armored', 'Zombie_armored', ARMS + ['Zombie_body'],
          [(H + '/Zombie_jaw', [part('Zombie_armored_helmet', H, 'Zombie_armored_helmet', [25, 40], [0, 0], 0.0, 2)])])
@@ -735,7 +772,8 @@ def yeti_patch(parts):
         if p['name'] == 'Anim_innerarm':
             p['position'] = [-2, -90]
 rig_with('zombie_yeti', 'Zombie_yeti', LIMBS + ['Zombie_body', 'Zombie_head', 'Zombie_jaw'], [], yeti_patch)
-# the yeti's walk asks at mid-stride whether it turns back
-w = load('zombie_norm', 'walk')
-w['methods'].append({'time': 0.8, 'method': 'judge_is_run'})
-write_clip('zombie_yeti', 'walk', w)
+# the yeti's walks ask at mid-stride whether it turns back
+for name in ('walk', 'walk2'):
+    w = load('zombie_norm', name)
+    w['methods'].append({'time': round(w['length'] / 2, 2), 'method': 'judge_is_run'})
+    write_clip('zombie_yeti', name, w)

@@ -44,7 +44,9 @@ constexpr const char* kArmOff =
 constexpr const char* kHeadOff =
     R"({"sprite_disappear": ["../Body/BodyCorrect/Head"], "sprite_appear": ["../Body/BodyCorrect/ZombieHeadDrop"]})";
 
-const std::vector<const char*> kWalkerClips = {"idle", "walk", "eat", "death"};
+// The ordinary zombie's clips with its second idle, walk and death, carried by every kind of its body.
+const std::vector<const char*> kWalkerClips = {"idle", "idle2", "walk", "walk2", "eat", "death", "death2"};
+const std::vector<const char*> kRunnerClips = {"idle", "walk", "eat", "death"};
 
 std::string picture(const std::string& name) {
     return "\"res://assets/reanim/" + name + ".svg\"";
@@ -78,8 +80,8 @@ const RigCase kCases[] = {
     {"zombie_bucket", kWalkerClips, armoured("Head/Zombie_bucket", "Zombie_bucket")},
     {"zombie_cone_painter", kWalkerClips, armoured("Head/Zombie_cone_painter", "Zombie_cone_painter")},
     {"zombie_bucket_painter", kWalkerClips, armoured("Head/Zombie_bucket_painter", "Zombie_bucket_painter")},
-    {"zombie_football", kWalkerClips, armoured("Head/Zombie_football_helmet", "Zombie_football_helmet")},
-    {"zombie_black_football", kWalkerClips,
+    {"zombie_football", kRunnerClips, armoured("Head/Zombie_football_helmet", "Zombie_football_helmet")},
+    {"zombie_black_football", kRunnerClips,
      armoured("Head/Zombie_black_football_helmet", "Zombie_black_football_helmet")},
     {"zombie_screen_door", kWalkerClips, armoured("Zombie_screendoor", "Zombie_screendoor")},
     {"zombie_trashcan", kWalkerClips, armoured("Zombie_trashcan", "Zombie_trashcan")},
