@@ -217,6 +217,21 @@ write('Zombie_duckytube', 64, 34, f'''
 ''')
 
 
+# --- seaweed the pool's final wave dresses its ordinary zombies in: draped strands (pivot at the top
+# of the drape [14, 3]) and a long strand hanging from an edge (pivot at its top [5, 2])
+SEA, SEA_L, SEA_D = '#4F8A3A', '#86B85A', '#2F5A24'
+write('Zombie_seaweed_drape', 28, 24, f'''
+<path d="M2 4 Q14 0 26 4 Q27 10 24 14 Q22 20 20 16 Q19 11 16 13 Q14 22 11 17 Q10 11 7 13 Q5 20 3 15 Q1 9 2 4 Z" fill="{SEA}" {S}/>
+<path d="M5 6 Q12 3 20 5" {soft(SEA_L, 2)}/>
+<path d="M14 6 Q15 10 14 14 M21 7 Q22 10 21 13" stroke="{SEA_D}" stroke-width="1.5" fill="none" stroke-linecap="round"/>
+''')
+write('Zombie_seaweed_strand', 12, 34, f'''
+<path d="M3 2 Q9 2 8 8 Q6 14 9 20 Q11 27 7 32 Q4 33 4 29 Q6 24 3 19 Q0 12 3 2 Z" fill="{SEA}" {S}/>
+<path d="M4 5 Q3 12 5 18" {soft(SEA_L, 1.5)}/>
+<path d="M8 22 Q9 26 7 29" stroke="{SEA_D}" stroke-width="1.5" fill="none" stroke-linecap="round"/>
+''')
+
+
 # ---------------------------------------------------------------------------------------------
 # Clothes and bodies.
 
@@ -533,6 +548,28 @@ def base(t=None):
     ]
     return parts
 
+def pool_dress(parts, bucket=None):
+    """The ordinary zombie's kinds carry the ducky tube (hidden; the pool shows it) and the seaweed that
+    the pool's final wave shows: two strands on the head (under what it wears), two on the tube, one on
+    the arm, and one on the bucket if it wears one."""
+    weed = lambda name, parent, picture, pivot, position, rotation=None, z=None: part(
+        name, parent, picture, pivot, position, rotation, z, False)
+    parts = insert_after(parts, H + '/Zombie_jaw', [
+        weed('ZombieSeaweed3', H, 'Zombie_seaweed_drape', [14, 3], [-4, -34], -0.15, 2),
+        weed('ZombieSeaweed2', H, 'Zombie_seaweed_strand', [5, 2], [14, -22], -0.2, 2)])
+    i = next(k for k, p in enumerate(parts) if p['parent'] + '/' + p['name'] == H)
+    parts[i:i] = [part('Zombie_duckytube', BC, position=[-2, -47], z=2, visible=False),
+                  part('Zombie_duckytube', BC + '/Zombie_duckytube', 'Zombie_duckytube', [32, 14]),
+                  weed('ZombieSeaweed', BC + '/Zombie_duckytube/Zombie_duckytube', 'Zombie_seaweed_drape', [14, 3], [-8, -8], 0.1),
+                  weed('ZombieSeaweed2', BC + '/Zombie_duckytube/Zombie_duckytube', 'Zombie_seaweed_strand', [5, 2], [16, -2], 0.15)]
+    parts = insert_after(parts, BC + '/Zombie_outerarm_upper', [
+        part('Zombie_outerarm_upper', BC + '/Zombie_outerarm_upper'),
+        weed('ZombieSeaweed4', BC + '/Zombie_outerarm_upper/Zombie_outerarm_upper', 'Zombie_seaweed_strand', [5, 2], [2, 6], 0.0, 1)])
+    if bucket:
+        parts = insert_after(parts, H + '/' + bucket, [
+            weed('ZombieSeaweed4', H + '/' + bucket, 'Zombie_seaweed_drape', [14, 3], [-2, -34], 0.1, 1)])
+    return parts
+
 def insert_after(parts, after_path, new):
     """Inserts the new parts right after the part at after_path (parent/name)."""
     for i, p in enumerate(parts):
@@ -583,7 +620,7 @@ def k(t, v, ease=None):
     d = {'time': t, 'value': v}
     if ease: d['ease'] = ease
     return d
-dump_rig('zombie_norm', base())
+dump_rig('zombie_norm', pool_dress(base()))
 
 # The ordinary zombie's second idle, walk and death: the kinds of the ordinary zombie's class draw one
 # of each at random, and every kind with its body carries them.
@@ -621,13 +658,15 @@ def norm_variants():
     write_clip('zombie_norm', 'death2', death2)
 norm_variants()
 NORM_CLIPS = ['idle', 'idle2', 'walk', 'walk2', 'eat', 'death', 'death2']
-def with_head_armour(folder, texture, pivot, position, rotation=0.0):
+def with_head_armour(folder, texture, pivot, position, rotation=0.0, pool=False):
     parts = insert_after(base(), H + '/Zombie_jaw', [part(texture, H, texture, pivot, position, rotation, 2)])
+    if pool:
+        parts = pool_dress(parts, texture if 'bucket' in texture else None)
     dump_rig(folder, parts)
     copy_clips(folder, NORM_CLIPS)
-with_head_armour('zombie_cone', 'Zombie_cone', [20, 47], [-2, -28], -0.12)
+with_head_armour('zombie_cone', 'Zombie_cone', [20, 47], [-2, -28], -0.12, pool=True)
 with_head_armour('zombie_cone_painter', 'Zombie_cone_painter', [20, 47], [-2, -28], -0.12)
-with_head_armour('zombie_bucket', 'Zombie_bucket', [22, 38], [-1, -20], -0.05)
+with_head_armour('zombie_bucket', 'Zombie_bucket', [22, 38], [-1, -20], -0.05, pool=True)
 with_head_armour('zombie_bucket_painter', 'Zombie_bucket_painter', [22, 38], [-1, -20], -0.05)
 # the flag stands in the inner hand, upright against the arm's slant
 IA = BC + '/Anim_innerarm/Zombie_innerarm_upper/Zombie_innerarm_lower'
