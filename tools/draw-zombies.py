@@ -295,7 +295,7 @@ jersey_body('Zombie_black_football_body', '#33291F', '#5B4A3A', '#1A1410', '#FFB
 arms('Zombie_black_football', '#33291F', '#5B4A3A', '#1A1410', '#33291F')
 legs('Zombie_black_football', '#3F4B5C', '#5A6A80', '#2F3846', '#3F4B5C', shoe='#1A1410', shoe_far='#1A1410')
 
-def helmet(name, stage, shell, shell_l, shell_d, stripe, mask):
+def helmet(name, stage, shell, shell_l, shell_d, stripe, mask, crack=INK):
     top = 'M5 16 Q8 3 26 3 Q44 4 45 26 L45 36 Q38 38 33 33 L27 32 Q25 22 19 13 Q12 11 5 16 Z'
     b = f'''
     <path d="{top}" fill="{shell}" {S}/>
@@ -306,14 +306,14 @@ def helmet(name, stage, shell, shell_l, shell_d, stripe, mask):
     <path d="M3 27 Q14 29 27 30 M4 35 Q15 36 27 33 M10 16 L9 37" stroke="{mask}" stroke-width="2" fill="none" stroke-linecap="round"/>
     <circle cx="36" cy="26" r="3" fill="{shell_d}" stroke="{INK}" stroke-width="1.5"/>'''
     if stage >= 1:
-        b += f'<path d="M28 8 L31 13 L29 17 L33 21" {I}/>\n'
+        b += f'<path d="M28 8 L31 13 L29 17 L33 21" {I.replace(INK, crack)}/>\n'
         b += f'<path d="M33 12 Q36 14 35 17" stroke="{shell_d}" stroke-width="2" fill="none" stroke-linecap="round"/>\n'
     if stage >= 2:
-        b += f'<path d="M12 14 L16 18 L14 23 M37 30 L41 27" {I}/>\n'
+        b += f'<path d="M12 14 L16 18 L14 23 M37 30 L41 27" {I.replace(INK, crack)}/>\n'
         b += f'<path d="M18 10 Q22 12 25 10 L24 16 Q20 18 18 15 Z" fill="{shell_d}" {S}/>\n'
     write(name, 48, 42, b)
 staged('Zombie_football_helmet', helmet, '#E2483D', '#F08A7F', '#A8302A', '#FFFDF5', '#B9BEC7')
-staged('Zombie_black_football_helmet', helmet, '#33291F', '#5B4A3A', '#1A1410', '#FFB300', '#D5DADF')
+staged('Zombie_black_football_helmet', helmet, '#33291F', '#5B4A3A', '#1A1410', '#FFB300', '#D5DADF', '#B9BEC7')
 
 
 # ---------------------------------------------------------------------------------------------
