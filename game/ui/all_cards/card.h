@@ -7,6 +7,7 @@
 // their holder. The hand emits signal_card_use_end once the kind is placed; the owning bank pays.
 //
 // On first entering the tree a plant card is shown only when its unlock marker exists or its id is 0.
+// An imitater card (is_imitater) draws its picture in the grey imitation look.
 #include <memory>
 
 #include "engine/core/signal.h"
@@ -21,6 +22,8 @@ class Card : public CardBase, public HeldCard {
     Card() : CardBase("Card") {}
 
     bool is_almanac_card = false;
+    // In the seed chooser: this card, or for a pre-chosen kind its copy, sits in the bank.
+    bool is_choosed_pre_card = false;
     bool is_sun_enough = true;
     bool is_can_click = true;
     bool is_cooling() const { return is_cooling_; }

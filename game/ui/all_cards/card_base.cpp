@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/canvas_material.h"
 #include "engine/render/sprite_2d.h"
 #include "game/character/character_kind_data.h"
 #include "game/character/character_rig.h"
@@ -73,7 +74,23 @@ std::unique_ptr<Node2D> CardBase::make_character_static() const {
         stand_in->set_texture(card_plant_type_ != PlantType::Null ? kPlantStandIn : kZombieStandIn);
         stand_in->set_position(kStandInAt);
     }
+    if (is_imitater_)
+        tint_as_imitater(*picture);
     return picture;
+}
+
+void CardBase::tint_as_imitater(Node2D& picture) {
+    picture.set_material(CanvasMaterial::make_imitation());
+    struct Walk {
+        static void below(Node& node) {
+            for (Node* child : node.children()) {
+                if (auto* item = dynamic_cast<CanvasItem*>(child))
+                    item->set_use_parent_material(true);
+                below(*child);
+            }
+        }
+    };
+    Walk::below(picture);
 }
 
 void CardBase::build_card_scene() {

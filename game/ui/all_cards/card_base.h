@@ -52,6 +52,8 @@ class CardBase : public Control {
     std::unique_ptr<Node2D> make_character_static() const;
 
     static std::string_view background_of(E_CardBg bg);
+    // The imitation look on the picture and everything drawn below it.
+    static void tint_as_imitater(Node2D& picture);
 
   protected:
     // Plant cards take their upgrade flag from the kind's planting condition and their background.
