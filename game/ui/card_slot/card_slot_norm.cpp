@@ -162,44 +162,48 @@ void CardSlotNorm::shift_cards_from(int from) {
         move_card_to(*cards[k], *card_slot_battle_->cards_placeholder()[k]);
 }
 
+void CardSlotNorm::play(std::string_view sound) {
+    if (SoundManager* sounds = SoundManager::singleton())
+        sounds->play_other_SFX(sound);
+}
+
+Control* CardSlotNorm::leave_bank(Card& card) {
+    Control* cell = card_slot_candidate_->home_of(card);
+    if (!cell)
+        return nullptr;
+    card.is_choosed_pre_card = false;
+    shift_cards_from(card_slot_battle_->remove_card(card));
+    return cell;
+}
+
+Control* CardSlotNorm::enter_bank(Card& card) {
+    Control* slot = card_slot_battle_->take_card(card);
+    if (!slot) {
+        play("buzzer");
+        return nullptr;
+    }
+    card.is_choosed_pre_card = true;
+    return slot;
+}
+
 void CardSlotNorm::_on_card_click(Card* card) {
     if (!card || !is_choosing() || !card->is_can_click)
         return;
-    SoundManager* sound = SoundManager::singleton();
-    if (sound)
-        sound->play_other_SFX("tap");
-    if (card_slot_battle_->holds(*card)) {
-        Control* cell = card_slot_candidate_->home_of(*card);
-        if (!cell)
-            return;
-        card->is_choosed_pre_card = false;
-        shift_cards_from(card_slot_battle_->remove_card(*card));
-        move_card_to(*card, *cell);
-        return;
-    }
-    Control* slot = card_slot_battle_->take_card(*card);
-    if (!slot) {
-        if (sound)
-            sound->play_other_SFX("buzzer");
-        return;
-    }
-    card->is_choosed_pre_card = true;
-    move_card_to(*card, *slot);
+    play("tap");
+    Control* to = card_slot_battle_->holds(*card) ? leave_bank(*card) : enter_bank(*card);
+    if (to)
+        move_card_to(*card, *to);
 }
 
 void CardSlotNorm::_on_imitater_card_click(Card* card) {
     CardImitater* imitater = card_slot_candidate_->card_imitater();
     if (!card || !imitater || !is_choosing())
         return;
-    SoundManager* sound = SoundManager::singleton();
-    if (sound)
-        sound->play_other_SFX("tap");
+    play("tap");
     if (card_slot_battle_->holds(*card)) {
-        Control* cell = card_slot_candidate_->home_of(*card);
+        Control* cell = leave_bank(*card);
         if (!cell)
             return;
-        card->is_choosed_pre_card = false;
-        shift_cards_from(card_slot_battle_->remove_card(*card));
         // Back to the imitater card's place, then into its cell in the closed panel.
         if (Ref<Tween> flight = move_card_to(*card, *imitater)) {
             WeakRef<Control> home(cell);
@@ -215,14 +219,11 @@ void CardSlotNorm::_on_imitater_card_click(Card* card) {
         }
         return;
     }
-    Control* slot = card_slot_battle_->take_card(*card);
+    Control* slot = enter_bank(*card);
     if (!slot) {
-        if (sound)
-            sound->play_other_SFX("buzzer");
         card_slot_candidate_->imitater_card_slot_disappear();
         return;
     }
-    card->is_choosed_pre_card = true;
     card->reparent(imitater, false);
     card->set_position({});
     move_card_to(*card, *slot);

@@ -84,6 +84,12 @@ class CardSlotNorm : public Control, public SeedBank {
     void pre_choose(std::unique_ptr<Card> card, Card* chooser_card);
     // The cards from index `from` on fly to the slots of their places.
     void shift_cards_from(int from);
+    static void play(std::string_view sound);
+    // The card leaves the bank, unmarked, the cards after it moving up: its cell to fly to, or null
+    // (nothing changed) for a card without one.
+    Control* leave_bank(Card& card);
+    // The card takes the next slot, marked: the slot to fly to, or null after "buzzer" when full.
+    Control* enter_bank(Card& card);
 
     Control* temporary_card_;
     CardSlotBattle* card_slot_battle_;
