@@ -237,6 +237,30 @@ TEST_F(ChooserTest, ThePagesWrapAroundAndZombieCardsWaitForTheirCall) {
     EXPECT_EQ(c.page_label(), "1/" + std::to_string(c.shown_page_count()));
 }
 
+TEST_F(ChooserTest, ReChooseTakesTheSavedImitaterCardOnce) {
+    Global::singleton()->global_game_state().selected_cards = {Variant(plant_entry(P::P003CherryBomb, true)),
+                                                               Variant(plant_entry(P::P001PeaShooterSingle)),
+                                                               Variant(plant_entry(P::P004WallNut, true))};
+    Global::singleton()->save_service()->save_selected_cards();
+    open();
+    press("ReCardButton");
+    ASSERT_EQ(hand(), (std::vector<P>{P::P003CherryBomb, P::P001PeaShooterSingle}))
+        << "the second imitater entry finds the imitater card taken";
+    EXPECT_TRUE(cards().curr_cards()[0]->is_imitater());
+    EXPECT_TRUE(chooser().card_imitater()->is_be_choosed_imitater());
+    expect_settled();
+}
+
+TEST_F(ChooserTest, WithoutAShownCellThePagesReadNoneAndDoNothing) {
+    Global::singleton()->global_game_state().curr_plant.clear();
+    open();
+    EXPECT_EQ(chooser().page_label(), "0/0");
+    press("NextPage");
+    press("PrevPage");
+    EXPECT_EQ(chooser().page_label(), "0/0");
+    EXPECT_EQ(chooser().get_node_as<Label>("LabelPage")->text(), "0/0");
+}
+
 TEST_F(ChooserTest, ScreenshotTheChooserOpenOverADayLawn) {
     open(R"(, "pre_choosed_card_list_plant": [1])");
     click(card(P::P003CherryBomb));
