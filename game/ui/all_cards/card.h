@@ -17,6 +17,8 @@
 
 namespace lk::game {
 
+class CardCandidateContainer;
+
 class Card : public CardBase, public HeldCard {
   public:
     Card() : CardBase("Card") {}
@@ -24,6 +26,8 @@ class Card : public CardBase, public HeldCard {
     bool is_almanac_card = false;
     // In the seed chooser: this card, or for a pre-chosen kind its copy, sits in the bank.
     bool is_choosed_pre_card = false;
+    // The chooser cell the card belongs to, if any.
+    CardCandidateContainer* card_candidate_container = nullptr;
     bool is_sun_enough = true;
     bool is_can_click = true;
     bool is_cooling() const { return is_cooling_; }

@@ -93,19 +93,24 @@ void CardBase::tint_as_imitater(Node2D& picture) {
     Walk::below(picture);
 }
 
+Label* CardBase::add_cost_label(Control& background) {
+    auto* cost = background.make_child<Label>("Cost");
+    cost->set_rect({{7.0, 52.0}, {36.0, 13.0}});
+    cost->set_font_size(11);
+    cost->set_font_color({0.17f, 0.13f, 0.09f, 1.0f});
+    cost->set_horizontal_alignment(HorizontalAlignment::Center);
+    cost->set_vertical_alignment(VerticalAlignment::Center);
+    cost->set_mouse_filter(MouseFilter::Ignore);
+    return cost;
+}
+
 void CardBase::build_card_scene() {
     set_size(kSize);
     card_bg_ = make_child<TextureRect>("CardBg");
     card_bg_->set_size(kSize);
     card_bg_->set_mouse_filter(MouseFilter::Ignore);
     character_static_ = card_bg_->add_child(make_character_static());
-    cost_ = card_bg_->make_child<Label>("Cost");
-    cost_->set_rect({{7.0, 52.0}, {36.0, 13.0}});
-    cost_->set_font_size(11);
-    cost_->set_font_color({0.17f, 0.13f, 0.09f, 1.0f});
-    cost_->set_horizontal_alignment(HorizontalAlignment::Center);
-    cost_->set_vertical_alignment(VerticalAlignment::Center);
-    cost_->set_mouse_filter(MouseFilter::Ignore);
+    cost_ = add_cost_label(*card_bg_);
     mask_ = make_child<TextureProgressBar>("Mask");
     mask_->set_size(kSize);
     mask_->set_fill_mode(TextureProgressBar::FillMode::TopToBottom);

@@ -58,6 +58,8 @@ class CardBase : public Control {
   protected:
     // Plant cards take their upgrade flag from the kind's planting condition and their background.
     void base_set_up();
+    // The price label "Cost" on a card's background.
+    static Label* add_cost_label(Control& background);
 
     TextureRect* card_bg_ = nullptr;
     Label* cost_ = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "game/core/global.h"
 #include "game/ui/all_cards/all_cards.h"
+#include "game/ui/all_cards/card_candidate_container.h"
 #include "game/ui/ui_look.h"
 
 namespace lk::game {
@@ -141,26 +142,12 @@ void CardSlotCandidate::build_imitater_panel(const std::vector<PlantType>& owned
     all_imitater_card_->set_visible(false);
 }
 
-Control* CardSlotCandidate::add_cell(Pages& pages, std::unique_ptr<Card> card, bool shown) {
+CardCandidateContainer* CardSlotCandidate::add_cell(Pages& pages, std::unique_ptr<Card> card, bool shown) {
     if (pages.cells % kCellsPerPage == 0 || pages.all.empty())
         add_page(pages);
     ++pages.cells;
-    auto* cell = pages.all.back()->make_child<TextureRect>("CardCandidateContainer");
-    cell->set_texture(CardBase::background_of(CardBase::E_CardBg::CB03Gray));
-    cell->set_custom_minimum_size(CardBase::kSize);
-    cell->set_mouse_filter(MouseFilter::Ignore);
-    // The cell keeps the kind's picture and cost in view while the card is in the bank.
-    std::unique_ptr<Node2D> picture = card->make_character_static();
-    picture->set_modulate({1.0f, 1.0f, 1.0f, 0.45f});
-    cell->add_child(std::move(picture));
-    auto* cost = cell->make_child<Label>("Cost");
-    cost->set_rect({{7.0, 52.0}, {36.0, 13.0}});
-    cost->set_font_size(11);
-    cost->set_font_color({0.17f, 0.13f, 0.09f, 1.0f});
-    cost->set_horizontal_alignment(HorizontalAlignment::Center);
-    cost->set_mouse_filter(MouseFilter::Ignore);
-    cost->set_text(std::to_string(card->sun_cost()));
-    cell->add_child(std::move(card));
+    auto* cell = pages.all.back()->make_child<CardCandidateContainer>();
+    cell->init_card_in_seed_chooser(std::move(card));
     cell->set_visible(shown);
     return cell;
 }

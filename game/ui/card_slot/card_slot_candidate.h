@@ -25,6 +25,8 @@
 
 namespace lk::game {
 
+class CardCandidateContainer;
+
 class CardSlotCandidate : public TextureRect {
   public:
     static constexpr Vector2 kOpen{0.0, 89.0};
@@ -79,7 +81,7 @@ class CardSlotCandidate : public TextureRect {
     };
 
     // A cell holding the card, on the next position of the pages; hidden when `shown` is false.
-    Control* add_cell(Pages& pages, std::unique_ptr<Card> card, bool shown);
+    CardCandidateContainer* add_cell(Pages& pages, std::unique_ptr<Card> card, bool shown);
     static GridContainer* add_page(Pages& pages);
     // Finds the pages with a shown cell again and shows the first.
     void find_shown_pages(Pages& pages);
