@@ -161,6 +161,14 @@ TEST_F(ChooserTest, APreChosenCardStaysWhateverIsClicked) {
         << "pre-chosen cards are recorded too";
 }
 
+TEST_F(ChooserTest, APotLevelGivesItsPreChosenGroundCardsNoCoolDown) {
+    open(R"(, "is_pot_mode": true, "pre_choosed_card_list_plant": [17, 1, 34])");
+    ASSERT_EQ(hand(), (std::vector<P>{P::P017LilyPad, P::P001PeaShooterSingle, P::P034FlowerPot}));
+    EXPECT_EQ(cards().curr_cards()[0]->cool_time(), 0.0);
+    EXPECT_GT(cards().curr_cards()[1]->cool_time(), 0.0) << "not a card of the pot list";
+    EXPECT_EQ(cards().curr_cards()[2]->cool_time(), 0.0);
+}
+
 TEST_F(ChooserTest, TheImitaterPanelGivesOneImitaterCard) {
     open(R"(, "max_choosed_card_num": 3)");
     CardImitater* imitater = chooser().card_imitater();
