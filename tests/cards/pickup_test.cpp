@@ -178,6 +178,36 @@ TEST_F(CoinTest, ABrainClickedFliesAndPublishesItsBrainsOnArrival) {
     EXPECT_FALSE(alive);
 }
 
+TEST_F(BattleTest, ABrainCollectedOutsideABattleReportsItsMissingTargetAndStillPublishes) {
+    std::vector<int> brains;
+    EventBus::singleton()->subscribe(events::kAddBrainValue, tree.root(), "seen_brains",
+                                     [&brains](int value) { brains.push_back(value); });
+    std::unique_ptr<Node> node = SceneLibrary::singleton().instance(BrainSun::kScene);
+    auto* brain = dynamic_cast<BrainSun*>(node.get());
+    brain->init_sun(25, {300.0, 200.0});
+    tree.root()->add_child(std::move(node));
+    lk::test::LogCapture log;
+    brain->_on_button_pressed();
+    EXPECT_TRUE(log.contains("error: BrainSun 无法获取僵尸卡槽目标位置"));
+    run_for(Sun::kFlyTime + 0.05);
+    EXPECT_TRUE(brain->global_position().is_equal_approx({}));
+    EXPECT_EQ(brains, std::vector<int>{25});
+}
+
+TEST_F(BankMouseTest, InAHammerLevelThePointerShowsOverACoin) {
+    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": false,
+        "max_wave": 10, "start_time": 30, "is_hammer": true})");
+    std::unique_ptr<Node> node = SceneLibrary::singleton().instance(SceneRegistry::COIN_GOLD.path());
+    auto* coin = dynamic_cast<Coin*>(node.get());
+    coin->set_position({400.0, 300.0});
+    battle.suns()->add_child(std::move(node));
+    driver.frame(SceneTree::kPhysicsStep);
+    move_to(Camera2D::world_to_screen(tree, coin->global_position()));
+    EXPECT_TRUE(battle.is_mouse_visibel_on_hammer());
+    move_to({100.0, 500.0});
+    EXPECT_FALSE(battle.is_mouse_visibel_on_hammer());
+}
+
 TEST_F(CoinTest, ScreenshotCoinsABrainAndTheCounter) {
     Global::singleton()->global_game_state().set_coin_value(12350);
     drop(SceneRegistry::COIN_SILVER, {250.0, 250.0});
