@@ -54,6 +54,14 @@ class Card : public CardBase, public HeldCard {
     void card_blink_completely_stop();
     bool is_blinking() const { return tween_blink_ && tween_blink_->is_valid(); }
 
+    // The selection frame, blue for the second player.
+    void show_board(bool is_2p = false);
+    void hide_board();
+    // A lock over the whole card, made on first use, drawn kLockZ above the card.
+    void show_lock();
+    void hide_lock();
+    static constexpr int kLockZ = 10;
+
     void mouse_filter_start() override;
     void mouse_filter_stop() override;
     bool takes_mouse() const { return button_ && button_->mouse_filter() != MouseFilter::Ignore; }
@@ -87,6 +95,7 @@ class Card : public CardBase, public HeldCard {
     double cool_timer_ = 0.0;
     bool set_up_ = false;
     Ref<Tween> tween_blink_;
+    TextureRect* lock_ = nullptr;
     Signal<> signal_card_use_end_;
 };
 

@@ -18,6 +18,7 @@ constexpr Vector2 kPicturePos{25.0, 44.0};
 constexpr std::string_view kPlantStandIn = "assets/image/card/card_picture_plant.svg";
 constexpr std::string_view kZombieStandIn = "assets/image/card/card_picture_zombie.svg";
 constexpr Vector2 kStandInAt{0.0, -40.0};
+constexpr std::string_view kBoard = "assets/image/card/card_board.svg";
 }  // namespace
 
 void CardBase::set_cool_time(double seconds) {
@@ -125,6 +126,12 @@ void CardBase::build_card_scene() {
     shortcut_->set_outline_color({0.17f, 0.13f, 0.09f, 1.0f});
     shortcut_->set_mouse_filter(MouseFilter::Ignore);
     shortcut_->set_visible(false);
+    board_ = make_child<TextureRect>("board");
+    board_->set_texture(kBoard);
+    board_->set_expand(true);
+    board_->set_rect({{-3.0, -3.0}, {kSize.x + 6.0, kSize.y + 6.0}});
+    board_->set_mouse_filter(MouseFilter::Ignore);
+    board_->set_visible(false);
     button_ = make_child<Button>("Button");
     button_->set_flat(true);
     button_->set_size(kSize);
