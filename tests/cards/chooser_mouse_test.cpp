@@ -135,6 +135,8 @@ TEST_F(ChooserTest, ReChooseSkipsSavedCardsTheChooserHides) {
     open(R"(, "forbid_sun_produce_plant": true, "pre_choosed_card_list_plant": [3])");
     EXPECT_FALSE(card(P::P002SunFlower).visible()) << "forbidden in this level";
     EXPECT_TRUE(chooser().cell_of(P::P002SunFlower)->visible()) << "its cell still shows the picture";
+    EXPECT_FALSE(chooser().imitater_card_of(P::P002SunFlower)->visible()) << "also in the imitater panel";
+    EXPECT_TRUE(chooser().imitater_cell_of(P::P002SunFlower)->visible());
     EXPECT_FALSE(card(P::P006SnowPea).visible()) << "locked";
     press("ReCardButton");
     EXPECT_EQ(hand(), (std::vector<P>{P::P003CherryBomb, P::P001PeaShooterSingle}))
