@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
+#include "game/core/battle_nodes.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/packed_scene.h"
@@ -14,7 +15,6 @@
 #include "game/main_game_item/lawn_mover/roof_cleaner.h"
 #include "game/manager/game_item_manager.h"
 #include "game/manager/main_game_manager.h"
-#include "game/manager/zombie_manager.h"
 #include "game/resources/save_game/resource_save_game_main_game.h"
 
 namespace lk::game {
@@ -112,18 +112,15 @@ void GIM_LawnMover::init_lawn_movers() {
 void GIM_LawnMover::create_all_lawn_movers(const std::vector<bool>& is_has_all_lawn_mover) {
     const std::span<const Kind> kinds = kinds_for(game_scene_);
     print_line("创建小推车, 小推车类型" + kinds_text(kinds));
-    const GameItemManager* items = game_item_manager();
-    const MainGameManager* battle = items ? items->main_game() : nullptr;
-    const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
-    const int lanes = zombies ? zombies->zombie_lane_count() : 0;
-    if (size_t(lanes) != kinds.size())
+    const std::vector<Vector2> spawns = lane_spawns();
+    const size_t lanes = spawns.size();
+    const size_t count = std::min(lanes, kinds.size());
+    if (lanes != kinds.size())
         print_error("小推车数量与僵尸行数量不一致: " + std::to_string(kinds.size()) + " mowers for " +
-                    std::to_string(lanes) + " lanes; mowers go on the first " +
-                    std::to_string(std::min(size_t(lanes), kinds.size())));
-    const size_t count = std::min(size_t(lanes), kinds.size());
+                    std::to_string(lanes) + " lanes; mowers go on the first " + std::to_string(count));
     all_lawn_movers_type_.assign(kinds.begin(), kinds.begin() + long(count));
     for (size_t i = 0; i < count; ++i) {
-        const Vector2 at{GlobalXLawnMover, zombies->lane_spawn_global_position(int(i)).y};
+        const Vector2 at{GlobalXLawnMover, spawns[i].y};
         all_lawn_movers_global_pos_.push_back(at);
         // A list of flags shorter than the lanes leaves the others spent.
         const bool has =
@@ -131,6 +128,20 @@ void GIM_LawnMover::create_all_lawn_movers(const std::vector<bool>& is_has_all_l
         LawnMover* mower = has ? create_lawn_mover(int(i), kinds[i], at) : nullptr;
         all_lawn_movers_.emplace_back(mower);
     }
+}
+
+std::vector<Vector2> GIM_LawnMover::lane_spawns() const {
+    std::vector<Vector2> spawns;
+    const GameItemManager* items = game_item_manager();
+    const MainGameManager* battle = items ? items->main_game() : nullptr;
+    const Node* rows = battle ? battle->get_node(battle_nodes::kZombieRows) : nullptr;
+    if (!rows)
+        return spawns;
+    for (Node* row : rows->children()) {
+        if (const auto* marker = row->get_node_as<Node2D>(battle_nodes::kZombieCreatePosition))
+            spawns.push_back(marker->global_position());
+    }
+    return spawns;
 }
 
 void GIM_LawnMover::replenish_lawn_mover() {

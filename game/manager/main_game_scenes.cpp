@@ -29,7 +29,7 @@ constexpr MainScenes kBattleScenes[] = {MainScenes::MainGameFront, MainScenes::M
                                         MainScenes::MainGameRoof,  MainScenes::MainGameCellar,
                                         MainScenes::MainGameStair, MainScenes::MainGameGarage};
 
-constexpr double kMowerInsetFromLawn = 35.0;
+constexpr double kMowerInsetFromLawn = 15.0;
 constexpr double kSunInset = 30.0;
 
 void add_slope(MainGameSlope& roof, const MainGameLayout& layout, const MainGameLayout::SlopePiece& piece) {

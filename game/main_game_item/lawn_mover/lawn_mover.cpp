@@ -72,6 +72,7 @@ void LawnMover::_start_mower() {
 
 void LawnMover::set_off(std::string_view animation, std::string_view sound) {
     is_moving_ = true;
+    set_physics_process(true);
     animation_ = std::string(animation);
     if (SoundManager* sounds = SoundManager::singleton())
         sounds->play_other_SFX(sound);

@@ -1,6 +1,7 @@
 #include "game/main_game_item/lawn_mover/pool_cleaner.h"
 
 #include "engine/core/log.h"
+#include "engine/physics/collision_shape_2d.h"
 #include "game/character/collision_layers.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/core/scene_registry.h"
@@ -8,8 +9,13 @@
 namespace lk::game {
 
 PoolCleaner::PoolCleaner() : LawnMover("PoolCleaner", "pool_cleaner.svg") {
-    area().set_collision_mask(collision_layers::kZombieHurt | collision_layers::kPoolArea);
-    area().area_exited.connect(this, [this](Area2D* left) { _on_area_exited(left); });
+    water_probe_ = make_child<Area2D>("WaterProbe");
+    water_probe_->set_collision_layer(0);
+    water_probe_->set_collision_mask(collision_layers::kPoolArea);
+    water_probe_->set_monitorable(false);
+    water_probe_->make_child<CollisionShape2D>(Shape2D::rectangle({4.0, 4.0}))->set_position({0.0, -4.0});
+    water_probe_->area_entered.connect(this, [this](Area2D* entered) { _on_area_entered(entered); });
+    water_probe_->area_exited.connect(this, [this](Area2D* left) { _on_area_exited(left); });
     suck_timer_ = make_child<Timer>("SuckTimer");
     suck_timer_->set_one_shot(true);
     suck_timer_->set_wait_time(kSuckSeconds);

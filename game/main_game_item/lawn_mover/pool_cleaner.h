@@ -3,7 +3,8 @@
 // and the hit points are not looked at) and, moving, swallows every zombie of its lane that it meets:
 // the zombie vanishes at once without drops and the cleaner slows to a quarter of its speed until the
 // swallow ends kSuckSeconds later (each swallow starts it again; the speed never drops below a quarter).
-// Entering and leaving the pool's area ("PoolArea" of the node "Pool") splashes and sets is_water.
+// Its middle entering and leaving the pool's area ("PoolArea" of the node "Pool", met by the cleaner's
+// "WaterProbe") splashes and sets is_water.
 #include "engine/time/timer.h"
 #include "game/main_game_item/lawn_mover/lawn_mover.h"
 
@@ -20,6 +21,7 @@ class PoolCleaner : public LawnMover {
     bool is_zombie() const { return is_zombie_; }
     bool is_water() const { return is_water_; }
     Timer& suck_timer() const { return *suck_timer_; }
+    Area2D& water_probe() const { return *water_probe_; }
 
     void _ready() override;
     void _on_area_entered(Area2D* area) override;
@@ -38,6 +40,7 @@ class PoolCleaner : public LawnMover {
     void splash_here();
 
     Timer* suck_timer_;
+    Area2D* water_probe_;
     double ori_move_speed_ = kDefaultMoveSpeed;
     bool is_zombie_ = false;
     bool is_water_ = false;
