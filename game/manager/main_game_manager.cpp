@@ -540,9 +540,10 @@ void MainGameManager::zombie_enter_house(Node* zombie) {
             print_line("禁用僵尸移动组件");
             if (MoveComponent* move = walker->move_component())
                 move->disable_component(ComponentNormBase::E_IsEnableFactor::GameMode);
-            run(roof_zombie_sinks(WeakRef<Node2D>(walker)));
         }
     });
+    if (game_para->game_sences == MainScenes::MainGameRoof)
+        run(roof_zombie_sinks(WeakRef<Node2D>(dynamic_cast<Node2D*>(zombie))));
     run(loss_sequence());
 }
 
