@@ -13,6 +13,7 @@
 #include "game/character/components/move_component.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/core/battle_nodes.h"
+#include "game/core/damaged_file.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
@@ -30,6 +31,7 @@
 #include "game/manager/plant_cell_manager.h"
 #include "game/manager/zm_zombie_wave_manager.h"
 #include "game/manager/zombie_manager.h"
+#include "game/resources/save_game/round_save_check.h"
 #include "game/ui/level_info.h"
 #include "game/ui/main_game_interface.h"
 
@@ -230,6 +232,22 @@ bool MainGameManager::check_level() {
     return true;
 }
 
+void MainGameManager::refuse_round_save_that_does_not_fit() {
+    if (!game_para->save_game_data_main_game)
+        return;
+    const PlantCellManager* lawn = plant_cell_manager();
+    const std::array<int, 2> grid = lawn ? lawn->row_col() : std::array<int, 2>{0, 0};
+    const Status fits =
+        RoundSaveCheck::fits(*game_para->save_game_data_main_game, {game_para->game_round, grid[0], grid[1]});
+    if (fits)
+        return;
+    game_para->save_game_data_main_game.reset();
+    if (std::optional<std::filesystem::path> path = game_para->get_save_game_path())
+        DamagedFile::set_aside(*path, "round save does not fit the level: " + fits.error());
+    print_warning("the round save does not fit the level (" + fits.error() +
+                  "); the level starts at round 1");
+}
+
 void MainGameManager::leave_to_start_menu() {
     Global* global = Global::singleton();
     const std::string* start_menu =
@@ -278,6 +296,7 @@ void MainGameManager::set_curr_game_round(int round) {
 
 Task MainGameManager::start() {
     game_para->init_para();
+    refuse_round_save_that_does_not_fit();
     if (game_para->is_fast_zombie) {
         if (Global* global = Global::singleton())
             global->set_time_scale(2.0);

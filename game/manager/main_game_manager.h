@@ -194,6 +194,8 @@ class MainGameManager : public Node2D {
   private:
     // Refuses a record that cannot be played here: reports and returns to the start menu.
     bool check_level();
+    // A round save that read well but does not fit this level and lawn is kept aside, not resumed.
+    void refuse_round_save_that_does_not_fit();
     void leave_to_start_menu();
     void event_bus_subscribe();
     void init_managers();

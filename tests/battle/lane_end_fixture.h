@@ -30,8 +30,11 @@ class LaneEndTest : public BattleSceneTest {
         record_ = record;
         const std::string path = MainGameScenes::open_level(record);
         EXPECT_FALSE(path.empty());
-        {
+        if (quiet_play) {
             lk::test::LogCapture quiet;
+            tree.change_scene(path);
+            run_for(seconds);
+        } else {
             tree.change_scene(path);
             run_for(seconds);
         }
@@ -54,6 +57,8 @@ class LaneEndTest : public BattleSceneTest {
     // The lane's spawn line at a global x.
     Vector2 lane_point(int lane, double x) const { return {x, zombies().lane_spawn_global_position(lane).y}; }
 
+    // Whether play() keeps the battle's console lines to itself.
+    bool quiet_play = true;
     Ref<ResourceLevelData> record_;
     MainGameManager* battle_ = nullptr;
 };
