@@ -14,6 +14,7 @@
 #include "game/manager/background_manager.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/day_suns_managner.h"
+#include "game/manager/drop_item_manager.h"
 #include "game/manager/game_item_manager.h"
 #include "game/manager/hand_manager.h"
 #include "game/manager/main_game_manager.h"
@@ -64,6 +65,7 @@ std::unique_ptr<Node> build_battle(MainScenes scene) {
     managers->add_child(std::make_unique<HandManager>());
     managers->add_child(std::make_unique<ZombieManager>());
     managers->add_child(std::make_unique<BackgroundManager>(layout));
+    managers->add_child(std::make_unique<DropItemManager>());
     auto suns = std::make_unique<DaySunsManagner>();
     // Suns fall over the lawn.
     suns->sun_x_min = layout.lawn_origin.x + kSunInset;
@@ -77,6 +79,7 @@ std::unique_ptr<Node> build_battle(MainScenes scene) {
         row->zombie_create_position().set_position(lane.spawn);
     }
     root->make_child<Node2D>(std::string(GIM_LawnMover::kContainer));
+    root->make_child<Node2D>("Drops");
     if (!layout.slopes.empty()) {
         auto* roof = root->make_child<MainGameSlope>();
         for (const MainGameLayout::SlopePiece& piece : layout.slopes)
@@ -122,6 +125,7 @@ std::string MainGameScenes::open_level(const Ref<ResourceLevelData>& record, std
 void MainGameScenes::register_scenes(SceneLibrary& library) {
     BackgroundManager::register_scenes(library);
     GameItemManager::register_scenes(library);
+    DropItemManager::register_scenes(library);
     Splash::register_scene(library);
     LavaField::register_scene(library);
     const MainSceneRegistry paths;
