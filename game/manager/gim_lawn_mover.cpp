@@ -6,7 +6,6 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
-#include "game/core/battle_nodes.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/packed_scene.h"
@@ -112,7 +111,8 @@ void GIM_LawnMover::init_lawn_movers() {
 void GIM_LawnMover::create_all_lawn_movers(const std::vector<bool>& is_has_all_lawn_mover) {
     const std::span<const Kind> kinds = kinds_for(game_scene_);
     print_line("创建小推车, 小推车类型" + kinds_text(kinds));
-    const std::vector<Vector2> spawns = lane_spawns();
+    const GameItemManager* items = game_item_manager();
+    const std::vector<Vector2> spawns = items ? items->lane_spawns() : std::vector<Vector2>{};
     const size_t lanes = spawns.size();
     const size_t count = std::min(lanes, kinds.size());
     if (lanes != kinds.size())
@@ -128,20 +128,6 @@ void GIM_LawnMover::create_all_lawn_movers(const std::vector<bool>& is_has_all_l
         LawnMover* mower = has ? create_lawn_mover(int(i), kinds[i], at) : nullptr;
         all_lawn_movers_.emplace_back(mower);
     }
-}
-
-std::vector<Vector2> GIM_LawnMover::lane_spawns() const {
-    std::vector<Vector2> spawns;
-    const GameItemManager* items = game_item_manager();
-    const MainGameManager* battle = items ? items->main_game() : nullptr;
-    const Node* rows = battle ? battle->get_node(battle_nodes::kZombieRows) : nullptr;
-    if (!rows)
-        return spawns;
-    for (Node* row : rows->children()) {
-        if (const auto* marker = row->get_node_as<Node2D>(battle_nodes::kZombieCreatePosition))
-            spawns.push_back(marker->global_position());
-    }
-    return spawns;
 }
 
 void GIM_LawnMover::replenish_lawn_mover() {

@@ -66,8 +66,6 @@ class GIM_LawnMover : public Node {
 
   private:
     GameItemManager* game_item_manager() const;
-    // The global spawn point of every lane of the battle ("ZombieRows"), lane 0 first.
-    std::vector<Vector2> lane_spawns() const;
     static bool is_idle(const LawnMover* mower) { return mower && !mower->is_moving(); }
 
     MainScenes game_scene_ = MainScenes::MainGameFront;

@@ -419,6 +419,8 @@ Task MainGameManager::next_round_passage() {
         zombies->start_next_game_zombie_mananger_update();
     if (PlantCellManager* lawn = plant_cell_manager())
         co_await lawn->start_next_game_plant_cell_manager_update();
+    if (GameItemManager* items = game_item_manager())
+        items->start_next_game_game_item_manager_update();
     is_round_passage_running_ = false;
     co_await opening();
 }

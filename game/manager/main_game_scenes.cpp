@@ -61,6 +61,7 @@ std::unique_ptr<Node> build_battle(MainScenes scene) {
     auto items = std::make_unique<GameItemManager>();
     // The mowers rest between the house and the lawn's first column.
     items->gim_lawn_mover().GlobalXLawnMover = layout.lawn_origin.x - kMowerInsetFromLawn;
+    items->gim_brain().GlobalXBrain = layout.lawn_origin.x - kMowerInsetFromLawn;
     managers->add_child(std::move(items));
     managers->add_child(std::make_unique<HandManager>());
     managers->add_child(std::make_unique<ZombieManager>());
@@ -80,6 +81,8 @@ std::unique_ptr<Node> build_battle(MainScenes scene) {
     }
     root->make_child<Node2D>(std::string(GIM_LawnMover::kContainer));
     root->make_child<Node2D>("Drops");
+    root->make_child<Node2D>(std::string(GIM_Brain::kContainer));
+    root->make_child<Node2D>(std::string(GIM_Other::kContainer));
     if (!layout.slopes.empty()) {
         auto* roof = root->make_child<MainGameSlope>();
         for (const MainGameLayout::SlopePiece& piece : layout.slopes)
