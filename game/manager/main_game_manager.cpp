@@ -545,7 +545,9 @@ void MainGameManager::on_zombie_go_home(Node* zombie) {
         return;
     re_main_game();
     set_main_game_progress(E_MainGameProgress::GAME_OVER);
+    // The bank of the main game stands in the container beside the root: both go.
     card_slot_root_->set_visible(false);
+    card_slot_container_->set_visible(false);
     camera_2d_->set_process_mode(ProcessMode::Always);
     if (TreePauseManager* pauses = TreePauseManager::singleton())
         pauses->start_tree_pause(TreePauseManager::E_PauseFactor::GameOver);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/lane_end_fixture.h"
+#include "game/character/components/drop_item_component.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/main_game_item/lawn_mover/cellar_mower.h"
@@ -139,6 +140,30 @@ TEST_F(LawnMoverTest, ADeadZombieOnTheMowerIsRunOverWhenAnotherStartsIt) {
     run_for(0.5);
     EXPECT_EQ(dead_ref.get(), nullptr) << "run over with the living one";
     EXPECT_NE(next_lane_ref.get(), nullptr) << "another lane's zombie is left";
+}
+
+// A zombie run over dies where it stands and drops nothing, however sure its loot was.
+TEST_F(LawnMoverTest, ARunOverZombieDropsNothing) {
+    int coins = 0;
+    EventBus::singleton()->subscribe(events::kCreateCoin,
+                                     {tree.root(), "count", [&](const VariantList&) { ++coins; }});
+    play(kNoPreview);
+    run_for(0.6);
+    LawnMover& mower = *mowers().lawn_mover(2);
+    Zombie000Base* zombie =
+        zombies().create_norm_zombie(ZombieType::Z001Norm, zombies().zombie_row(2),
+                                     {{Zombie000Base::E_ZInitAttr::CharacterInitType,
+                                       Variant(int(Character000Base::E_CharacterInitType::IsNorm))},
+                                      {Zombie000Base::E_ZInitAttr::Lane, Variant(2)}},
+                                     mower.global_position() + Vector2{40.0, 0.0});
+    ASSERT_NE(zombie, nullptr);
+    ASSERT_NE(zombie->drop_item_component(), nullptr);
+    zombie->drop_item_component()->drop_coin_rate = 1.0;
+    WeakRef<Zombie000Base> alive(zombie);
+    run_for(0.5);
+    EXPECT_TRUE(mower.is_moving());
+    EXPECT_EQ(alive.get(), nullptr);
+    EXPECT_EQ(coins, 0);
 }
 
 // A running mower drives right at 300 px/s, runs over the lane's zombies it meets and frees itself once

@@ -213,6 +213,9 @@ void Zombie000Base::be_mowered_run(const Node2D&) {
     if (is_queued_for_deletion())
         return;
     is_can_death_language = false;
+    // Run over, it leaves nothing behind.
+    if (DropItemComponent* drops = drop_item_component())
+        drops->disable_component(ComponentNormBase::E_IsEnableFactor::Death);
     if (HpComponent* hp = hp_component())
         hp->Hp_loss(hp->curr_hp(), AttackMode::Norm, false, false);
     if (MoveComponent* move = move_component())
