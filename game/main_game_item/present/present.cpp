@@ -9,6 +9,7 @@
 #include "game/core/save_service.h"
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
+#include "game/ui/pick_up_glow.h"
 #include "game/ui/reminder_information.h"
 
 namespace lk::game {
@@ -44,13 +45,7 @@ void Present::register_scene(SceneLibrary& library) {
 
 void Present::_ready() {
     Node2D::_ready();
-    if (Ref<Tween> pulse = pulse_ = create_tween(pick_up_glow_)) {
-        pulse->set_loops(0)->set_trans(TransitionType::Sine)->set_ease(EaseType::InOut);
-        pulse->tween_property(pick_up_glow_, &Node2D::scale, &Node2D::set_scale,
-                              Vector2{kPulseScale, kPulseScale}, kPulseSeconds);
-        pulse->tween_property(pick_up_glow_, &Node2D::scale, &Node2D::set_scale, Vector2{1.0, 1.0},
-                              kPulseSeconds);
-    }
+    pulse_ = PickUpGlow::pulse(*pick_up_glow_);
     const Global* global = Global::singleton();
     const ConfigService* config = global ? global->config_service() : nullptr;
     if (config && config->get(ConfigService::Switch::auto_collect_coin))

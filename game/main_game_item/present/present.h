@@ -18,8 +18,6 @@ class Present : public Node2D {
   public:
     static constexpr double kLifetime = 10.0;
     static constexpr double kOpenSeconds = 1.0;
-    static constexpr double kPulseScale = 1.5;
-    static constexpr double kPulseSeconds = 1.0;
     static constexpr Vector2 kSize{56.0, 56.0};
     static constexpr std::string_view kNotice = "你为你的花园找到一株新植物";
     static constexpr double kNoticeSeconds = 2.0;
