@@ -1,5 +1,6 @@
 #include "game/register_scenes.h"
 
+#include "game/bullet/bullet_scenes.h"
 #include "game/character/character_kind_classes.h"
 #include "game/main_game_item/coin.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
@@ -23,6 +24,7 @@ void register_scenes(SceneLibrary& library) {
     MenuScenes::register_scenes(library);
     AllCards::register_scenes(library);
     CardSlotNorm::register_scene(library);
+    BulletScenes::register_scenes(library);
     Coin::register_scenes(library);
 }
 
