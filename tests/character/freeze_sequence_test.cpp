@@ -73,7 +73,7 @@ TEST_F(FreezeSequence, FreezeThenSlowThenFree) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         IceEffectDouble::started().clear();
-        TestZombie* zombie = enter(make_zombie(1000, 0, 0, CharacterKindEntry::HpClass::Zombie, c.kind));
+        TestZombie* zombie = enter(make_zombie(1000, 0, 0, ZombieFamily::HpClass::Zombie, c.kind));
         seconds(1.0 / 60.0);
         const double start =
             *zombie->influence_speed_factor(Character000Base::E_Influence_Speed_Factor::InitRandomSpeed);
