@@ -64,6 +64,7 @@ std::unique_ptr<TestZombie> make_zombie(int max_hp, int armor1, int armor2, Zomb
     entry.anim_adapter = CharacterKindEntry::AnimAdapter::Empty;
     auto zombie = std::make_unique<TestZombie>(kind);
     CharacterSceneBuilder::build_zombie(*zombie, entry);
+    zombie->get_node("Body/BodyCorrect")->add_child(std::make_unique<Node2D>("Zombie_head"));
     return zombie;
 }
 

@@ -41,7 +41,7 @@ void register_test_scenes();
 inline constexpr std::string_view kTestPlantScene = "scenes/test/character/pea_shooter";
 inline constexpr std::string_view kTestZombieScene = "scenes/test/character/zombie_norm";
 
-// A zombie of the given numbers built without rig and clips, in a scene of its own.
+// A zombie of the given numbers built without rig and clips (only a bare head), in a scene of its own.
 std::unique_ptr<TestZombie> make_zombie(int max_hp, int armor1 = 0, int armor2 = 0,
                                         ZombieFamily::HpClass hp_class = ZombieFamily::HpClass::Zombie,
                                         ZombieType kind = ZombieType::Z001Norm);

@@ -12,6 +12,7 @@ void Zombie001Norm::ready_norm() {
     AnimationPlayer* clips = player();
     if (!clips)
         return;
+    signal_character_death.connect(this, [clips] { clips->play(std::string(kDeath)); });
     clips->animation_finished.connect(this, [this](const std::string& name) {
         if (name == kDeath)
             queue_free();
@@ -30,12 +31,6 @@ void Zombie001Norm::play_walk_or_eat() {
     const std::string_view next = is_attack ? kEat : kWalk;
     if (clips->current_animation() != next || !clips->is_playing())
         clips->play(std::string(next));
-}
-
-void Zombie001Norm::character_death() {
-    Zombie000Base::character_death();
-    if (AnimationPlayer* clips = player())
-        clips->play(std::string(kDeath));
 }
 
 }  // namespace lk::game

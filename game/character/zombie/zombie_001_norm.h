@@ -18,7 +18,6 @@ class Zombie001Norm : public Zombie000Base {
     Zombie001Norm() : Zombie000Base("Zombie001Norm", ZombieType::Z001Norm) {}
 
     void ready_norm() override;
-    void character_death() override;
 
   private:
     AnimationPlayer* player() const { return get_node_as<AnimationPlayer>("AnimationPlayer"); }
