@@ -21,6 +21,7 @@
 #include "game/character/components/anim_component_empty.h"
 #include "game/character/components/anim_component_norm.h"
 #include "game/character/components/anim_component_player.h"
+#include "game/character/components/attack_component_zombie_gourmet.h"
 #include "game/character/components/attack_component_zombie_norm.h"
 #include "game/character/components/detect_component_zombie.h"
 #include "game/character/components/drop_item_component.h"
@@ -232,17 +233,27 @@ ZombieFamily CharacterSceneBuilder::build_zombie(Character000Base& root, const C
 void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
                                                          const CharacterKindEntry& entry,
                                                          const ZombieFamily& family) {
-    if (auto* zombie = dynamic_cast<Zombie000Base*>(&root))
+    if (auto* zombie = dynamic_cast<Zombie000Base*>(&root)) {
         zombie->init_be_attack_status = entry.init_be_attack_status;
+        zombie->iron_type = Zombie000Base::IronType(family.iron_type);
+        if (!family.iron_node.empty())
+            zombie->iron_node = zombie->get_node_as<Node2D>(family.iron_node);
+    }
     auto move = std::make_unique<MoveComponent>();
     move->ori_speed = family.move_speed;
     move->update_move_mode(family.move_by_speed ? MoveComponent::E_MoveMode::Speed
                                                 : MoveComponent::E_MoveMode::Ground);
     add_owned(root, std::move(move), root, true);
 
-    auto bite = std::make_unique<AttackComponentZombieNorm>();
-    bite->init_attack_value_per_min = family.bite_per_second;
-    AttackComponentZombieNorm* attack = add_owned(root, std::move(bite), root);
+    std::unique_ptr<AttackComponentBase> bite;
+    if (family.bite == ZombieFamily::Bite::Gourmet) {
+        bite = std::make_unique<AttackComponentZombieGourmet>();
+    } else {
+        auto norm = std::make_unique<AttackComponentZombieNorm>();
+        norm->init_attack_value_per_min = family.bite_per_second;
+        bite = std::move(norm);
+    }
+    AttackComponentBase* attack = add_owned(root, std::move(bite), root);
     auto looking = std::make_unique<DetectComponentZombie>();
     looking->can_attack_plant_status = entry.can_attack_plant_status;
     looking->can_attack_zombie_status = entry.can_attack_zombie_status;

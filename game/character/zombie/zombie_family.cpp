@@ -9,11 +9,14 @@ namespace lk::game {
 
 namespace {
 
-constexpr std::array<std::string_view, 15> kKeys = {
+constexpr std::array<std::string_view, 18> kKeys = {
     "hp_class",           "max_hp_armor1",      "armor1_sfx",          "boundary_value_hp_armor1",
     "body_change_armor1", "max_hp_armor2",      "armor2_sfx",          "boundary_value_hp_armor2",
     "body_change_armor2", "hurt_box_on_attack", "x_correct_on_attack", "move_speed",
-    "move_mode",          "attack_ray",         "bite_per_second"};
+    "move_mode",          "attack_ray",         "bite_per_second",     "bite",
+    "iron_type",          "iron_node"};
+constexpr std::array<std::string_view, 2> kBites = {"Norm", "Gourmet"};
+constexpr std::array<std::string_view, 4> kIronTypes = {"Null", "IronArmor1", "IronArmor2", "IronItem"};
 constexpr std::array<std::string_view, 2> kHpClasses = {"HpComponentZombie", "Z028Armored"};
 constexpr std::array<std::string_view, 2> kMoveModes = {"Ground", "Speed"};
 constexpr int kArmourStages = 3;  // the stage component's default armour thresholds
@@ -53,6 +56,13 @@ ZombieFamily ZombieFamily::read(const VariantMap& numbers, ZombieType kind) {
     family.move_by_speed = move_mode == 1;
     entry.box("attack_ray", family.attack_ray);
     entry.integer("bite_per_second", family.bite_per_second, 0, kMax);
+    int bite = int(family.bite);
+    entry.choice("bite", bite, kBites);
+    family.bite = Bite(bite);
+    int iron = int(family.iron_type);
+    entry.choice("iron_type", iron, kIronTypes);
+    family.iron_type = Iron(iron);
+    entry.text("iron_node", family.iron_node);
     entry.box("hurt_box_on_attack", family.hurt_box_on_attack);
     entry.real("x_correct_on_attack", family.x_correct_on_attack, -200.0, 200.0);
     return family;

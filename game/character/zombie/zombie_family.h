@@ -4,6 +4,7 @@
 // class, the two armour layers with their hit sounds, stage thresholds and body changes, the walk, the
 // bite and its ray, and the box that moves forward while eating. The zombie scene builder reads them
 // (CharacterSceneBuilder::build_zombie); a bad key is reported with the kind and keeps its default.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct ZombieFamily {
     static constexpr std::string_view kName = "zombie";  // its key under "families"
 
     enum class HpClass { Zombie, Armored };  // HpComponentZombie, Z028Armored
+    enum class Bite { Norm, Gourmet };       // AttackComponentZombieNorm, AttackComponentZombieGourmet
+    enum class Iron { Null, IronArmor1, IronArmor2, IronItem };  // as Zombie000Base::IronType
 
     HpClass hp_class = HpClass::Zombie;
     int max_hp_armor1 = 0;
@@ -35,6 +38,9 @@ struct ZombieFamily {
     bool move_by_speed = false;  // else the walk clips carry the zombie by its ground marker
     Box attack_ray{{-35.0, -60.0}, {30.0, 20.0}};  // where the bite looks for plants
     int bite_per_second = 100;
+    Bite bite = Bite::Norm;
+    Iron iron_type = Iron::Null;
+    std::string iron_node;  // the item's path from the root, for IronItem
     Box hurt_box_on_attack{{0.0, -60.0}, {20.0, 110.0}};
     double x_correct_on_attack = -20.0;
 
