@@ -1,6 +1,7 @@
 #include "game/register_scenes.h"
 
 #include "game/character/character_kind_classes.h"
+#include "game/fx/butter_splat.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/sun.h"
 #include "game/manager/main_game_scenes.h"
@@ -22,6 +23,7 @@ void register_scenes(SceneLibrary& library) {
     MenuScenes::register_scenes(library);
     AllCards::register_scenes(library);
     CardSlotNorm::register_scene(library);
+    ButterSplat::register_scene(library);
 }
 
 }  // namespace lk::game

@@ -49,6 +49,7 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/main/MainGame06Garage",
     "scenes/fx/doom_shroom_crater",
     "scenes/item/game_scenes_item/splash",
+    "scenes/fx/butter_splat",
     "scenes/item/game_scenes_item/sun",
     "scenes/item/game_scenes_item/trophy",
     "scenes/ui/reminder_information",

@@ -1,6 +1,7 @@
 #include "game/character/zombie/zombie_000_base.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "engine/audio/audio_stream_player.h"
@@ -98,7 +99,7 @@ DropItemComponent* Zombie000Base::drop_item_component() const {
 
 void Zombie000Base::update_mini_zombie() {
     random_speed_range = random_speed_range * 2.0;
-    set_scale({scale().x * 0.5, scale().y * 0.5});
+    set_scale({std::copysign(kMiniScale, scale().x), std::copysign(kMiniScale, scale().y)});
     if (HpComponentZombie* hp = zombie_hp())
         hp->update_mini_zombie_hp();
     if (HpStageChangeComponent* stages = hp_stage_change_component())
@@ -109,7 +110,7 @@ void Zombie000Base::update_mini_zombie() {
 
 void Zombie000Base::update_big_zombie() {
     random_speed_range = random_speed_range * 0.5;
-    set_scale({scale().x * 1.5, scale().y * 1.5});
+    set_scale({std::copysign(kBigScale, scale().x), std::copysign(kBigScale, scale().y)});
     if (HpComponentZombie* hp = zombie_hp())
         hp->update_big_zombie_hp();
     if (HpStageChangeComponent* stages = hp_stage_change_component())

@@ -73,6 +73,8 @@ class Zombie000Base : public Character000Base {
 
     static constexpr double kSwimmingChangeSeconds = 0.2;
     static constexpr int kLikeCorianderPercent = 40;
+    static constexpr double kMiniScale = 0.5;  // the size is set, not multiplied: mini and big is 1.5
+    static constexpr double kBigScale = 1.5;
     static constexpr int kSquashValue = 1800;
     static constexpr double kButterSeconds = 4.0;
     static constexpr std::string_view kButterTexture = "assets/reanim/Cornpult_butter_splat.png";
