@@ -29,6 +29,7 @@ namespace {
 struct Stage {
     std::string name;
     std::string change;
+    std::string pose = {};  // the clip this stage and the later ones are drawn in; empty: the first
 };
 
 struct RigCase {
@@ -64,6 +65,12 @@ std::vector<Stage> armoured(const std::string& path, const std::string& part) {
             {"head_off", kHeadOff}};
 }
 const std::vector<Stage> kBody = {{"whole", kWhole}, {"arm_off", kArmOff}, {"head_off", kHeadOff}};
+// The newspaper zombie rages in its own clips once the paper is gone.
+std::vector<Stage> paper() {
+    std::vector<Stage> stages = armoured("Zombie_paper_paper", "Zombie_paper_paper");
+    stages[3].pose = "walk_angry";
+    return stages;
+}
 
 const RigCase kCases[] = {
     {"zombie_norm", kWalkerClips, kBody},
@@ -72,6 +79,15 @@ const RigCase kCases[] = {
     {"zombie_bucket", kWalkerClips, armoured("Head/Zombie_bucket", "Zombie_bucket")},
     {"zombie_cone_painter", kWalkerClips, armoured("Head/Zombie_cone_painter", "Zombie_cone_painter")},
     {"zombie_bucket_painter", kWalkerClips, armoured("Head/Zombie_bucket_painter", "Zombie_bucket_painter")},
+    {"zombie_football", kWalkerClips, armoured("Head/Zombie_football_helmet", "Zombie_football_helmet")},
+    {"zombie_black_football", kWalkerClips,
+     armoured("Head/Zombie_black_football_helmet", "Zombie_black_football_helmet")},
+    {"zombie_screen_door", kWalkerClips, armoured("Zombie_screendoor", "Zombie_screendoor")},
+    {"zombie_trashcan", kWalkerClips, armoured("Zombie_trashcan", "Zombie_trashcan")},
+    {"zombie_brick", kWalkerClips, armoured("Head/Zombie_brick", "Zombie_brick")},
+    {"zombie_water_pot", kWalkerClips, armoured("Head/Zombie_water_pot", "Zombie_water_pot")},
+    {"zombie_duckytube", kWalkerClips, kBody},
+    {"zombie_paper", {"idle", "walk", "eat", "death", "gasp", "walk_angry", "eat_angry"}, paper()},
 };
 
 // The scene's components that clips call; the rest of a clip's nodes are the rig's.
@@ -185,11 +201,16 @@ TEST_F(WalkerRigs, RigsClipsAndStagesLoadAndDraw) {
             ASSERT_TRUE(change) << change.error();
             changes.push_back(*change);
         }
+        Ref<AnimationClip> stage_pose = clips.front();
         for (size_t i = 0; i < c.stages.size(); ++i) {
             Node2D* who = character(rig, kFirstFeet + Vector2{kColumn * double(i), 0.0});
             for (size_t j = 0; j <= i; ++j)
                 changes[j]->update_body(who->get_node("HpStageChangeComponent"));
-            pose(who, clips.front(), 0.5);
+            if (!c.stages[i].pose.empty()) {
+                stage_pose = CharacterClip::clip_of(folder + "/" + c.stages[i].pose + ".json");
+                ASSERT_TRUE(stage_pose) << c.stages[i].pose;
+            }
+            pose(who, stage_pose, 0.5);
             // What fell has fallen away.
             for (const char* drop : {"ZombieArm1Drop", "ZombieHeadDrop"}) {
                 if (auto* part = who->get_node_as<CanvasItem>(std::string("Body/BodyCorrect/") + drop))

@@ -77,6 +77,9 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/main/05SurvivalChooesLevel",
     "scenes/main/06CustomChooesLevel",
     "scenes/main/13ChallengeChooesLevel",
+    "scenes/item/game_scenes_item/drop/coin_silver",
+    "scenes/item/game_scenes_item/drop/coin_gold",
+    "scenes/item/game_scenes_item/drop/coin_diamond",
 };
 
 // What is wrong with the library: every listed entry and every registered path must instance, and an
