@@ -47,6 +47,7 @@ struct RigCase {
 const ClipCase kIdle{"idle", true, {}};
 const ClipCase kDeath{"death", false, {}};
 const ClipCase kSleep{"sleep", true, {}};
+const ClipCase kProduce{"produce", false, {}};
 const std::vector<Call> kRiseCalls{{"anim_rise_start", kOwn, 1}, {"anim_rise_end", kOwn, 1}};
 const std::vector<Call> kPunchCalls{{"attack_once", kOwn, 1}, {"play_sound", kOwn, 1}};
 const ClipCase kExplode{"explode", false, {{"_explode", kOwn, 1}}};
@@ -105,6 +106,33 @@ const std::vector<RigCase>& cases() {
          {kIdle, {"punch_right", false, kPunchCalls}, {"punch_left", false, kPunchCalls}, kDeath},
          {},
          {}},
+        {"sun_flower", {kIdle, kProduce, kDeath}, {}, {}},
+        {"twin_sun_flower", {kIdle, kProduce, kDeath}, {}, {}},
+        {"gold_bloom", {kIdle, kProduce, kDeath}, {}, {}},
+        {"mari_gold", {kIdle, kProduce, kDeath}, {}, {}},
+        {"sun_shroom",
+         {kIdle,
+          kProduce,
+          kSleep,
+          kDeath,
+          {"grow", false, {}},
+          {"idle_grown", true, {}},
+          {"produce_grown", false, {}},
+          {"sleep_grown", true, {}},
+          {"death_grown", false, {}}},
+         {},
+         {}},
+        {"gold_magnet",
+         {kIdle, {"attract", false, {{"attack_once", kOwn, 1}}}, kDeath},
+         {"Marker2DCoin"},
+         {}},
+        {"sunbean", {kIdle, {"shine", false, {{"sun_shine", kOwn, 1}}}, kDeath}, {}, {}},
+        {"mango", {kIdle, kDeath}, {}, stages("Head/Mango_body", "Mango")},
+        {"coriander", {kIdle, kDeath}, {}, stages("Head/Coriander_body", "Coriander")},
+        {"lava",
+         {kIdle, kDeath},
+         {},
+         {{"Body/BodyCorrect/Head/Lava_body", "res://assets/reanim/Lava_body_glow.svg"}}},
         {"wall_nut", {kIdle, kDeath}, {}, stages("Head/WallNut_body", "WallNut")},
         {"tall_nut", {kIdle, kDeath}, {}, stages("Head/TallNut_body", "TallNut")},
         {"pumpkin",

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -45,7 +44,9 @@ constexpr const char* kArmOff =
 constexpr const char* kHeadOff =
     R"({"sprite_disappear": ["../Body/BodyCorrect/Head"], "sprite_appear": ["../Body/BodyCorrect/ZombieHeadDrop"]})";
 
-const std::vector<const char*> kWalkerClips = {"idle", "walk", "eat", "death"};
+// The ordinary zombie's clips with its second idle, walk and death, carried by every kind of its body.
+const std::vector<const char*> kWalkerClips = {"idle", "idle2", "walk", "walk2", "eat", "death", "death2"};
+const std::vector<const char*> kRunnerClips = {"idle", "walk", "eat", "death"};
 
 std::string picture(const std::string& name) {
     return "\"res://assets/reanim/" + name + ".svg\"";
@@ -79,8 +80,8 @@ const RigCase kCases[] = {
     {"zombie_bucket", kWalkerClips, armoured("Head/Zombie_bucket", "Zombie_bucket")},
     {"zombie_cone_painter", kWalkerClips, armoured("Head/Zombie_cone_painter", "Zombie_cone_painter")},
     {"zombie_bucket_painter", kWalkerClips, armoured("Head/Zombie_bucket_painter", "Zombie_bucket_painter")},
-    {"zombie_football", kWalkerClips, armoured("Head/Zombie_football_helmet", "Zombie_football_helmet")},
-    {"zombie_black_football", kWalkerClips,
+    {"zombie_football", kRunnerClips, armoured("Head/Zombie_football_helmet", "Zombie_football_helmet")},
+    {"zombie_black_football", kRunnerClips,
      armoured("Head/Zombie_black_football_helmet", "Zombie_black_football_helmet")},
     {"zombie_screen_door", kWalkerClips, armoured("Zombie_screendoor", "Zombie_screendoor")},
     {"zombie_trashcan", kWalkerClips, armoured("Zombie_trashcan", "Zombie_trashcan")},
@@ -88,6 +89,9 @@ const RigCase kCases[] = {
     {"zombie_water_pot", kWalkerClips, armoured("Head/Zombie_water_pot", "Zombie_water_pot")},
     {"zombie_duckytube", kWalkerClips, kBody},
     {"zombie_paper", {"idle", "walk", "eat", "death", "gasp", "walk_angry", "eat_angry"}, paper()},
+    {"zombie_armored", kWalkerClips, kBody},
+    {"zombie_gourmet", kWalkerClips, kBody},
+    {"zombie_yeti", kWalkerClips, kBody},
 };
 
 // The scene's components that clips call; the rest of a clip's nodes are the rig's.
@@ -95,7 +99,7 @@ constexpr std::string_view kComponents[] = {".", "MoveComponent", "AttackCompone
 
 constexpr Color kBackdrop{0.55f, 0.75f, 0.45f, 1.0f};  // lawn green, as a reviewer sees them
 constexpr double kColumn = 130.0;
-constexpr Vector2 kFirstFeet{90.0, 470.0};
+constexpr Vector2 kFirstFeet{70.0, 470.0};
 
 bool resolves(const std::string& name) {
     lk::test::LogCapture quiet;
@@ -131,15 +135,21 @@ class WalkerRigs : public lk::test::TreeTest {
         player->stop();
         player->free_now();
     }
-    std::vector<uint32_t> shoot(const std::string& file) {
+    // The tree drawn at the default window's size into a file for a reviewer.
+    void shoot(const std::string& file) {
         SoftwareRenderer screen(1200, 900);
         Canvas canvas;
         canvas.draw(tree, screen, kBackdrop);
-        std::vector<uint32_t> pixels;
-        for (int y = 0; y < 900; y += 3)
-            for (int x = 0; x < 1200; x += 3)
-                pixels.push_back(screen.argb(x, y));
         EXPECT_TRUE(screen.save_png(file).ok()) << file;
+    }
+    // The pixels of stage column `i` drawn at the canvas's own scale (a 100 px lane).
+    static std::vector<uint32_t> cell(const SoftwareRenderer& screen, size_t i) {
+        std::vector<uint32_t> pixels;
+        const int left = int(kFirstFeet.x + kColumn * double(i) - kColumn / 2);
+        for (int y = int(kFirstFeet.y) - 180; y < int(kFirstFeet.y) + 10; ++y) {
+            for (int x = left; x < left + int(kColumn); ++x)
+                pixels.push_back(screen.argb(x, y));
+        }
         return pixels;
     }
     void clear() {
@@ -149,9 +159,9 @@ class WalkerRigs : public lk::test::TreeTest {
 };
 
 // Every walker's rig and clips load; every clip animates parts its rig has, with pictures that exist;
-// each stage's change finds its parts; each stage drawn differs from the one before. The pictures land
-// in the build folder's "rigs" for a reviewer: <folder>_stages.png (the stages side by side, in the idle
-// pose) and <folder>_clips.png (each clip at five moments, a row per clip).
+// each stage's change finds its parts; each stage is drawn and differs from the one before. The pictures
+// land in the build folder's "rigs" for a reviewer: <folder>_stages.png (the stages side by side, each in
+// its pose) and <folder>_clips.png (each clip at five moments, a row per clip).
 TEST_F(WalkerRigs, RigsClipsAndStagesLoadAndDraw) {
     const std::filesystem::path shots = "rigs";
     std::filesystem::create_directories(shots);
@@ -191,8 +201,6 @@ TEST_F(WalkerRigs, RigsClipsAndStagesLoadAndDraw) {
         clear();
 
         // The stages, each on its own character, in the idle pose.
-        std::set<std::vector<uint32_t>> seen;
-        Ref<ResourceBodyChange> change_so_far;
         std::vector<Ref<ResourceBodyChange>> changes;
         for (size_t i = 0; i < c.stages.size(); ++i) {
             SCOPED_TRACE(c.stages[i].name);
@@ -218,16 +226,17 @@ TEST_F(WalkerRigs, RigsClipsAndStagesLoadAndDraw) {
             }
         }
         EXPECT_EQ(log.error_count(), 0) << testing::PrintToString(log.lines());
-        for (size_t shown = c.stages.size(); shown > 0; --shown) {
-            // Hide all but one stage to compare them drawn alone.
-            for (size_t i = 0; i < c.stages.size(); ++i)
-                static_cast<Node2D*>(root()->child(int(i)))->set_visible(i == shown - 1);
-            const std::string file =
-                (shots / (std::string(c.folder) + "_" + c.stages[shown - 1].name + ".png")).string();
-            EXPECT_TRUE(seen.insert(shoot(file)).second) << c.stages[shown - 1].name << " looks like another";
+        SoftwareRenderer lane(800, 600);
+        Canvas canvas;
+        canvas.draw(tree, lane, kBackdrop);
+        const std::vector<uint32_t> empty(cell(lane, 0).size(), lane.argb(0, 0));
+        for (size_t i = 0; i < c.stages.size(); ++i) {
+            SCOPED_TRACE(c.stages[i].name);
+            EXPECT_NE(cell(lane, i), empty) << "drawn";
+            if (i > 0) {
+                EXPECT_NE(cell(lane, i), cell(lane, i - 1)) << "differs from the stage before";
+            }
         }
-        for (size_t i = 0; i < c.stages.size(); ++i)
-            static_cast<Node2D*>(root()->child(int(i)))->set_visible(true);
         shoot((shots / (std::string(c.folder) + "_stages.png")).string());
         clear();
 
