@@ -9,7 +9,7 @@ namespace lk::game {
 
 class ButterSplat : public Sprite2D {
   public:
-    static constexpr std::string_view kTexture = "assets/reanim/Cornpult_butter_splat.png";
+    static constexpr std::string_view kTexture = "res://assets/reanim/Cornpult_butter_splat.svg";
 
     ButterSplat();
 

@@ -31,6 +31,7 @@
 #include "engine/time/timer.h"
 #include "game/character/character_000_base.h"
 #include "game/character/resource_body_change.h"
+#include "game/fx/butter_splat.h"
 
 namespace lk {
 class AudioStreamPlayer;
@@ -77,7 +78,7 @@ class Zombie000Base : public Character000Base {
     static constexpr double kBigScale = 1.5;
     static constexpr int kSquashValue = 1800;
     static constexpr double kButterSeconds = 4.0;
-    static constexpr std::string_view kButterTexture = "assets/reanim/Cornpult_butter_splat.png";
+    static constexpr std::string_view kButterTexture = ButterSplat::kTexture;
     static constexpr Vector2 kButterOnHead{20.0, 10.0};
     static constexpr double kGarlicPauseSeconds = 0.5;
     static constexpr double kGarlicGlideSeconds = 1.0;

@@ -1,6 +1,7 @@
 #include "game/character/zombie/zombie_001_norm.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/attack_component_base.h"
@@ -33,10 +34,14 @@ Zombie001Norm::Zombie001Norm(ZombieType kind) : Zombie000Base("Zombie001Norm", k
 void Zombie001Norm::_ready() {
     Zombie000Base::_ready();
     RandomSource& random = RandomSource::global();
-    for (auto [status, max] :
-         {std::pair{&idle_status, idle_status_max}, std::pair{&walk_status, walk_status_max},
-          std::pair{&death_status, death_status_max}})
-        *status = int(random.randi_range(1, std::max(1, max)));
+    const AnimationPlayer* clips = player();
+    for (auto [clip, status, max] : {std::tuple{std::string_view("idle"), &idle_status, &idle_status_max},
+                                     std::tuple{kWalk, &walk_status, &walk_status_max},
+                                     std::tuple{kDeath, &death_status, &death_status_max}}) {
+        while (clips && *max > 1 && !clips->has_animation(variant(clip, *max)))
+            --*max;
+        *status = int(random.randi_range(1, std::max(1, *max)));
+    }
     for (const WeakRef<Node2D>& ref : init_sprite_random) {
         if (Node2D* sprite = ref.get())
             sprite->set_visible(random.randi_range(0, 1) == 1);
@@ -70,7 +75,7 @@ void Zombie001Norm::ready_norm() {
         return;
     signal_character_death.connect(this, [this, clips] {
         anim_death_start();
-        clips->play(std::string(kDeath));
+        clips->play(variant(kDeath, death_status));
     });
     clips->animation_finished.connect(this, [this](const std::string& name) { on_clip_finished(name); });
     if (AttackComponentBase* bite = attack_component())
@@ -78,10 +83,14 @@ void Zombie001Norm::ready_norm() {
     play_walk_or_eat();
 }
 
+std::string Zombie001Norm::variant(std::string_view clip, int status) {
+    return status <= 1 ? std::string(clip) : std::string(clip) + std::to_string(status);
+}
+
 void Zombie001Norm::on_clip_finished(std::string_view name) {
-    if (name == kDeath)
+    if (name.starts_with(kDeath))
         queue_free();
-    else if ((name == kWalk || name == kEat) && !is_death)
+    else if (!is_death)
         play_walk_or_eat();
 }
 
@@ -89,9 +98,9 @@ void Zombie001Norm::play_walk_or_eat() {
     AnimationPlayer* clips = player();
     if (!clips || is_death)
         return;
-    const std::string_view next = is_attack ? kEat : kWalk;
+    const std::string next = is_attack ? eat_clip() : walk_clip();
     if (clips->current_animation() != next || !clips->is_playing())
-        clips->play(std::string(next));
+        clips->play(next);
 }
 
 }  // namespace lk::game

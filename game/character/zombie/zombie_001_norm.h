@@ -37,7 +37,8 @@ class Zombie001Norm : public Zombie000Base {
 
     explicit Zombie001Norm(ZombieType kind = ZombieType::Z001Norm);
 
-    // Animation variants the scene's clips choose from, drawn at tree entry.
+    // Animation variants the scene's clips choose from, drawn at tree entry; a maximum is lowered to
+    // the variants the scene has ("walk", "walk2", ...).
     int idle_status = 1;
     int walk_status = 1;
     int death_status = 1;
@@ -53,6 +54,11 @@ class Zombie001Norm : public Zombie000Base {
 
   protected:
     AnimationPlayer* player() const { return get_node_as<AnimationPlayer>("AnimationPlayer"); }
+    // The variant of a clip: "walk" for status 1, "walk2" for 2, ...
+    static std::string variant(std::string_view clip, int status);
+    // The clips it walks and eats with now.
+    virtual std::string walk_clip() const { return variant(kWalk, walk_status); }
+    virtual std::string eat_clip() const { return std::string(kEat); }
     // The clip that ended; the walk and eat clips start again while the zombie lives.
     virtual void on_clip_finished(std::string_view name);
     void play_walk_or_eat();

@@ -23,6 +23,8 @@ void Zombie006Paper::drop_paper() {
     }
     if (auto* bite = dynamic_cast<AttackComponentZombieNorm*>(attack_component()))
         bite->update_attack_value(kPaperDropBite, AttackComponentZombieNorm::E_AttackValueFactor::PaperDrop);
+    if (AnimationPlayer* clips = player(); clips && !is_death && clips->has_animation("gasp"))
+        clips->play("gasp");
 }
 
 }  // namespace lk::game

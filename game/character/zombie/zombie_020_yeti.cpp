@@ -9,6 +9,15 @@ namespace lk::game {
 
 const ZombieKindClass<Zombie020Yeti> kZombie020YetiClass{ZombieType::Z020Yeti};
 
+Zombie020Yeti::Zombie020Yeti() : Zombie001Norm(ZombieType::Z020Yeti) {
+    set_name("Zombie020Yeti");
+    register_method("judge_is_run", [this](const VariantList&) {
+        if (!is_death)
+            judge_is_run();
+        return Variant();
+    });
+}
+
 void Zombie020Yeti::ready_norm() {
     Zombie001Norm::ready_norm();
     const BattleContext* battle = BattleContext::running();
@@ -27,12 +36,6 @@ void Zombie020Yeti::judge_is_run() {
         update_direction_x_root(-1);
         is_run_end = true;
     }
-}
-
-void Zombie020Yeti::on_clip_finished(std::string_view name) {
-    if (name == kWalk && !is_death)
-        judge_is_run();
-    Zombie001Norm::on_clip_finished(name);
 }
 
 }  // namespace lk::game

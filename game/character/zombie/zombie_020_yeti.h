@@ -1,5 +1,6 @@
 #pragma once
-// Zombie020Yeti: the yeti, which may turn back. At the end of each walk cycle (judge_is_run) it turns
+// Zombie020Yeti: the yeti, which may turn back. At each check (judge_is_run, which its walk clips call
+// at mid-stride) it turns
 // to walk off to the right with chance probability_run (the battle's p_yeti_run when that is set);
 // once running it is removed at the first check right of x 900, or killed by its movement past 920.
 #include "game/character/zombie/zombie_001_norm.h"
@@ -10,15 +11,12 @@ class Zombie020Yeti : public Zombie001Norm {
   public:
     static constexpr double kRemoveX = 900.0;
 
-    Zombie020Yeti() : Zombie001Norm(ZombieType::Z020Yeti) { set_name("Zombie020Yeti"); }
+    Zombie020Yeti();
 
     double probability_run = 0.2;  // 0 to 1
 
     void ready_norm() override;
     void judge_is_run();
-
-  protected:
-    void on_clip_finished(std::string_view name) override;
 };
 
 }  // namespace lk::game
