@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/character/components/attack_component_base.h"
+#include "game/core/global.h"
 #include "game/main_game_item/scenery/zombie_row.h"
 #include "zombie_battle_fixture.h"
 
@@ -91,6 +92,34 @@ TEST_F(GarlicLanes, NeighbouringLanesOfTheZombiesRowType) {
         }
         battle->free_now();
     }
+}
+
+// In a garage a zombie of another lane that reaches x 400 glides into lane 1 over 1.5 s, not biting
+// on the way; one already in lane 1, or still right of 400, stays where it is.
+TEST_F(GarlicLanes, TheGarageFunnelsZombiesIntoLaneOne) {
+    {
+        lk::test::LogCapture quiet;
+        play(
+            R"({"look_show_zombie": false, "game_sences": 5, "game_BG": 8, "max_wave": 10, "start_time": 1000,
+                 "zombie_refresh_types": [1]})");
+    }
+    seconds(0.1);
+    ASSERT_TRUE(Global::singleton()->is_garage);
+    Zombie000Base* funnelled = spawn(ZombieType::Z001Norm, 3, 398.0);
+    Zombie000Base* far = spawn(ZombieType::Z001Norm, 2, 700.0);
+    Zombie000Base* middle = spawn(ZombieType::Z001Norm, 1, 300.0);
+    seconds(0.1);
+    EXPECT_EQ(funnelled->lane, 1);
+    EXPECT_EQ(funnelled->parent(), zombies->zombie_row(1));
+    EXPECT_FALSE(funnelled->attack_component()->is_enabling());
+    seconds(1.0);
+    EXPECT_FALSE(funnelled->attack_component()->is_enabling()) << "still gliding";
+    seconds(0.5);
+    EXPECT_TRUE(funnelled->attack_component()->is_enabling());
+    EXPECT_NEAR(funnelled->position().y, zombies->zombie_row(1)->zombie_create_position().position().y, 1e-6);
+    EXPECT_EQ(far->lane, 2);
+    EXPECT_EQ(middle->lane, 1);
+    EXPECT_EQ(middle->parent(), zombies->zombie_row(1));
 }
 
 }  // namespace
