@@ -48,12 +48,10 @@ struct PlantKindClass {
 template <class T>
 struct ZombieKindClass {
     explicit ZombieKindClass(ZombieType kind) {
-        CharacterKindClasses::add_zombie(kind, [kind]() -> std::unique_ptr<Character000Base> {
-            if constexpr (std::is_constructible_v<T, ZombieType>)
-                return std::make_unique<T>(kind);
-            else
-                return std::make_unique<T>();
-        });
+        if constexpr (std::is_constructible_v<T, ZombieType>)
+            CharacterKindClasses::add_zombie(kind, [kind] { return std::make_unique<T>(kind); });
+        else
+            CharacterKindClasses::add_zombie(kind, [] { return std::make_unique<T>(); });
     }
 };
 

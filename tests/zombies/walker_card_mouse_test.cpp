@@ -26,17 +26,7 @@ class WalkerCardMouse : public ZombieBattleTest {
     // Clicks the card's zombie onto the cell at (row, column) with the mouse, as a player does.
     const Zombie000Base* place(ZombieType kind, int row, int column) {
         TestCard card(PlantType::Null, false, kind);
-        EventBus::singleton()->push_event(events::kMainGameClickCard, static_cast<HeldCard*>(&card));
-        const PlantCell& target = *battle->plant_cell_manager()->cell_at(row, column);
-        InputEventMouseMotion motion;
-        motion.position = Camera2D::world_to_screen(tree, target.global_position() + target.size() / 2.0);
-        tree.push_input(motion);
-        driver.frame(SceneTree::kPhysicsStep);
-        for (bool pressed : {true, false}) {
-            InputEventMouseButton event(MouseButton::Left, pressed, Input::singleton().get_mouse_position());
-            tree.push_input(event);
-        }
-        driver.frame(SceneTree::kPhysicsStep);
+        click_card_onto_cell(card, row, column);
         const auto& lane = zombies->all_zombies_2d()[size_t(row)];
         return lane.empty() ? nullptr : lane.back().get();
     }
