@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/canvas_item.h"
+#include "game/character/character_scene_builder.h"
 #include "zombie_battle_fixture.h"
 
 namespace lk::game::test {
@@ -110,7 +111,8 @@ TEST_F(StatusCombination, FactorsMultiplyButNeverCompound) {
     }
 }
 
-// Butter leaves a dead zombie as it is; a zombie that dies buttered is freed of the butter at once.
+// Butter leaves a dead zombie and the boss as they are; a zombie that dies buttered is freed of the
+// butter at once.
 TEST_F(StatusCombination, ButterAndDeath) {
     open_lawn();
     Zombie000Base* dead = spawn(ZombieType::Z001Norm, 1, 700.0);
@@ -127,6 +129,16 @@ TEST_F(StatusCombination, ButterAndDeath) {
     dying->be_attacked_bullet(10000);
     EXPECT_EQ(dying->influence_speed_factor(Factor::Butter), 1.0);
     EXPECT_FALSE(dying->butter_splat()->visible());
+
+    auto boss = std::make_unique<Zombie000Base>("Boss", ZombieType::Z026Zombieboss);
+    CharacterKindEntry entry = CharacterKindData::default_zombie();
+    entry.anim_adapter = CharacterKindEntry::AnimAdapter::Empty;
+    CharacterSceneBuilder::build_zombie(*boss, entry);
+    boss->get_node("Body/BodyCorrect")->add_child(std::make_unique<Node2D>("Boss_head"));
+    Zombie000Base* added = tree.root()->add_child(std::move(boss));
+    added->be_butter();
+    EXPECT_EQ(added->butter_splat(), nullptr) << "butter leaves the boss alone";
+    EXPECT_FALSE(added->influence_speed_factor(Factor::Butter));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/scene/scene_library.h"
 #include "game/character/components/attack_component_zombie_norm.h"
 #include "game/character/components/move_component.h"
 #include "game/character/zombie/zombie_001_norm.h"
@@ -39,6 +43,45 @@ TEST_F(WalkerKinds, EveryWalkerHasAHeadAndItsVariants) {
         EXPECT_EQ(log.error_count(), 0) << log.lines().front();
         zombie->character_death_disappear();
         seconds(0.05);
+    }
+}
+
+// A seaweed zombie of the final wave shows three of the five seaweed sprites and the bucket's; any
+// other zombie leaves all six as its scene has them.
+TEST_F(WalkerKinds, SeaweedDress) {
+    const std::string path(CharacterRegistry::find_zombie_row(ZombieType::Z005Bucket)->zombie_scenes.path());
+    for (bool seaweed : {true, false}) {
+        SCOPED_TRACE(seaweed);
+        std::unique_ptr<Node> made = SceneLibrary::singleton().instance(path);
+        auto* zombie = dynamic_cast<Zombie001Norm*>(made.get());
+        ASSERT_TRUE(zombie);
+        std::vector<CanvasItem*> weeds;
+        for (std::string_view weed : Zombie001Norm::kSeaweed) {
+            Node* at = zombie;
+            const std::string full(weed);
+            size_t start = 0;
+            for (size_t slash = full.find('/'); slash != std::string::npos; slash = full.find('/', start)) {
+                const std::string step = full.substr(start, slash - start);
+                at = at->get_node(step) ? at->get_node(step) : at->add_child(std::make_unique<Node2D>(step));
+                start = slash + 1;
+            }
+            auto* sprite = at->add_child(std::make_unique<Node2D>(full.substr(start)));
+            sprite->set_visible(false);
+            weeds.push_back(sprite);
+        }
+        auto* bucket =
+            zombie->get_node("Body/BodyCorrect")->add_child(std::make_unique<Node2D>("Anim_bucket"));
+        auto* bucket_weed = bucket->add_child(std::make_unique<Node2D>("Anim_bucket"))
+                                ->add_child(std::make_unique<Node2D>("ZombieSeaweed4"));
+        bucket_weed->set_visible(false);
+        zombie->init_zombie({{Zombie000Base::E_ZInitAttr::CharacterInitType,
+                              Variant(int(Character000Base::E_CharacterInitType::IsShow))}});
+        zombie->is_seaweed = seaweed;
+        tree.root()->add_child(std::move(made));
+        EXPECT_EQ(std::ranges::count_if(weeds, [](const CanvasItem* w) { return w->visible(); }),
+                  seaweed ? 3 : 0);
+        EXPECT_EQ(bucket_weed->visible(), seaweed);
+        zombie->free_now();
     }
 }
 
