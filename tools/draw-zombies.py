@@ -217,6 +217,21 @@ write('Zombie_duckytube', 64, 34, f'''
 ''')
 
 
+# --- seaweed the pool's final wave dresses its ordinary zombies in: draped strands (pivot at the top
+# of the drape [14, 3]) and a long strand hanging from an edge (pivot at its top [5, 2])
+SEA, SEA_L, SEA_D = '#4F8A3A', '#86B85A', '#2F5A24'
+write('Zombie_seaweed_drape', 28, 24, f'''
+<path d="M2 4 Q14 0 26 4 Q27 10 24 14 Q22 20 20 16 Q19 11 16 13 Q14 22 11 17 Q10 11 7 13 Q5 20 3 15 Q1 9 2 4 Z" fill="{SEA}" {S}/>
+<path d="M5 6 Q12 3 20 5" {soft(SEA_L, 2)}/>
+<path d="M14 6 Q15 10 14 14 M21 7 Q22 10 21 13" stroke="{SEA_D}" stroke-width="1.5" fill="none" stroke-linecap="round"/>
+''')
+write('Zombie_seaweed_strand', 12, 34, f'''
+<path d="M3 2 Q9 2 8 8 Q6 14 9 20 Q11 27 7 32 Q4 33 4 29 Q6 24 3 19 Q0 12 3 2 Z" fill="{SEA}" {S}/>
+<path d="M4 5 Q3 12 5 18" {soft(SEA_L, 1.5)}/>
+<path d="M8 22 Q9 26 7 29" stroke="{SEA_D}" stroke-width="1.5" fill="none" stroke-linecap="round"/>
+''')
+
+
 # ---------------------------------------------------------------------------------------------
 # Clothes and bodies.
 
@@ -280,7 +295,7 @@ jersey_body('Zombie_black_football_body', '#33291F', '#5B4A3A', '#1A1410', '#FFB
 arms('Zombie_black_football', '#33291F', '#5B4A3A', '#1A1410', '#33291F')
 legs('Zombie_black_football', '#3F4B5C', '#5A6A80', '#2F3846', '#3F4B5C', shoe='#1A1410', shoe_far='#1A1410')
 
-def helmet(name, stage, shell, shell_l, shell_d, stripe, mask):
+def helmet(name, stage, shell, shell_l, shell_d, stripe, mask, crack=INK):
     top = 'M5 16 Q8 3 26 3 Q44 4 45 26 L45 36 Q38 38 33 33 L27 32 Q25 22 19 13 Q12 11 5 16 Z'
     b = f'''
     <path d="{top}" fill="{shell}" {S}/>
@@ -291,14 +306,14 @@ def helmet(name, stage, shell, shell_l, shell_d, stripe, mask):
     <path d="M3 27 Q14 29 27 30 M4 35 Q15 36 27 33 M10 16 L9 37" stroke="{mask}" stroke-width="2" fill="none" stroke-linecap="round"/>
     <circle cx="36" cy="26" r="3" fill="{shell_d}" stroke="{INK}" stroke-width="1.5"/>'''
     if stage >= 1:
-        b += f'<path d="M28 8 L31 13 L29 17 L33 21" {I}/>\n'
+        b += f'<path d="M28 8 L31 13 L29 17 L33 21" {I.replace(INK, crack)}/>\n'
         b += f'<path d="M33 12 Q36 14 35 17" stroke="{shell_d}" stroke-width="2" fill="none" stroke-linecap="round"/>\n'
     if stage >= 2:
-        b += f'<path d="M12 14 L16 18 L14 23 M37 30 L41 27" {I}/>\n'
+        b += f'<path d="M12 14 L16 18 L14 23 M37 30 L41 27" {I.replace(INK, crack)}/>\n'
         b += f'<path d="M18 10 Q22 12 25 10 L24 16 Q20 18 18 15 Z" fill="{shell_d}" {S}/>\n'
     write(name, 48, 42, b)
 staged('Zombie_football_helmet', helmet, '#E2483D', '#F08A7F', '#A8302A', '#FFFDF5', '#B9BEC7')
-staged('Zombie_black_football_helmet', helmet, '#33291F', '#5B4A3A', '#1A1410', '#FFB300', '#D5DADF')
+staged('Zombie_black_football_helmet', helmet, '#33291F', '#5B4A3A', '#1A1410', '#FFB300', '#D5DADF', '#B9BEC7')
 
 
 # ---------------------------------------------------------------------------------------------
@@ -533,6 +548,28 @@ def base(t=None):
     ]
     return parts
 
+def pool_dress(parts, bucket=None):
+    """The ordinary zombie's kinds carry the ducky tube (hidden; the pool shows it) and the seaweed that
+    the pool's final wave shows: two strands on the head (under what it wears), two on the tube, one on
+    the arm, and one on the bucket if it wears one."""
+    weed = lambda name, parent, picture, pivot, position, rotation=None, z=None: part(
+        name, parent, picture, pivot, position, rotation, z, False)
+    parts = insert_after(parts, H + '/Zombie_jaw', [
+        weed('ZombieSeaweed3', H, 'Zombie_seaweed_drape', [14, 3], [-4, -34], -0.15, 2),
+        weed('ZombieSeaweed2', H, 'Zombie_seaweed_strand', [5, 2], [14, -22], -0.2, 2)])
+    i = next(k for k, p in enumerate(parts) if p['parent'] + '/' + p['name'] == H)
+    parts[i:i] = [part('Zombie_duckytube', BC, position=[-2, -47], z=2, visible=False),
+                  part('Zombie_duckytube', BC + '/Zombie_duckytube', 'Zombie_duckytube', [32, 14]),
+                  weed('ZombieSeaweed', BC + '/Zombie_duckytube/Zombie_duckytube', 'Zombie_seaweed_drape', [14, 3], [-8, -8], 0.1),
+                  weed('ZombieSeaweed2', BC + '/Zombie_duckytube/Zombie_duckytube', 'Zombie_seaweed_strand', [5, 2], [16, -2], 0.15)]
+    parts = insert_after(parts, BC + '/Zombie_outerarm_upper', [
+        part('Zombie_outerarm_upper', BC + '/Zombie_outerarm_upper'),
+        weed('ZombieSeaweed4', BC + '/Zombie_outerarm_upper/Zombie_outerarm_upper', 'Zombie_seaweed_strand', [5, 2], [2, 6], 0.0, 1)])
+    if bucket:
+        parts = insert_after(parts, H + '/' + bucket, [
+            weed('ZombieSeaweed4', H + '/' + bucket, 'Zombie_seaweed_drape', [14, 3], [-2, -34], 0.1, 1)])
+    return parts
+
 def insert_after(parts, after_path, new):
     """Inserts the new parts right after the part at after_path (parent/name)."""
     for i, p in enumerate(parts):
@@ -583,7 +620,7 @@ def k(t, v, ease=None):
     d = {'time': t, 'value': v}
     if ease: d['ease'] = ease
     return d
-dump_rig('zombie_norm', base())
+dump_rig('zombie_norm', pool_dress(base()))
 
 # The ordinary zombie's second idle, walk and death: the kinds of the ordinary zombie's class draw one
 # of each at random, and every kind with its body carries them.
@@ -621,13 +658,15 @@ def norm_variants():
     write_clip('zombie_norm', 'death2', death2)
 norm_variants()
 NORM_CLIPS = ['idle', 'idle2', 'walk', 'walk2', 'eat', 'death', 'death2']
-def with_head_armour(folder, texture, pivot, position, rotation=0.0):
+def with_head_armour(folder, texture, pivot, position, rotation=0.0, pool=False):
     parts = insert_after(base(), H + '/Zombie_jaw', [part(texture, H, texture, pivot, position, rotation, 2)])
+    if pool:
+        parts = pool_dress(parts, texture if 'bucket' in texture else None)
     dump_rig(folder, parts)
     copy_clips(folder, NORM_CLIPS)
-with_head_armour('zombie_cone', 'Zombie_cone', [20, 47], [-2, -28], -0.12)
+with_head_armour('zombie_cone', 'Zombie_cone', [20, 47], [-2, -28], -0.12, pool=True)
 with_head_armour('zombie_cone_painter', 'Zombie_cone_painter', [20, 47], [-2, -28], -0.12)
-with_head_armour('zombie_bucket', 'Zombie_bucket', [22, 38], [-1, -20], -0.05)
+with_head_armour('zombie_bucket', 'Zombie_bucket', [22, 38], [-1, -20], -0.05, pool=True)
 with_head_armour('zombie_bucket_painter', 'Zombie_bucket_painter', [22, 38], [-1, -20], -0.05)
 # the flag stands in the inner hand, upright against the arm's slant
 IA = BC + '/Anim_innerarm/Zombie_innerarm_upper/Zombie_innerarm_lower'

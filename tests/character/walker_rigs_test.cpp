@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -66,6 +67,18 @@ std::vector<Stage> armoured(const std::string& path, const std::string& part) {
             {"head_off", kHeadOff}};
 }
 const std::vector<Stage> kBody = {{"whole", kWhole}, {"arm_off", kArmOff}, {"head_off", kHeadOff}};
+// The pool's final wave dresses the ordinary zombie's kinds in seaweed and shows their ducky tube.
+std::vector<Stage> seaweed(std::vector<Stage> stages, const std::string& bucket = {}) {
+    std::string weeds =
+        R"("../Body/BodyCorrect/Head/ZombieSeaweed3", "../Body/BodyCorrect/Head/ZombieSeaweed2",
+        "../Body/BodyCorrect/Zombie_duckytube", "../Body/BodyCorrect/Zombie_duckytube/Zombie_duckytube/ZombieSeaweed",
+        "../Body/BodyCorrect/Zombie_duckytube/Zombie_duckytube/ZombieSeaweed2",
+        "../Body/BodyCorrect/Zombie_outerarm_upper/Zombie_outerarm_upper/ZombieSeaweed4")";
+    if (!bucket.empty())
+        weeds += ", \"../Body/BodyCorrect/Head/" + bucket + "/ZombieSeaweed4\"";
+    stages.insert(stages.begin() + 1, {"seaweed", R"({"sprite_appear": [)" + weeds + "]}"});
+    return stages;
+}
 // The newspaper zombie rages in its own clips once the paper is gone.
 std::vector<Stage> paper() {
     std::vector<Stage> stages = armoured("Zombie_paper_paper", "Zombie_paper_paper");
@@ -74,10 +87,11 @@ std::vector<Stage> paper() {
 }
 
 const RigCase kCases[] = {
-    {"zombie_norm", kWalkerClips, kBody},
+    {"zombie_norm", kWalkerClips, seaweed(kBody)},
     {"zombie_flag", kWalkerClips, kBody},
-    {"zombie_cone", kWalkerClips, armoured("Head/Zombie_cone", "Zombie_cone")},
-    {"zombie_bucket", kWalkerClips, armoured("Head/Zombie_bucket", "Zombie_bucket")},
+    {"zombie_cone", kWalkerClips, seaweed(armoured("Head/Zombie_cone", "Zombie_cone"))},
+    {"zombie_bucket", kWalkerClips,
+     seaweed(armoured("Head/Zombie_bucket", "Zombie_bucket"), "Zombie_bucket")},
     {"zombie_cone_painter", kWalkerClips, armoured("Head/Zombie_cone_painter", "Zombie_cone_painter")},
     {"zombie_bucket_painter", kWalkerClips, armoured("Head/Zombie_bucket_painter", "Zombie_bucket_painter")},
     {"zombie_football", kRunnerClips, armoured("Head/Zombie_football_helmet", "Zombie_football_helmet")},
@@ -98,7 +112,7 @@ const RigCase kCases[] = {
 constexpr std::string_view kComponents[] = {".", "MoveComponent", "AttackComponent"};
 
 constexpr Color kBackdrop{0.55f, 0.75f, 0.45f, 1.0f};  // lawn green, as a reviewer sees them
-constexpr double kColumn = 130.0;
+constexpr double kColumn = 125.0;
 constexpr Vector2 kFirstFeet{70.0, 470.0};
 
 bool resolves(const std::string& name) {
@@ -142,12 +156,15 @@ class WalkerRigs : public lk::test::TreeTest {
         canvas.draw(tree, screen, kBackdrop);
         EXPECT_TRUE(screen.save_png(file).ok()) << file;
     }
-    // The pixels of stage column `i` drawn at the canvas's own scale (a 100 px lane).
-    static std::vector<uint32_t> cell(const SoftwareRenderer& screen, size_t i) {
+    // The pixels round a character's feet (at `feet` on the screen), the character drawn alone.
+    static std::vector<uint32_t> around(const SoftwareRenderer& screen, Vector2 feet, double scale) {
         std::vector<uint32_t> pixels;
-        const int left = int(kFirstFeet.x + kColumn * double(i) - kColumn / 2);
-        for (int y = int(kFirstFeet.y) - 180; y < int(kFirstFeet.y) + 10; ++y) {
-            for (int x = left; x < left + int(kColumn); ++x)
+        const int x0 = std::max(0, int(feet.x - 100.0 * scale)),
+                  x1 = std::min(800, int(feet.x + 60.0 * scale));
+        const int y0 = std::max(0, int(feet.y - 180.0 * scale)),
+                  y1 = std::min(600, int(feet.y + 10.0 * scale));
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x)
                 pixels.push_back(screen.argb(x, y));
         }
         return pixels;
@@ -209,9 +226,16 @@ TEST_F(WalkerRigs, RigsClipsAndStagesLoadAndDraw) {
             ASSERT_TRUE(change) << change.error();
             changes.push_back(*change);
         }
+        // Side by side, shrunk to fit the canvas, each on whole pixels so that like stages draw alike.
+        const double column = std::floor(std::min(kColumn, 760.0 / double(c.stages.size())));
+        const double scale = column / kColumn;
+        std::vector<Node2D*> drawn;
         Ref<AnimationClip> stage_pose = clips.front();
         for (size_t i = 0; i < c.stages.size(); ++i) {
-            Node2D* who = character(rig, kFirstFeet + Vector2{kColumn * double(i), 0.0});
+            Node2D* who =
+                character(rig, {std::round(kFirstFeet.x * scale) + column * double(i), kFirstFeet.y});
+            who->set_scale(Vector2{scale, scale});
+            drawn.push_back(who);
             for (size_t j = 0; j <= i; ++j)
                 changes[j]->update_body(who->get_node("HpStageChangeComponent"));
             if (!c.stages[i].pose.empty()) {
@@ -226,17 +250,22 @@ TEST_F(WalkerRigs, RigsClipsAndStagesLoadAndDraw) {
             }
         }
         EXPECT_EQ(log.error_count(), 0) << testing::PrintToString(log.lines());
-        SoftwareRenderer lane(800, 600);
-        Canvas canvas;
-        canvas.draw(tree, lane, kBackdrop);
-        const std::vector<uint32_t> empty(cell(lane, 0).size(), lane.argb(0, 0));
+        // Each stage drawn alone at the canvas's own size (a 100 px lane).
+        std::vector<uint32_t> before;
         for (size_t i = 0; i < c.stages.size(); ++i) {
             SCOPED_TRACE(c.stages[i].name);
-            EXPECT_NE(cell(lane, i), empty) << "drawn";
-            if (i > 0) {
-                EXPECT_NE(cell(lane, i), cell(lane, i - 1)) << "differs from the stage before";
-            }
+            for (size_t j = 0; j < drawn.size(); ++j)
+                drawn[j]->set_visible(j == i);
+            SoftwareRenderer lane(800, 600);
+            Canvas canvas;
+            canvas.draw(tree, lane, kBackdrop);
+            const std::vector<uint32_t> now = around(lane, drawn[i]->position(), scale);
+            EXPECT_NE(now, std::vector<uint32_t>(now.size(), lane.argb(0, 0))) << "drawn";
+            EXPECT_NE(now, before) << "differs from the stage before";
+            before = now;
         }
+        for (Node2D* who : drawn)
+            who->set_visible(true);
         shoot((shots / (std::string(c.folder) + "_stages.png")).string());
         clear();
 
