@@ -47,7 +47,7 @@ TEST_F(WalkerKinds, EveryWalkerHasAHeadAndItsVariants) {
 }
 
 // A seaweed zombie of the final wave shows three of the five seaweed sprites and the bucket's; any
-// other zombie leaves all six as its scene has them.
+// other zombie leaves all six as its scene has them. The sprites the scene lacks are added.
 TEST_F(WalkerKinds, SeaweedDress) {
     const std::string path(CharacterRegistry::find_zombie_row(ZombieType::Z005Bucket)->zombie_scenes.path());
     for (bool seaweed : {true, false}) {
@@ -65,7 +65,10 @@ TEST_F(WalkerKinds, SeaweedDress) {
                 at = at->get_node(step) ? at->get_node(step) : at->add_child(std::make_unique<Node2D>(step));
                 start = slash + 1;
             }
-            auto* sprite = at->add_child(std::make_unique<Node2D>(full.substr(start)));
+            const std::string leaf = full.substr(start);
+            auto* sprite = at->get_node_as<CanvasItem>(leaf);
+            if (!sprite)
+                sprite = at->add_child(std::make_unique<Node2D>(leaf));
             sprite->set_visible(false);
             weeds.push_back(sprite);
         }
