@@ -236,6 +236,7 @@ void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
     if (auto* zombie = dynamic_cast<Zombie000Base*>(&root)) {
         zombie->init_be_attack_status = entry.init_be_attack_status;
         zombie->iron_type = Zombie000Base::IronType(family.iron_type);
+        zombie->body_change_on_pool = family.body_change_on_pool;
         if (!family.iron_node.empty())
             zombie->iron_node = zombie->get_node_as<Node2D>(family.iron_node);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/scene_library.h"
@@ -85,6 +86,21 @@ TEST_F(WalkerKinds, SeaweedDress) {
                   seaweed ? 3 : 0);
         EXPECT_EQ(bucket_weed->visible(), seaweed);
         zombie->free_now();
+    }
+}
+
+// In a pool level the ordinary, cone and bucket zombies wear the ducky tube in a water lane, not on land.
+TEST_F(WalkerKinds, PoolLooksInWaterLanes) {
+    open_lawn(kBackYard);
+    for (ZombieType kind : {ZombieType::Z001Norm, ZombieType::Z003Cone, ZombieType::Z005Bucket}) {
+        SCOPED_TRACE(int(kind));
+        for (auto [lane, water] : {std::pair{2, true}, std::pair{1, false}}) {
+            Zombie000Base* zombie = spawn(kind, lane, 700.0);
+            seconds(0.05);
+            EXPECT_EQ(zombie->get_node_as<CanvasItem>("Body/BodyCorrect/Zombie_duckytube")->visible(), water);
+            zombie->character_death_disappear();
+            seconds(0.05);
+        }
     }
 }
 

@@ -9,12 +9,12 @@ namespace lk::game {
 
 namespace {
 
-constexpr std::array<std::string_view, 18> kKeys = {
+constexpr std::array<std::string_view, 19> kKeys = {
     "hp_class",           "max_hp_armor1",      "armor1_sfx",          "boundary_value_hp_armor1",
     "body_change_armor1", "max_hp_armor2",      "armor2_sfx",          "boundary_value_hp_armor2",
     "body_change_armor2", "hurt_box_on_attack", "x_correct_on_attack", "move_speed",
     "move_mode",          "attack_ray",         "bite_per_second",     "bite",
-    "iron_type",          "iron_node"};
+    "iron_type",          "iron_node",          "body_change_on_pool"};
 constexpr std::array<std::string_view, 2> kBites = {"Norm", "Gourmet"};
 constexpr std::array<std::string_view, 4> kIronTypes = {"Null", "IronArmor1", "IronArmor2", "IronItem"};
 constexpr std::array<std::string_view, 2> kHpClasses = {"HpComponentZombie", "Z028Armored"};
@@ -63,6 +63,10 @@ ZombieFamily ZombieFamily::read(const VariantMap& numbers, ZombieType kind) {
     entry.choice("iron_type", iron, kIronTypes);
     family.iron_type = Iron(iron);
     entry.text("iron_node", family.iron_node);
+    KindEntryReader::Changes pool;
+    entry.changes("body_change_on_pool", pool, 1);
+    if (!pool.empty())
+        family.body_change_on_pool = pool.front();
     entry.box("hurt_box_on_attack", family.hurt_box_on_attack);
     entry.real("x_correct_on_attack", family.x_correct_on_attack, -200.0, 200.0);
     return family;
