@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/character/character_scene_builder.h"
+#include "game/character/components/drop_item_component.h"
 #include "game/character/components/move_component.h"
 #include "zombie_battle_fixture.h"
 
@@ -91,8 +92,8 @@ TEST_F(ZombieDeaths, InstantKillsThatDoNotKill) {
     EXPECT_FALSE(added->is_queued_for_deletion());
 }
 
-// A mower kills an armoured zombie in place: the armour runs through its stages and falls, the
-// limbs come off and scatter, the body turns over and the zombie is gone.
+// A mower kills an armoured zombie in place, leaving no coin: the armour runs through its stages and
+// falls, the limbs come off and scatter, the body turns over and the zombie is gone.
 TEST_F(ZombieDeaths, MowerScattersTheLimbs) {
     open_lawn();
     Zombie000Base* bucket = spawn(ZombieType::Z005Bucket, 2, 500.0);
@@ -100,8 +101,11 @@ TEST_F(ZombieDeaths, MowerScattersTheLimbs) {
     int deaths = 0;
     bucket->signal_character_death.connect(tree.root(), [&deaths] { ++deaths; });
     WeakRef<Zombie000Base> ref(bucket);
-    bucket->be_mowered_run(480.0);
+    auto* mower = tree.root()->add_child(std::make_unique<Node2D>("Mower"));
+    mower->set_global_position({480.0, bucket->global_position().y});
+    bucket->be_mowered_run(*mower);
     EXPECT_FALSE(bucket->move_component()->is_enabling());
+    EXPECT_FALSE(bucket->drop_item_component()->is_enabling());
     seconds(0.1);
     EXPECT_FALSE(bucket->get_node_as<CanvasItem>("Body/BodyCorrect/Head/Zombie_bucket")->visible());
     seconds(1.0);

@@ -408,17 +408,20 @@ void Zombie000Base::be_grap_in_pool() {
         move->update_move_factor(true, MoveFactor::IsDeath);
 }
 
-void Zombie000Base::be_mowered_run(double mower_x) {
-    if (CharacterRegistry::zombie_has_rule(zombie_type, ZombieRule::IgnoresButterAndMowers))
+void Zombie000Base::be_mowered_run(const Node2D& lawn_mover) {
+    if (is_queued_for_deletion() ||
+        CharacterRegistry::zombie_has_rule(zombie_type, ZombieRule::IgnoresButterAndMowers))
         return;
     is_can_death_language = false;
+    if (DropItemComponent* drops = drop_item_component())
+        drops->disable_component(Reason::Death);  // run over, it leaves nothing behind
     if (HpComponent* hp = hp_component())
         hp->Hp_loss(hp->curr_hp(), AttackMode::Norm, false, false);
     if (MoveComponent* move = move_component())
         move->disable_component(Reason::Death);
     if (AnimComponentBase* anim = anim_component())
         anim->stop_anim();
-    run(mower_scatter(mower_x));
+    run(mower_scatter(lawn_mover.global_position().x));
 }
 
 Task Zombie000Base::mower_scatter(double mower_x) {
@@ -445,11 +448,11 @@ Task Zombie000Base::mower_scatter(double mower_x) {
         if (Ref<Tween> squash = create_tween(b)) {
             squash->set_parallel(true);
             squash->tween_property(b, &Node2D::rotation, &Node2D::set_rotation, std::numbers::pi / 2.0,
-                                   kMowerSquashSeconds);
+                                   kMoweredFlattenSeconds);
             squash->tween_property(b, &Node2D::scale, &Node2D::set_scale, Vector2{0.5, 1.0},
-                                   kMowerSquashSeconds);
+                                   kMoweredFlattenSeconds);
         }
-        co_await wait(kMowerSquashSeconds);
+        co_await wait(kMoweredFlattenSeconds);
         if (BodyCharacter* still = body())
             still->set_visible(false);
     }

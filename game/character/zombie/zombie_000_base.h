@@ -88,7 +88,7 @@ class Zombie000Base : public Character000Base {
     static constexpr double kFadeSeconds = 1.0;
     static constexpr double kSinkDepth = 80.0;
     static constexpr double kSinkSeconds = 2.0;
-    static constexpr double kMowerSquashSeconds = 0.25;
+    static constexpr double kMoweredFlattenSeconds = 0.25;
     static constexpr double kLimbGapSeconds = 0.1;
     static constexpr int kMowerFinish = 999999;
     // The head, the first of these paths that exists (the butter sits on it).
@@ -204,8 +204,10 @@ class Zombie000Base : public Character000Base {
     virtual void butter_end();
     void death_stop_butter();
     void be_grap_in_pool();
-    // A lawn mower at mower_x runs the zombie over: it dies in place, its armour and limbs fly.
-    virtual void be_mowered_run(double mower_x);
+    // A lawn mower runs the zombie over: it dies in place without drops or death words, its armour runs
+    // through its stages and falls, its body turns flat in kMoweredFlattenSeconds and hides, its limbs
+    // are thrown up one by one at the mower's x, then it frees itself.
+    virtual void be_mowered_run(const Node2D& lawn_mover);
     void zombie_up_from_tombstone(double anim_multiply);
     void zombie_up_from_ground(double up_time = 1.0);
     // A strong wind; only zombies in the sky react.
