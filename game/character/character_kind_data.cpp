@@ -22,7 +22,7 @@ namespace {
 using json = nlohmann::json;
 using Entry = CharacterKindEntry;
 
-constexpr int kMaxHitPoints = KindEntryReader::kMaxHitPoints;
+constexpr int kMaxHitPoints = CharacterEntryReader::kMaxHitPoints;
 
 constexpr std::array<std::string_view, 16> kKeys = {"name",
                                                     "rig",
@@ -43,7 +43,7 @@ constexpr std::array<std::string_view, 16> kKeys = {"name",
 constexpr std::array<std::string_view, 4> kAnimKeys = {"adapter", "origin_speed", "clips", "autoplay"};
 constexpr std::array<std::string_view, 4> kAdapters = {"Player", "Norm", "Bobsled", "Empty"};
 
-using EntryReader = KindEntryReader;
+using EntryReader = CharacterEntryReader;
 
 void read_anim(const EntryReader& entry, Entry& out) {
     if (!entry.has("anim"))
@@ -106,20 +106,11 @@ std::optional<Kind> kind_of(std::string_view key, std::string_view& name) {
 template <class Kind, class Entry>
 void read_table(std::string_view text, std::string_view file, const Entry& defaults, bool zombie,
                 std::map<Kind, Entry>& out) {
-    Result<json> parsed = parse_json(text, file);
-    if (!parsed)
-        return print_error(parsed.error());
-    const json& table = *parsed;
+    const std::optional<json> kinds = KindEntryReader::kinds_table(text, file);
+    if (!kinds)
+        return;
     const std::string where(file);
-    if (!table.is_object() || !table.contains("kinds") || !table["kinds"].is_object())
-        return print_error(where + ": expected {\"format\": 1, \"kinds\": {kind number: entry}}");
-    if (!table.contains("format") || table["format"] != 1)
-        return print_error(where + ": format: expected 1");
-    for (const auto& [key, value] : table.items()) {
-        if (key != "format" && key != "kinds")
-            print_error(where + ": " + key + ": unknown key");
-    }
-    for (const auto& [key, value] : table["kinds"].items()) {
+    for (const auto& [key, value] : kinds->items()) {
         const std::string context = where + ": kinds: " + key;
         std::string_view name;
         std::optional<Kind> kind = kind_of<Kind>(key, name);

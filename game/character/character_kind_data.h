@@ -20,7 +20,7 @@
 #include "engine/core/object.h"
 #include "engine/core/result.h"
 #include "engine/core/variant.h"
-#include "game/character/kind_entry_reader.h"
+#include "game/character/character_entry_reader.h"
 #include "game/character/resource_body_change.h"
 #include "game/core/character_kinds.h"
 #include "game/core/hit_sound.h"
@@ -31,7 +31,7 @@ struct CharacterKindEntry {
     using TypeBeAttackSFX = lk::game::TypeBeAttackSFX;
     using Changes = std::vector<Ref<ResourceBodyChange>>;  // as HpStageChangeComponent's
 
-    using Box = KindEntryReader::Box;
+    using Box = CharacterEntryReader::Box;
     enum class AnimAdapter { Player, Norm, Bobsled, Empty };
 
     std::string rig;  // resource folder of rig.json and the clips; empty: no parts

@@ -33,9 +33,9 @@ ZombieFamily ZombieFamily::read(const VariantMap& numbers, ZombieType kind) {
     if (numbers.empty())
         return family;
     const nlohmann::json object = variant_to_json(Variant(numbers));
-    const KindEntryReader entry(
+    const CharacterEntryReader entry(
         object, "zombie kind " + std::to_string(int(kind)) + ": families: " + std::string(kName));
-    constexpr int kMax = KindEntryReader::kMaxHitPoints;
+    constexpr int kMax = CharacterEntryReader::kMaxHitPoints;
     entry.unknown_keys(kKeys);
     int hp_class = int(family.hp_class);
     entry.choice("hp_class", hp_class, kHpClasses);
@@ -63,7 +63,7 @@ ZombieFamily ZombieFamily::read(const VariantMap& numbers, ZombieType kind) {
     entry.choice("iron_type", iron, kIronTypes);
     family.iron_type = Iron(iron);
     entry.text("iron_node", family.iron_node);
-    KindEntryReader::Changes pool;
+    CharacterEntryReader::Changes pool;
     entry.changes("body_change_on_pool", pool, 1);
     if (!pool.empty())
         family.body_change_on_pool = pool.front();

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "engine/core/variant.h"
-#include "game/character/kind_entry_reader.h"
+#include "game/character/character_entry_reader.h"
 #include "game/core/character_kinds.h"
 #include "game/core/hit_sound.h"
 
 namespace lk::game {
 
 struct ZombieFamily {
-    using Box = KindEntryReader::Box;
-    using Changes = KindEntryReader::Changes;
+    using Box = CharacterEntryReader::Box;
+    using Changes = CharacterEntryReader::Changes;
 
     static constexpr std::string_view kName = "zombie";  // its key under "families"
 

@@ -1,4 +1,4 @@
-#include "game/character/kind_entry_reader.h"
+#include "game/character/character_entry_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -21,44 +21,7 @@ bool is_listed(std::string_view key, std::span<const std::string_view> keys) {
 
 }  // namespace
 
-KindEntryReader::KindEntryReader(const json& object, std::string context)
-    : object_(object), context_(std::move(context)) {}
-
-void KindEntryReader::report(std::string_view key, std::string_view message) const {
-    print_error(context_ + ": " + std::string(key) + ": " + std::string(message));
-}
-
-void KindEntryReader::integer(std::string_view key, int& out, int min, int max) const {
-    int value = out;
-    if (!has(key))
-        return;
-    if (Status read = read_int(object_, key, value, context_); !read)
-        return print_error(read.error());
-    if (value < min || value > max)
-        return report(key,
-                      "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max));
-    out = value;
-}
-
-void KindEntryReader::real(std::string_view key, double& out, double min, double max) const {
-    double value = out;
-    if (!has(key))
-        return;
-    if (Status read = read_real(object_, key, value, context_); !read)
-        return print_error(read.error());
-    if (!(value >= min && value <= max))
-        return report(key, "expected a number from " + json(min).dump() + " to " + json(max).dump());
-    out = value;
-}
-
-void KindEntryReader::text(std::string_view key, std::string& out) const {
-    if (!has(key))
-        return;
-    if (Status read = read_string(object_, key, out, context_); !read)
-        print_error(read.error());
-}
-
-void KindEntryReader::bit(std::string_view key, int& out, int highest_bit) const {
+void CharacterEntryReader::bit(std::string_view key, int& out, int highest_bit) const {
     if (!has(key))
         return;
     int value = 0;
@@ -69,8 +32,8 @@ void KindEntryReader::bit(std::string_view key, int& out, int highest_bit) const
     out = value;
 }
 
-void KindEntryReader::choice(std::string_view key, int& out,
-                             std::span<const std::string_view> choices) const {
+void CharacterEntryReader::choice(std::string_view key, int& out,
+                                  std::span<const std::string_view> choices) const {
     if (!has(key))
         return;
     const json& value = at(key);
@@ -88,15 +51,15 @@ void KindEntryReader::choice(std::string_view key, int& out,
     report(key, expected);
 }
 
-void KindEntryReader::sfx(std::string_view key, TypeBeAttackSFX& out) const {
+void CharacterEntryReader::sfx(std::string_view key, TypeBeAttackSFX& out) const {
     static constexpr std::array<std::string_view, 3> kNames = {"Null", "Plastic", "Shield"};
     int index = int(out);
     choice(key, index, kNames);
     out = TypeBeAttackSFX(index);
 }
 
-void KindEntryReader::families(std::string_view key,
-                               std::map<std::string, VariantMap, std::less<>>& out) const {
+void CharacterEntryReader::families(std::string_view key,
+                                    std::map<std::string, VariantMap, std::less<>>& out) const {
     if (!has(key))
         return;
     const json& object = at(key);
@@ -111,7 +74,7 @@ void KindEntryReader::families(std::string_view key,
     out = std::move(values);
 }
 
-void KindEntryReader::thresholds(std::string_view key, std::vector<int>& out) const {
+void CharacterEntryReader::thresholds(std::string_view key, std::vector<int>& out) const {
     if (!has(key))
         return;
     const json& list = at(key);
@@ -128,7 +91,7 @@ void KindEntryReader::thresholds(std::string_view key, std::vector<int>& out) co
     out = std::move(values);
 }
 
-void KindEntryReader::changes(std::string_view key, Changes& out, size_t max_count) const {
+void CharacterEntryReader::changes(std::string_view key, Changes& out, size_t max_count) const {
     if (!has(key))
         return;
     const json& list = at(key);
@@ -152,7 +115,7 @@ void KindEntryReader::changes(std::string_view key, Changes& out, size_t max_cou
     out = std::move(values);
 }
 
-void KindEntryReader::speed_range(std::string_view key, Vector2& out) const {
+void CharacterEntryReader::speed_range(std::string_view key, Vector2& out) const {
     if (!has(key))
         return;
     Vector2 value;
@@ -163,25 +126,7 @@ void KindEntryReader::speed_range(std::string_view key, Vector2& out) const {
     out = value;
 }
 
-void KindEntryReader::box(std::string_view key, Box& out) const {
-    if (!has(key))
-        return;
-    const json& object = at(key);
-    const std::string where = context_ + ": " + std::string(key);
-    if (!object.is_object() || object.size() != 2 || !object.contains("position") || !object.contains("size"))
-        return report(key, "expected {\"position\": [x, y], \"size\": [width, height]}");
-    Box value;
-    for (Status read : {read_vector2(object, "position", value.position, where),
-                        read_vector2(object, "size", value.size, where)}) {
-        if (!read)
-            return print_error(read.error());
-    }
-    if (!(value.size.x > 0.0 && value.size.y > 0.0))
-        return report(key, "expected a size above 0");
-    out = value;
-}
-
-void KindEntryReader::names(std::string_view key, Names& out) const {
+void CharacterEntryReader::names(std::string_view key, Names& out) const {
     if (!has(key))
         return;
     const json& object = at(key);
@@ -196,8 +141,8 @@ void KindEntryReader::names(std::string_view key, Names& out) const {
     out = std::move(values);
 }
 
-void KindEntryReader::unknown_keys(std::span<const std::string_view> allowed_a,
-                                   std::span<const std::string_view> allowed_b) const {
+void CharacterEntryReader::unknown_keys(std::span<const std::string_view> allowed_a,
+                                        std::span<const std::string_view> allowed_b) const {
     for (const auto& [key, value] : object_.items()) {
         if (!is_listed(key, allowed_a) && !is_listed(key, allowed_b))
             report(key, "unknown key");

@@ -1,9 +1,10 @@
 #pragma once
-// KindEntryReader: reads one kind's entry of a data table (or one family's numbers inside it) key by
-// key. Each reader fills its `out` only when the key is there and its value is good; a value of the
-// wrong type or out of range is reported on the error log as "<context>: <key>: <what was expected>"
-// and `out` keeps what it held (the default). So one bad key never spoils the rest of an entry.
-// Shared by the kind tables (CharacterKindData) and the families' builders. Game thread only.
+// CharacterEntryReader: the kind-table reader (KindEntryReader) with the keys of the character tables
+// and their families: status bits, hit sounds, choices among names, stage thresholds and body changes,
+// speed ranges, boxes, name maps and the families' objects. Like its base, a key's `out` is filled only
+// when the key is there and its value is good; otherwise the problem is reported as
+// "<context>: <key>: <what was expected>" and `out` keeps what it held. Shared by CharacterKindData and
+// the families' builders (ZombieFamily). Game thread only.
 #include <map>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -16,10 +17,11 @@
 #include "engine/core/variant.h"
 #include "game/character/resource_body_change.h"
 #include "game/core/hit_sound.h"
+#include "game/resources/kind_entry_reader.h"
 
 namespace lk::game {
 
-class KindEntryReader {
+class CharacterEntryReader : public KindEntryReader {
   public:
     using Changes = std::vector<Ref<ResourceBodyChange>>;
     using Names = std::map<std::string, std::string, std::less<>>;
@@ -31,16 +33,8 @@ class KindEntryReader {
 
     static constexpr int kMaxHitPoints = 10'000'000;  // keeps every sum and the big zombie's × 4 an int
 
-    KindEntryReader(const nlohmann::json& object, std::string context);
+    using KindEntryReader::KindEntryReader;
 
-    void report(std::string_view key, std::string_view message) const;
-    bool has(std::string_view key) const { return object_.contains(key); }
-    const nlohmann::json& at(std::string_view key) const { return object_[std::string(key)]; }
-    const std::string& context() const { return context_; }
-
-    void integer(std::string_view key, int& out, int min, int max) const;
-    void real(std::string_view key, double& out, double min, double max) const;
-    void text(std::string_view key, std::string& out) const;
     // One bit of a status field, at most highest_bit.
     void bit(std::string_view key, int& out, int highest_bit) const;
     void sfx(std::string_view key, TypeBeAttackSFX& out) const;
@@ -51,7 +45,7 @@ class KindEntryReader {
     // At most max_count body changes (one per threshold), null for a stage without one.
     void changes(std::string_view key, Changes& out, size_t max_count) const;
     void speed_range(std::string_view key, Vector2& out) const;
-    void box(std::string_view key, Box& out) const;
+    void box(std::string_view key, Box& out) const { KindEntryReader::box(key, out.position, out.size); }
     void names(std::string_view key, Names& out) const;
     // Family name -> that family's numbers, each an object; its builder checks them.
     void families(std::string_view key, std::map<std::string, VariantMap, std::less<>>& out) const;
@@ -59,10 +53,6 @@ class KindEntryReader {
     // Reports every key that is in none of the lists.
     void unknown_keys(std::span<const std::string_view> allowed_a,
                       std::span<const std::string_view> allowed_b = {}) const;
-
-  private:
-    const nlohmann::json& object_;
-    std::string context_;
 };
 
 }  // namespace lk::game
