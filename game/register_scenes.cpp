@@ -3,6 +3,7 @@
 #include "game/bullet/bullet_scenes.h"
 #include "game/character/character_kind_classes.h"
 #include "game/fx/butter_splat.h"
+#include "game/main_game_item/brain_sun.h"
 #include "game/main_game_item/coin.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/sun.h"
@@ -28,6 +29,7 @@ void register_scenes(SceneLibrary& library) {
     ButterSplat::register_scene(library);
     BulletScenes::register_scenes(library);
     Coin::register_scenes(library);
+    BrainSun::register_scene(library);
 }
 
 }  // namespace lk::game
