@@ -535,7 +535,7 @@ def base(t=None):
         part('Zombie_outerleg_upper', BC, g('Zombie_outerleg_upper'), [9, 3], [-4, -51], 0.1, 1),
         part('Zombie_outerleg_lower', BC + '/Zombie_outerleg_upper', g('Zombie_outerleg_lower'), [16, 3], [0, 24], -0.1),
         part('Head', BC, position=[-6, -87], z=2),
-        part('Zombie_head', BC + '/Head', g('Zombie_head'), [24, 38]),
+        part('Anim_head1', BC + '/Head', g('Zombie_head'), [24, 38]),  # the head the game looks up
         part('Zombie_jaw', BC + '/Head', g('Zombie_jaw'), [18, 3], [-2, -9], z=1),
         part('Zombie_outerarm_upper', BC, g('Zombie_outerarm_upper'), [8, 4], sh_out, rot_out, 3),
         part('Zombie_outerarm_lower', BC + '/Zombie_outerarm_upper', g('Zombie_outerarm_lower'), [8, 3], [0, 25], 0.35),
@@ -749,7 +749,7 @@ for name in ['idle', 'walk', 'eat']:
 write_clip('zombie_paper', 'death', load('zombie_norm', 'death'))
 # the gasp: the paper is torn away, he stares, shakes, and rages
 gasp = {'length': 1.0, 'loop': False, 'tracks': [
-    track(H + '/Zombie_head', 'texture', [k(0.0, MAD)]),
+    track(H + '/Anim_head1', 'texture', [k(0.0, MAD)]),
     track(H, 'rotation', [k(0.0, 0.0), k(0.15, -0.15), k(0.3, 0.12), k(0.45, -0.12), k(0.6, 0.1), k(0.75, -0.06), k(1.0, 0.0)]),
     track(H + '/Zombie_jaw', 'rotation', [k(0.0, 0.0), k(0.2, 0.45), k(0.8, 0.45), k(1.0, 0.1)]),
     track(BC + '/Zombie_outerarm_upper', 'rotation', [k(0.0, 1.3), k(0.3, 2.3, 'back_out'), k(0.8, 2.2), k(1.0, 0.9)]),
@@ -765,7 +765,7 @@ def angry(clip, length):
     for t in clip['tracks']:
         for key in t['keys']: key['time'] = round(key['time'] * s, 3)
     for key in clip.get('root_motion', {}).get('keys', []): key['time'] = round(key['time'] * s, 3)
-    clip['tracks'].insert(0, track(H + '/Zombie_head', 'texture', [k(0.0, MAD)]))
+    clip['tracks'].insert(0, track(H + '/Anim_head1', 'texture', [k(0.0, MAD)]))
     clip['tracks'].append(track(BC + '/Zombie_outerarm_upper/Zombie_outerarm_lower', 'rotation', [k(0.0, 0.35)]))
     clip['tracks'].append(track(BC + '/Anim_innerarm/Zombie_innerarm_upper/Zombie_innerarm_lower', 'rotation', [k(0.0, 0.35)]))
     return clip
@@ -786,7 +786,7 @@ rig_with('zombie_armored', 'Zombie_armored', ARMS + ['Zombie_body'],
 rig_with('zombie_gourmet', 'Zombie_gourmet', LIMBS + ['Zombie_body'],
          [(H + '/Zombie_jaw', [part('Zombie_gourmet_hat', H, 'Zombie_gourmet_hat', [20, 36], [-3, -29], -0.1, 2)])])
 def yeti_patch(parts):
-    pivots = {'Zombie_body': [26, 48], 'Zombie_head': [27, 44], 'Zombie_jaw': [13, 3],
+    pivots = {'Zombie_body': [26, 48], 'Zombie_head': [27, 44], 'Anim_head1': [27, 44], 'Zombie_jaw': [13, 3],
               'Zombie_outerarm_upper': [9, 4], 'Zombie_innerarm_upper': [9, 4],
               'Zombie_outerarm_lower': [9, 3], 'Zombie_innerarm_lower': [9, 3],
               'Zombie_outerleg_upper': [10, 3], 'Zombie_innerleg_upper': [10, 3],

@@ -1,5 +1,6 @@
 #include "game/character/character_000_base.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -170,6 +171,9 @@ void Character000Base::update_speed_factor(double value, E_Influence_Speed_Facto
 }
 
 void Character000Base::character_death() {
+    if (death_signalled_)
+        return;
+    death_signalled_ = true;
     is_death = true;
     signal_character_death.emit();
     if (is_can_death_language)
@@ -292,7 +296,9 @@ void Character000Base::be_ice_freeze(double time, double new_time_ice_end_decele
     update_speed_factor(0.0, Factor::IceFreezeSpeed);
     if (BodyCharacter* b = body())
         b->set_other_color(Layer::IceColor, kIceFreezeColor);
-    restart_status_timer(base_status_timer(E_TimerType::IceFreeze), time);
+    Timer* freeze = base_status_timer(E_TimerType::IceFreeze);
+    restart_status_timer(freeze, time);
+    const double block_time = std::max(time, freeze->time_left());
     if (Node* old = ice_effect_.get())
         old->queue_free();
     ice_effect_.reset();
@@ -301,7 +307,7 @@ void Character000Base::be_ice_freeze(double time, double new_time_ice_end_decele
         return;
     Node* added = add_child(std::move(overlay));
     ice_effect_ = added;
-    added->call("start_ice_effect", {time});
+    added->call("start_ice_effect", {block_time});
 }
 
 void Character000Base::_on_ice_freeze_timer_timeout() {
@@ -314,10 +320,12 @@ void Character000Base::be_poisoned(double time) {
     if (BodyCharacter* b = body())
         b->set_other_color(Layer::PosinedColor, kPoisonedColor);
     restart_status_timer(base_status_timer(E_TimerType::Poisoned), time);
-    run(poison_drain());
+    if (!poison_draining_)
+        run(poison_drain());
 }
 
 Task Character000Base::poison_drain() {
+    poison_draining_ = true;
     const Timer* timer = all_timer(E_TimerType::Poisoned);
     while (timer && timer->time_left() > 0.0) {
         HpComponent* hp = hp_component();
@@ -325,6 +333,7 @@ Task Character000Base::poison_drain() {
             hp->Hp_loss(1, AttackMode::Ponsined, true, false);
         co_await wait(kPoisonStep, Clock::Scaled);
     }
+    poison_draining_ = false;
 }
 
 void Character000Base::_on_poisonded_timer_timeout() {

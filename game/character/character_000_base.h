@@ -16,8 +16,12 @@
 // Every speed-factor change emits the product of all factors in force (1.0 with none), changed or
 // not. The status timers are one-shot children made on first use, game-time (they stand still with a
 // paused tree); a new status of a kind restarts its timer only when its time is longer than the time
-// left. The poison drain is a task of the character: 1 hit point every 0.05 s of unpaused scaled time
-// while the poison timer runs; each poisoning starts a drain of its own (they stack, as designed).
+// left, except that a new freeze's ice block always lasts as long as the freeze then will. The poison
+// drain is a task of the character: 1 hit point every 0.05 s of unpaused scaled time while the poison
+// timer runs; there is one drain per character, so a further poisoning only lengthens the timer.
+//
+// Death (character_death) runs once whichever path leads to it: a second call changes nothing, so the
+// death signal goes out exactly once.
 //
 // Kind-specific exceptions of the base (the ice machine's freeze, the squash, caltrop and spike rock
 // when flattened, the gourmet as crusher) are decided by get_plant_type / get_zombie_type, which the
@@ -182,6 +186,8 @@ class Character000Base : public Node2D {
 
   private:
     Task poison_drain();
+    bool poison_draining_ = false;
+    bool death_signalled_ = false;
     Timer* base_status_timer(E_TimerType type);
     template <class T>
     T* child_by_unique_name(WeakRef<T>& cache, std::string_view path) const;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "engine/scene/scene_library.h"
 #include "game/character/character_000_base.h"
@@ -42,11 +43,15 @@ struct PlantKindClass {
     }
 };
 
-// Names T (default-constructible, on the zombie base) as the class of a zombie kind.
+// Names T (on the zombie base; made from the kind when it takes one, else default-constructed) as the
+// class of a zombie kind; one class may serve several kinds.
 template <class T>
 struct ZombieKindClass {
     explicit ZombieKindClass(ZombieType kind) {
-        CharacterKindClasses::add_zombie(kind, [] { return std::make_unique<T>(); });
+        if constexpr (std::is_constructible_v<T, ZombieType>)
+            CharacterKindClasses::add_zombie(kind, [kind] { return std::make_unique<T>(kind); });
+        else
+            CharacterKindClasses::add_zombie(kind, [] { return std::make_unique<T>(); });
     }
 };
 

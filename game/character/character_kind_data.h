@@ -1,9 +1,11 @@
 #pragma once
 // CharacterKindData: the numbers the character scenes leave to each kind, read from the shipped tables
-// res/data/characters/plants.json and zombies.json (format in res/data/README.md): hit points and
-// armour with their hit sounds, stage thresholds and body changes, the random speed range, the walking
-// speed, status bits and detection masks, the animation adapter with its origin speed and clips, the
-// hurt boxes, the shadow and named sounds. Tuning a kind never needs a recompile.
+// res/data/characters/plants.json and zombies.json (format in res/data/README.md): hit points with
+// their hit sound, stage thresholds and body changes, the random speed range, status bits and detection
+// masks, the animation adapter with its origin speed and clips, the hurt boxes, the shadow and named
+// sounds; and, under "families", the numbers of each family the kind belongs to (a zombie's armour,
+// walk and bite, a shooter's interval), which that family's builder reads. Tuning a kind never needs a
+// recompile.
 //
 // The tables are read once, on first use, and checked key by key: an unknown kind, an unknown key, a
 // value of the wrong type or out of range is reported on the error log with the file, the kind and the
@@ -18,6 +20,7 @@
 #include "engine/core/object.h"
 #include "engine/core/result.h"
 #include "engine/core/variant.h"
+#include "game/character/character_entry_reader.h"
 #include "game/character/resource_body_change.h"
 #include "game/core/character_kinds.h"
 #include "game/core/hit_sound.h"
@@ -28,34 +31,15 @@ struct CharacterKindEntry {
     using TypeBeAttackSFX = lk::game::TypeBeAttackSFX;
     using Changes = std::vector<Ref<ResourceBodyChange>>;  // as HpStageChangeComponent's
 
-    enum class HpClass { Plant, Zombie, Armored };  // HpComponent, HpComponentZombie, Z028Armored
+    using Box = CharacterEntryReader::Box;
     enum class AnimAdapter { Player, Norm, Bobsled, Empty };
 
-    // A box centred at `position` (relative to the character's root), `size` wide and high.
-    struct Box {
-        Vector2 position;
-        Vector2 size;
-    };
-
     std::string rig;  // resource folder of rig.json and the clips; empty: no parts
-    HpClass hp_class = HpClass::Plant;
     int max_hp = 300;
     TypeBeAttackSFX hp_sfx = TypeBeAttackSFX::Null;
     std::vector<int> boundary_value_hp;  // empty: the stage component's defaults
     Changes body_change;
-    int max_hp_armor1 = 0;
-    TypeBeAttackSFX armor1_sfx = TypeBeAttackSFX::Null;
-    std::vector<int> boundary_value_hp_armor1;
-    Changes body_change_armor1;
-    int max_hp_armor2 = 0;
-    TypeBeAttackSFX armor2_sfx = TypeBeAttackSFX::Null;
-    std::vector<int> boundary_value_hp_armor2;
-    Changes body_change_armor2;
     Vector2 random_speed_range{0.9, 1.1};
-    double move_speed = 20.0;    // pixels per second at product 1, for walking by speed
-    bool move_by_speed = false;  // else the walk clips carry the zombie by its ground marker
-    Box attack_ray{{-35.0, -60.0}, {30.0, 20.0}};  // zombies: where the bite looks for plants
-    int bite_per_second = 100;
     int init_be_attack_status = 1;
     int can_attack_plant_status = 9;
     int can_attack_zombie_status = 1;
@@ -65,12 +49,10 @@ struct CharacterKindEntry {
     std::string autoplay;                                   // an animation of `clips`, or none
     Box hurt_box_detection{{0.0, -40.0}, {40.0, 80.0}};
     Box hurt_box_real{{0.0, -40.0}, {40.0, 80.0}};
-    Box hurt_box_on_attack{{0.0, -40.0}, {20.0, 80.0}};  // zombies
-    double x_correct_on_attack = -20.0;
     Box shadow{{0.0, 0.0}, {50.0, 10.0}};
     std::map<std::string, std::string, std::less<>> sounds;  // a role -> a sound key
-    // The numbers of the kind's families (shooter, producer, ...), each under its family's name, for
-    // that family's builder to read and check; the entry itself has no field per family.
+    // The numbers of the kind's families (zombie, shooter, producer, ...), each under its family's name,
+    // for that family's builder to read and check; the entry itself has no field per family.
     std::map<std::string, VariantMap, std::less<>> families;
 
     // The family's numbers; empty when the entry has none.

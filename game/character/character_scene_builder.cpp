@@ -21,6 +21,7 @@
 #include "game/character/components/anim_component_empty.h"
 #include "game/character/components/anim_component_norm.h"
 #include "game/character/components/anim_component_player.h"
+#include "game/character/components/attack_component_zombie_gourmet.h"
 #include "game/character/components/attack_component_zombie_norm.h"
 #include "game/character/components/blink_component.h"
 #include "game/character/components/detect_component_zombie.h"
@@ -32,6 +33,7 @@
 #include "game/character/components/sleep_component.h"
 #include "game/character/components/z028_armored.h"
 #include "game/character/zombie/zombie_000_base.h"
+#include "game/character/zombie/zombie_family.h"
 
 namespace lk::game {
 
@@ -87,15 +89,17 @@ void add_display(Node& parent, Character000Base& root, std::string label_name, s
     Builder::add_owned(parent, std::move(bar), root, true);
 }
 
-void add_hp(Character000Base& root, const Entry& entry, bool zombie) {
+// family: the zombie's numbers; null for a plant.
+void add_hp(Character000Base& root, const Entry& entry, const ZombieFamily* zombie) {
     std::unique_ptr<HpComponent> hp;
     if (zombie) {
-        auto zombie_hp = entry.hp_class == Entry::HpClass::Armored ? std::make_unique<Z028Armored>()
-                                                                   : std::make_unique<HpComponentZombie>();
-        zombie_hp->max_hp_armor1 = entry.max_hp_armor1;
-        zombie_hp->max_hp_armor2 = entry.max_hp_armor2;
-        zombie_hp->sfx_be_attack_armor1 = entry.armor1_sfx;
-        zombie_hp->sfx_be_attack_armor2 = entry.armor2_sfx;
+        auto zombie_hp = zombie->hp_class == ZombieFamily::HpClass::Armored
+                             ? std::make_unique<Z028Armored>()
+                             : std::make_unique<HpComponentZombie>();
+        zombie_hp->max_hp_armor1 = zombie->max_hp_armor1;
+        zombie_hp->max_hp_armor2 = zombie->max_hp_armor2;
+        zombie_hp->sfx_be_attack_armor1 = zombie->armor1_sfx;
+        zombie_hp->sfx_be_attack_armor2 = zombie->armor2_sfx;
         hp = std::move(zombie_hp);
     } else {
         hp = std::make_unique<HpComponent>();
@@ -109,8 +113,8 @@ void add_hp(Character000Base& root, const Entry& entry, bool zombie) {
         return;
     double y = -22.0;
     for (auto [max, group, label, bar] :
-         {std::tuple{entry.max_hp_armor1, "Armor1Control", "LabelHpArmor1", "ProgressBarHpArmor1"},
-          std::tuple{entry.max_hp_armor2, "Armor2Control", "LabelHpArmor2", "ProgressBarHpArmor2"}}) {
+         {std::tuple{zombie->max_hp_armor1, "Armor1Control", "LabelHpArmor1", "ProgressBarHpArmor1"},
+          std::tuple{zombie->max_hp_armor2, "Armor2Control", "LabelHpArmor2", "ProgressBarHpArmor2"}}) {
         if (max == 0)
             continue;
         Node2D* armor = Builder::add_owned(*added, std::make_unique<Node2D>(group), root, true);
@@ -119,14 +123,16 @@ void add_hp(Character000Base& root, const Entry& entry, bool zombie) {
     }
 }
 
-void add_stages(Character000Base& root, const Entry& entry) {
+void add_stages(Character000Base& root, const Entry& entry, const ZombieFamily* zombie) {
     auto stages = std::make_unique<HpStageChangeComponent>();
     stages->boundary_value_hp = entry.boundary_value_hp;
     stages->body_change = entry.body_change;
-    stages->boundary_value_hp_armor1 = entry.boundary_value_hp_armor1;
-    stages->body_change_armor1 = entry.body_change_armor1;
-    stages->boundary_value_hp_armor2 = entry.boundary_value_hp_armor2;
-    stages->body_change_armor2 = entry.body_change_armor2;
+    if (zombie) {
+        stages->boundary_value_hp_armor1 = zombie->boundary_value_hp_armor1;
+        stages->body_change_armor1 = zombie->body_change_armor1;
+        stages->boundary_value_hp_armor2 = zombie->boundary_value_hp_armor2;
+        stages->body_change_armor2 = zombie->body_change_armor2;
+    }
     Builder::add_owned(root, std::move(stages), root, true);
 }
 
@@ -176,14 +182,14 @@ void add_animation(Character000Base& root, const Entry& entry) {
     Builder::add_owned(root, std::move(adapter), root, true);
 }
 
-void build_common(Character000Base& root, const Entry& entry, bool zombie) {
+void build_common(Character000Base& root, const Entry& entry, const ZombieFamily* zombie) {
     root.random_speed_range = entry.random_speed_range;
     add_shadow(root, entry);
     add_body(root, entry);
     std::unique_ptr<HurtBoxComponent> hurt_box;
     if (zombie) {
         auto zombie_box = std::make_unique<HurtBoxComponentZombie>();
-        zombie_box->x_correct_on_attack = entry.x_correct_on_attack;
+        zombie_box->x_correct_on_attack = zombie->x_correct_on_attack;
         hurt_box = std::move(zombie_box);
     } else {
         hurt_box = std::make_unique<HurtBoxComponent>();
@@ -192,13 +198,13 @@ void build_common(Character000Base& root, const Entry& entry, bool zombie) {
     add_box(*boxes, root, "HurtBoxDetection", entry.hurt_box_detection,
             zombie ? collision_layers::kZombieDetection : collision_layers::kPlantDetection);
     if (zombie)
-        add_box(*boxes, root, "HurtBoxDetectionOnAttack", entry.hurt_box_on_attack,
+        add_box(*boxes, root, "HurtBoxDetectionOnAttack", zombie->hurt_box_on_attack,
                 collision_layers::kZombieOnAttack);
     add_box(*boxes, root, "HurtBoxReal", entry.hurt_box_real,
             zombie ? collision_layers::kZombieHurt : collision_layers::kPlantHurt);
     add_hp(root, entry, zombie);
     if (zombie || !entry.boundary_value_hp.empty())
-        add_stages(root, entry);
+        add_stages(root, entry, zombie);
     add_animation(root, entry);
 }
 
@@ -217,7 +223,7 @@ void register_scene(SceneLibrary& library, std::string path, Builder::MakeRoot m
 }  // namespace
 
 void CharacterSceneBuilder::build_plant(Character000Base& root, const CharacterKindEntry& entry) {
-    build_common(root, entry, false);
+    build_common(root, entry, nullptr);
     SleepComponent* sleep = add_owned(root, std::make_unique<SleepComponent>(), root, true);
     // The "zzz" floats above the plant's head.
     sleep->set_position({entry.hurt_box_real.position.x + 12.0,
@@ -225,32 +231,46 @@ void CharacterSceneBuilder::build_plant(Character000Base& root, const CharacterK
     add_owned(root, std::make_unique<BlinkComponent>(), root, true);
 }
 
-void CharacterSceneBuilder::build_zombie(Character000Base& root, const CharacterKindEntry& entry) {
-    build_common(root, entry, true);
+ZombieFamily CharacterSceneBuilder::build_zombie(Character000Base& root, const CharacterKindEntry& entry) {
+    ZombieFamily family = ZombieFamily::read(entry.family(ZombieFamily::kName), root.get_zombie_type());
+    build_common(root, entry, &family);
+    return family;
 }
 
 void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
-                                                         const CharacterKindEntry& entry) {
-    if (auto* zombie = dynamic_cast<Zombie000Base*>(&root))
+                                                         const CharacterKindEntry& entry,
+                                                         const ZombieFamily& family) {
+    if (auto* zombie = dynamic_cast<Zombie000Base*>(&root)) {
         zombie->init_be_attack_status = entry.init_be_attack_status;
+        zombie->iron_type = Zombie000Base::IronType(family.iron_type);
+        zombie->body_change_on_pool = family.body_change_on_pool;
+        if (!family.iron_node.empty())
+            zombie->iron_node = zombie->get_node_as<Node2D>(family.iron_node);
+    }
     auto move = std::make_unique<MoveComponent>();
-    move->ori_speed = entry.move_speed;
-    move->update_move_mode(entry.move_by_speed ? MoveComponent::E_MoveMode::Speed
-                                               : MoveComponent::E_MoveMode::Ground);
+    move->ori_speed = family.move_speed;
+    move->update_move_mode(family.move_by_speed ? MoveComponent::E_MoveMode::Speed
+                                                : MoveComponent::E_MoveMode::Ground);
     add_owned(root, std::move(move), root, true);
 
-    auto bite = std::make_unique<AttackComponentZombieNorm>();
-    bite->init_attack_value_per_min = entry.bite_per_second;
-    AttackComponentZombieNorm* attack = add_owned(root, std::move(bite), root);
+    std::unique_ptr<AttackComponentBase> bite;
+    if (family.bite == ZombieFamily::Bite::Gourmet) {
+        bite = std::make_unique<AttackComponentZombieGourmet>();
+    } else {
+        auto norm = std::make_unique<AttackComponentZombieNorm>();
+        norm->init_attack_value_per_min = family.bite_per_second;
+        bite = std::move(norm);
+    }
+    AttackComponentBase* attack = add_owned(root, std::move(bite), root);
     auto looking = std::make_unique<DetectComponentZombie>();
     looking->can_attack_plant_status = entry.can_attack_plant_status;
     looking->can_attack_zombie_status = entry.can_attack_zombie_status;
     DetectComponentZombie* detector = add_owned(*attack, std::move(looking), root);
     auto ray = std::make_unique<Area2D>("Ray");
-    ray->set_position(entry.attack_ray.position);
+    ray->set_position(family.attack_ray.position);
     ray->set_collision_layer(0);
     ray->set_monitorable(false);
-    ray->add_child(std::make_unique<CollisionShape2D>(Shape2D::rectangle(entry.attack_ray.size)));
+    ray->add_child(std::make_unique<CollisionShape2D>(Shape2D::rectangle(family.attack_ray.size)));
     Area2D* added = add_owned(*detector, std::move(ray), root);
     added->child(0)->set_owner(&root);
 
@@ -270,8 +290,7 @@ void CharacterSceneBuilder::register_zombie_scene(std::string path, ZombieType k
                                                   SceneLibrary& library) {
     register_scene(library, std::move(path), std::move(make_root), [kind](Character000Base& root) {
         const CharacterKindEntry& entry = CharacterKindData::shipped().zombie(kind);
-        build_zombie(root, entry);
-        add_zombie_battle_components(root, entry);
+        add_zombie_battle_components(root, entry, build_zombie(root, entry));
         root.add_kind_components(entry);
     });
 }

@@ -31,6 +31,7 @@
 #include "engine/scene/scene_library.h"
 #include "game/character/character_000_base.h"
 #include "game/character/character_kind_data.h"
+#include "game/character/zombie/zombie_family.h"
 
 namespace lk::game {
 
@@ -43,10 +44,12 @@ class CharacterSceneBuilder {
     static constexpr std::string_view kHpBarProgress = "assets/image/character/hp_bar_progress.svg";
 
     static void build_plant(Character000Base& root, const CharacterKindEntry& entry);
-    static void build_zombie(Character000Base& root, const CharacterKindEntry& entry);
+    // With the numbers of the entry's zombie family, which it returns.
+    static ZombieFamily build_zombie(Character000Base& root, const CharacterKindEntry& entry);
     // What a walking zombie brings to battle: MoveComponent (unique), AttackComponent (the ordinary
     // bite) with its DetectComponent and one ray, and DropItemComponent; the kind's status setting.
-    static void add_zombie_battle_components(Character000Base& root, const CharacterKindEntry& entry);
+    static void add_zombie_battle_components(Character000Base& root, const CharacterKindEntry& entry,
+                                             const ZombieFamily& family);
 
     // Adds child below parent, owned by root; with unique, found as "%Name" in root's scene.
     template <class T>

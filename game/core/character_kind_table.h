@@ -43,6 +43,11 @@ enum class ZombieRule : uint32_t {
     CrushesLikeGourmet = 1u << 0,  // what it crushes is flattened as a gourmet flattens (gourmet)
     FreezesUnhurt = 1u << 1,       // freezing costs it no hit points (glissor)
     PlacedOnAnyCell = 1u << 2,     // its card may be placed where other zombies' may not (bungee, spider imp)
+    OutlivesSquash = 1u << 3,  // a squash only hurts it; it dies, if at all, its own way (machines, giants)
+    IgnoresButterAndMowers = 1u << 4,  // butter and lawn mowers leave it alone (the boss)
+    Headless = 1u << 5,                // it has no head to look for (the spider)
+    StaysInLaneInGarage = 1u << 6,     // the garage does not move it into the middle lane (bungee, spider)
+    LikesCoriander = 1u << 7,          // always likes coriander (gourmet)
 };
 
 template <class Rule>
@@ -668,7 +673,7 @@ inline constexpr auto kZombieInfo = std::to_array<ZombieInfoRow>({
      200,
      PackedScene("scenes/character/zombie/zombie_013_glissor"),
      ZombieRowType::Land,
-     ZombieRule::FreezesUnhurt},
+     ZombieRule::FreezesUnhurt | ZombieRule::OutlivesSquash},
     {ZombieType::Z014Bobsled,
      "ZombieBobsled",
      {0.0, "0.0"},
@@ -717,7 +722,7 @@ inline constexpr auto kZombieInfo = std::to_array<ZombieInfoRow>({
      125,
      PackedScene("scenes/character/zombie/zombie_021_bungi"),
      ZombieRowType::Both,
-     ZombieRule::PlacedOnAnyCell},
+     ZombieRule::PlacedOnAnyCell | ZombieRule::StaysInLaneInGarage},
     {ZombieType::Z022Ladder,
      "ZombieLadder",
      {0.0, "0.0"},
@@ -729,13 +734,15 @@ inline constexpr auto kZombieInfo = std::to_array<ZombieInfoRow>({
      {0.0, "0.0"},
      100,
      PackedScene("scenes/character/zombie/zombie_023_catapult"),
-     ZombieRowType::Land},
+     ZombieRowType::Land,
+     ZombieRule::OutlivesSquash},
     {ZombieType::Z024Gargantuar,
      "ZombieGargantuar",
      {0.0, "0.0"},
      300,
      PackedScene("scenes/character/zombie/zombie_024_gargantuar"),
-     ZombieRowType::Land},
+     ZombieRowType::Land,
+     ZombieRule::OutlivesSquash},
     {ZombieType::Z025Imp,
      "ZombieImp",
      {0.0, "0.0"},
@@ -765,20 +772,22 @@ inline constexpr auto kZombieInfo = std::to_array<ZombieInfoRow>({
      {0.0, "0.0"},
      400,
      PackedScene("scenes/character/zombie/zombie_028_angry_gargantuar2"),
-     ZombieRowType::Land},
+     ZombieRowType::Land,
+     ZombieRule::OutlivesSquash},
     {ZombieType::Z026Zombieboss,
      "ZombieBoss",
      {0.0, "0.0"},
      50,
      PackedScene("scenes/character/zombie/zombie_026_boss"),
-     ZombieRowType::Land},
+     ZombieRowType::Land,
+     ZombieRule::IgnoresButterAndMowers},
     {ZombieType::Z030Gourmet,
      "ZombieGourmet",
      {0.0, "0.0"},
      100,
      PackedScene("scenes/character/zombie/zombie_030_gourmet_zombie"),
      ZombieRowType::Land,
-     ZombieRule::CrushesLikeGourmet},
+     ZombieRule::CrushesLikeGourmet | ZombieRule::LikesCoriander},
     {ZombieType::Z032VacuumSweeper,
      "ZombieVacuumSweeper",
      {0.0, "0.0"},
@@ -791,7 +800,7 @@ inline constexpr auto kZombieInfo = std::to_array<ZombieInfoRow>({
      200,
      PackedScene("scenes/character/zombie/zombie_1000_spider_imp_2"),
      ZombieRowType::Land,
-     ZombieRule::PlacedOnAnyCell},
+     ZombieRule::PlacedOnAnyCell | ZombieRule::Headless | ZombieRule::StaysInLaneInGarage},
     {ZombieType::Z035ArmyGargantuar,
      "ZombieArmyGargantuar",
      {0.0, "0.0"},

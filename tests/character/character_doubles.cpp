@@ -52,16 +52,19 @@ void register_test_scenes() {
                                                  [] { return std::make_unique<TestZombie>(); });
 }
 
-std::unique_ptr<TestZombie> make_zombie(int max_hp, int armor1, int armor2,
-                                        CharacterKindEntry::HpClass hp_class, ZombieType kind) {
+std::unique_ptr<TestZombie> make_zombie(int max_hp, int armor1, int armor2, ZombieFamily::HpClass hp_class,
+                                        ZombieType kind) {
     CharacterKindEntry entry = CharacterKindData::default_zombie();
     entry.max_hp = max_hp;
-    entry.max_hp_armor1 = armor1;
-    entry.max_hp_armor2 = armor2;
-    entry.hp_class = hp_class;
+    entry.families[std::string(ZombieFamily::kName)] = {
+        {"max_hp_armor1", Variant(armor1)},
+        {"max_hp_armor2", Variant(armor2)},
+        {"hp_class", Variant(std::string(hp_class == ZombieFamily::HpClass::Armored ? "Z028Armored"
+                                                                                    : "HpComponentZombie"))}};
     entry.anim_adapter = CharacterKindEntry::AnimAdapter::Empty;
     auto zombie = std::make_unique<TestZombie>(kind);
     CharacterSceneBuilder::build_zombie(*zombie, entry);
+    zombie->get_node("Body/BodyCorrect")->add_child(std::make_unique<Node2D>("Zombie_head"));
     return zombie;
 }
 

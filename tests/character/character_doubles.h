@@ -15,6 +15,7 @@
 #include "game/character/components/hp_stage_change_component.h"
 #include "game/character/components/hurt_box_component_zombie.h"
 #include "game/character/zombie/zombie_000_base.h"
+#include "game/character/zombie/zombie_family.h"
 #include "support/test_plant.h"
 
 namespace lk::game::test {
@@ -40,11 +41,10 @@ void register_test_scenes();
 inline constexpr std::string_view kTestPlantScene = "scenes/test/character/pea_shooter";
 inline constexpr std::string_view kTestZombieScene = "scenes/test/character/zombie_norm";
 
-// A zombie of the given numbers built without rig and clips, in a scene of its own.
-std::unique_ptr<TestZombie> make_zombie(
-    int max_hp, int armor1 = 0, int armor2 = 0,
-    CharacterKindEntry::HpClass hp_class = CharacterKindEntry::HpClass::Zombie,
-    ZombieType kind = ZombieType::Z001Norm);
+// A zombie of the given numbers built without rig and clips (only a bare head), in a scene of its own.
+std::unique_ptr<TestZombie> make_zombie(int max_hp, int armor1 = 0, int armor2 = 0,
+                                        ZombieFamily::HpClass hp_class = ZombieFamily::HpClass::Zombie,
+                                        ZombieType kind = ZombieType::Z001Norm);
 // A plant of the given hit points built without rig and clips, named "TestPlant", bitten only by an
 // attacking zombie.
 std::unique_ptr<PlantCharacter> make_plant(int max_hp, PlantType kind = PlantType::P001PeaShooterSingle);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,11 +48,12 @@ TEST_F(FreezeSequence, FreezeThenSlowThenFree) {
          980,
          {3.0},
          {{2.95, 0.0, kFrozen}, {3.05, 0.5, kSlowed}, {7.95, 0.5, kSlowed}, {8.05, 1.0, kWhite}}},
-        {"a shorter second freeze keeps the first's end but starts a new block and a new slow length",
+        {"a shorter second freeze keeps the first's end, a new block for the rest of it and a new slow "
+         "length",
          ZombieType::Z001Norm,
          {{0.0, 3.0, 5.0}, {1.0, 1.0, 10.0}},
          960,
-         {3.0, 1.0},
+         {3.0, 2.0},
          {{2.05, 0.0, kFrozen},
           {2.95, 0.0, kFrozen},
           {3.05, 0.5, kSlowed},
@@ -73,7 +75,7 @@ TEST_F(FreezeSequence, FreezeThenSlowThenFree) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         IceEffectDouble::started().clear();
-        TestZombie* zombie = enter(make_zombie(1000, 0, 0, CharacterKindEntry::HpClass::Zombie, c.kind));
+        TestZombie* zombie = enter(make_zombie(1000, 0, 0, ZombieFamily::HpClass::Zombie, c.kind));
         seconds(1.0 / 60.0);
         const double start =
             *zombie->influence_speed_factor(Character000Base::E_Influence_Speed_Factor::InitRandomSpeed);
@@ -88,7 +90,7 @@ TEST_F(FreezeSequence, FreezeThenSlowThenFree) {
             EXPECT_TRUE(zombie->ice_effect());
         }
         EXPECT_EQ(zombie->hp_component()->curr_hp(), c.hp_after_freezes);
-        EXPECT_EQ(IceEffectDouble::started(), c.overlays);
+        EXPECT_THAT(IceEffectDouble::started(), testing::Pointwise(testing::DoubleNear(1e-9), c.overlays));
         EXPECT_EQ(zombie->time_ice_end_decelerate, c.freezes.back().slow_after);
         for (const Check& check : c.checks) {
             until(check.at);

@@ -34,11 +34,10 @@ TEST(CharacterKindTables, RefusedKeysKeepTheirDefaults) {
     const Case cases[] = {
         {"a good entry", true,
          table(
-             R"("1": {"name": "ZombieNorm", "max_hp": 300, "max_hp_armor1": 370, "armor1_sfx": "Plastic"})"),
+             R"("1": {"name": "ZombieNorm", "max_hp": 300, "families": {"zombie": {"max_hp_armor1": 370}}})"),
          "",
          [](const Entry& e) {
-             return e.max_hp == 300 && e.max_hp_armor1 == 370 &&
-                    e.armor1_sfx == Entry::TypeBeAttackSFX::Plastic;
+             return e.max_hp == 300 && e.family("zombie").at("max_hp_armor1").to_int() == 370;
          }},
         {"an unknown kind", true, table(R"("999": {"max_hp": 5})"),
          "zombies.json: kinds: 999: unknown zombie kind", [](const Entry& e) { return e.max_hp == 270; }},
@@ -52,9 +51,9 @@ TEST(CharacterKindTables, RefusedKeysKeepTheirDefaults) {
          "kinds: 1: max_hp: expected a whole number from 1", [](const Entry& e) { return e.max_hp == 270; }},
         {"an unknown key", true, table(R"("1": {"speeed": 2, "max_hp": 100})"),
          "kinds: 1: speeed: unknown key", [](const Entry& e) { return e.max_hp == 100; }},
-        {"a zombie's key on a plant", false, table(R"("1": {"max_hp_armor1": 10})"),
-         "plants.json: kinds: 1: max_hp_armor1: unknown key",
-         [](const Entry& e) { return e.max_hp_armor1 == 0; }},
+        {"a zombie family's key outside its family", true, table(R"("1": {"max_hp_armor1": 10})"),
+         "zombies.json: kinds: 1: max_hp_armor1: unknown key",
+         [](const Entry& e) { return e.families.empty(); }},
         {"rising thresholds", true, table(R"("1": {"boundary_value_hp": [89, 179]})"),
          "boundary_value_hp: expected falling thresholds",
          [](const Entry& e) { return e.boundary_value_hp.empty(); }},
@@ -111,6 +110,63 @@ TEST(CharacterKindTables, RefusedKeysKeepTheirDefaults) {
         const Entry& entry =
             c.zombie ? data.zombie(ZombieType::Z001Norm) : data.plant(PlantType::P001PeaShooterSingle);
         EXPECT_TRUE(c.check(entry));
+    }
+}
+
+struct FamilyCase {
+    std::string name;
+    std::string numbers;  // the "zombie" family's object
+    std::string error;    // a line on the error log, or "" for none
+    std::function<bool(const ZombieFamily&)> check;
+};
+
+// The zombie family's numbers are checked by its reader with the kind and the key in every message.
+TEST(CharacterKindTables, ZombieFamilyKeysAreChecked) {
+    using Family = ZombieFamily;
+    const FamilyCase cases[] = {
+        {"armour and walk",
+         R"({"max_hp_armor1": 370, "armor1_sfx": "Plastic", "move_mode": "Speed", "move_speed": 9})", "",
+         [](const Family& f) {
+             return f.max_hp_armor1 == 370 && f.armor1_sfx == TypeBeAttackSFX::Plastic && f.move_by_speed &&
+                    f.move_speed == 9.0;
+         }},
+        {"the armoured class", R"({"hp_class": "Z028Armored", "bite_per_second": 50})", "",
+         [](const Family& f) { return f.hp_class == Family::HpClass::Armored && f.bite_per_second == 50; }},
+        {"nothing", "{}", "", [](const Family& f) { return f.max_hp_armor2 == 0 && !f.move_by_speed; }},
+        {"an unknown key", R"({"max_hp": 10, "max_hp_armor2": 1100})",
+         "zombie kind 1: families: zombie: max_hp: unknown key",
+         [](const Family& f) { return f.max_hp_armor2 == 1100; }},
+        {"a class that does not exist", R"({"hp_class": "Plant"})",
+         "families: zombie: hp_class: expected \"HpComponentZombie\" or \"Z028Armored\"",
+         [](const Family& f) { return f.hp_class == Family::HpClass::Zombie; }},
+        {"negative armour", R"({"max_hp_armor1": -1})", "max_hp_armor1: expected a whole number from 0",
+         [](const Family& f) { return f.max_hp_armor1 == 0; }},
+        {"more armour changes than stages",
+         R"({"boundary_value_hp_armor1": [10], "body_change_armor1": [null, null]})",
+         "body_change_armor1: expected at most one body change per threshold (1)",
+         [](const Family& f) {
+             return f.boundary_value_hp_armor1 == std::vector<int>{10} && f.body_change_armor1.empty();
+         }},
+        {"a walk that does not exist", R"({"move_mode": "Fly"})",
+         "move_mode: expected \"Ground\" or \"Speed\"", [](const Family& f) { return !f.move_by_speed; }},
+        {"a ray without a size", R"({"attack_ray": {"position": [0, 0]}})", "attack_ray: expected {",
+         [](const Family& f) { return f.attack_ray.size.x == 30.0; }},
+        {"an on-attack shift too far", R"({"x_correct_on_attack": 500})",
+         "x_correct_on_attack: expected a number",
+         [](const Family& f) { return f.x_correct_on_attack == -20.0; }},
+    };
+    for (const FamilyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        lk::test::LogCapture log;
+        CharacterKindData data;
+        data.read_zombies(table(R"("1": {"families": {"zombie": )" + c.numbers + "}}"), "zombies.json");
+        const Family family =
+            Family::read(data.zombie(ZombieType::Z001Norm).family(Family::kName), ZombieType::Z001Norm);
+        if (c.error.empty())
+            EXPECT_TRUE(log.empty()) << log.lines().front();
+        else
+            EXPECT_TRUE(log.has(LogLevel::Error, c.error)) << (log.empty() ? "nothing" : log.lines().front());
+        EXPECT_TRUE(c.check(family));
     }
 }
 
@@ -179,8 +235,10 @@ TEST(CharacterKindTables, ShippedDataReadsClean) {
     std::vector<const Entry*> entries;
     for (const auto& row : CharacterRegistry::PlantInfo)
         entries.push_back(&data.plant(row.kind));
-    for (const auto& row : CharacterRegistry::ZombieInfo)
+    for (const auto& row : CharacterRegistry::ZombieInfo) {
         entries.push_back(&data.zombie(row.kind));
+        ZombieFamily::read(data.zombie(row.kind).family(ZombieFamily::kName), row.kind);
+    }
     for (const Entry* entry : entries) {
         if (entry->rig.empty())
             continue;

@@ -18,12 +18,12 @@ struct Case {
 
 class Poison : public CharacterTest {};
 
-// 1 hit point every 0.05 s while the poison timer runs; each poisoning runs a drain of its own, so
-// they stack; a paused game costs nothing and holds the timer.
-TEST_F(Poison, DrainsStackAndStopWithThePause) {
+// 1 hit point every 0.05 s while the poison timer runs; a second poisoning only lengthens the timer, so
+// drains never stack; a paused game costs nothing and holds the timer.
+TEST_F(Poison, OneDrainThatStopsWithThePause) {
     const Case cases[] = {
         {"one poisoning", {0.0}, -1.0, 50},
-        {"two poisonings 1 s apart: both drains run to the restarted end", {0.0, 1.0}, -1.0, 70 + 50},
+        {"two poisonings 1 s apart: one drain runs to the restarted end", {0.0, 1.0}, -1.0, 70},
         {"a pause in the middle", {0.0}, 1.0, 50},
     };
     for (const Case& c : cases) {

@@ -8,7 +8,7 @@
 namespace lk::game::test {
 namespace {
 
-using HpClass = CharacterKindEntry::HpClass;
+using HpClass = ZombieFamily::HpClass;
 
 struct Layers {
     int armor2;

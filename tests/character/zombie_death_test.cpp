@@ -7,7 +7,7 @@
 namespace lk::game::test {
 namespace {
 
-using HpClass = CharacterKindEntry::HpClass;
+using HpClass = ZombieFamily::HpClass;
 using Reason = ComponentNormBase::E_IsEnableFactor;
 
 struct Case {

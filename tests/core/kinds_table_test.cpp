@@ -285,10 +285,15 @@ TEST(CharacterRegistry, KindRules) {
             << row.plant_name;
     }
     const std::map<ZombieType, ZombieRule> zombies = {
-        {ZombieType::Z013Glissor, ZombieRule::FreezesUnhurt},
-        {ZombieType::Z021Bungi, ZombieRule::PlacedOnAnyCell},
-        {ZombieType::Z030Gourmet, ZombieRule::CrushesLikeGourmet},
-        {ZombieType::Z033SpiderImp, ZombieRule::PlacedOnAnyCell},
+        {ZombieType::Z013Glissor, ZombieRule::FreezesUnhurt | ZombieRule::OutlivesSquash},
+        {ZombieType::Z021Bungi, ZombieRule::PlacedOnAnyCell | ZombieRule::StaysInLaneInGarage},
+        {ZombieType::Z023Catapult, ZombieRule::OutlivesSquash},
+        {ZombieType::Z024Gargantuar, ZombieRule::OutlivesSquash},
+        {ZombieType::Z028AngryGargantuar, ZombieRule::OutlivesSquash},
+        {ZombieType::Z026Zombieboss, ZombieRule::IgnoresButterAndMowers},
+        {ZombieType::Z030Gourmet, ZombieRule::CrushesLikeGourmet | ZombieRule::LikesCoriander},
+        {ZombieType::Z033SpiderImp,
+         ZombieRule::PlacedOnAnyCell | ZombieRule::Headless | ZombieRule::StaysInLaneInGarage},
     };
     for (const ZombieInfoRow& row : CharacterRegistry::ZombieInfo) {
         const auto want = zombies.find(row.kind);

@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "battle/battle_fixture.h"
+#include "engine/input/input.h"
+#include "engine/input/input_event.h"
+#include "engine/render/camera_2d.h"
 #include "engine/scene/scene_library.h"
+#include "game/core/event_bus.h"
+#include "game/core/event_names.h"
 #include "game/core/random_source.h"
 #include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/wave_progress_display.h"
@@ -62,6 +67,20 @@ class WaveBattleTest : public BattleTest {
         return *battle;
     }
     ZombieWaveManager& waves() const { return zombies->zombie_wave_manager(); }
+    // The player takes the card and clicks the lawn's cell (row, column) with the mouse.
+    void click_card_onto_cell(HeldCard& card, int row, int column) {
+        EventBus::singleton()->push_event(events::kMainGameClickCard, &card);
+        const PlantCell& target = *battle->plant_cell_manager()->cell_at(row, column);
+        InputEventMouseMotion motion;
+        motion.position = Camera2D::world_to_screen(tree, target.global_position() + target.size() / 2.0);
+        tree.push_input(motion);
+        driver.frame(SceneTree::kPhysicsStep);
+        for (bool pressed : {true, false}) {
+            InputEventMouseButton event(MouseButton::Left, pressed, Input::singleton().get_mouse_position());
+            tree.push_input(event);
+        }
+        driver.frame(SceneTree::kPhysicsStep);
+    }
     // An ordinary zombie made by the manager in the lane, at its spawn point plus dx.
     Zombie000Base* make_zombie(int lane, double dx = 0.0, int wave = -1) {
         Zombie000Base::InitDict dict{

@@ -24,17 +24,8 @@ TEST_F(WaveBattleTest, AZombieCardPlacedWithTheMouseJoinsTheLaneAndTheCount) {
     const int before = zombies->curr_zombie_num();
     const size_t in_lane_before = zombies->all_zombies_2d()[3].size();
     TestCard card(PlantType::Null, false, ZombieType::Z001Norm);
-    EventBus::singleton()->push_event(events::kMainGameClickCard, static_cast<HeldCard*>(&card));
+    click_card_onto_cell(card, 3, 7);
     const PlantCell& target = *battle->plant_cell_manager()->cell_at(3, 7);
-    InputEventMouseMotion motion;
-    motion.position = Camera2D::world_to_screen(tree, target.global_position() + target.size() / 2.0);
-    tree.push_input(motion);
-    driver.frame(SceneTree::kPhysicsStep);
-    for (bool pressed : {true, false}) {
-        InputEventMouseButton event(MouseButton::Left, pressed, Input::singleton().get_mouse_position());
-        tree.push_input(event);
-    }
-    driver.frame(SceneTree::kPhysicsStep);
     EXPECT_EQ(card.payments, 1);
     EXPECT_EQ(zombies->curr_zombie_num(), before + 1);
     ASSERT_EQ(zombies->all_zombies_2d()[3].size(), in_lane_before + 1);
