@@ -1,6 +1,7 @@
 #include "game/register_scenes.h"
 
 #include "game/character/character_kind_classes.h"
+#include "game/fx/bomb_effect_fire.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/sun.h"
 #include "game/manager/main_game_scenes.h"
@@ -15,6 +16,7 @@ namespace lk::game {
 void register_scenes(SceneLibrary& library) {
     MainGameScenes::register_scenes(library);
     DoomShroomCrater::register_scene(library);
+    BombEffectFire::register_scene(library);
     Sun::register_scene(library);
     Trophy::register_scene(library);
     ReminderInformation::register_scene(library);

@@ -48,6 +48,7 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/main/MainGame05Stair",
     "scenes/main/MainGame06Garage",
     "scenes/fx/doom_shroom_crater",
+    "scenes/fx/fire",
     "scenes/item/game_scenes_item/splash",
     "scenes/item/game_scenes_item/sun",
     "scenes/item/game_scenes_item/trophy",
