@@ -61,6 +61,7 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/main/05SurvivalChooesLevel",
     "scenes/main/06CustomChooesLevel",
     "scenes/main/13ChallengeChooesLevel",
+    "scenes/character/plant/plant_001_pea_shooter_single",
 };
 
 // What is wrong with the library: every listed entry and every registered path must instance, and an

@@ -1,0 +1,12 @@
+#pragma once
+// Plant001PeaShooterSingle: the peashooter, built from its kind's entry in res/data/characters/plants.json.
+#include "game/character/plant/plant_000_base.h"
+
+namespace lk::game {
+
+class Plant001PeaShooterSingle : public Plant000Base {
+  public:
+    Plant001PeaShooterSingle() : Plant000Base("Plant001PeaShooterSingle", PlantType::P001PeaShooterSingle) {}
+};
+
+}  // namespace lk::game
