@@ -1,7 +1,7 @@
 #pragma once
-// BombEffectCherryBomb: the cherry bomb's blast: a ball of fire and a ring of smoke burst out with the
-// starburst "ExplosiveFont" over them; the camera shakes by 4 px. The starburst goes after half the
-// fire's lifetime and the effect when the fire has burnt out.
+// BombEffectCherryBomb: the cherry bomb's blast: a ball of fire and a ring of smoke burst out under the
+// blast picture "ExplosiveFont"; the camera shakes by 4 px. The picture goes after half the fire's
+// lifetime and the effect when the fire has burnt out.
 #include "engine/render/sprite_2d.h"
 #include "game/fx/bomb_effect_base.h"
 
@@ -10,7 +10,7 @@ namespace lk::game {
 class BombEffectCherryBomb : public BombEffectBase {
   public:
     static constexpr double kShake = 4.0;
-    static constexpr std::string_view kFontTexture = "assets/image/fx/explosive_font.svg";
+    static constexpr std::string_view kFontTexture = "assets/image/particles/cherry_bomb_explosion.svg";
 
     // `radius`: how far the fire reaches, in pixels.
     explicit BombEffectCherryBomb(double radius = 110.0);

@@ -32,7 +32,7 @@ BombEffectDoom::BombEffectDoom()
       fire_(add_burst("Fire", bomb_particles::fire_ball(180.0))) {
     auto* cloud = make_child<Sprite2D>("Cloud");
     cloud->set_texture(kCloudTexture);
-    cloud->set_offset({0.0, -70.0});
+    cloud->set_offset({0.0, -180.0});
     player_->add_animation(std::string(kIdle), cloud_clip());
     player_->animation_finished.connect(this, [this](const std::string&) { queue_free(); });
 }

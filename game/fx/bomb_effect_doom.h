@@ -13,7 +13,7 @@ class BombEffectDoom : public BombEffectBase {
     static constexpr int kFlashDoom = 1;
     static constexpr std::string_view kIdle = "idle";
     static constexpr double kIdleLength = 1.6;
-    static constexpr std::string_view kCloudTexture = "assets/image/fx/doom_cloud.svg";
+    static constexpr std::string_view kCloudTexture = "assets/image/particles/doom_shroom_explosion.svg";
 
     BombEffectDoom();
 

@@ -36,8 +36,7 @@ Ref<AnimationClip> done_clip() {
 BombEffectFire::BombEffectFire() : player_(make_child<AnimationPlayer>("AnimationPlayer")) {
     auto* flame = make_child<Sprite2D>("Flame");
     flame->set_texture(kFlameTexture);
-    flame->set_centered(false);
-    flame->set_offset({-44.0, -120.0});
+    flame->set_offset({0.0, -50.0});
     player_->add_animation(std::string(kFireFlame), flame_clip());
     player_->add_animation(std::string(kFireDone), done_clip());
     register_method("_fire_end", [this](const VariantList&) {

@@ -14,7 +14,7 @@ class BombEffectFire : public BombEffectBase {
   public:
     static constexpr std::string_view kFireFlame = "fire_flame";
     static constexpr std::string_view kFireDone = "fire_done";
-    static constexpr std::string_view kFlameTexture = "assets/image/fx/lane_fire.svg";
+    static constexpr std::string_view kFlameTexture = "assets/image/particles/jalapeno_fire.svg";
 
     BombEffectFire();
 

@@ -1,6 +1,6 @@
 #pragma once
-// BombEffectPotatoMine: the mine's blast: soil and fire thrown up from the cell, the camera shaking by
-// 4 px; it frees itself when the soil has fallen.
+// BombEffectPotatoMine: the mine's blast: its picture, soil and fire thrown up from the cell, the camera
+// shaking by 4 px; it frees itself when the soil has fallen.
 #include "game/fx/bomb_effect_base.h"
 
 namespace lk::game {
@@ -8,6 +8,7 @@ namespace lk::game {
 class BombEffectPotatoMine : public BombEffectBase {
   public:
     static constexpr double kShake = 4.0;
+    static constexpr std::string_view kBlastTexture = "assets/image/particles/potato_mine_explosion.svg";
 
     BombEffectPotatoMine();
 
