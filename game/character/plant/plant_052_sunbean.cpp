@@ -57,11 +57,12 @@ void Plant052Sunbean::sun_shine() {
     if (!cell)
         return;
     cell->can_produce_sun = true;
-    if (cell->has_node(kSunLight))
-        return;
-    auto* light = cell->make_child<ParticleEmitter2D>(std::string(kSunLight));
-    light->set_position(cell->size() / 2.0);
-    light->set_parameters(sparkles(cell->size()));
+    if (!cell->has_node(kSunLight)) {
+        auto* light = cell->make_child<ParticleEmitter2D>(std::string(kSunLight));
+        light->set_position(cell->size() / 2.0);
+        light->set_parameters(sparkles(cell->size()));
+    }
+    character_death_disappear();
 }
 
 }  // namespace lk::game

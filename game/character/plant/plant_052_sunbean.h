@@ -2,7 +2,8 @@
 // Plant052Sunbean: the sunbean, planted only on a cell that cannot produce sun. Its "shine" animation
 // calls sun_shine (a scene without it shines kShineDelay seconds of game time after planting): the cell
 // may produce sun from then on, which its producers see at their next interval and round saves keep, and
-// the cell sparkles ("SunLight", a child of the cell). The sunbean then stays as a small plant.
+// the cell sparkles ("SunLight", a child of the cell). Its work done, the sunbean sinks into the soil and
+// leaves the cell's slot to a producer.
 #include <string_view>
 
 #include "engine/time/task.h"
