@@ -2,6 +2,7 @@
 
 #include "game/character/character_kind_classes.h"
 #include "game/fx/bomb_effect_fire.h"
+#include "game/main_game_item/coin.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/sun.h"
 #include "game/manager/main_game_scenes.h"
@@ -24,6 +25,7 @@ void register_scenes(SceneLibrary& library) {
     MenuScenes::register_scenes(library);
     AllCards::register_scenes(library);
     CardSlotNorm::register_scene(library);
+    Coin::register_scenes(library);
 }
 
 }  // namespace lk::game

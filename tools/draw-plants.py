@@ -361,7 +361,7 @@ def stem(x0, y0, x1, y1, bend=-5, colour="stem"):
 
 
 def foot_leaves(y=-2, span=26, base="leaf", light="leaf_light", dark="leaf_dark"):
-    return (leaf(0, y, -span, y - 6, 9, base, light, dark) + leaf(0, y, span, y - 6, -9, base, light, dark))
+    return (leaf(0, y, -span, y - 7, 14, base, light, dark) + leaf(0, y, span, y - 7, -14, base, light, dark))
 
 
 def pea_head(cx, cy, r, base, light, dark, crest=None):
@@ -476,8 +476,8 @@ def snow_pea():
 
 def leaf_crest(cx, cy, r):
     """The repeater's bushy crest: two leaves swept back over its head."""
-    return (leaf(cx - r * 0.3, cy - r * 0.85, cx - r * 1.4, cy - r * 1.25, -7) +
-            leaf(cx - r * 0.6, cy - r * 0.5, cx - r * 1.5, cy - r * 0.3, -6))
+    return (leaf(cx - r * 0.2, cy - r * 0.9, cx - r * 1.45, cy - r * 1.35, -12) +
+            leaf(cx - r * 0.6, cy - r * 0.5, cx - r * 1.6, cy - r * 0.3, -10))
 
 
 def pea_shooter_double():
@@ -543,9 +543,9 @@ def small_pea_head(r, name, parent, centre, radius, neck, owner="ThreePeater"):
 def three_peater():
     r = rig_of_kind("three_peater")
     necks = [(-3, -40), (4, -38), (-2, -26)]
-    r.add("ThreePeater_stem", (0, -4), stem(0, -4, -3, -70, -6) + stem(0, -4, 8, -50, 4)[:2] + stem(0, -4, -4, -32, -3)[:2])
+    r.add("ThreePeater_stem", (0, -4), stem(0, -4, -5, -72, -6) + stem(0, -4, 9, -50, 4)[:2] + stem(0, -4, -7, -30, -3)[:2])
     r.add("ThreePeater_leaves", (0, -2), foot_leaves(-2, 28), z=1)
-    heads = [("HeadMiddle", (8, -56), 13.5, necks[1]), ("HeadUpper", (-3, -80), 12.5, necks[0]), ("HeadLower", (-4, -33), 12, necks[2])]
+    heads = [("HeadMiddle", (9, -57), 13.5, necks[1]), ("HeadUpper", (-5, -82), 12.5, necks[0]), ("HeadLower", (-7, -33), 12, necks[2])]
     muzzles = []
     for name, centre, radius, neck in heads:
         muzzles.append((name, small_pea_head(r, name, None, centre, radius, centre)))
@@ -1001,8 +1001,8 @@ def litch():
 def bonk_choy():
     r = rig_of_kind("bonk_choy")
     r.add("Head", (0, 0))
-    leaves = (leaf(-4, -40, -25, -74, 13, "leaf_dark", "leaf", "stem") + leaf(4, -40, 24, -76, -13, "leaf_dark", "leaf", "stem") +
-              leaf(0, -42, -1, -84, 12))
+    leaves = (leaf(-4, -40, -25, -74, 22, "leaf_dark", "leaf", "stem") + leaf(4, -40, 24, -76, -22, "leaf_dark", "leaf", "stem") +
+              leaf(0, -42, -1, -84, 18))
     r.add("BonkChoy_leaves", (0, -40), leaves, parent="Head", z=-1)
     stalk_d = "M-13 -4 Q-18 -24 -10 -44 L10 -44 Q18 -24 13 -4 Q0 1 -13 -4 Z"
     body = [path(stalk_d, C["stalk"]), line("M-9 -8 Q-13 -24 -7 -40", C["stalk_light"], 3), line("M9 -8 Q13 -24 8 -40", C["stalk_dark"], 2.5),

@@ -44,8 +44,8 @@ void Canvas::draw(const SceneTree& tree, Renderer& renderer, Color clear) {
     entries_.clear();
     order_.clear();
     next_canvas_ = 1;
-    collect(*tree.root(), chain_start(letterbox_.canvas_to_output() * Camera2D::canvas_transform_for(tree)),
-            0, 0);
+    viewport_ = Camera2D::canvas_transform_for(tree);
+    collect(*tree.root(), chain_start(letterbox_.canvas_to_output() * viewport_), 0, 0);
 
     for (uint32_t i = 0; i < order_.size(); ++i)
         order_[i].index = i;
@@ -96,8 +96,8 @@ void Canvas::collect(const Node& node, const Inherited& from, int layer, int can
         } else if (const auto* cl = dynamic_cast<const CanvasLayer*>(child)) {
             if (!cl->visible())
                 continue;
-            collect(*cl, chain_start(letterbox_.canvas_to_output() * cl->get_transform()), cl->layer(),
-                    next_canvas_++);
+            collect(*cl, chain_start(letterbox_.canvas_to_output() * cl->canvas_transform(viewport_)),
+                    cl->layer(), next_canvas_++);
         } else {
             Inherited broken = from;
             broken.from_item = false;

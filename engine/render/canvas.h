@@ -58,6 +58,8 @@ class Canvas {
     };
 
     void collect(const Node& node, const Inherited& from, int layer, int canvas);
+
+    Transform2D viewport_;  // the camera's canvas transform of this frame
     // What an item with no canvas item above it starts from.
     Inherited chain_start(const Transform2D& canvas_to_output) const;
 

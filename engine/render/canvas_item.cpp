@@ -87,9 +87,10 @@ CanvasLayer* CanvasItem::get_canvas_layer() const {
 }
 
 Transform2D CanvasItem::get_canvas_transform() const {
+    const Transform2D viewport = tree() ? Camera2D::canvas_transform_for(*tree()) : Transform2D{};
     if (const CanvasLayer* layer = get_canvas_layer())
-        return layer->get_transform();
-    return tree() ? Camera2D::canvas_transform_for(*tree()) : Transform2D{};
+        return layer->canvas_transform(viewport);
+    return viewport;
 }
 
 Vector2 CanvasItem::get_global_mouse_position() const {

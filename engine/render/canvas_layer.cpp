@@ -12,6 +12,8 @@ bool CanvasLayer::set_property(std::string_view name, const Variant& value) {
         scale_ = *v;
     } else if (name == "visible" && value.get_bool()) {
         visible_ = *value.get_bool();
+    } else if (name == "follow_viewport" && value.get_bool()) {
+        follow_viewport_ = *value.get_bool();
     } else {
         return Node::set_property(name, value);
     }
@@ -27,6 +29,8 @@ Variant CanvasLayer::get_property(std::string_view name) const {
         return scale_;
     if (name == "visible")
         return visible_;
+    if (name == "follow_viewport")
+        return follow_viewport_;
     return Node::get_property(name);
 }
 

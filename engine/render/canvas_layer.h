@@ -21,13 +21,19 @@ class CanvasLayer : public Node {
     void set_scale(Vector2 scale) { scale_ = scale; }
     bool visible() const { return visible_; }
     void set_visible(bool visible) { visible_ = visible; }
+    bool follow_viewport() const { return follow_viewport_; }
+    void set_follow_viewport(bool follow) { follow_viewport_ = follow; }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
-    // Layer space to canvas (screen) coordinates.
+    // Layer space to canvas (screen) coordinates, without the camera.
     Transform2D get_transform() const { return Transform2D::from_parts(offset_, 0.0, scale_); }
+    // Layer space to screen coordinates when the world's canvas transform (the camera's) is `viewport`.
+    Transform2D canvas_transform(const Transform2D& viewport) const {
+        return follow_viewport_ ? viewport * get_transform() : get_transform();
+    }
 
-    // layer, offset, scale, visible.
+    // layer, offset, scale, visible, follow_viewport.
     bool set_property(std::string_view name, const Variant& value) override;
     Variant get_property(std::string_view name) const override;
 
@@ -36,6 +42,7 @@ class CanvasLayer : public Node {
     Vector2 offset_{};
     Vector2 scale_{1.0, 1.0};
     bool visible_ = true;
+    bool follow_viewport_ = false;
 };
 
 }  // namespace lk

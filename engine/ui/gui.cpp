@@ -100,8 +100,10 @@ void Gui::collect(const Node& node, const Walk& from) {
         } else if (auto* layer = dynamic_cast<CanvasLayer*>(child)) {
             if (!layer->visible())
                 continue;
-            collect(*layer,
-                    Walk{layer->get_transform(), layer->layer(), next_canvas_++, 0, false, false, {}});
+            collect(
+                *layer,
+                Walk{
+                    layer->canvas_transform(viewport_), layer->layer(), next_canvas_++, 0, false, false, {}});
         } else {
             Walk broken = from;
             broken.from_item = false;
@@ -113,7 +115,8 @@ void Gui::collect(const Node& node, const Walk& from) {
 Control* Gui::control_at(Vector2 point) {
     picks_.clear();
     next_canvas_ = 1;
-    collect(*tree_.root(), Walk{Camera2D::canvas_transform_for(tree_), 0, 0, 0, false, false, {}});
+    viewport_ = Camera2D::canvas_transform_for(tree_);
+    collect(*tree_.root(), Walk{viewport_, 0, 0, 0, false, false, {}});
     Control* best = nullptr;
     const Pick* best_pick = nullptr;
     for (const Pick& p : picks_) {

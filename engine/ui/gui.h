@@ -89,6 +89,7 @@ class Gui {
     Vector2 pointer_{};
     bool pointer_inside_ = false;
     int next_canvas_ = 0;
+    Transform2D viewport_;     // the camera's canvas transform of this pick
     std::vector<Pick> picks_;  // kept between events for their memory
     std::vector<WeakRef<Control>> chain_;
     std::vector<WeakRef<Control>> scratch_;

@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/io/json_io.h"
 #include "engine/render/sprite_2d.h"
+#include "game/character/zombie/zombie_drop/zombie_arm1_drop.h"
+#include "game/character/zombie/zombie_drop/zombie_head_drop.h"
 #include "game/core/resource_file.h"
 
 namespace lk::game {
@@ -17,8 +19,23 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr std::array<std::string_view, 9> kPartKeys = {"name",     "parent", "texture", "pivot",  "position",
-                                                       "rotation", "scale",  "z",       "visible"};
+constexpr std::array<std::string_view, 10> kPartKeys = {
+    "name", "parent", "texture", "pivot", "position", "rotation", "scale", "z", "visible", "class"};
+constexpr std::array<std::string_view, 2> kDropClasses = {"ZombieArm1Drop", "ZombieHeadDrop"};
+
+std::unique_ptr<Node2D> make_node(const CharacterRig::Part& part) {
+    if (part.node_class == "ZombieArm1Drop")
+        return std::make_unique<ZombieArm1Drop>(part.name);
+    if (part.node_class == "ZombieHeadDrop")
+        return std::make_unique<ZombieHeadDrop>(part.name);
+    if (part.texture.empty())
+        return std::make_unique<Node2D>(part.name);
+    auto sprite = std::make_unique<Sprite2D>(part.name);
+    sprite->set_texture(part.texture);
+    sprite->set_centered(false);
+    sprite->set_offset(Vector2{} - part.pivot);
+    return sprite;
+}
 
 Result<CharacterRig::Part> read_part(const json& object, const std::string& where) {
     if (!object.is_object())
@@ -36,12 +53,17 @@ Result<CharacterRig::Part> read_part(const json& object, const std::string& wher
           read_real(object, "rotation", part.rotation, where, JsonKey::Optional),
           read_vector2(object, "scale", part.scale, where, JsonKey::Optional),
           read_int(object, "z", part.z, where, JsonKey::Optional),
-          read_bool(object, "visible", part.visible, where, JsonKey::Optional)}) {
+          read_bool(object, "visible", part.visible, where, JsonKey::Optional),
+          read_string(object, "class", part.node_class, where, JsonKey::Optional)}) {
         if (!read)
             return Error{read.error()};
     }
     if (part.name.empty() || part.name.find('/') != std::string::npos)
         return Error{where + ": name: expected a node name without \"/\""};
+    if (!part.node_class.empty() && std::ranges::find(kDropClasses, part.node_class) == kDropClasses.end())
+        return Error{where + ": class: expected \"ZombieArm1Drop\" or \"ZombieHeadDrop\""};
+    if (!part.node_class.empty() && !part.texture.empty())
+        return Error{where + ": texture: a falling part carries its picture as its first child"};
     if (part.z < -100 || part.z > 100)
         return Error{where + ": z: expected a draw order from -100 to 100"};
     return part;
@@ -101,16 +123,7 @@ void CharacterRig::build(Node* root) const {
             print_error("rig part \"" + part.name + "\": no parent \"" + part.parent + "\"");
             continue;
         }
-        std::unique_ptr<Node2D> node;
-        if (part.texture.empty()) {
-            node = std::make_unique<Node2D>(part.name);
-        } else {
-            auto sprite = std::make_unique<Sprite2D>(part.name);
-            sprite->set_texture(part.texture);
-            sprite->set_centered(false);
-            sprite->set_offset(Vector2{} - part.pivot);
-            node = std::move(sprite);
-        }
+        std::unique_ptr<Node2D> node = make_node(part);
         node->set_position(part.position);
         node->set_rotation(part.rotation);
         node->set_scale(part.scale);

@@ -2,7 +2,9 @@
 // CharacterRig: a character's parts as its rig.json lists them (format in res/assets/README.md): one
 // sprite per part, drawn from its pivot, or a plain joint without a picture, each placed in its parent
 // by its rest pose, with its draw order and visibility. Parents come before their children; a part's
-// parent is a path from the character's root ("Body/BodyCorrect", "Body/BodyCorrect/Head").
+// parent is a path from the character's root ("Body/BodyCorrect", "Body/BodyCorrect/Head"). A part of
+// class "ZombieArm1Drop" or "ZombieHeadDrop" is that falling part (a joint whose first child is the
+// picture that falls).
 //
 // Rigs are read once per folder and shared (rig_of); a rig that cannot be read is reported with the
 // file and the key and gives no parts.
@@ -22,7 +24,8 @@ class CharacterRig {
     struct Part {
         std::string name;
         std::string parent;
-        std::string texture;  // empty: a joint
+        std::string texture;     // empty: a joint
+        std::string node_class;  // empty: a sprite or a joint; else a falling part's class
         Vector2 pivot{};
         Vector2 position{};
         double rotation = 0.0;

@@ -9,6 +9,8 @@ namespace lk::game::battle_nodes {
 inline constexpr std::string_view kBullets = "Bullets";
 inline constexpr std::string_view kBombs = "Bombs";
 inline constexpr std::string_view kSuns = "Suns";
+// The money counter, where collected coins fly.
+inline constexpr std::string_view kCoinBankLabel = "CanvasLayerUI/CoinBankLabel";
 inline constexpr std::string_view kDetectComponentGlobal = "DetectComponentGlobal";
 // The lawn: the plant cell manager among the battle's sub-managers.
 inline constexpr std::string_view kLawn = "Manager/PlantCellManager";

@@ -11,7 +11,10 @@ namespace lk::game {
 
 BackgroundManager::BackgroundManager(const MainGameLayout& layout, const SceneLibrary& scenes)
     : MainGameSubManager("BackgroundManager"), scenes_(scenes) {
-    background_ = make_child<Sprite2D>("Background");
+    background_layer_ = make_child<CanvasLayer>("BackgroundLayer");
+    background_layer_->set_layer(kBackgroundLayer);
+    background_layer_->set_follow_viewport(true);
+    background_ = background_layer_->make_child<Sprite2D>("Background");
     background_->set_centered(false);
     background_->set_position(kBackgroundOrigin);
     if (layout.pool) {

@@ -5,12 +5,17 @@
 // are our SVG files under ConstLevelData::kBackgroundFolder, named as the background table names them
 // with the extension .svg.
 //
+// The picture (with the pool) lies in its own layer, "BackgroundLayer", which follows the camera as the
+// world does but is numbered below every interface layer: the seed bank, sent behind the world during
+// the main game so that plants and zombies pass over it, still stands in front of the lawn's ground.
+//
 // It holds the scene's house ("Home": door overlay and mask of the background, the area that loses the
 // battle), the pool under Background when the scene's layout has one, and "Frontground", drawn over the
 // lawn and the characters, where the fog and the rain overlay go. The fog scene is made by the fog's own
 // code: until it registers kFogScene a fog level is reported and plays without fog.
 #include <string>
 
+#include "engine/render/canvas_layer.h"
 #include "engine/render/sprite_2d.h"
 #include "engine/scene/scene_library.h"
 #include "game/main_game_item/scenery/main_game_home.h"
@@ -24,6 +29,8 @@ class BackgroundManager : public MainGameSubManager {
   public:
     static constexpr Vector2 kBackgroundOrigin{-330.0, 0.0};
     static constexpr int kFrontgroundZ = 100;
+    // Below the seed bank's layer while the bank lies behind the world.
+    static constexpr int kBackgroundLayer = -10;
     // The two overlay scenes (roots Fog and MainGameRain).
     static constexpr std::string_view kFogScene = "scenes/main_game/fog";
     static constexpr std::string_view kRainScene = "scenes/main_game/main_game_rain";
@@ -38,6 +45,7 @@ class BackgroundManager : public MainGameSubManager {
     static std::string background_picture(ConstLevelData::GameBg bg);
 
     Sprite2D& background() const { return *background_; }
+    CanvasLayer& background_layer() const { return *background_layer_; }
     Node2D& frontground() const { return *frontground_; }
     MainGameHome& home() const { return *home_; }
     // Set up by init_background (pool and fog backgrounds) and init_frontground; null otherwise.
@@ -56,6 +64,7 @@ class BackgroundManager : public MainGameSubManager {
     Node* add_overlay(std::string_view scene);
 
     const SceneLibrary& scenes_;
+    CanvasLayer* background_layer_;
     Sprite2D* background_;
     MainGameHome* home_;
     Node2D* frontground_;

@@ -1,7 +1,8 @@
 #pragma once
 // CanvasLayerCardSlot: the drawing layer of the seed banks' area (CardSlotRoot). While the cards are
 // chosen and the battle prepares, the banks are drawn in front of the lawn (layer kFront); in the main
-// game behind it (kBehind), so plants, zombies and projectiles pass over the bank. With the setting
+// game behind the world (kBehind), so plants, zombies and projectiles pass over the bank, yet in front
+// of the lawn's ground, which lies in the background's own layer further below. With the setting
 // card_slot_top_mouse_focus on, the pointer over the banks' area brings the layer to the front during
 // the main game and leaving it sends it back; switching the setting off sends it back at once.
 //

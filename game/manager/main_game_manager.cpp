@@ -25,6 +25,7 @@
 #include "game/manager/plant_cell_manager.h"
 #include "game/manager/zm_zombie_wave_manager.h"
 #include "game/manager/zombie_manager.h"
+#include "game/ui/coin_bank_label.h"
 #include "game/ui/level_info.h"
 #include "game/ui/main_game_interface.h"
 
@@ -60,6 +61,8 @@ MainGameManager::MainGameManager() : Node2D("MainGameManager") {
     interface_layer->set_layer(1);
     level_info_ = interface_layer->make_child<LevelInfo>();
     main_game_interface_ = interface_layer->make_child<MainGameInterface>();
+    coin_bank_label_ = interface_layer->make_child<CoinBankLabel>();
+    coin_bank_label_->set_position(kCoinBankLabelAt);
     set_wave_progress_display(&main_game_interface_->wave_display());
 }
 
@@ -265,6 +268,7 @@ Task MainGameManager::start() {
     is_save_game_data_on_init_ =
         game_para->game_round != 1 && game_para->save_game_data_main_game.has_value();
     event_bus_subscribe();
+    coin_bank_label_->hide();
     detect_component_global_->disable_component(ComponentNormBase::E_IsEnableFactor::Global);
     set_main_game_progress(E_MainGameProgress::CHOOSE_CARD);
     if (SoundManager* sound = SoundManager::singleton())
@@ -365,6 +369,7 @@ Task MainGameManager::next_round_passage() {
         start_pause_on_re_choose_card_progress();
     set_curr_game_round(curr_game_round_ + 1);
     set_main_game_progress(E_MainGameProgress::RE_CHOOSE_CARD);
+    coin_bank_label_->hide();
     if (CardManager* cards = card_manager())
         cards->start_next_game_card_manager_update();
     if (auto* background = dynamic_cast<BackgroundManager*>(sub_manager("BackgroundManager")))

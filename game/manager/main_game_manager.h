@@ -40,6 +40,7 @@ namespace lk::game {
 
 class CanvasLayerCardSlot;
 class CardManager;
+class CoinBankLabel;
 class DetectComponent;
 class LevelInfo;
 class MainGameInterface;
@@ -75,6 +76,7 @@ class MainGameManager : public Node2D {
     static constexpr int kLaterRoundStartTime = 5;
     // What the battle-wide detector looks over: the lawn and the street beyond it.
     static constexpr Rect2 kWholeLawn{{-100.0, 0.0}, {1200.0, 600.0}};
+    static constexpr Vector2 kCoinBankLabelAt{160.0, 550.0};
     static constexpr std::string_view kBgmChooseCard = "res://assets/audio/BGM/choose_card.mp3";
 
     MainGameManager();
@@ -107,6 +109,8 @@ class MainGameManager : public Node2D {
     Node2D* bullets() const { return bullets_; }
     Node2D* bombs() const { return bombs_; }
     Node2D* suns() const { return suns_; }
+    // The money counter on the interface layer (battle_nodes::kCoinBankLabel), hidden at each start.
+    CoinBankLabel* coin_bank_label() const { return coin_bank_label_; }
     // The battle-wide detector that homing shooters aim by; disabled (Global) until one needs it.
     DetectComponent& detect_component_global() const { return *detect_component_global_; }
     // Where the battle bank sits in the main game, and the layer in front of the bank.
@@ -206,6 +210,7 @@ class MainGameManager : public Node2D {
     Node2D* bullets_;
     Node2D* bombs_;
     Node2D* suns_;
+    CoinBankLabel* coin_bank_label_;
     DetectComponent* detect_component_global_;
     CanvasLayerCardSlot* canvas_layer_card_slot_;
     Node2D* card_slot_root_;

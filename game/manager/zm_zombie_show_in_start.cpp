@@ -12,8 +12,10 @@ ZombieShowInStart::ZombieShowInStart(ZombieManager& zombie_manager, RandomSource
     : Node2D("ZombieShowInStart"), zombie_manager_(zombie_manager), random_(&random) {
     show_zombie_panel_ = make_child<Node2D>("ShowZombiePanel");
     show_zombie_panel_->set_position(kShowZombiePanelPosition);
+    show_zombie_panel_->set_z_index(kShowZombieZ);
     show_zombie_panel_2_ = make_child<Node2D>("ShowZombiePanel2");
     show_zombie_panel_2_->set_position(kShowZombiePanel2Position);
+    show_zombie_panel_2_->set_z_index(kShowZombieZ);
 }
 
 void ZombieShowInStart::create_prepare_show_zombies() {

@@ -25,6 +25,9 @@ class ZombieShowInStart : public Node2D {
     static constexpr Vector2 kShowZombiePanel2Position{690.0, 40.0};
     static constexpr Vector2 kShowZombiePanel2Size{50.0, 60.0};
     static constexpr std::pair<int, int> default_show_zombie_num_range{1, 3};
+    // The panels' draw order: above the street (the background draws at 0), as a lane's zombie row
+    // is, so the parts a zombie draws behind its body (negative z) are not lost under the street.
+    static constexpr int kShowZombieZ = 30;
 
     ZombieShowInStart(ZombieManager& zombie_manager, RandomSource& random = RandomSource::global());
 

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "battle/battle_scene_fixture.h"
+#include "cards/bank_scene_fixture.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_event_matcher.h"
@@ -15,6 +15,7 @@
 #include "game/choose_level/card_unlock_marker.h"
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/sun.h"
+#include "game/manager/canvas_layer_card_slot.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/ui/card_slot/card_slot_norm.h"
 
@@ -22,32 +23,6 @@ namespace lk::game::test {
 namespace {
 
 using Progress = MainGameManager::E_MainGameProgress;
-
-// A level file played in its battle scene, with the mouse and keys fed through the tree as the window
-// feeds them, at screen points.
-class BankMouseTest : public BattleSceneTest {
-  public:
-    using BattleSceneTest::middle;
-
-    MainGameManager& play(std::string_view json, double seconds = 4.0) {
-        const std::filesystem::path file = path("level.json");
-        std::ofstream(file) << json;
-        lk::test::LogCapture quiet;
-        const std::string scene = MainGameScenes::open_level_file(file.string());
-        EXPECT_FALSE(scene.empty());
-        tree.change_scene(scene);
-        run_for(seconds);
-        auto* battle = dynamic_cast<MainGameManager*>(tree.current_scene());
-        EXPECT_NE(battle, nullptr);
-        bank_ = battle ? dynamic_cast<CardSlotNorm*>(battle->card_manager()->card_slot_norm()) : nullptr;
-        EXPECT_NE(bank_, nullptr);
-        return *battle;
-    }
-
-    static Vector2 middle(const Control& control) { return control.global_position() + control.size() / 2.0; }
-
-    CardSlotNorm* bank_ = nullptr;
-};
 
 constexpr std::string_view kDayLevel = R"({"type": "ResourceLevelData", "look_show_zombie": false,
     "max_wave": 10, "start_time": 30, "start_sun": 150, "pre_choosed_card_list_plant": [1, 2]})";
@@ -231,16 +206,6 @@ TEST_F(BankMouseTest, TheChooserPagesWrapAround) {
     EXPECT_EQ(dynamic_cast<Label*>(chooser.get_node("LabelPage"))->text(), chooser.page_label());
 }
 
-// Renders the screen into cards_screenshots/<name>.png for a reviewer.
-SoftwareRenderer shoot(SceneTree& tree, const std::string& name) {
-    SoftwareRenderer screen(800, 600);
-    Canvas canvas;
-    canvas.draw(tree, screen);
-    std::filesystem::create_directories("cards_screenshots");
-    EXPECT_TRUE(screen.save_png("cards_screenshots/" + name + ".png").ok());
-    return screen;
-}
-
 TEST_F(BankMouseTest, ScreenshotTheBankWithACoolingAndAnUnaffordableCard) {
     MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": false, "max_wave": 10,
         "start_time": 30, "start_sun": 125, "pre_choosed_card_list_plant": [1, 2, 3, 4, 5, 6]})");
@@ -252,13 +217,23 @@ TEST_F(BankMouseTest, ScreenshotTheBankWithACoolingAndAnUnaffordableCard) {
     EXPECT_TRUE(cards.curr_cards()[1]->is_cooling());
     EXPECT_FALSE(cards.curr_cards()[2]->is_can_click) << "the cherry bomb costs 150";
     EXPECT_TRUE(cards.curr_cards()[0]->is_can_click);
-    // In the main game the bank's layer lies behind the lawn; the pointer over it brings it forward.
-    Global::singleton()->config_service()->set(ConfigService::Switch::card_slot_top_mouse_focus, true);
-    InputEventMouseMotion motion;
-    motion.position = {300.0, 40.0};
-    tree.push_input(motion);
-    driver.frame(SceneTree::kPhysicsStep);
-    shoot(tree, "battle_bank");
+    // The pointer rests on the lawn: the bank's layer lies behind the world, yet over the ground.
+    move_to({400.0, 400.0});
+    auto* layer = dynamic_cast<CanvasLayer*>(battle.find_child("CanvasLayerCardSlot"));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->layer(), CanvasLayerCardSlot::kBehind);
+    const SoftwareRenderer shown = shoot(tree, "battle_bank");
+    layer->hide();
+    SoftwareRenderer ground(800, 600);
+    Canvas().draw(tree, ground);
+    layer->show();
+    const Control* sun_counter = cards.get_node_as<Control>("SunLabelControl");
+    for (const Control* at : {static_cast<const Control*>(cards.curr_cards()[0]),
+                              static_cast<const Control*>(cards.curr_cards()[5]), sun_counter}) {
+        SCOPED_TRACE(at->name());
+        const Vector2 p = middle(*at) + Vector2{0.0, 8.0};
+        EXPECT_NE(shown.pixel(int(p.x), int(p.y)), ground.pixel(int(p.x), int(p.y))) << "drawn over the lawn";
+    }
 }
 
 TEST_F(BankMouseTest, ScreenshotTheChooserOpenOverADayLawn) {

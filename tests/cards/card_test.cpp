@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "battle/battle_fixture.h"
+#include "engine/render/sprite_2d.h"
 #include "game/choose_level/card_unlock_marker.h"
 #include "game/ui/all_cards/all_cards.h"
 #include "game/ui/all_cards/card.h"
@@ -196,6 +197,36 @@ TEST_F(SeedCardTest, ACardTakesItsKindsCostAndCoolTime) {
     lk::test::LogCapture log;
     EXPECT_EQ(AllCards::make_plant_card(PlantType(5000)), nullptr);
     EXPECT_EQ(log.error_count(), 1);
+}
+
+// Pictures drawn inside a card's "CharacterStatic".
+int drawn_pictures(const Node& node) {
+    int n = 0;
+    for (const Node* child : node.children()) {
+        if (const auto* sprite = dynamic_cast<const Sprite2D*>(child); sprite && sprite->texture())
+            ++n;
+        n += drawn_pictures(*child);
+    }
+    return n;
+}
+
+TEST_F(SeedCardTest, EveryCardOfTheTableShowsAPictureOfItsKind) {
+    lk::test::LogCapture quiet;
+    for (P kind : AllCards::plant_kinds()) {
+        SCOPED_TRACE("plant " + std::to_string(int(kind)));
+        std::unique_ptr<Card> card = AllCards::make_plant_card(kind);
+        ASSERT_NE(card, nullptr);
+        EXPECT_GT(drawn_pictures(*card->character_static()), 0);
+    }
+    for (Z kind : AllCards::zombie_kinds()) {
+        SCOPED_TRACE("zombie " + std::to_string(int(kind)));
+        std::unique_ptr<Card> card = AllCards::make_zombie_card(kind);
+        ASSERT_NE(card, nullptr);
+        EXPECT_GT(drawn_pictures(*card->character_static()), 0);
+    }
+    const std::unique_ptr<Card> drawn = AllCards::make_plant_card(P::P001PeaShooterSingle);
+    EXPECT_EQ(drawn->character_static()->find_child("StandIn"), nullptr)
+        << "a kind with its rig shows the rig";
 }
 
 }  // namespace

@@ -82,6 +82,9 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/character/plant/plant_053_lava",
     "scenes/character/plant/plant_054_coriander",
     "scenes/character/plant/plant_060_gold_gloom",
+    "scenes/item/game_scenes_item/drop/coin_silver",
+    "scenes/item/game_scenes_item/drop/coin_gold",
+    "scenes/item/game_scenes_item/drop/coin_diamond",
 };
 
 // What is wrong with the library: every listed entry and every registered path must instance, and an

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/particles/particle_emitter_2d.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/canvas.h"
@@ -182,6 +183,28 @@ TEST_F(CanvasTest, CameraMovesTheWorldButNotLayers) {
     const Vector2 world{40, 25};
     EXPECT_TRUE(
         Camera2D::screen_to_world(tree, Camera2D::world_to_screen(tree, world)).is_equal_approx(world));
+}
+
+TEST_F(CanvasTest, ALayerThatFollowsTheViewportPansWithTheWorldButSortsByItsNumber) {
+    auto* cam = screen()->make_child<Camera2D>();
+    cam->set_position({-150, 0});
+    auto* ui = screen()->make_child<CanvasLayer>("Ui");
+    ui->set_layer(-1);
+    marker(ui, 0.10f, {0, 0});
+    auto* ground = screen()->make_child<CanvasLayer>("Ground");
+    ground->set_layer(-2);
+    ground->set_follow_viewport(true);
+    ground->set_offset({0, 5});
+    auto* grass = marker(ground, 0.20f, {0, 0});
+    marker(screen(), 0.30f, {0, 0});
+
+    draw();
+    EXPECT_EQ(order(), (std::vector<int>{20, 10, 30})) << "ground, then the interface, then the world";
+    EXPECT_EQ(call_of(0.20f).bounds, (Rect2{150, 5, 10, 10})) << "placed by the camera, then its offset";
+    EXPECT_EQ(call_of(0.10f).bounds, (Rect2{0, 0, 10, 10}));
+    EXPECT_TRUE(grass->get_screen_transform().origin.is_equal_approx({150, 5}));
+    EXPECT_TRUE(grass->get_global_mouse_position().is_equal_approx(
+        Camera2D::screen_to_world(tree, Input::singleton().get_mouse_position()) - Vector2{0, 5}));
 }
 
 TEST_F(CanvasTest, CurrentCameraIsTheFirstEnabledUnlessAnotherIsMadeCurrent) {

@@ -176,11 +176,17 @@ TEST_F(GuiTest, ControlsInLayersAndUnderTheCameraArePickedWhereTheyAreDrawn) {
     top->set_rect({40, 0, 20, 20});
     auto* below = screen()->make_child<CanvasLayer>();
     below->set_layer(-1);
-    below->add_child(std::make_unique<Recorder>("Low", events))->set_rect({0, 0, 100, 100});
+    auto* low = below->add_child(std::make_unique<Recorder>("Low", events));
+    low->set_rect({0, 0, 100, 100});
     press({45, 10});  // the world box is drawn at 50..100 now, the layer-5 box at 40..60
     press({55, 30});
     press({5, 5});
     EXPECT_EQ(presses(events), (std::vector<std::string>{"Top", "World", "Low"}));
+    below->set_follow_viewport(true);  // now placed by the camera as the world is: -100..0, off screen
+    press({5, 5});
+    low->set_rect({150, 60, 50, 40});  // drawn at 50..100 under the world box
+    press({55, 70});
+    EXPECT_EQ(presses(events), (std::vector<std::string>{"Top", "World", "Low", "Low"}));
 }
 
 TEST_F(GuiTest, FocusComesWithClicksAndKeysGoToIt) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/sprite_2d.h"
 #include "game/character/character_kind_data.h"
 #include "game/character/character_rig.h"
 #include "game/core/global.h"
@@ -13,6 +14,9 @@ namespace {
 // The drawing is a lawn character (about 80 px tall) shrunk into the card's window.
 constexpr double kPictureScale = 0.45;
 constexpr Vector2 kPicturePos{25.0, 44.0};
+constexpr std::string_view kPlantStandIn = "assets/image/card/card_picture_plant.svg";
+constexpr std::string_view kZombieStandIn = "assets/image/card/card_picture_zombie.svg";
+constexpr Vector2 kStandInAt{0.0, -40.0};
 }  // namespace
 
 void CardBase::set_cool_time(double seconds) {
@@ -58,10 +62,16 @@ std::unique_ptr<Node2D> CardBase::make_character_static() const {
     const CharacterKindData& kinds = CharacterKindData::shipped();
     const CharacterKindEntry& entry =
         card_plant_type_ != PlantType::Null ? kinds.plant(card_plant_type_) : kinds.zombie(card_zombie_type_);
-    if (!entry.rig.empty()) {
+    const CharacterRig* rig = entry.rig.empty() ? nullptr : &CharacterRig::rig_of(entry.rig);
+    if (rig && !rig->parts().empty()) {
         // The rig's parts hang from the body joints every character has.
         drawing->make_child<Node2D>("Body")->make_child<Node2D>("BodyCorrect");
-        CharacterRig::rig_of(entry.rig).build(drawing);
+        rig->build(drawing);
+    } else {
+        // A kind not yet drawn shows its side's plain picture, standing where a rig's feet would.
+        auto* stand_in = drawing->make_child<Sprite2D>("StandIn");
+        stand_in->set_texture(card_plant_type_ != PlantType::Null ? kPlantStandIn : kZombieStandIn);
+        stand_in->set_position(kStandInAt);
     }
     return picture;
 }

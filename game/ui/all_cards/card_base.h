@@ -3,7 +3,8 @@
 // card whatever its zombie kind holds. Its children, found by name: "CardBg" (the background) with
 // "Cost" (the price label) and "CharacterStatic" (the kind's picture, whose first child is the drawing),
 // the cool-down mask "Mask" (maximum cool_time, value the remaining seconds), "ShortCut", "Button".
-// build_card_scene makes them, drawing the kind's own rig smaller inside the card.
+// build_card_scene makes them, drawing the kind's own rig smaller inside the card, or a plain plant or
+// zombie picture ("StandIn") for a kind whose rig is not there.
 #include <map>
 
 #include "engine/render/node_2d.h"

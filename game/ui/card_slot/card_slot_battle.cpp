@@ -16,6 +16,7 @@ namespace lk::game {
 
 namespace {
 constexpr std::string_view kBackground = "assets/image/card/card_slot_bg.svg";
+constexpr std::string_view kSunCounter = "assets/image/card/card_slot_sun_counter.svg";
 constexpr std::string_view kEmptySlot = "assets/image/card/card_slot_empty.svg";
 constexpr int kPurpleStep = 50;
 
@@ -31,8 +32,11 @@ CardSlotBattle::CardSlotBattle() : Control("CardSlotBattle") {
     background->set_texture(kBackground);
     background->set_expand(true);
     background->set_mouse_filter(MouseFilter::Ignore);
-    Control* sun = make_child<Control>("SunLabelControl");
+    // The counter keeps its own picture: the row's background stretches with the number of slots.
+    auto* sun = make_child<TextureRect>("SunLabelControl");
+    sun->set_texture(kSunCounter);
     sun->set_rect({{6.0, 6.0}, {62.0, 75.0}});
+    sun->set_expand(true);
     sun->set_mouse_filter(MouseFilter::Ignore);
     auto* icon = sun->make_child<Sprite2D>("SunIcon");
     icon->set_texture(Sun::kTexture);

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animation_player.h"
+#include "engine/io/paths.h"
+#include "engine/render/canvas.h"
+#include "engine/render/software_renderer.h"
+#include "engine/render/sprite_2d.h"
+#include "game/character/character_clip.h"
+#include "game/character/character_rig.h"
+#include "game/character/resource_body_change.h"
+#include "game/character/zombie/zombie_drop/zombie_arm1_drop.h"
+#include "game/character/zombie/zombie_drop/zombie_head_drop.h"
+#include "support/log_capture.h"
+#include "support/tree_fixture.h"
+
+namespace lk::game::test {
+namespace {
+
+// A look of the character: the body change that leads to it from the rest pose, written as the kinds'
+// tables write theirs (paths from the stage component, a child of the root).
+struct Stage {
+    std::string name;
+    std::string change;
+    std::string pose = {};  // the clip this stage and the later ones are drawn in; empty: the first
+};
+
+struct RigCase {
+    const char* folder;  // below assets/anim
+    std::vector<const char*> clips;
+    std::vector<Stage> stages;  // the first is the rest pose, each later one changes the one before
+};
+
+constexpr const char* kWhole = "{}";
+constexpr const char* kArmOff =
+    R"({"sprite_disappear": ["../Body/BodyCorrect/Zombie_outerarm_upper/Zombie_outerarm_lower"],
+        "sprite_appear": ["../Body/BodyCorrect/ZombieArm1Drop"]})";
+constexpr const char* kHeadOff =
+    R"({"sprite_disappear": ["../Body/BodyCorrect/Head"], "sprite_appear": ["../Body/BodyCorrect/ZombieHeadDrop"]})";
+
+const std::vector<const char*> kWalkerClips = {"idle", "walk", "eat", "death"};
+
+std::string picture(const std::string& name) {
+    return "\"res://assets/reanim/" + name + ".svg\"";
+}
+// An armour part's dents and its loss: <part>_damaged1, <part>_damaged2, then gone; the body after it.
+std::vector<Stage> armoured(const std::string& path, const std::string& part) {
+    const std::string at = "\"../Body/BodyCorrect/" + path + "\"";
+    auto swap = [&](const char* stage) {
+        return R"({"sprite_change": [)" + at + R"(], "sprite_change_texture": [)" + picture(part + stage) +
+               "]}";
+    };
+    return {{"whole", kWhole},
+            {"damaged1", swap("_damaged1")},
+            {"damaged2", swap("_damaged2")},
+            {"armour_off", R"({"sprite_disappear": [)" + at + "]}"},
+            {"arm_off", kArmOff},
+            {"head_off", kHeadOff}};
+}
+const std::vector<Stage> kBody = {{"whole", kWhole}, {"arm_off", kArmOff}, {"head_off", kHeadOff}};
+// The newspaper zombie rages in its own clips once the paper is gone.
+std::vector<Stage> paper() {
+    std::vector<Stage> stages = armoured("Zombie_paper_paper", "Zombie_paper_paper");
+    stages[3].pose = "walk_angry";
+    return stages;
+}
+
+const RigCase kCases[] = {
+    {"zombie_norm", kWalkerClips, kBody},
+    {"zombie_flag", kWalkerClips, kBody},
+    {"zombie_cone", kWalkerClips, armoured("Head/Zombie_cone", "Zombie_cone")},
+    {"zombie_bucket", kWalkerClips, armoured("Head/Zombie_bucket", "Zombie_bucket")},
+    {"zombie_cone_painter", kWalkerClips, armoured("Head/Zombie_cone_painter", "Zombie_cone_painter")},
+    {"zombie_bucket_painter", kWalkerClips, armoured("Head/Zombie_bucket_painter", "Zombie_bucket_painter")},
+    {"zombie_football", kWalkerClips, armoured("Head/Zombie_football_helmet", "Zombie_football_helmet")},
+    {"zombie_black_football", kWalkerClips,
+     armoured("Head/Zombie_black_football_helmet", "Zombie_black_football_helmet")},
+    {"zombie_screen_door", kWalkerClips, armoured("Zombie_screendoor", "Zombie_screendoor")},
+    {"zombie_trashcan", kWalkerClips, armoured("Zombie_trashcan", "Zombie_trashcan")},
+    {"zombie_brick", kWalkerClips, armoured("Head/Zombie_brick", "Zombie_brick")},
+    {"zombie_water_pot", kWalkerClips, armoured("Head/Zombie_water_pot", "Zombie_water_pot")},
+    {"zombie_duckytube", kWalkerClips, kBody},
+    {"zombie_paper", {"idle", "walk", "eat", "death", "gasp", "walk_angry", "eat_angry"}, paper()},
+};
+
+// The scene's components that clips call; the rest of a clip's nodes are the rig's.
+constexpr std::string_view kComponents[] = {".", "MoveComponent", "AttackComponent"};
+
+constexpr Color kBackdrop{0.55f, 0.75f, 0.45f, 1.0f};  // lawn green, as a reviewer sees them
+constexpr double kColumn = 130.0;
+constexpr Vector2 kFirstFeet{90.0, 470.0};
+
+bool resolves(const std::string& name) {
+    lk::test::LogCapture quiet;
+    return bool(resolve_resource(name));
+}
+
+class WalkerRigs : public lk::test::TreeTest {
+  protected:
+    // A character root with the common frame and the rig's parts, its feet at `feet`.
+    Node2D* character(const CharacterRig& rig, Vector2 feet, Node* parent = nullptr) {
+        parent = parent ? parent : root();
+        auto* made = parent->make_child<Node2D>("Character" + std::to_string(parent->child_count()));
+        made->set_position(feet);
+        made->make_child<Node2D>("Body")->make_child<Node2D>("BodyCorrect");
+        rig.build(made);
+        made->make_child<Node2D>("HpStageChangeComponent");
+        return made;
+    }
+    // The clip's pose at `time`: its value tracks alone, for the components its method keys call are
+    // not here.
+    void pose(Node2D* who, const Ref<AnimationClip>& clip, double time) {
+        auto values = Ref<AnimationClip>::make(clip->name(), clip->length(), clip->loop());
+        for (const AnimationClip::ValueTrack& track : clip->value_tracks()) {
+            const int added = values->add_value_track(track.path, track.property, track.interpolation);
+            for (const AnimationClip::ValueKey& key : track.keys)
+                values->add_value_key(added, key.time, key.value);
+        }
+        auto* player = who->make_child<AnimationPlayer>("Player");
+        player->set_process_callback(AnimationPlayer::ProcessCallback::Manual);
+        player->add_animation("clip", values);
+        player->play("clip", time);
+        player->advance(0.0);
+        player->stop();
+        player->free_now();
+    }
+    std::vector<uint32_t> shoot(const std::string& file) {
+        SoftwareRenderer screen(1200, 900);
+        Canvas canvas;
+        canvas.draw(tree, screen, kBackdrop);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 900; y += 3)
+            for (int x = 0; x < 1200; x += 3)
+                pixels.push_back(screen.argb(x, y));
+        EXPECT_TRUE(screen.save_png(file).ok()) << file;
+        return pixels;
+    }
+    void clear() {
+        while (root()->child_count() > 0)
+            root()->child(0)->free_now();
+    }
+};
+
+// Every walker's rig and clips load; every clip animates parts its rig has, with pictures that exist;
+// each stage's change finds its parts; each stage drawn differs from the one before. The pictures land
+// in the build folder's "rigs" for a reviewer: <folder>_stages.png (the stages side by side, in the idle
+// pose) and <folder>_clips.png (each clip at five moments, a row per clip).
+TEST_F(WalkerRigs, RigsClipsAndStagesLoadAndDraw) {
+    const std::filesystem::path shots = "rigs";
+    std::filesystem::create_directories(shots);
+    for (const RigCase& c : kCases) {
+        SCOPED_TRACE(c.folder);
+        const std::string folder = std::string("assets/anim/") + c.folder;
+        lk::test::LogCapture log;
+        const CharacterRig& rig = CharacterRig::rig_of(folder);
+        ASSERT_FALSE(rig.parts().empty());
+        for (const CharacterRig::Part& part : rig.parts()) {
+            if (!part.texture.empty()) {
+                EXPECT_TRUE(resolves(part.texture)) << part.name << ": " << part.texture;
+            }
+        }
+        Node2D* probe = character(rig, kFirstFeet);
+        std::vector<Ref<AnimationClip>> clips;
+        for (const char* name : c.clips) {
+            SCOPED_TRACE(name);
+            Ref<AnimationClip> clip = CharacterClip::clip_of(folder + "/" + name + ".json");
+            ASSERT_TRUE(clip);
+            for (const AnimationClip::ValueTrack& track : clip->value_tracks()) {
+                EXPECT_NE(probe->get_node(track.path), nullptr) << track.path;
+                if (track.property != "texture")
+                    continue;
+                for (const AnimationClip::ValueKey& key : track.keys) {
+                    EXPECT_TRUE(resolves(key.value.to_string()))
+                        << track.path << ": " << key.value.to_string();
+                }
+            }
+            for (const AnimationClip::MethodTrack& track : clip->method_tracks()) {
+                const bool component = std::ranges::find(kComponents, track.path) != std::end(kComponents);
+                EXPECT_TRUE(component || probe->get_node(track.path)) << track.path;
+            }
+            clips.push_back(clip);
+        }
+        EXPECT_EQ(log.error_count(), 0) << testing::PrintToString(log.lines());
+        clear();
+
+        // The stages, each on its own character, in the idle pose.
+        std::set<std::vector<uint32_t>> seen;
+        Ref<ResourceBodyChange> change_so_far;
+        std::vector<Ref<ResourceBodyChange>> changes;
+        for (size_t i = 0; i < c.stages.size(); ++i) {
+            SCOPED_TRACE(c.stages[i].name);
+            Result<Ref<ResourceBodyChange>> change =
+                ResourceBodyChange::from_json(nlohmann::json::parse(c.stages[i].change), c.stages[i].name);
+            ASSERT_TRUE(change) << change.error();
+            changes.push_back(*change);
+        }
+        Ref<AnimationClip> stage_pose = clips.front();
+        for (size_t i = 0; i < c.stages.size(); ++i) {
+            Node2D* who = character(rig, kFirstFeet + Vector2{kColumn * double(i), 0.0});
+            for (size_t j = 0; j <= i; ++j)
+                changes[j]->update_body(who->get_node("HpStageChangeComponent"));
+            if (!c.stages[i].pose.empty()) {
+                stage_pose = CharacterClip::clip_of(folder + "/" + c.stages[i].pose + ".json");
+                ASSERT_TRUE(stage_pose) << c.stages[i].pose;
+            }
+            pose(who, stage_pose, 0.5);
+            // What fell has fallen away.
+            for (const char* drop : {"ZombieArm1Drop", "ZombieHeadDrop"}) {
+                if (auto* part = who->get_node_as<CanvasItem>(std::string("Body/BodyCorrect/") + drop))
+                    part->set_visible(false);
+            }
+        }
+        EXPECT_EQ(log.error_count(), 0) << testing::PrintToString(log.lines());
+        for (size_t shown = c.stages.size(); shown > 0; --shown) {
+            // Hide all but one stage to compare them drawn alone.
+            for (size_t i = 0; i < c.stages.size(); ++i)
+                static_cast<Node2D*>(root()->child(int(i)))->set_visible(i == shown - 1);
+            const std::string file =
+                (shots / (std::string(c.folder) + "_" + c.stages[shown - 1].name + ".png")).string();
+            EXPECT_TRUE(seen.insert(shoot(file)).second) << c.stages[shown - 1].name << " looks like another";
+        }
+        for (size_t i = 0; i < c.stages.size(); ++i)
+            static_cast<Node2D*>(root()->child(int(i)))->set_visible(true);
+        shoot((shots / (std::string(c.folder) + "_stages.png")).string());
+        clear();
+
+        // Each clip at five moments, the sheet shrunk to fit the canvas.
+        auto* sheet = root()->make_child<Node2D>("Sheet");
+        const double rows_fit = 600.0 / (150.0 * double(clips.size()) + 20.0);
+        sheet->set_scale(Vector2{1.0, 1.0} * std::min(1.0, rows_fit));
+        for (size_t row = 0; row < clips.size(); ++row) {
+            for (int moment = 0; moment < 5; ++moment) {
+                Node2D* who = character(rig, {90.0 + 150.0 * moment, 150.0 + 150.0 * double(row)}, sheet);
+                pose(who, clips[row], clips[row]->length() * moment / 5.0);
+            }
+        }
+        shoot((shots / (std::string(c.folder) + "_clips.png")).string());
+        clear();
+        EXPECT_EQ(log.error_count(), 0) << testing::PrintToString(log.lines());
+    }
+}
+
+// A falling part is built as its class, its picture below it; a class the rig does not know, or a
+// falling part with a picture of its own, is refused with the part and the key.
+TEST_F(WalkerRigs, FallingPartsAreBuiltAsTheirClass) {
+    const auto rig = CharacterRig::from_json(nlohmann::json::parse(R"({"format": 1, "parts": [
+        {"name": "ZombieHeadDrop", "parent": "Body/BodyCorrect", "class": "ZombieHeadDrop", "visible": false},
+        {"name": "Zombie_head", "parent": "Body/BodyCorrect/ZombieHeadDrop", "texture": "res://assets/reanim/Zombie_head.svg"},
+        {"name": "ZombieArm1Drop", "parent": "Body/BodyCorrect", "class": "ZombieArm1Drop"}]})"),
+                                             "rig.json");
+    ASSERT_TRUE(rig) << rig.error();
+    Node2D* who = character(*rig, kFirstFeet);
+    auto* head = who->get_node_as<ZombieHeadDrop>("Body/BodyCorrect/ZombieHeadDrop");
+    ASSERT_TRUE(head);
+    EXPECT_FALSE(head->visible());
+    EXPECT_NE(head->get_node_as<Sprite2D>("Zombie_head"), nullptr);
+    EXPECT_NE(who->get_node_as<ZombieArm1Drop>("Body/BodyCorrect/ZombieArm1Drop"), nullptr);
+
+    struct Refused {
+        const char* part;
+        const char* error;
+    };
+    const Refused refused[] = {
+        {R"({"name": "Drop", "parent": "Body", "class": "Sprite2D"})", "rig.json: parts[0]: class: expected"},
+        {R"({"name": "Drop", "parent": "Body", "class": "ZombieArm1Drop", "texture": "res://a.svg"})",
+         "rig.json: parts[0]: texture: a falling part carries its picture"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.part);
+        const auto read = CharacterRig::from_json(
+            nlohmann::json::parse(std::string(R"({"format": 1, "parts": [)") + r.part + "]}"), "rig.json");
+        ASSERT_FALSE(read);
+        EXPECT_TRUE(read.error().starts_with(r.error)) << read.error();
+    }
+}
+
+}  // namespace
+}  // namespace lk::game::test
