@@ -1,5 +1,6 @@
 #include "game/register_scenes.h"
 
+#include "game/bullet/bullet_scenes.h"
 #include "game/character/character_kind_classes.h"
 #include "game/fx/bomb_effect_fire.h"
 #include "game/main_game_item/coin.h"
@@ -25,6 +26,7 @@ void register_scenes(SceneLibrary& library) {
     MenuScenes::register_scenes(library);
     AllCards::register_scenes(library);
     CardSlotNorm::register_scene(library);
+    BulletScenes::register_scenes(library);
     Coin::register_scenes(library);
 }
 

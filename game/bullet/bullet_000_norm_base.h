@@ -105,6 +105,8 @@ class Bullet000NormBase : public Bullet000Base {
   protected:
     // Whether the character passes the side, state and lane tests of the hit rule.
     bool is_target(const Character000Base& character, const Area2D& area) const;
+    // Whether the last attack_once was a hit that counted (not one past the last).
+    bool hit_counted() const { return max_attack_num == -1 || curr_attack_num_ <= max_attack_num; }
     // Whether the hits are used up.
     bool is_attack_num_full() const { return max_attack_num != -1 && curr_attack_num_ >= max_attack_num; }
 

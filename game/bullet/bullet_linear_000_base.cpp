@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "game/character/character_000_base.h"
+#include "game/character/components/hp_component_zombie.h"
 #include "game/main_game_item/plant_cell/lawn_cell.h"
 #include "game/main_game_item/plant_cell/lawn_plant.h"
 #include "game/main_game_item/scenery/slope.h"
@@ -23,9 +24,14 @@ BulletLinear000Base::BulletLinear000Base(std::string name) : Bullet000NormBase(s
 
 void BulletLinear000Base::change_y(double target_y) {
     Ref<Tween> tween = create_tween(this);
+    // Only y glides: x goes on with the flight.
     tween
-        ->tween_property(this, &Node2D::global_position, &Node2D::set_global_position,
-                         Vector2{global_position().x, target_y}, kChangeYSeconds)
+        ->tween_method<double>(
+            this,
+            [this](const double& y) {
+                set_global_position({global_position().x, y});
+            },
+            global_position().y, target_y, kChangeYSeconds)
         ->set_trans(TransitionType::Sine)
         ->set_ease(EaseType::Out);
 }
@@ -39,6 +45,13 @@ void BulletLinear000Base::_on_area_2d_attack_area_entered(Area2D* area) {
         return;
     }
     Bullet000NormBase::_on_area_2d_attack_area_entered(area);
+}
+
+bool BulletLinear000Base::is_zombie_without_shield(const Character000Base* character) {
+    if (!character || character->character_type() != CharacterType::Zombie)
+        return false;
+    const auto* hp = dynamic_cast<const HpComponentZombie*>(character->hp_component());
+    return !hp || hp->curr_hp_armor2() == 0;
 }
 
 AttackMode BulletLinear000Base::zombie_attack_mode() const {

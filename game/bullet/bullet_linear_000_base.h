@@ -24,6 +24,9 @@ class BulletLinear000Base : public Bullet000NormBase {
     void _attack_zombie(Character000Base* zombie) override;
     Character000Base* get_first_be_hit_plant_in_cell(Character000Base* plant) override;
 
+    // A zombie whose shield layer (armour 2) is gone, or one without a shield; false for anything else.
+    static bool is_zombie_without_shield(const Character000Base* character);
+
   protected:
     // The mode a zombie is struck in: Real for a Norm shot flying left, else bullet_mode.
     AttackMode zombie_attack_mode() const;

@@ -4,24 +4,28 @@
 
 namespace lk::game {
 
-ScaredyComponent::ScaredyComponent()
-    : ComponentNormBase("ScaredyComponent"), detect_(make_child<DetectComponent>("DetectComponent")) {}
+DetectComponent* ScaredyComponent::detect_component() const {
+    return get_node_as<DetectComponent>("DetectComponent");
+}
 
 void ScaredyComponent::_ready() {
     ComponentNormBase::_ready();
-    detect_->signal_can_attack.connect(this, [this] { signal_scaredy_start.emit(); });
-    detect_->signal_not_can_attack.connect(this, [this] { signal_scaredy_end.emit(); });
+    if (DetectComponent* detector = detect_component()) {
+        detector->signal_can_attack.connect(this, [this] { signal_scaredy_start.emit(); });
+        detector->signal_not_can_attack.connect(this, [this] { signal_scaredy_end.emit(); });
+    }
 }
 
 void ScaredyComponent::enable_component(E_IsEnableFactor factor) {
     ComponentNormBase::enable_component(factor);
-    if (is_enabling())
-        detect_->enable_component(E_IsEnableFactor::Scaredy);
+    if (DetectComponent* detector = detect_component(); detector && is_enabling())
+        detector->enable_component(E_IsEnableFactor::Scaredy);
 }
 
 void ScaredyComponent::disable_component(E_IsEnableFactor factor) {
     ComponentNormBase::disable_component(factor);
-    detect_->disable_component(E_IsEnableFactor::Scaredy);
+    if (DetectComponent* detector = detect_component())
+        detector->disable_component(E_IsEnableFactor::Scaredy);
     signal_scaredy_end.emit();
 }
 

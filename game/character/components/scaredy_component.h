@@ -1,10 +1,9 @@
 #pragma once
-// ScaredyComponent: makes a plant hide while zombies are close. Its child "DetectComponent" (reach set
-// by the plant's scene) reports them: its signal_can_attack becomes signal_scaredy_start and its
-// signal_not_can_attack signal_scaredy_end. The plant switches the components of
-// scaredy_influence_components off and on through them, with the reason Scaredy. Disabling the
-// component (for instance by sleep) switches the detector off and ends any fright at once; enabling it
-// switches the detector back on once no reason holds it. Game thread.
+// ScaredyComponent: the scaredy-shroom's fright. Its child "DetectComponent" watches a short reach
+// around the plant: a zombie there emits signal_scaredy_start, none signal_scaredy_end. Disabling the
+// component (sleep, for instance) switches its detector off for the reason Scaredy and ends the fright at
+// once; enabling switches the detector back on. Which components the fright switches off
+// (scaredy_influence_components) is the plant's wiring. Game thread.
 #include <vector>
 
 #include "engine/core/object.h"
@@ -17,12 +16,11 @@ class DetectComponent;
 
 class ScaredyComponent : public ComponentNormBase {
   public:
-    ScaredyComponent();
+    ScaredyComponent() : ComponentNormBase("ScaredyComponent") {}
 
-    // Setting of the plant's scene: the components fright switches off.
     std::vector<WeakRef<ComponentNormBase>> scaredy_influence_components;
 
-    DetectComponent& detect_component() const { return *detect_; }
+    DetectComponent* detect_component() const;
 
     void _ready() override;
     void enable_component(E_IsEnableFactor factor) override;
@@ -30,9 +28,6 @@ class ScaredyComponent : public ComponentNormBase {
 
     Signal<> signal_scaredy_start;
     Signal<> signal_scaredy_end;
-
-  private:
-    DetectComponent* detect_;
 };
 
 }  // namespace lk::game

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "game/character/body_character.h"
+#include "game/character/components/attack_behavior_component/attack_component_bullet_base.h"
 #include "game/character/components/attack_component_base.h"
 #include "game/character/components/blink_component.h"
 #include "game/character/components/hp_component.h"
@@ -102,9 +103,10 @@ void Plant000Base::_ready() {
     if (plant_type_ == PlantType::Null)
         print_error("植物类型未赋值 " + name());
     if (auto* player = get_node_as<AnimationPlayer>("AnimationPlayer")) {
-        has_animation_ = true;
+        animation_player_ = player;
         anim_speed = player->speed_scale();
     }
+    shooter_ = dynamic_cast<AttackComponentBulletBase*>(attack_component());
 }
 
 void Plant000Base::ready_norm_signal_connect() {
@@ -134,6 +136,7 @@ void Plant000Base::ready_norm_signal_connect() {
 
 void Plant000Base::ready_norm() {
     Character000Base::ready_norm();
+    set_physics_process(true);
     set_curr_be_attack_status(init_be_attack_status);
     if (is_sleep_in_day_) {
         if (SleepComponent* sleep = sleep_component())
@@ -160,14 +163,12 @@ void Plant000Base::ready_garden() {
 }
 
 void Plant000Base::_physics_process(double /*delta*/) {
-    if (has_animation_)
-        set_animation_speed(is_fasting_ ? kFastingSpeedUp * anim_speed : anim_speed);
-}
-
-void Plant000Base::set_animation_speed(double speed) {
-    auto* player = get_node_as<AnimationPlayer>("AnimationPlayer");
-    if (player && player->speed_scale() != speed)
-        player->set_speed_scale(speed);
+    const double speed_up = is_fasting_ ? kFastingSpeedUp : 1.0;
+    if (AttackComponentBulletBase* shooter = shooter_.get())
+        shooter->update_attack_period(shooter->attack_cd / speed_up);
+    if (AnimationPlayer* player = animation_player_.get();
+        player && player->speed_scale() != speed_up * anim_speed)
+        player->set_speed_scale(speed_up * anim_speed);
 }
 
 void Plant000Base::plant_imitater_update_body() {

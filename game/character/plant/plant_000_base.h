@@ -30,9 +30,14 @@
 #include "game/main_game_item/plant_cell/lawn_plant.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 
+namespace lk {
+class AnimationPlayer;
+}  // namespace lk
+
 namespace lk::game {
 
 class AttackComponentBase;
+class AttackComponentBulletBase;
 class BlinkComponent;
 class SleepComponent;
 
@@ -133,10 +138,6 @@ class Plant000Base : public Character000Base, public LawnPlant {
     PlantStateMap gat_save_game_data_plant() const override;
     void load_game_data_plant(const PlantStateMap& map) override;
 
-  protected:
-    // The animation player's speed, which fasting and the per-step reset set.
-    void set_animation_speed(double speed);
-
   private:
     // The plant's drawing depth moves by delta when the settings put highlighted plants in front.
     void raise_for_highlight(int delta);
@@ -150,7 +151,8 @@ class Plant000Base : public Character000Base, public LawnPlant {
     bool is_fasting_ = false;
     bool has_fasted_ = false;
     bool has_died_ = false;
-    bool has_animation_ = false;
+    WeakRef<AnimationPlayer> animation_player_;   // found on entering, set every step
+    WeakRef<AttackComponentBulletBase> shooter_;  // the attack component whose period is reset
     Signal<> signal_ladder_update_;
 };
 
