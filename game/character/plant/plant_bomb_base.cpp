@@ -2,6 +2,7 @@
 
 #include "engine/anim/animation_player.h"
 #include "engine/physics/collision_shape_2d.h"
+#include "game/character/body_character.h"
 #include "game/character/character_scene_builder.h"
 #include "game/character/collision_layers.h"
 #include "game/character/components/sleep_component.h"
@@ -58,12 +59,24 @@ void PlantBombBase::add_kind_components(const CharacterKindEntry& entry) {
     area_added->child(0)->set_owner(this);
     if (std::unique_ptr<Node> effect = make_bomb_effect())
         CharacterSceneBuilder::add_owned(*added, std::move(effect), *this);
+    // A mushroom's sleep clip draws its own Zs.
+    BodyCharacter* b = body();
+    if (SleepComponent* sleep = sleep_component(); sleep && b && b->find_child(kRigZzz))
+        sleep->show_picture = false;
 }
 
 void PlantBombBase::ready_norm_signal_connect() {
     Plant000Base::ready_norm_signal_connect();
-    if (SleepComponent* sleep = sleep_component(); sleep && has_fuse_)
-        sleep->signal_not_is_sleep.connect(this, [this] { light_fuse(); });
+    SleepComponent* sleep = sleep_component();
+    if (!sleep || !has_fuse_)
+        return;
+    sleep->signal_is_sleep.connect(this, [this] { play_clip(kSleep); });
+    sleep->signal_not_is_sleep.connect(this, [this] { light_fuse(); });
+}
+
+void PlantBombBase::play_clip(std::string_view clip) {
+    if (auto* player = get_node_as<AnimationPlayer>("AnimationPlayer"); player && player->has_animation(clip))
+        player->play(clip, 0.0);
 }
 
 void PlantBombBase::ready_norm() {
@@ -76,9 +89,7 @@ void PlantBombBase::light_fuse() {
     if (is_fuse_lit_ || is_death || character_init_type != E_CharacterInitType::IsNorm)
         return;
     is_fuse_lit_ = true;
-    if (auto* player = get_node_as<AnimationPlayer>("AnimationPlayer");
-        player && player->has_animation(kExplode))
-        player->play(kExplode, 0.0);
+    play_clip(kExplode);
     run(burn_fuse());
 }
 

@@ -23,6 +23,8 @@ namespace lk::game {
 class PlantBombBase : public Plant000Base {
   public:
     static constexpr std::string_view kExplode = "explode";
+    static constexpr std::string_view kSleep = "sleep";
+    static constexpr std::string_view kRigZzz = "Mushroom_zzz";
 
     PlantBombBase(std::string name, PlantType plant_type, bool has_fuse);
 
@@ -49,6 +51,8 @@ class PlantBombBase : public Plant000Base {
     void shake_camera() const;
 
   private:
+    // Plays the clip when the scene has it.
+    void play_clip(std::string_view clip);
     void light_fuse();
     Task burn_fuse();
 
