@@ -3,6 +3,7 @@
 #include "game/bullet/bullet_scenes.h"
 #include "game/character/character_kind_classes.h"
 #include "game/fx/bomb_effect_fire.h"
+#include "game/fx/plant_start_effect.h"
 #include "game/main_game_item/coin.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/sun.h"
@@ -28,6 +29,7 @@ void register_scenes(SceneLibrary& library) {
     CardSlotNorm::register_scene(library);
     BulletScenes::register_scenes(library);
     Coin::register_scenes(library);
+    PlantStartEffect::register_scenes(library);
 }
 
 }  // namespace lk::game

@@ -97,6 +97,8 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/character/plant/plant_058_litch",
     "scenes/character/plant/plant_061_bonkchoy",
     "scenes/character/plant/plant_062_brave_mushroom",
+    "scenes/item/game_scenes_item/plant_effect/plant_start_effect",
+    "scenes/item/game_scenes_item/plant_effect/plant_start_effect_water",
     "scenes/bullet/bullet_001_pea",
     "scenes/bullet/bullet_002_pea_snow",
     "scenes/bullet/bullet_003_puff",
