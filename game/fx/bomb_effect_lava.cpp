@@ -8,6 +8,7 @@ BombEffectLava::BombEffectLava() : fire_(add_burst("Fire", bomb_particles::fire_
 
 void BombEffectLava::_activate() {
     shake(kShake);
+    hit_stop();
     fire_->restart();
     run(free_after(WeakRef<ParticleEmitter2D>(fire_)));
 }

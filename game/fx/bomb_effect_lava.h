@@ -1,6 +1,6 @@
 #pragma once
-// BombEffectLava: the lava plant's blast: molten fire flung around and the camera shaking by 4 px; it
-// frees itself when the fire has died down.
+// BombEffectLava: the lava plant's blast: molten fire flung around and the camera shaking by 4 px, a hit
+// stop; it frees itself when the fire has died down.
 #include "game/fx/bomb_effect_base.h"
 
 namespace lk::game {
