@@ -508,7 +508,7 @@ def gatling_barrel(x0, cy, length, rim):
            line("M%s %s L%s %s" % (f(x0 + length * 0.45), f(cy - rim * 0.9), f(x0 + length * 0.45), f(cy + rim * 0.9)), C["leaf_dark"], 2.5),
            ellipse(x1 + 1, cy, rim * 0.55, rim, C["pea"])]
     for dy in (-0.5, 0.0, 0.5):
-        out.append(ellipse(x1 + 1.5, cy + dy * rim, 1.6, 2.2, C["leaf_dark"], INK, 1.2))
+        out.append(ellipse(x1 + 1.5, cy + dy * rim, 1.6, 2.2, C["leaf_dark"], INK, 1.5))
     return out
 
 
@@ -569,7 +569,7 @@ def split_pea():
     r = pea_shooter_rig("split_pea", "SplitPea", PEA, crest=[], brows=[brow(4, -75, 16, -72)])
     back = r.add("HeadBack", (-4, -44), parent=None, z=3)
     del back
-    bx, by, br = -17, -58, 14
+    bx, by, br = -19, -61, 14
     face = ball(bx, by, br, C["pea"], C["leaf_shine"], C["leaf_dark"], spot=False)
     face += eye(bx - 4, by - 4, 4.2, 5.2, look=(-1.4, 0.6))
     face += [brow(bx - 10, by - 11, bx - 1, by - 12, -1)]
@@ -653,7 +653,7 @@ class Mushroom:
         self.body = body
         self.eyes = owner + "_eyes"
         r = rig
-        r.add("Mushroom_zzz", zzz_at, zzz(), z=5, visible=False)
+        r.add("Mushroom_zzz", zzz_at, [shift(zzz_at[0], zzz_at[1], zzz())], z=5, visible=False)
 
     def awake(self, clip):
         clip.looks(self.eyes, [(0.0, self.eyes)])
@@ -754,6 +754,7 @@ def fume_shroom():
             calls=[(0.3, "_start_shoot", None), (0.3,) + SHOOT, (0.75, "_end_shoot", None)])
     m.sleep()
     m.death()
+    puff_picture("fume_puff", C["cap_light"], C["cap"])
 
 
 def vent(cx, cy, angle, length=9, width=6):
@@ -783,6 +784,7 @@ def gloom_shroom():
     c.track("GloomShroom_vents", "scale", [(0.0, [1, 1]), (0.25, [0.92, 0.92]), (0.35, [1.15, 1.15], "back_out"), (0.9, [1, 1])])
     m.sleep()
     m.death()
+    puff_picture("gloom_puff", C["berry_light"], C["berry_dark"])
 
 
 def held(clip, values):
@@ -954,16 +956,25 @@ def star_fruit():
 
 def lychee(cx, cy, rad, stage):
     """The litch's fruit: a bumpy red shell lit from the top left; stage 1 and 2 crack it open."""
-    shell = "M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
-        f(cx), f(cy - rad * 1.08), f(cx + rad * 1.05), f(cy - rad * 1.0), f(cx + rad), f(cy), f(cx + rad * 0.95), f(cy + rad), f(cx), f(cy + rad),
-        f(cx - rad * 0.95), f(cy + rad), f(cx - rad), f(cy), f(cx - rad * 1.05), f(cy - rad * 1.0), f(cx), f(cy - rad * 1.08))
+    # A scalloped rim of small knobs, slightly pointed at the top like the fruit.
+    knobs = 20
+    pts = []
+    for i in range(knobs * 2 + 1):
+        t = math.radians(-90 + i * 180 / knobs)
+        top = max(0.0, -math.sin(t)) ** 4 * 0.08
+        rr = rad * ((1.0 + top) if i % 2 == 0 else (1.09 + top))
+        pts.append((cx + math.cos(t) * rr, cy + math.sin(t) * rr))
+    shell = "M%s %s" % (f(pts[0][0]), f(pts[0][1]))
+    for i in range(1, len(pts) - 1, 2):
+        shell += " Q%s %s %s %s" % (f(pts[i][0]), f(pts[i][1]), f(pts[i + 1][0]), f(pts[i + 1][1]))
+    shell += " Z"
     out = [path(shell, C["cheek"])] + ball(cx, cy, rad, C["cheek"], C["petal_red_light"], C["petal_red"], spot=False)[1:]
     for row in range(-3, 4):
         for col in range(-3, 4):
             bx, by = cx + col * rad * 0.27 + (row % 2) * rad * 0.135, cy + row * rad * 0.25
             if math.hypot(bx - cx, by - cy) > rad * 0.82:
                 continue
-            out.append(line("M%s %s L%s %s L%s %s" % (f(bx - 2.6), f(by + 1.2), f(bx), f(by - 1.8), f(bx + 2.6), f(by + 1.2)), C["petal_red_dark"], 1.3))
+            out.append(line("M%s %s L%s %s L%s %s" % (f(bx - 2.6), f(by + 1.2), f(bx), f(by - 1.8), f(bx + 2.6), f(by + 1.2)), C["petal_red_dark"], 1.5))
     out.append(circle(cx - rad * 0.45, cy - rad * 0.5, 2, WHITE, None, fill_opacity=0.7))
     if stage >= 1:
         out.append(line("M%s %s L%s %s L%s %s L%s %s" % (f(cx + rad * 0.2), f(cy - rad * 0.98), f(cx + rad * 0.05), f(cy - rad * 0.6),
@@ -995,6 +1006,23 @@ def litch():
     s = r.clip("shoot", 0.7)
     s.track("Head", "scale", [(0.0, [1, 1]), (0.2, [0.88, 0.88], "quad_in"), (0.28, [1.2, 1.2], "back_out"), (0.7, [1, 1])])
     s.call(0.28, "attack_once")
+    # The burst's shell pieces, hidden until one of the two fragment clips throws them out.
+    shard = shift(0, -30, [path("M-7 -3 Q-2 -9 6 -6 Q9 0 4 5 Q-4 6 -7 -3 Z", C["cheek"], INK, 2),
+                           line("M-4 -3 Q-1 -6 3 -5", C["petal_red_light"], 1.5), path("M0 1 Q3 -1 5 1 Q3 4 0 1 Z", C["stalk_light"], None)])
+    r.add("Fragments", (0, -30), z=3)
+    pieces = 5
+    for i in range(pieces):
+        r.add("Litch_fragment%d" % i, (0, -30), {"Litch_fragment": [shard]}, parent="Fragments", visible=False)
+    for name, turn in (("fragments_done", 0.0), ("fragments_done2", 36.0)):
+        f_clip = r.clip(name, 0.6)
+        for i in range(pieces):
+            t = math.radians(turn + i * 360 / pieces - 90)
+            dx, dy = math.cos(t) * 46, math.sin(t) * 34
+            part = "Litch_fragment%d" % i
+            f_clip.track(part, "visible", [(0.0, True), (0.6, False)])
+            f_clip.move(part, [(0.0, (0, 0)), (0.3, (dx * 0.7, dy * 0.7 - 14), "quad_out"), (0.6, (dx, dy + 18), "quad_in")])
+            f_clip.track(part, "rotation", [(0.0, 0.0), (0.6, round((3 if i % 2 else -3) + turn / 40, 2))])
+            f_clip.track(part, "modulate", [(0.0, [1, 1, 1, 1]), (0.4, [1, 1, 1, 1]), (0.6, [1, 1, 1, 0])])
     wilt(r)
 
 
@@ -1048,11 +1076,26 @@ def bonk_choy():
 PARTICLES = os.path.join(ROOT, "image", "particles")
 
 
-def picture(name, shapes):
-    """An effect picture under image/particles, cropped to what it draws."""
+def picture(name, shapes, defs=""):
+    """An effect picture under image/particles, cropped to what it draws; defs holds its gradients."""
     text, _ = svg_text(shapes, union([x.box for x in shapes]))
+    if defs:
+        text = text.replace("\n  <g ", "\n  <defs>%s</defs>\n  <g " % defs, 1)
     with open(os.path.join(PARTICLES, name + ".svg"), "w") as out:
         out.write(text)
+
+
+def soft(name, inner, outer):
+    """A radial gradient over a shape's box, from inner at the centre to nothing at its rim."""
+    return ('<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="%s" stop-opacity="0.9"/>'
+            '<stop offset="0.55" stop-color="%s" stop-opacity="0.6"/><stop offset="1" stop-color="%s" stop-opacity="0"/>'
+            '</radialGradient>' % (name, inner, outer, outer))
+
+
+def puff_picture(name, inner, outer):
+    """A soft cloud of three blobs, for the particles of a mushroom's fume."""
+    blobs = [circle(0, 0, 14, "url(#puff)", None), circle(12, -5, 11, "url(#puff)", None), circle(9, 8, 10, "url(#puff)", None)]
+    picture(name, blobs, soft("puff", inner, outer))
 
 
 def nut_shell(cx, cy, rx, ry, stage, colours=("nut", "nut_light", "nut_dark"), bites=False):
@@ -1064,14 +1107,24 @@ def nut_shell(cx, cy, rx, ry, stage, colours=("nut", "nut_light", "nut_dark"), b
     for k in (-0.45, 0.45):
         out.append(line("M%s %s Q%s %s %s %s" % (f(cx + rx * k * 0.6), f(cy - ry * 0.9), f(cx + rx * k * 1.05), f(cy), f(cx + rx * k * 0.6), f(cy + ry * 0.9)), dark, 1.5, opacity=0.6))
     out.append(circle(cx - rx * 0.42, cy - ry * 0.5, max(1.6, rx * 0.08), WHITE, None, fill_opacity=0.7))
+    out += cracks(stage, "M%s %s L%s %s L%s %s L%s %s" % (f(cx + rx * 0.35), f(cy - ry * 0.95), f(cx + rx * 0.2), f(cy - ry * 0.7),
+                                                         f(cx + rx * 0.45), f(cy - ry * 0.55), f(cx + rx * 0.3), f(cy - ry * 0.35)),
+                  "M%s %s L%s %s L%s %s L%s %s" % (f(cx - rx * 0.98), f(cy + ry * 0.1), f(cx - rx * 0.7), f(cy + ry * 0.2),
+                                                   f(cx - rx * 0.75), f(cy + ry * 0.45), f(cx - rx * 0.5), f(cy + ry * 0.6)),
+                  "M%s %s L%s %s L%s %s L%s %s Z" % (f(cx + rx * 0.93), f(cy + ry * 0.2), f(cx + rx * 0.6), f(cy + ry * 0.35),
+                                                     f(cx + rx * 0.75), f(cy + ry * 0.55), f(cx + rx * 0.8), f(cy + ry * 0.55)), dark, 2)
+    return out
+
+
+def cracks(stage, first, second, chip=None, chip_colour=None, width=1.8):
+    """A hit-point stage's damage: a crack at stage 1, a second one (and a chipped-off piece) at stage 2."""
+    out = []
     if stage >= 1:
-        out.append(line("M%s %s L%s %s L%s %s L%s %s" % (f(cx + rx * 0.35), f(cy - ry * 0.95), f(cx + rx * 0.2), f(cy - ry * 0.7),
-                                                     f(cx + rx * 0.45), f(cy - ry * 0.55), f(cx + rx * 0.3), f(cy - ry * 0.35)), INK, 2))
+        out.append(line(first, INK, width))
     if stage >= 2:
-        out.append(line("M%s %s L%s %s L%s %s L%s %s" % (f(cx - rx * 0.98), f(cy + ry * 0.1), f(cx - rx * 0.7), f(cy + ry * 0.2),
-                                                     f(cx - rx * 0.75), f(cy + ry * 0.45), f(cx - rx * 0.5), f(cy + ry * 0.6)), INK, 2))
-        out.append(path("M%s %s L%s %s L%s %s L%s %s Z" % (f(cx + rx * 0.93), f(cy + ry * 0.2), f(cx + rx * 0.6), f(cy + ry * 0.35),
-                                                          f(cx + rx * 0.75), f(cy + ry * 0.55), f(cx + rx * 0.8), f(cy + ry * 0.55)), dark, INK, 1.5))
+        out.append(line(second, INK, width))
+        if chip:
+            out.append(path(chip, chip_colour, INK, 1.5))
     return out
 
 
@@ -1126,20 +1179,11 @@ def pumpkin_shell(part, stage):
         d = "M-36 -10 Q-40 -52 -12 -56 Q0 -60 12 -56 Q40 -52 36 -10 Z"
         out = [path(d, dark), line("M-30 -16 Q-33 -46 -12 -50", base, 3), line("M-12 -54 Q-14 -30 -12 -14 M12 -54 Q14 -30 12 -14", INK, 1.5, opacity=0.5),
                path("M-4 -57 Q-2 -66 4 -68 Q6 -64 3 -57 Z", C["leaf_dark"], INK, 2)]
-        if stage >= 1:
-            out.append(line("M22 -50 L18 -42 L24 -36", INK, 1.8))
-        if stage >= 2:
-            out.append(line("M-26 -46 L-20 -38 L-26 -30", INK, 1.8))
-        return out
+        return out + cracks(stage, "M22 -50 L18 -42 L24 -36", "M-26 -46 L-20 -38 L-26 -30")
     d = "M-38 -30 Q-40 -2 -22 1 Q0 4 22 1 Q40 -2 38 -30 Q20 -22 0 -22 Q-20 -22 -38 -30 Z"
     out = [path(d, base), line("M-33 -24 Q-34 -8 -22 -4", light, 3), line("M32 -20 Q32 -6 20 -2", dark, 2.5),
            line("M-14 -22 Q-16 -10 -12 0 M14 -22 Q16 -10 12 0", dark, 1.5), line("M-2 -22 Q-1 -10 0 2", dark, 1.5, opacity=0.7)]
-    if stage >= 1:
-        out.append(line("M26 -25 L22 -16 L28 -10 L24 -4", INK, 2))
-    if stage >= 2:
-        out.append(line("M-30 -26 L-24 -18 L-30 -10", INK, 2))
-        out.append(path("M4 -22 L8 -14 L12 -22 Z", C["nut_dark"], INK, 1.5))
-    return out
+    return out + cracks(stage, "M26 -25 L22 -16 L28 -10 L24 -4", "M-30 -26 L-24 -18 L-30 -10", "M4 -22 L8 -14 L12 -22 Z", C["nut_dark"], 2)
 
 
 def pumpkin():
@@ -1161,7 +1205,7 @@ def garlic_bulb(stage):
     base, light, dark = C["stalk_light"], WHITE, C["stalk_dark"]
     d = "M0 -62 Q6 -56 8 -48 Q30 -40 26 -18 Q22 -2 0 -2 Q-22 -2 -26 -18 Q-30 -40 -8 -48 Q-6 -56 0 -62 Z"
     out = [path(d, base), line("M-20 -16 Q-24 -34 -8 -44", light, 3.5), line("M22 -16 Q18 -6 6 -4", dark, 3),
-           line("M-10 -46 Q-16 -24 -10 -4 M10 -46 Q16 -24 10 -4", C["berry_light"], 1.5), line("M0 -48 L0 -6", dark, 1.2, opacity=0.6),
+           line("M-10 -46 Q-16 -24 -10 -4 M10 -46 Q16 -24 10 -4", C["berry_light"], 1.5), line("M0 -48 L0 -6", dark, 1.5, opacity=0.6),
            line("M-3 -62 Q0 -70 4 -72", C["stem"], 3)]
     if stage >= 1:
         out.append(path("M26 -24 Q20 -26 20 -20 Q16 -18 22 -12 Q24 -16 26 -18 Z", C["stalk"], INK, 1.8))
@@ -1275,7 +1319,7 @@ def potato_mine():
     body += [circle(-10, -14, 1.6, C["nut"], None), circle(12, -24, 1.4, C["nut"], None), circle(6, -10, 1.2, C["nut"], None)]
     body += eyes_pair([(-4, -24), (7, -24)], 3.6, 4.6) + [line("M-1 -14 Q3 -11 8 -14", INK, 2)]
     r.add("PotatoMine_body", (0, 0), body, parent="Head")
-    r.add("PotatoMine_antenna", (0, -36), [line("M1 -36 L2 -46", C["metal_dark"], 2.5), line("M1 -36 L2 -46", C["metal"], 1.2)], parent="Head", z=-1)
+    r.add("PotatoMine_antenna", (0, -36), [line("M1 -36 L2 -46", C["metal_dark"], 2.5), line("M1 -36 L2 -46", C["metal"], 1.5)], parent="Head", z=-1)
     r.add("PotatoMine_light", (2, -48), {"PotatoMine_light": [circle(2, -48, 3.6, C["petal_red_dark"])],
                                          "PotatoMine_light_on": [circle(2, -48, 6, C["petal_red_light"], None, fill_opacity=0.5), circle(2, -48, 3.6, C["petal_red"]),
                                                                  circle(1, -49.5, 1.2, WHITE, None, fill_opacity=0.8)]}, parent="Head", z=1)
@@ -1387,12 +1431,7 @@ def spike_rock():
     def rock(stage):
         out = [path("M-36 -1 Q-34 -14 -18 -16 Q0 -20 18 -16 Q34 -14 36 -1 Q0 3 -36 -1 Z", C["stone"]),
                line("M-28 -6 Q-24 -13 -12 -14", C["stone_light"], 2.5), line("M28 -4 Q24 -1 16 -1", C["stone_dark"], 2)]
-        if stage >= 1:
-            out.append(line("M8 -18 L5 -10 L10 -5", INK, 1.8))
-        if stage >= 2:
-            out.append(line("M-20 -15 L-16 -8 L-22 -3", INK, 1.8))
-            out.append(path("M24 -12 L30 -10 L28 -5 Z", C["stone_dark"], INK, 1.5))
-        return out
+        return out + cracks(stage, "M8 -18 L5 -10 L10 -5", "M-20 -15 L-16 -8 L-22 -3", "M24 -12 L30 -10 L28 -5 Z", C["stone_dark"])
 
     r.add("SpikeRock_body", (0, 0), stage_looks("SpikeRock", rock), parent="Head", z=1)
     r.add("Spikes", (0, -14), parent="Head")

@@ -47,6 +47,7 @@ struct RigCase {
 const ClipCase kIdle{"idle", true, {}};
 const ClipCase kDeath{"death", false, {}};
 const ClipCase kSleep{"sleep", true, {}};
+const ClipCase kProduce{"produce", false, {}};
 const std::vector<Call> kRiseCalls{{"anim_rise_start", kOwn, 1}, {"anim_rise_end", kOwn, 1}};
 const std::vector<Call> kPunchCalls{{"attack_once", kOwn, 1}, {"play_sound", kOwn, 1}};
 const ClipCase kExplode{"explode", false, {{"_explode", kOwn, 1}}};
@@ -101,13 +102,44 @@ const std::vector<RigCase>& cases() {
          {}},
         {"star_fruit", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
         {"litch",
-         {kIdle, {"shoot", false, {{"attack_once", kOwn, 1}}}, kDeath},
+         {kIdle,
+          {"shoot", false, {{"attack_once", kOwn, 1}}},
+          {"fragments_done", false, {}},
+          {"fragments_done2", false, {}},
+          kDeath},
          {},
          stages("Head/Litch_body", "Litch")},
         {"bonk_choy",
          {kIdle, {"punch_right", false, kPunchCalls}, {"punch_left", false, kPunchCalls}, kDeath},
          {},
          {}},
+        {"sun_flower", {kIdle, kProduce, kDeath}, {}, {}},
+        {"twin_sun_flower", {kIdle, kProduce, kDeath}, {}, {}},
+        {"gold_bloom", {kIdle, kProduce, kDeath}, {}, {}},
+        {"mari_gold", {kIdle, kProduce, kDeath}, {}, {}},
+        {"sun_shroom",
+         {kIdle,
+          kProduce,
+          kSleep,
+          kDeath,
+          {"grow", false, {}},
+          {"idle_grown", true, {}},
+          {"produce_grown", false, {}},
+          {"sleep_grown", true, {}},
+          {"death_grown", false, {}}},
+         {},
+         {}},
+        {"gold_magnet",
+         {kIdle, {"attract", false, {{"attack_once", kOwn, 1}}}, kDeath},
+         {"Marker2DCoin"},
+         {}},
+        {"sunbean", {kIdle, {"shine", false, {{"sun_shine", kOwn, 1}}}, kDeath}, {}, {}},
+        {"mango", {kIdle, kDeath}, {}, stages("Head/Mango_body", "Mango")},
+        {"coriander", {kIdle, kDeath}, {}, stages("Head/Coriander_body", "Coriander")},
+        {"lava",
+         {kIdle, kDeath},
+         {},
+         {{"Body/BodyCorrect/Head/Lava_body", "res://assets/reanim/Lava_body_glow.svg"}}},
         {"wall_nut", {kIdle, kDeath}, {}, stages("Head/WallNut_body", "WallNut")},
         {"tall_nut", {kIdle, kDeath}, {}, stages("Head/TallNut_body", "TallNut")},
         {"pumpkin",
@@ -219,8 +251,8 @@ class PlantSheets : public lk::test::TreeTest {
   protected:
     static constexpr int kRows = 5;
     static constexpr double kRowHeight = 120.0;
-    static constexpr double kColumn = 100.0;
-    static constexpr int kFrames = 8;
+    static constexpr double kColumn = 88.0;
+    static constexpr int kFrames = 9;
     static constexpr Color kLawn{0.36f, 0.70f, 0.28f, 1.0f};
 
     struct Frame {
@@ -251,26 +283,31 @@ class PlantSheets : public lk::test::TreeTest {
         return out;
     }
 
+    // A plant of kind c standing on ground, posed as its clip is at time, in look (-1: its rest look).
+    Node2D* stand(const RigCase& c, Vector2 ground, const Frame& frame) {
+        std::unique_ptr<Node2D> plant = build(c);
+        plant->set_position(ground);
+        auto player = std::make_unique<AnimationPlayer>();
+        player->set_process_callback(AnimationPlayer::ProcessCallback::Manual);
+        player->add_animation(frame.clip, CharacterClip::clip_of(folder(c) + "/" + frame.clip + ".json"));
+        AnimationPlayer* added = plant->add_child(std::move(player));
+        if (frame.look >= 0) {
+            const auto& [part, picture] = c.looks[size_t(frame.look)];
+            plant->get_node(part)->set_property("texture", picture);
+        }
+        Node2D* placed = root()->add_child(std::move(plant));
+        added->play(frame.clip, std::max(0.0, frame.time - 1e-4));
+        added->advance(1e-4);
+        return placed;
+    }
+
     // Places the frames of c in row; returns the ground points.
     std::vector<Vector2> place(const RigCase& c, int row) {
         std::vector<Vector2> grounds;
         const auto list = frames(c);
         for (size_t i = 0; i < list.size(); ++i) {
-            std::unique_ptr<Node2D> plant = build(c);
             const Vector2 ground{kColumn * (double(i) + 0.5), kRowHeight * (row + 1) - 12.0};
-            plant->set_position(ground);
-            auto player = std::make_unique<AnimationPlayer>();
-            player->set_process_callback(AnimationPlayer::ProcessCallback::Manual);
-            const Frame& frame = list[i];
-            player->add_animation(frame.clip, CharacterClip::clip_of(folder(c) + "/" + frame.clip + ".json"));
-            AnimationPlayer* added = plant->add_child(std::move(player));
-            if (frame.look >= 0) {
-                const auto& [part, picture] = c.looks[size_t(frame.look)];
-                plant->get_node(part)->set_property("texture", picture);
-            }
-            root()->add_child(std::move(plant));
-            added->play(frame.clip, std::max(0.0, frame.time - 1e-4));
-            added->advance(1e-4);
+            stand(c, ground, list[i]);
             grounds.push_back(ground);
         }
         return grounds;
@@ -309,7 +346,7 @@ TEST_F(PlantSheets, EachKindDrawsInItsCell) {
                 }
             }
             EXPECT_GT(drawn, 70 * 80 / 8);  // the flat spikes too
-            for (int x = int(g.x) - 45; x < int(g.x) + 45; ++x) {
+            for (int x = int(g.x) - 40; x < int(g.x) + 40; ++x) {
                 const Color p = screen.pixel(x, int(g.y) - 104);
                 EXPECT_NEAR(p.g, kLawn.g, 0.05f) << "above the cell at x " << x;
             }
@@ -317,9 +354,64 @@ TEST_F(PlantSheets, EachKindDrawsInItsCell) {
     }
 }
 
-// The bombs' blast pictures, for their effects: each loads and covers about its blast's reach (cells of
-// 80 x 100), drawn on a sheet of their own.
-TEST_F(PlantSheets, EachBlastPictureCoversItsReach) {
+// Every kind in its idle on a lawn of the game, by day and (the mushrooms) by night, beside a zombie:
+// plant_rigs/lawn_day.png and lawn_night.png. Each stands inside its cell and shows on the grass.
+TEST_F(PlantSheets, EveryKindOnTheLawn) {
+    const auto& all = cases();
+    for (bool night : {false, true}) {
+        while (root()->child_count() > 0)
+            root()->remove_child(root()->child(0));
+        auto lawn = std::make_unique<Sprite2D>("Lawn");
+        lawn->set_texture(night ? "assets/image/background/background2.svg"
+                                : "assets/image/background/background1.svg");
+        lawn->set_centered(false);
+        lawn->set_position({-180.0, 0.0});  // the lawn view: picture x 180 at the screen's left
+        lawn->set_z_index(-100);            // under the rows, as in a battle
+        root()->add_child(std::move(lawn));
+        std::vector<Vector2> grounds;
+        int cell = 0;
+        lk::test::LogCapture quiet;
+        for (const RigCase& c : all) {
+            const bool mushroom = std::any_of(c.clips.begin(), c.clips.end(),
+                                              [](const ClipCase& k) { return k.name == "sleep"; });
+            if (mushroom != night || cell >= 9 * 4)
+                continue;
+            const Vector2 ground{80.0 + 80.0 * (cell % 9) + 40.0, 80.0 + 100.0 * (cell / 9) + 88.0};
+            if (c.kind == "pumpkin")  // a shell around a peashooter, its back half behind it
+                stand(all.front(), ground, {"idle", 0.3, -1});
+            Node2D* plant = stand(c, ground, {"idle", 0.3, -1});
+            if (c.kind == "pumpkin")
+                static_cast<Node2D*>(plant->get_node("Body/BodyCorrect/Pumpkin_back"))->set_z_index(-1);
+            grounds.push_back(ground);
+            ++cell;
+        }
+        const RigCase zombie{"zombie_norm", {kIdle}, {}, {}};
+        stand(zombie, {80.0 + 80.0 * 8 + 40.0, 80.0 + 100.0 * 4 + 88.0}, {"idle", 0.3, -1});
+        SoftwareRenderer screen(800, 600);
+        Canvas canvas;
+        canvas.draw(tree, screen);
+        const std::string name = night ? "plant_rigs/lawn_night.png" : "plant_rigs/lawn_day.png";
+        EXPECT_TRUE(screen.save_png(name).ok());
+        SoftwareRenderer big(1600, 1200);
+        canvas.draw(tree, big);
+        EXPECT_TRUE(big.save_png(night ? "plant_rigs/lawn_night_x2.png" : "plant_rigs/lawn_day_x2.png").ok());
+        ASSERT_FALSE(grounds.empty());
+        for (Vector2 g : grounds) {
+            int ink = 0;  // the outlines show on the grass
+            for (int y = int(g.y) - 70; y < int(g.y); ++y) {
+                for (int x = int(g.x) - 30; x < int(g.x) + 30; ++x) {
+                    const Color p = screen.pixel(x, y);
+                    ink += p.r + p.g + p.b < 0.45f;
+                }
+            }
+            EXPECT_GT(ink, 40) << name << " at " << g.x << ", " << g.y;
+        }
+    }
+}
+
+// The plants' effect pictures (the bombs' blasts, the fume puffs): each
+// loads and covers about its reach (cells of 80 x 100), drawn on a sheet of their own.
+TEST_F(PlantSheets, EachEffectPictureCoversItsReach) {
     struct Blast {
         std::string_view picture;
         Vector2 at;
@@ -331,6 +423,8 @@ TEST_F(PlantSheets, EachBlastPictureCoversItsReach) {
         {"assets/image/particles/ice_shroom_burst.svg", {480, 150}, 220.0},
         {"assets/image/particles/jalapeno_fire.svg", {320, 300}, 90.0},
         {"assets/image/particles/doom_shroom_explosion.svg", {640, 320}, 360.0},
+        {"assets/image/particles/fume_puff.svg", {80, 450}, 30.0},
+        {"assets/image/particles/gloom_puff.svg", {160, 450}, 30.0},
     };
     std::filesystem::create_directories("plant_rigs");
     for (const Blast& b : blasts) {
@@ -346,7 +440,7 @@ TEST_F(PlantSheets, EachBlastPictureCoversItsReach) {
     SoftwareRenderer screen(800, 600);
     Canvas canvas;
     canvas.draw(tree, screen, kLawn);
-    EXPECT_TRUE(screen.save_png("plant_rigs/blasts.png").ok());
+    EXPECT_TRUE(screen.save_png("plant_rigs/effects.png").ok());
     for (const Blast& b : blasts) {
         const Color core = screen.pixel(int(b.at.x), int(b.at.y));
         EXPECT_GT(std::abs(core.g - kLawn.g) + std::abs(core.r - kLawn.r), 0.2f) << b.picture;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -45,7 +45,9 @@ constexpr const char* kArmOff =
 constexpr const char* kHeadOff =
     R"({"sprite_disappear": ["../Body/BodyCorrect/Head"], "sprite_appear": ["../Body/BodyCorrect/ZombieHeadDrop"]})";
 
-const std::vector<const char*> kWalkerClips = {"idle", "walk", "eat", "death"};
+// The ordinary zombie's clips with its second idle, walk and death, carried by every kind of its body.
+const std::vector<const char*> kWalkerClips = {"idle", "idle2", "walk", "walk2", "eat", "death", "death2"};
+const std::vector<const char*> kRunnerClips = {"idle", "walk", "eat", "death"};
 
 std::string picture(const std::string& name) {
     return "\"res://assets/reanim/" + name + ".svg\"";
@@ -65,6 +67,18 @@ std::vector<Stage> armoured(const std::string& path, const std::string& part) {
             {"head_off", kHeadOff}};
 }
 const std::vector<Stage> kBody = {{"whole", kWhole}, {"arm_off", kArmOff}, {"head_off", kHeadOff}};
+// The pool's final wave dresses the ordinary zombie's kinds in seaweed and shows their ducky tube.
+std::vector<Stage> seaweed(std::vector<Stage> stages, const std::string& bucket = {}) {
+    std::string weeds =
+        R"("../Body/BodyCorrect/Head/ZombieSeaweed3", "../Body/BodyCorrect/Head/ZombieSeaweed2",
+        "../Body/BodyCorrect/Zombie_duckytube", "../Body/BodyCorrect/Zombie_duckytube/Zombie_duckytube/ZombieSeaweed",
+        "../Body/BodyCorrect/Zombie_duckytube/Zombie_duckytube/ZombieSeaweed2",
+        "../Body/BodyCorrect/Zombie_outerarm_upper/Zombie_outerarm_upper/ZombieSeaweed4")";
+    if (!bucket.empty())
+        weeds += ", \"../Body/BodyCorrect/Head/" + bucket + "/ZombieSeaweed4\"";
+    stages.insert(stages.begin() + 1, {"seaweed", R"({"sprite_appear": [)" + weeds + "]}"});
+    return stages;
+}
 // The newspaper zombie rages in its own clips once the paper is gone.
 std::vector<Stage> paper() {
     std::vector<Stage> stages = armoured("Zombie_paper_paper", "Zombie_paper_paper");
@@ -73,14 +87,15 @@ std::vector<Stage> paper() {
 }
 
 const RigCase kCases[] = {
-    {"zombie_norm", kWalkerClips, kBody},
+    {"zombie_norm", kWalkerClips, seaweed(kBody)},
     {"zombie_flag", kWalkerClips, kBody},
-    {"zombie_cone", kWalkerClips, armoured("Head/Zombie_cone", "Zombie_cone")},
-    {"zombie_bucket", kWalkerClips, armoured("Head/Zombie_bucket", "Zombie_bucket")},
+    {"zombie_cone", kWalkerClips, seaweed(armoured("Head/Zombie_cone", "Zombie_cone"))},
+    {"zombie_bucket", kWalkerClips,
+     seaweed(armoured("Head/Zombie_bucket", "Zombie_bucket"), "Zombie_bucket")},
     {"zombie_cone_painter", kWalkerClips, armoured("Head/Zombie_cone_painter", "Zombie_cone_painter")},
     {"zombie_bucket_painter", kWalkerClips, armoured("Head/Zombie_bucket_painter", "Zombie_bucket_painter")},
-    {"zombie_football", kWalkerClips, armoured("Head/Zombie_football_helmet", "Zombie_football_helmet")},
-    {"zombie_black_football", kWalkerClips,
+    {"zombie_football", kRunnerClips, armoured("Head/Zombie_football_helmet", "Zombie_football_helmet")},
+    {"zombie_black_football", kRunnerClips,
      armoured("Head/Zombie_black_football_helmet", "Zombie_black_football_helmet")},
     {"zombie_screen_door", kWalkerClips, armoured("Zombie_screendoor", "Zombie_screendoor")},
     {"zombie_trashcan", kWalkerClips, armoured("Zombie_trashcan", "Zombie_trashcan")},
@@ -88,14 +103,17 @@ const RigCase kCases[] = {
     {"zombie_water_pot", kWalkerClips, armoured("Head/Zombie_water_pot", "Zombie_water_pot")},
     {"zombie_duckytube", kWalkerClips, kBody},
     {"zombie_paper", {"idle", "walk", "eat", "death", "gasp", "walk_angry", "eat_angry"}, paper()},
+    {"zombie_armored", kWalkerClips, kBody},
+    {"zombie_gourmet", kWalkerClips, kBody},
+    {"zombie_yeti", kWalkerClips, kBody},
 };
 
 // The scene's components that clips call; the rest of a clip's nodes are the rig's.
 constexpr std::string_view kComponents[] = {".", "MoveComponent", "AttackComponent"};
 
 constexpr Color kBackdrop{0.55f, 0.75f, 0.45f, 1.0f};  // lawn green, as a reviewer sees them
-constexpr double kColumn = 130.0;
-constexpr Vector2 kFirstFeet{90.0, 470.0};
+constexpr double kColumn = 125.0;
+constexpr Vector2 kFirstFeet{70.0, 470.0};
 
 bool resolves(const std::string& name) {
     lk::test::LogCapture quiet;
@@ -131,15 +149,24 @@ class WalkerRigs : public lk::test::TreeTest {
         player->stop();
         player->free_now();
     }
-    std::vector<uint32_t> shoot(const std::string& file) {
+    // The tree drawn at the default window's size into a file for a reviewer.
+    void shoot(const std::string& file) {
         SoftwareRenderer screen(1200, 900);
         Canvas canvas;
         canvas.draw(tree, screen, kBackdrop);
-        std::vector<uint32_t> pixels;
-        for (int y = 0; y < 900; y += 3)
-            for (int x = 0; x < 1200; x += 3)
-                pixels.push_back(screen.argb(x, y));
         EXPECT_TRUE(screen.save_png(file).ok()) << file;
+    }
+    // The pixels round a character's feet (at `feet` on the screen), the character drawn alone.
+    static std::vector<uint32_t> around(const SoftwareRenderer& screen, Vector2 feet, double scale) {
+        std::vector<uint32_t> pixels;
+        const int x0 = std::max(0, int(feet.x - 100.0 * scale)),
+                  x1 = std::min(800, int(feet.x + 60.0 * scale));
+        const int y0 = std::max(0, int(feet.y - 180.0 * scale)),
+                  y1 = std::min(600, int(feet.y + 10.0 * scale));
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x)
+                pixels.push_back(screen.argb(x, y));
+        }
         return pixels;
     }
     void clear() {
@@ -149,9 +176,9 @@ class WalkerRigs : public lk::test::TreeTest {
 };
 
 // Every walker's rig and clips load; every clip animates parts its rig has, with pictures that exist;
-// each stage's change finds its parts; each stage drawn differs from the one before. The pictures land
-// in the build folder's "rigs" for a reviewer: <folder>_stages.png (the stages side by side, in the idle
-// pose) and <folder>_clips.png (each clip at five moments, a row per clip).
+// each stage's change finds its parts; each stage is drawn and differs from the one before. The pictures
+// land in the build folder's "rigs" for a reviewer: <folder>_stages.png (the stages side by side, each in
+// its pose) and <folder>_clips.png (each clip at five moments, a row per clip).
 TEST_F(WalkerRigs, RigsClipsAndStagesLoadAndDraw) {
     const std::filesystem::path shots = "rigs";
     std::filesystem::create_directories(shots);
@@ -191,8 +218,6 @@ TEST_F(WalkerRigs, RigsClipsAndStagesLoadAndDraw) {
         clear();
 
         // The stages, each on its own character, in the idle pose.
-        std::set<std::vector<uint32_t>> seen;
-        Ref<ResourceBodyChange> change_so_far;
         std::vector<Ref<ResourceBodyChange>> changes;
         for (size_t i = 0; i < c.stages.size(); ++i) {
             SCOPED_TRACE(c.stages[i].name);
@@ -201,9 +226,16 @@ TEST_F(WalkerRigs, RigsClipsAndStagesLoadAndDraw) {
             ASSERT_TRUE(change) << change.error();
             changes.push_back(*change);
         }
+        // Side by side, shrunk to fit the canvas, each on whole pixels so that like stages draw alike.
+        const double column = std::floor(std::min(kColumn, 760.0 / double(c.stages.size())));
+        const double scale = column / kColumn;
+        std::vector<Node2D*> drawn;
         Ref<AnimationClip> stage_pose = clips.front();
         for (size_t i = 0; i < c.stages.size(); ++i) {
-            Node2D* who = character(rig, kFirstFeet + Vector2{kColumn * double(i), 0.0});
+            Node2D* who =
+                character(rig, {std::round(kFirstFeet.x * scale) + column * double(i), kFirstFeet.y});
+            who->set_scale(Vector2{scale, scale});
+            drawn.push_back(who);
             for (size_t j = 0; j <= i; ++j)
                 changes[j]->update_body(who->get_node("HpStageChangeComponent"));
             if (!c.stages[i].pose.empty()) {
@@ -218,16 +250,22 @@ TEST_F(WalkerRigs, RigsClipsAndStagesLoadAndDraw) {
             }
         }
         EXPECT_EQ(log.error_count(), 0) << testing::PrintToString(log.lines());
-        for (size_t shown = c.stages.size(); shown > 0; --shown) {
-            // Hide all but one stage to compare them drawn alone.
-            for (size_t i = 0; i < c.stages.size(); ++i)
-                static_cast<Node2D*>(root()->child(int(i)))->set_visible(i == shown - 1);
-            const std::string file =
-                (shots / (std::string(c.folder) + "_" + c.stages[shown - 1].name + ".png")).string();
-            EXPECT_TRUE(seen.insert(shoot(file)).second) << c.stages[shown - 1].name << " looks like another";
+        // Each stage drawn alone at the canvas's own size (a 100 px lane).
+        std::vector<uint32_t> before;
+        for (size_t i = 0; i < c.stages.size(); ++i) {
+            SCOPED_TRACE(c.stages[i].name);
+            for (size_t j = 0; j < drawn.size(); ++j)
+                drawn[j]->set_visible(j == i);
+            SoftwareRenderer lane(800, 600);
+            Canvas canvas;
+            canvas.draw(tree, lane, kBackdrop);
+            const std::vector<uint32_t> now = around(lane, drawn[i]->position(), scale);
+            EXPECT_NE(now, std::vector<uint32_t>(now.size(), lane.argb(0, 0))) << "drawn";
+            EXPECT_NE(now, before) << "differs from the stage before";
+            before = now;
         }
-        for (size_t i = 0; i < c.stages.size(); ++i)
-            static_cast<Node2D*>(root()->child(int(i)))->set_visible(true);
+        for (Node2D* who : drawn)
+            who->set_visible(true);
         shoot((shots / (std::string(c.folder) + "_stages.png")).string());
         clear();
 
