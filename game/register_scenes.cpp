@@ -2,6 +2,7 @@
 
 #include "game/bullet/bullet_scenes.h"
 #include "game/character/character_kind_classes.h"
+#include "game/fx/bomb_effect_fire.h"
 #include "game/fx/butter_splat.h"
 #include "game/fx/plant_start_effect.h"
 #include "game/main_game_item/brain_sun.h"
@@ -20,6 +21,7 @@ namespace lk::game {
 void register_scenes(SceneLibrary& library) {
     MainGameScenes::register_scenes(library);
     DoomShroomCrater::register_scene(library);
+    BombEffectFire::register_scene(library);
     Sun::register_scene(library);
     Trophy::register_scene(library);
     ReminderInformation::register_scene(library);

@@ -1,23 +1,29 @@
 #include "game/character/components/blink_component.h"
 
-#include <memory>
-
 #include "game/core/random_source.h"
 
 namespace lk::game {
 
-BlinkComponent::BlinkComponent() : ComponentNormBase("BlinkComponent") {
-    auto timer = std::make_unique<Timer>("BlinkTimer");
-    timer->set_one_shot(false);
-    blink_timer_ = add_child(std::move(timer));
-    blink_timer_->timeout.connect(this, [this] { _on_blink_timer_timeout(); });
+BlinkComponent::BlinkComponent()
+    : ComponentNormBase("BlinkComponent"), timer_(make_child<Timer>("BlinkTimer")) {
+    timer_->timeout.connect(this, [this] { _on_blink_timer_timeout(); });
+}
+
+Sprite2D* BlinkComponent::eyelid(const ResourceBodyChange& change) const {
+    return change.sprite_change.empty() ? nullptr : get_node_as<Sprite2D>(change.sprite_change.front());
 }
 
 void BlinkComponent::_ready() {
     ComponentNormBase::_ready();
-    blink_timer_->set_wait_time(blink_time);
+    timer_->set_wait_time(blink_time);
     if (is_enabling())
         start_timer();
+}
+
+void BlinkComponent::start_timer() {
+    const double interval = blink_time + RandomSource::global().randf_range(-1.0, 1.0);
+    timer_->set_wait_time(interval);
+    timer_->start(interval);
 }
 
 void BlinkComponent::enable_component(E_IsEnableFactor factor) {
@@ -28,52 +34,49 @@ void BlinkComponent::enable_component(E_IsEnableFactor factor) {
 
 void BlinkComponent::disable_component(E_IsEnableFactor factor) {
     ComponentNormBase::disable_component(factor);
-    if (is_enabling())
-        return;
-    blink_timer_->stop();
+    timer_->stop();
     hide_eyelids();
-}
-
-void BlinkComponent::start_timer() {
-    if (all_blink_body_change.empty())
-        return;
-    const double interval = blink_time + RandomSource::global().randf_range(-1.0, 1.0);
-    blink_timer_->set_wait_time(interval);
-    blink_timer_->start(interval);
 }
 
 void BlinkComponent::_on_blink_timer_timeout() {
     if (!is_enabling())
         return;
-    for (const Eyelid& eyelid : all_blink_body_change)
-        run(blink(eyelid));
+    for (const Ref<ResourceBodyChange>& change : all_blink_body_change) {
+        if (!change || change->sprite_change_texture.empty())
+            continue;
+        if (Sprite2D* lid = eyelid(*change))
+            run(blink_once(WeakRef<Sprite2D>(lid), change->sprite_change_texture));
+    }
 }
 
-Task BlinkComponent::blink(Eyelid eyelid) {
-    Sprite2D* lid = eyelid.sprite.get();
-    if (!lid || eyelid.pictures.empty())
-        co_return;
-    const std::string& first = eyelid.pictures.front();
-    const std::string& second = eyelid.pictures.size() > 1 ? eyelid.pictures[1] : first;
-    for (const std::string* picture : {&first, &second, &first}) {
-        lid->set_texture(*picture);
-        lid->set_visible(true);
+Task BlinkComponent::blink_once(WeakRef<Sprite2D> eyelid, std::vector<std::string> pictures) {
+    const std::string& first = pictures.front();
+    const std::string& second = pictures.size() > 1 ? pictures[1] : first;
+    const std::string* sequence[] = {&second, &first};
+    eyelid->set_texture(first);
+    eyelid->set_visible(true);
+    for (const std::string* picture : sequence) {
         co_await wait(kBlinkStep, Clock::Scaled);
-        if (!is_enabling() || !eyelid.sprite.is_alive()) {
-            if (Sprite2D* still = eyelid.sprite.get())
-                still->set_visible(false);
+        if (!eyelid)
+            co_return;
+        if (!is_enabling()) {
+            eyelid->set_visible(false);
             co_return;
         }
+        eyelid->set_texture(*picture);
     }
-    if (show)
-        lid->set_texture(eyelid.pictures.back());
+    co_await wait(kBlinkStep, Clock::Scaled);
+    if (!eyelid)
+        co_return;
+    if (show && is_enabling())
+        eyelid->set_texture(pictures.back());
     else
-        lid->set_visible(false);
+        eyelid->set_visible(false);
 }
 
-void BlinkComponent::hide_eyelids() {
-    for (const Eyelid& eyelid : all_blink_body_change) {
-        if (Sprite2D* lid = eyelid.sprite.get())
+void BlinkComponent::hide_eyelids() const {
+    for (const Ref<ResourceBodyChange>& change : all_blink_body_change) {
+        if (Sprite2D* lid = change ? eyelid(*change) : nullptr)
             lid->set_visible(false);
     }
 }

@@ -1,12 +1,12 @@
 #pragma once
-// BlinkComponent: makes a plant's eyes blink every blink_time seconds give or take up to one, while it
-// is enabled. Each eyelid is a sprite of the rig with its pictures in order; a blink shows the first,
-// then the second, then the first again, 0.1 s each (on the scaled clock, so also while paused), then
-// hides the lid (or leaves it on the last picture when `show`). A blink checks after every step that
-// the component is still enabled and hides the lid otherwise. The plant base switches it off for the
-// reason Attack while its attack component attacks. A component without eyelids keeps no timer (and
-// draws no random interval). Game thread.
-#include <string>
+// BlinkComponent: makes a plant's eyes blink every blink_time seconds, give or take one (drawn anew at
+// every start). Each record of all_blink_body_change names an eyelid sprite (its first sprite_change,
+// relative to this component) and the blink's pictures (its sprite_change_texture, in order): a blink
+// shows p0, then p1, p0 and, 0.1 s apart, hides the eyelid or, with `show`, leaves it on the last
+// picture. All eyelids blink together. The timer counts game time; the 0.1 s steps run on while the
+// game is paused. A blink checks after each step that the component is still enabled, and hides the
+// eyelid and stops when it is not; disabling stops the timer and hides every eyelid, enabling restarts
+// the timer. Game thread.
 #include <vector>
 
 #include "engine/core/object.h"
@@ -14,6 +14,7 @@
 #include "engine/time/task.h"
 #include "engine/time/timer.h"
 #include "game/character/components/component_norm_base.h"
+#include "game/character/resource_body_change.h"
 
 namespace lk::game {
 
@@ -21,19 +22,16 @@ class BlinkComponent : public ComponentNormBase {
   public:
     static constexpr double kBlinkStep = 0.1;
 
-    struct Eyelid {
-        WeakRef<Sprite2D> sprite;
-        std::vector<std::string> pictures;  // at least one
-    };
-
     BlinkComponent();
 
-    // Settings of the scene.
+    // Settings of the plant's scene.
     bool show = false;
     double blink_time = 5.0;
-    std::vector<Eyelid> all_blink_body_change;
+    std::vector<Ref<ResourceBodyChange>> all_blink_body_change;
 
-    Timer& blink_timer() const { return *blink_timer_; }
+    Timer& blink_timer() const { return *timer_; }
+    // The eyelid of a record, or null when its path leads nowhere.
+    Sprite2D* eyelid(const ResourceBodyChange& change) const;
 
     void _ready() override;
     void enable_component(E_IsEnableFactor factor) override;
@@ -42,10 +40,10 @@ class BlinkComponent : public ComponentNormBase {
   private:
     void start_timer();
     void _on_blink_timer_timeout();
-    Task blink(Eyelid eyelid);
-    void hide_eyelids();
+    Task blink_once(WeakRef<Sprite2D> eyelid, std::vector<std::string> pictures);
+    void hide_eyelids() const;
 
-    Timer* blink_timer_;
+    Timer* timer_;
 };
 
 }  // namespace lk::game

@@ -212,6 +212,9 @@ class Zombie000Base : public Character000Base {
     void zombie_up_from_ground(double up_time = 1.0);
     // A strong wind; only zombies in the sky react.
     virtual void be_blow_away() {}
+    // Crushing a caltrop or spike rock punctures the crusher (the machines that roll are wrecked);
+    // nothing for the others.
+    virtual void be_caltrop() {}
     // Every hit point lost without drop, armour or not (a grabbed zombie must not walk on); it stays.
     void character_death_not_disappear() override;
     // Dead without death words, 9999999 lost (with drops and sound), freed at the end of the frame.
