@@ -1,6 +1,9 @@
 #include "game/register_scenes.h"
 
+#include "game/bullet/bullet_scenes.h"
 #include "game/character/character_kind_classes.h"
+#include "game/fx/bomb_effect_fire.h"
+#include "game/fx/plant_start_effect.h"
 #include "game/main_game_item/coin.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/sun.h"
@@ -16,6 +19,7 @@ namespace lk::game {
 void register_scenes(SceneLibrary& library) {
     MainGameScenes::register_scenes(library);
     DoomShroomCrater::register_scene(library);
+    BombEffectFire::register_scene(library);
     Sun::register_scene(library);
     Trophy::register_scene(library);
     ReminderInformation::register_scene(library);
@@ -23,7 +27,9 @@ void register_scenes(SceneLibrary& library) {
     MenuScenes::register_scenes(library);
     AllCards::register_scenes(library);
     CardSlotNorm::register_scene(library);
+    BulletScenes::register_scenes(library);
     Coin::register_scenes(library);
+    PlantStartEffect::register_scenes(library);
 }
 
 }  // namespace lk::game

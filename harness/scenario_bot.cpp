@@ -5,6 +5,7 @@
 
 #include "engine/scene/scene_library.h"
 #include "game/core/character_registry.h"
+#include "game/main_game_item/plant_cell/lawn_plant.h"
 #include "game/manager/plant_cell_manager.h"
 #include "harness/battle_view.h"
 
@@ -25,16 +26,27 @@ bool is_free(const game::PlantCell& cell) {
 void ScenarioBot::choose_cards(const game::MainGameManager& battle) {
     chosen_ = true;
     const int slots = std::clamp(battle.game_para ? battle.game_para->max_choosed_card_num : kMostCards, 1, kMostCards);
+    const game::ResourceLevelData* level = battle.game_para.get();
+    const bool by_day = level && level->is_day;
+    std::set<game::PlantType> hand;
+    if (level) {
+        for (game::PlantType kind : level->pre_choosed_card_list_plant) {
+            if (kind != game::PlantType::Null)
+                hand.insert(kind);
+        }
+    }
     int taken = 0;
     for (const game::PlantInfoRow* row : game::CharacterRegistry::plant_rows()) {
         if (taken == slots)
             break;
         const game::PlantType kind = row->kind;
         const game::PackedScene& scene = row->plant_scenes;
-        if (scene.is_empty() || !SceneLibrary::singleton().has(std::string(scene.path())))
+        if ((!hand.empty() && !hand.contains(kind)) || scene.is_empty() ||
+            !SceneLibrary::singleton().has(std::string(scene.path())))
             continue;
         std::unique_ptr<Node> sample = scene.instantiate();
-        if (!sample)
+        const auto* plant = dynamic_cast<const game::LawnPlant*>(sample.get());
+        if (!sample || (by_day && plant && plant->is_sleep_in_day()))
             continue;
         ++taken;
         if (sample->get_node("CreateSunComponent"))

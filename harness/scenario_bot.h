@@ -2,9 +2,10 @@
 // ScenarioBot: a simple player for soak runs of any level. Each time it plays it clicks every sun lying
 // on the field, then plants at most one plant with the cards it has, paying its sun: an attacker in the
 // lane whose zombie is nearest the house, else a producer in the two columns by the house. Its cards
-// are the plant kinds that have a scene, up to the level's number of card slots, in kind order; a kind
-// is a producer when its scene makes suns ("CreateSunComponent") and an attacker when it attacks
-// ("AttackComponent"). A cell where a planting made nothing is not tried again for that kind.
+// are the plant kinds that have a scene (those of the level's pre-chosen hand when it names one), up to
+// the level's number of card slots, in kind order, leaving out the mushrooms that would sleep in a day
+// battle; a kind is a producer when its scene makes suns ("CreateSunComponent") and an attacker when it
+// attacks ("AttackComponent"). A cell where a planting made nothing is not tried again for that kind.
 #include <set>
 #include <tuple>
 #include <vector>

@@ -7,6 +7,7 @@
 
 namespace lk::game::collision_layers {
 
+inline constexpr uint32_t kSlopeReal = 1;  // the roof's real slope areas, where straight shots burst
 inline constexpr uint32_t kPlantDetection = 2;
 inline constexpr uint32_t kZombieDetection = 4;
 inline constexpr uint32_t kZombieOnAttack = 16;  // moves forward while the zombie eats

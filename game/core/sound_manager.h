@@ -53,6 +53,17 @@ class SoundManager : public Node {
         Butter = 4,
         Melon = 5,
         Grass = 6,
+        // The impacts of the straight shots, one per kind.
+        PeaSnow = 7,
+        Puff = 8,
+        Fume = 9,
+        PuffLongTime = 10,
+        Cactus = 11,
+        Star = 12,
+        BravePuff = 13,
+        SnowQueen = 14,
+        SnowFume = 15,
+        GloomFume = 16,
         Bowling = 1001,
         BowlingBomb = 1002
     };

@@ -34,6 +34,20 @@ constexpr std::string_view kMelon[] = {"assets/audio/SFX/bullet/melonimpact.ogg"
                                        "assets/audio/SFX/bullet/melonimpact2.ogg"};
 constexpr std::string_view kLeaf[] = {"assets/audio/SFX/bullet/leaf.ogg",
                                       "assets/audio/SFX/bullet/leaf2.ogg"};
+constexpr std::string_view kHitPeaSnow[] = {"assets/audio/SFX/bullet/snowpeahit.ogg",
+                                            "assets/audio/SFX/bullet/snowpeahit2.ogg"};
+constexpr std::string_view kHitPuff[] = {"assets/audio/SFX/bullet/puffhit.ogg",
+                                         "assets/audio/SFX/bullet/puffhit2.ogg"};
+constexpr std::string_view kHitFume[] = {"assets/audio/SFX/bullet/fumehit.ogg"};
+constexpr std::string_view kHitPuffLongTime[] = {"assets/audio/SFX/bullet/longpuffhit.ogg"};
+constexpr std::string_view kHitCactus[] = {"assets/audio/SFX/bullet/spikehit.ogg",
+                                           "assets/audio/SFX/bullet/spikehit2.ogg"};
+constexpr std::string_view kHitStar[] = {"assets/audio/SFX/bullet/starhit.ogg",
+                                         "assets/audio/SFX/bullet/starhit2.ogg"};
+constexpr std::string_view kHitBravePuff[] = {"assets/audio/SFX/bullet/bravepuffhit.ogg"};
+constexpr std::string_view kHitSnowQueen[] = {"assets/audio/SFX/bullet/snowqueenhit.ogg"};
+constexpr std::string_view kHitSnowFume[] = {"assets/audio/SFX/bullet/snowfumehit.ogg"};
+constexpr std::string_view kHitGloomFume[] = {"assets/audio/SFX/bullet/gloomhit.ogg"};
 constexpr std::string_view kBowling[] = {"assets/audio/SFX/bullet/bowling.ogg"};
 constexpr std::string_view kBowlingBomb[] = {"assets/audio/SFX/bullet/bowlingbomb.ogg"};
 constexpr std::string_view kThrow1[] = {"assets/audio/SFX/plant/throw.ogg"};
@@ -313,6 +327,26 @@ SoundTables::Files SoundTables::bullet(TypeBulletSFX type) {
             return kMelon;
         case TypeBulletSFX::Grass:
             return kLeaf;
+        case TypeBulletSFX::PeaSnow:
+            return kHitPeaSnow;
+        case TypeBulletSFX::Puff:
+            return kHitPuff;
+        case TypeBulletSFX::Fume:
+            return kHitFume;
+        case TypeBulletSFX::PuffLongTime:
+            return kHitPuffLongTime;
+        case TypeBulletSFX::Cactus:
+            return kHitCactus;
+        case TypeBulletSFX::Star:
+            return kHitStar;
+        case TypeBulletSFX::BravePuff:
+            return kHitBravePuff;
+        case TypeBulletSFX::SnowQueen:
+            return kHitSnowQueen;
+        case TypeBulletSFX::SnowFume:
+            return kHitSnowFume;
+        case TypeBulletSFX::GloomFume:
+            return kHitGloomFume;
         case TypeBulletSFX::Bowling:
             return kBowling;
         case TypeBulletSFX::BowlingBomb:

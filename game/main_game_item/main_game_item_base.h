@@ -32,6 +32,8 @@ class MainGameItemBase : public Node2D {
     virtual void be_flattened() {}
     // Broken open by a gargantuar's smash (vases).
     virtual void open_pot_be_gargantuar() {}
+    // Broken open by a jack-in-the-box's blast (vases).
+    virtual void open_pot_be_bomb() {}
 
   private:
     E_ItemType item_type_;

@@ -58,7 +58,9 @@ std::map<std::string, std::vector<std::string>> all_entries() {
     for (auto type : {SoundManager::TypeBeAttackSFX::Plastic, SoundManager::TypeBeAttackSFX::Shield})
         add("be_attack " + std::to_string(int(type)), SoundTables::be_attack(type));
     using B = SoundManager::TypeBulletSFX;
-    for (auto type : {B::Pea, B::PeaFire, B::Corn, B::Butter, B::Melon, B::Grass, B::Bowling, B::BowlingBomb})
+    for (auto type : {B::Pea, B::PeaFire, B::Corn, B::Butter, B::Melon, B::Grass, B::PeaSnow, B::Puff,
+                      B::Fume, B::PuffLongTime, B::Cactus, B::Star, B::BravePuff, B::SnowQueen, B::SnowFume,
+                      B::GloomFume, B::Bowling, B::BowlingBomb})
         add("bullet " + std::to_string(int(type)), SoundTables::bullet(type));
     for (const auto& e : SoundTables::character_entries())
         add("character " + std::string(e.key), e.files);
@@ -96,6 +98,10 @@ TEST(SoundAssets, TheTablesListTheirKeysWithTheirNumberOfFiles) {
         {"bullet 3", 2},
         {"bullet 5", 2},
         {"bullet 6", 2},
+        {"bullet 7", 2},
+        {"bullet 8", 2},
+        {"bullet 11", 2},
+        {"bullet 12", 2},
         {"character Gargantuar", 2},
         {"character Throw", 2},
         {"character SquashHmm", 2},

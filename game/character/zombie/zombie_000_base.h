@@ -124,6 +124,9 @@ class Zombie000Base : public Character000Base {
     virtual void be_bomb(int attack_value, bool is_cherry_bomb = false);
     // A strong wind; only zombies in the sky react.
     virtual void be_blow_away() {}
+    // Crushing a caltrop or spike rock punctures the crusher (the machines that roll are wrecked);
+    // nothing for the others.
+    virtual void be_caltrop() {}
     // Every hit point lost without drop; the zombie stays.
     void character_death_not_disappear() override;
     // Dead without death words, 9999999 lost (with drops and sound), freed at the end of the frame.

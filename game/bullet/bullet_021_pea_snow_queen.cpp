@@ -1,0 +1,14 @@
+#include "game/bullet/bullet_021_pea_snow_queen.h"
+
+#include "game/character/character_000_base.h"
+
+namespace lk::game {
+
+void Bullet021PeaSnowQueen::attack_once(Character000Base* enemy) {
+    BulletLinear000Base::attack_once(enemy);
+    if (hit_counted() && is_zombie_without_shield(enemy) &&
+        enemy->get_zombie_type() != ZombieType::Z013Glissor)
+        enemy->be_ice_freeze(kFreezeSeconds, kSlowSeconds);
+}
+
+}  // namespace lk::game

@@ -1,0 +1,173 @@
+#include "game/bullet/bullet_scenes.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animation_player.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/render/sprite_2d.h"
+#include "game/bullet/bullet_002_pea_snow.h"
+#include "game/bullet/bullet_006_pea_fire.h"
+#include "game/bullet/bullet_008_star.h"
+#include "game/bullet/bullet_019_brave_puff.h"
+#include "game/bullet/bullet_021_pea_snow_queen.h"
+#include "game/bullet/bullet_022_snow_fume_bullet.h"
+#include "game/bullet/bullet_kind_data.h"
+#include "game/bullet/bullet_linear_007_cactus.h"
+#include "game/bullet/component/bullet_movement_brave_puff.h"
+#include "game/bullet/component/spatter_component.h"
+#include "game/character/character_clip.h"
+#include "game/character/collision_layers.h"
+#include "game/fx/bullet_effect_001_norm.h"
+#include "game/fx/bullet_effect_006_pea_fire.h"
+
+namespace lk::game {
+
+namespace {
+
+using Entry = BulletKindEntry;
+using MakeRoot = std::unique_ptr<BulletLinear000Base> (*)();
+
+template <class T>
+std::unique_ptr<BulletLinear000Base> make() {
+    return std::make_unique<T>();
+}
+
+struct LinearKind {
+    BulletType kind;
+    MakeRoot make_root;
+    const char* clip_folder;  // its animation clips; null: none
+};
+
+// The straight-flying kinds; those without a class of their own fly on the straight base.
+constexpr std::array<LinearKind, 12> kLinearKinds = {{
+    {BulletType::Bullet001Pea, make<BulletLinear000Base>, nullptr},
+    {BulletType::Bullet002PeaSnow, make<Bullet002PeaSnow>, nullptr},
+    {BulletType::Bullet003Puff, make<BulletLinear000Base>, nullptr},
+    {BulletType::Bullet004Fume, make<BulletLinear000Base>, nullptr},
+    {BulletType::Bullet005PuffLongTime, make<BulletLinear000Base>, nullptr},
+    {BulletType::Bullet006PeaFire, make<Bullet006PeaFire>, "assets/anim/bullet_006_pea_fire/"},
+    {BulletType::Bullet007Cactus, make<BulletLinear007Cactus>, nullptr},
+    {BulletType::Bullet008Star, make<Bullet008Star>, nullptr},
+    {BulletType::Bullet019Brave_Puff, make<Bullet019BravePuff>, nullptr},
+    {BulletType::Bullet021SnowQueenBullet, make<Bullet021PeaSnowQueen>, nullptr},
+    {BulletType::Bullet022SnowFumeBullet, make<SnowFumeBullet>, nullptr},
+    {BulletType::Bullet999GloomFume, make<BulletLinear000Base>, nullptr},
+}};
+
+// A clip of the kind's folder, read once and shared; null (reported once) when it cannot be read.
+Ref<AnimationClip> clip(const char* folder, const char* name) {
+    return CharacterClip::clip_of(std::string(folder) + name + ".json");
+}
+
+Sprite2D* add_sprite(Node& parent, std::string name, const std::string& picture) {
+    auto* sprite = parent.make_child<Sprite2D>(std::move(name));
+    if (!picture.empty())
+        sprite->set_texture(picture);
+    return sprite;
+}
+
+void add_box(Area2D& area, const Entry::Box& box) {
+    auto* shape = area.make_child<CollisionShape2D>(Shape2D::rectangle(box.size));
+    shape->set_position(box.position);
+}
+
+void apply_numbers(const Entry& e, BulletLinear000Base& b) {
+    b.attack_value = e.attack_value;
+    b.speed = e.speed;
+    b.max_attack_num = e.max_attack_num;
+    b.bullet_mode = e.bullet_mode;
+    b.max_distance = e.max_distance;
+    b.is_rotate = e.is_rotate;
+    b.default_is_activate_lane = e.default_is_activate_lane;
+    b.trigger_be_attack_sfx = e.trigger_be_attack_sfx;
+    b.type_bullet_SFX = e.impact_sfx;
+    b.can_attack_plant_status = e.can_attack_plant_status;
+    b.can_attack_zombie_status = e.can_attack_zombie_status;
+    b.is_can_up = e.is_can_up;
+    if (auto* snow = dynamic_cast<Bullet002PeaSnow*>(&b))
+        snow->time_be_decelerated = e.time_be_decelerated;
+}
+
+void add_effect(const Entry& e, const LinearKind& k, BulletLinear000Base& b) {
+    switch (e.effect) {
+        case Entry::Effect::None:
+            return;
+        case Entry::Effect::Norm: {
+            auto* effect = b.make_child<BulletEffect001Norm>();
+            add_sprite(*effect, "Splats", e.effect_picture);
+            return;
+        }
+        case Entry::Effect::PeaFire: {
+            auto* effect = b.make_child<BulletEffect006PeaFire>();
+            add_sprite(*effect, "Flame", e.effect_picture);
+            auto* player = effect->make_child<AnimationPlayer>("AnimationPlayer");
+            if (k.clip_folder) {
+                if (Ref<AnimationClip> done = clip(k.clip_folder, BulletEffect006PeaFire::kFireDone))
+                    player->add_animation(BulletEffect006PeaFire::kFireDone, done);
+            }
+            return;
+        }
+    }
+}
+
+void add_spatter(const Entry& e, BulletLinear000Base& b) {
+    auto* spatter = b.make_child<SpatterComponent>();
+    spatter->sum_attack_value = e.sum_attack_value;
+    spatter->range_attack_value = e.range_attack_value;
+    spatter->spatter_lane_up_down = e.spatter_lane_up_down;
+    auto* area = spatter->make_child<Area2D>("Area2DSpatter");
+    area->set_collision_layer(0);
+    area->set_collision_mask(collision_layers::kZombieHurt);
+    area->set_monitorable(false);
+    add_box(*area, {{0.0, 0.0}, e.spatter_size});
+}
+
+std::unique_ptr<Node> build(const LinearKind& k) {
+    const Entry& e = BulletKindData::shipped().kind(k.kind);
+    std::unique_ptr<BulletLinear000Base> b = k.make_root();
+    b->bullet_type = k.kind;
+    apply_numbers(e, *b);
+
+    auto* body = b->make_child<Node2D>("Body");
+    if (!e.flame_picture.empty())
+        add_sprite(*body, "Flame", e.flame_picture);  // the tail, behind the shot
+    add_sprite(*body, "Sprite", e.picture);
+    add_sprite(*b, "BulletShadow", e.shadow_picture)->set_position({0.0, e.shadow_y});
+
+    auto* attack = b->make_child<Area2D>("Area2DAttack");
+    attack->set_collision_layer(0);
+    attack->set_collision_mask(collision_layers::kZombieHurt | collision_layers::kSlopeReal);
+    attack->set_monitorable(false);
+    add_box(*attack, e.attack_box);
+
+    add_effect(e, k, *b);
+    if (e.movement == Entry::Movement::BravePuff)
+        b->make_child<BulletMovementBravePuff>();
+    else
+        b->make_child<BulletMovementLinear>();
+    if (e.has_spatter)
+        add_spatter(e, *b);
+    if (k.clip_folder) {
+        auto* player = b->make_child<AnimationPlayer>("BodyAnimation");
+        if (Ref<AnimationClip> flicker = clip(k.clip_folder, Bullet006PeaFire::kBodyAnimation))
+            player->add_animation(Bullet006PeaFire::kBodyAnimation, flicker);
+    }
+    return b;
+}
+
+}  // namespace
+
+void BulletScenes::register_scenes(SceneLibrary& library) {
+    const BulletRegistry registry;
+    for (const LinearKind& k : kLinearKinds) {
+        const PackedScene scene = registry.get_bullet_scenes(k.kind);
+        if (!library.has(scene.path()))
+            library.register_scene(std::string(scene.path()), [&k] { return build(k); });
+    }
+}
+
+}  // namespace lk::game

@@ -1,0 +1,12 @@
+#pragma once
+// Plant004WallNut: the wall-nut, a wall of many hit points that cracks at two thirds and one third of them.
+#include "game/character/plant/plant_wall_base.h"
+
+namespace lk::game {
+
+class Plant004WallNut : public PlantWallBase {
+  public:
+    Plant004WallNut() : PlantWallBase("Plant004WallNut", PlantType::P004WallNut) {}
+};
+
+}  // namespace lk::game

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Draws the straight shots, their shadow and their hit effects as SVG files.
+
+Each projectile is drawn centred in its picture (the game centres sprites on the projectile's point),
+12-20 px across as res/assets/README.md asks, lit from the top left with an ink outline; clouds of
+fumes are wider and soft. Every hit effect is a splat of the projectile's own colours, about twice its
+size, that the game bursts open and fades. Run it from the repository root after changing a picture;
+it rewrites the files under res/assets/image/bullet.
+"""
+import math
+import os
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "res", "assets", "image", "bullet")
+
+INK = "#2B2118"
+STROKE = f'stroke="{INK}" stroke-linejoin="round" stroke-linecap="round"'
+
+
+def svg(w, h, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+            + body + "</svg>\n")
+
+
+def ball(cx, cy, r, fill, light, dark, spot=True, stroke=2.0):
+    """A round, shiny ball: base, lower-right shade, upper-left crescent, white spot."""
+    s = f'  <circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}" stroke="{INK}" stroke-width="{stroke}"/>\n'
+    s += (f'  <path d="M{cx + r * 0.75:.1f} {cy + r * 0.1:.1f} Q{cx + r * 0.6:.1f} {cy + r * 0.7:.1f} '
+          f'{cx - r * 0.05:.1f} {cy + r * 0.78:.1f}" stroke="{dark}" stroke-width="{r * 0.28:.1f}" '
+          f'fill="none" stroke-linecap="round"/>\n')
+    s += (f'  <path d="M{cx - r * 0.7:.1f} {cy - r * 0.05:.1f} Q{cx - r * 0.55:.1f} {cy - r * 0.6:.1f} '
+          f'{cx + r * 0.05:.1f} {cy - r * 0.72:.1f}" stroke="{light}" stroke-width="{r * 0.26:.1f}" '
+          f'fill="none" stroke-linecap="round"/>\n')
+    if spot:
+        s += (f'  <circle cx="{cx - r * 0.35:.1f}" cy="{cy - r * 0.38:.1f}" r="{r * 0.17:.1f}" '
+              f'fill="#FFFFFF" fill-opacity="0.7"/>\n')
+    return s
+
+
+def star_points(cx, cy, outer, inner, n=5, turn=-90):
+    pts = []
+    for i in range(n * 2):
+        r = outer if i % 2 == 0 else inner
+        a = math.radians(turn + i * 180 / n)
+        pts.append(f"{cx + r * math.cos(a):.1f} {cy + r * math.sin(a):.1f}")
+    return "M" + " L".join(pts) + " Z"
+
+
+def cloud(w, h, blobs, fill, light, opacity, outline=None):
+    """Soft puffs of fume: radial gradients that fade out at their rim, lit on the upper left."""
+    s = "  <defs>\n"
+    s += (f'    <radialGradient id="puff" cx="0.42" cy="0.38" r="0.6">'
+          f'<stop offset="0" stop-color="{light}" stop-opacity="{opacity}"/>'
+          f'<stop offset="0.55" stop-color="{fill}" stop-opacity="{opacity * 0.85:.2f}"/>'
+          f'<stop offset="1" stop-color="{fill}" stop-opacity="0"/></radialGradient>\n')
+    s += "  </defs>\n"
+    for (x, y, r) in blobs:
+        s += f'  <circle cx="{x}" cy="{y}" r="{r}" fill="url(#puff)"/>\n'
+    if outline:
+        s += outline
+    return svg(w, h, s)
+
+
+def splat(size, rays, fill, light, core=None, opacity=0.95, seed=0):
+    """A burst of droplets around a blob: the hit of a pea-like shot."""
+    c = size / 2
+    s = ""
+    for i in range(rays):
+        a = math.radians(seed + i * 360 / rays)
+        d = c * (0.62 if i % 2 == 0 else 0.5)
+        r = size * (0.09 if i % 2 == 0 else 0.065)
+        s += (f'  <circle cx="{c + d * math.cos(a):.1f}" cy="{c + d * math.sin(a):.1f}" r="{r:.1f}" '
+              f'fill="{fill}" fill-opacity="{opacity}" stroke="{INK}" stroke-width="1.5"/>\n')
+    pts = []
+    for i in range(rays * 2):
+        a = math.radians(seed + i * 180 / rays)
+        r = c * (0.42 if i % 2 == 0 else 0.3)
+        pts.append(f"{c + r * math.cos(a):.1f} {c + r * math.sin(a):.1f}")
+    s += (f'  <path d="M{" L".join(pts)} Z" fill="{fill}" fill-opacity="{opacity}" stroke="{INK}" '
+          f'stroke-width="2" stroke-linejoin="round"/>\n')
+    s += f'  <circle cx="{c - size * 0.07:.1f}" cy="{c - size * 0.08:.1f}" r="{size * 0.12:.1f}" fill="{light}"/>\n'
+    if core:
+        s += core
+    return svg(size, size, s)
+
+
+def sparkle(size, color, light, points=4):
+    c = size / 2
+    s = (f'  <path d="{star_points(c, c, c * 0.95, c * 0.22, points, -90)}" fill="{color}" '
+         f'stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>\n')
+    s += (f'  <path d="{star_points(c, c, c * 0.55, c * 0.14, points, -45)}" fill="{light}" '
+          f'stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>\n')
+    return s
+
+
+def write(name, text):
+    with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+
+    write("bullet_shadow.svg", svg(16, 6, '  <ellipse cx="8" cy="3" rx="7" ry="2.4" fill="#000000" fill-opacity="0.3"/>\n'))
+
+    # Peas.
+    write("bullet_001_pea.svg", svg(20, 20, ball(10, 10, 8, "#7CCB3A", "#C8F08F", "#2F7D32")))
+    write("bullet_002_pea_snow.svg", svg(20, 20, ball(10, 10, 8, "#8FD8FF", "#E4F7FF", "#3F9BD6")
+                                         + '  <path d="M7 8 L9 10 M12 6 L12 8 M13 12 L15 13" stroke="#FFFFFF" '
+                                           'stroke-width="1.5" stroke-linecap="round"/>\n'))
+    write("bullet_006_pea_fire.svg", svg(20, 20, ball(10, 10, 8, "#FF7A1A", "#FFE14D", "#B3322A")))
+    write("bullet_006_pea_fire_flame.svg", svg(30, 20,
+          f'  <path d="M20 3 Q10 2 2 10 Q10 18 20 17 Z" fill="#FFB300" fill-opacity="0.9" {STROKE} stroke-width="1.5"/>\n'
+          '  <path d="M20 6 Q13 6 8 10 Q13 14 20 14 Z" fill="#FFE14D"/>\n'))
+    queen = ball(10, 10, 8, "#D8F2FF", "#FFFFFF", "#3F9BD6")
+    queen += ('  <path d="M10 5 L10 15 M5.7 7.5 L14.3 12.5 M5.7 12.5 L14.3 7.5" stroke="#1F6FA8" '
+              'stroke-width="1.5" stroke-linecap="round"/>\n')
+    write("bullet_021_pea_snow_queen.svg", svg(20, 20, queen))
+
+    # Spores.
+    write("bullet_003_puff.svg", svg(16, 16, ball(8, 8, 6, "#B894E3", "#E4D4F7", "#6D45A8")))
+    write("bullet_005_puff_long_time.svg", svg(16, 16, ball(8, 8, 6, "#5FC7B5", "#C8F3EA", "#2A8577")))
+    brave = ball(10, 10, 8.5, "#C65FA8", "#F2B8DE", "#7E2E66")
+    brave += '  <path d="M7 11 Q9 7 12 9 Q13 12 10 12" stroke="#FFFDF5" stroke-width="1.5" fill="none" stroke-linecap="round"/>\n'
+    write("bullet_019_brave_puff.svg", svg(20, 20, brave))
+
+    # Spike and star.
+    write("bullet_007_cactus.svg", svg(22, 10,
+          f'  <path d="M2 3.5 L15 3 L21 5 L15 7 L2 6.5 Z" fill="#E0B06B" {STROKE} stroke-width="2"/>\n'
+          '  <path d="M4 4.3 L14 4.1" stroke="#FFF6B0" stroke-width="1.2" stroke-linecap="round"/>\n'
+          '  <path d="M2 3.5 L2 6.5" stroke="#3E8E41" stroke-width="2.5" stroke-linecap="round"/>\n'))
+    write("bullet_008_star.svg", svg(20, 20,
+          f'  <path d="{star_points(10, 10.5, 9, 4.2)}" fill="#FFE14D" {STROKE} stroke-width="2"/>\n'
+          f'  <path d="{star_points(10, 10.5, 5, 2.3)}" fill="#FFF6B0"/>\n'
+          '  <circle cx="8" cy="8" r="1.3" fill="#FFFFFF" fill-opacity="0.7"/>\n'))
+
+    # Fumes: soft clouds, wider than the shots.
+    write("bullet_004_fume.svg", cloud(48, 30, [(14, 16, 12), (26, 13, 13), (37, 17, 11)], "#9B6FD1", "#E4D4F7", 0.85))
+    write("bullet_022_snow_fume.svg", cloud(48, 30, [(14, 16, 12), (26, 13, 13), (37, 17, 11)], "#8FD8FF", "#F2FBFF", 0.85))
+    write("bullet_999_gloom_shroom.svg", cloud(40, 40, [(14, 16, 12), (26, 15, 12), (20, 26, 12)], "#5B3A87", "#B894E3", 0.9))
+
+    # Hit effects.
+    write("splat_pea.svg", splat(36, 8, "#7CCB3A", "#C8F08F"))
+    write("splat_pea_snow.svg", splat(36, 6, "#8FD8FF", "#FFFFFF", seed=15)
+          .replace("</svg>", '  <path d="M18 8 L18 28 M9 13 L27 23 M9 23 L27 13" stroke="#FFFFFF" stroke-width="1.5" stroke-linecap="round"/>\n</svg>'))
+    write("splat_snow_queen.svg", svg(40, 40, sparkle(40, "#D8F2FF", "#FFFFFF", 6)))
+    write("splat_puff.svg", cloud(30, 30, [(11, 13, 9), (19, 12, 9), (15, 19, 9)], "#B894E3", "#F4ECFC", 0.95))
+    write("splat_puff_long_time.svg", cloud(30, 30, [(11, 13, 9), (19, 12, 9), (15, 19, 9)], "#5FC7B5", "#E6FBF7", 0.95))
+    write("splat_brave_puff.svg", splat(40, 7, "#C65FA8", "#F2B8DE", seed=10))
+    write("splat_fume.svg", cloud(44, 36, [(12, 18, 11), (22, 13, 12), (32, 19, 11), (22, 24, 10)], "#9B6FD1", "#F4ECFC", 0.9))
+    write("splat_snow_fume.svg", cloud(44, 36, [(12, 18, 11), (22, 13, 12), (32, 19, 11), (22, 24, 10)], "#8FD8FF", "#FFFFFF", 0.9))
+    write("splat_gloom.svg", cloud(44, 44, [(14, 18, 13), (28, 17, 13), (21, 28, 13)], "#5B3A87", "#D2BCF0", 0.9))
+    write("splat_cactus.svg", svg(24, 24, sparkle(24, "#E0B06B", "#FFF6B0", 4)))
+    write("splat_star.svg", svg(32, 32, sparkle(32, "#FFE14D", "#FFFFFF", 5)))
+    flame = (f'  <path d="M20 36 Q6 34 6 22 Q8 14 13 10 Q13 18 17 19 Q15 10 21 3 Q24 13 28 15 Q30 10 30 7 '
+             f'Q36 15 34 25 Q32 35 20 36 Z" fill="#FF7A1A" {STROKE} stroke-width="2"/>\n'
+             '  <path d="M20 33 Q11 31 12 24 Q14 20 17 23 Q19 16 22 12 Q24 20 27 21 Q30 28 20 33 Z" fill="#FFE14D"/>\n')
+    write("fire_pea_burst.svg", svg(40, 40, flame))
+
+
+if __name__ == "__main__":
+    main()
