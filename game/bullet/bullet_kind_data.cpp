@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/io/json_io.h"
 #include "game/core/resource_file.h"
+#include "game/resources/kind_entry_reader.h"
 
 namespace lk::game {
 
@@ -74,58 +75,16 @@ constexpr std::array<std::string_view, 27> kKeys = {"name",
                                                     "spatter_size"};
 
 // Reads one kind's entry, key by key; a refused key is reported and keeps its default.
-class KeyReader {
+class KeyReader : public KindEntryReader {
   public:
-    KeyReader(const json& object, std::string context) : object_(object), context_(std::move(context)) {}
-
-    void report(std::string_view key, std::string_view message) const {
-        print_error(context_ + ": " + std::string(key) + ": " + std::string(message));
-    }
-    bool has(std::string_view key) const { return object_.contains(key); }
-
-    void integer(std::string_view key, int& out, int min, int max) const {
-        int value = out;
-        if (!has(key))
-            return;
-        if (Status read = read_int(object_, key, value, context_); !read)
-            return print_error(read.error());
-        if (value < min || value > max)
-            return report(
-                key, "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max));
-        out = value;
-    }
-
-    void real(std::string_view key, double& out, double min, double max) const {
-        double value = out;
-        if (!has(key))
-            return;
-        if (Status read = read_real(object_, key, value, context_); !read)
-            return print_error(read.error());
-        if (!(value >= min && value <= max))
-            return report(key, "expected a number from " + json(min).dump() + " to " + json(max).dump());
-        out = value;
-    }
-
-    void boolean(std::string_view key, bool& out) const {
-        if (!has(key))
-            return;
-        if (Status read = read_bool(object_, key, out, context_); !read)
-            print_error(read.error());
-    }
-
-    void text(std::string_view key, std::string& out) const {
-        if (!has(key))
-            return;
-        if (Status read = read_string(object_, key, out, context_); !read)
-            print_error(read.error());
-    }
+    using KindEntryReader::KindEntryReader;
 
     // A name of `names`, stored as its index.
     template <class E, size_t N>
     void named(std::string_view key, E& out, const std::array<std::string_view, N>& names) const {
         if (!has(key))
             return;
-        const json& value = object_[std::string(key)];
+        const json& value = at(key);
         const auto found =
             value.is_string() ? std::ranges::find(names, value.get<std::string>()) : names.end();
         if (found == names.end())
@@ -136,7 +95,7 @@ class KeyReader {
     void sfx(std::string_view key, Sfx& out) const {
         if (!has(key))
             return report(key, "missing: every kind names its own impact sound (\"Null\" for none)");
-        const json& value = object_[std::string(key)];
+        const json& value = at(key);
         const auto found = value.is_string() ? std::ranges::find(kSfxNames, value.get<std::string>(),
                                                                  &std::pair<std::string_view, Sfx>::first)
                                              : kSfxNames.end();
@@ -168,18 +127,7 @@ class KeyReader {
     }
 
     void box(std::string_view key, Entry::Box& out) const {
-        if (!has(key))
-            return;
-        const json& value = object_[std::string(key)];
-        if (!value.is_object())
-            return report(key, "expected {\"position\": [x, y], \"size\": [width, height]}");
-        Entry::Box read = out;
-        KeyReader inner(value, context_ + ": " + std::string(key));
-        if (Status pos = read_vector2(value, "position", read.position, inner.context_, JsonKey::Optional);
-            !pos)
-            return print_error(pos.error());
-        inner.size("size", read.size);
-        out = read;
+        KindEntryReader::box(key, out.position, out.size);
     }
 
   private:
@@ -190,9 +138,6 @@ class KeyReader {
             text += (text.empty() ? "\"" : ", \"") + std::string(name) + "\"";
         return text;
     }
-
-    const json& object_;
-    std::string context_;
 };
 
 void read_entry(const KeyReader& in, Entry& e) {
@@ -266,22 +211,12 @@ const BulletKindEntry& BulletKindData::kind(BulletType kind) const {
     return found == kinds_.end() ? kDefaults : found->second;
 }
 
-std::string_view BulletKindData::sfx_name(SoundManager::TypeBulletSFX sfx) {
-    const auto found = std::ranges::find(kSfxNames, sfx, &std::pair<std::string_view, Sfx>::second);
-    return found == kSfxNames.end() ? std::string_view() : found->first;
-}
-
 void BulletKindData::read(std::string_view text, std::string_view file) {
-    Result<json> parsed = parse_json(text, file);
-    if (!parsed)
-        return print_error(parsed.error());
-    const json& table = *parsed;
+    const std::optional<json> kinds = KindEntryReader::kinds_table(text, file);
+    if (!kinds)
+        return;
     const std::string where(file);
-    if (!table.is_object() || !table.contains("kinds") || !table["kinds"].is_object())
-        return print_error(where + ": expected {\"format\": 1, \"kinds\": {kind number: entry}}");
-    if (!table.contains("format") || table["format"] != 1)
-        return print_error(where + ": format: expected 1");
-    for (const auto& [key, value] : table["kinds"].items()) {
+    for (const auto& [key, value] : kinds->items()) {
         const std::string context = where + ": kinds: " + key;
         const BulletTypeRow* row = row_of(key);
         if (!row) {

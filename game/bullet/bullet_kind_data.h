@@ -71,9 +71,6 @@ class BulletKindData {
     // Reads the table's text; every problem is reported and skipped. `file` names it in the errors.
     void read(std::string_view text, std::string_view file);
 
-    // The name of an impact sound in the table ("Pea", "PeaSnow", ...), or empty for an unknown one.
-    static std::string_view sfx_name(SoundManager::TypeBulletSFX sfx);
-
   private:
     std::map<BulletType, BulletKindEntry> kinds_;
 };

@@ -14,6 +14,7 @@
 #include "game/character/resource_body_change.h"
 #include "game/core/character_registry.h"
 #include "game/core/resource_file.h"
+#include "game/resources/kind_entry_reader.h"
 
 namespace lk::game {
 
@@ -53,45 +54,9 @@ bool is_listed(std::string_view key, std::span<const std::string_view> keys) {
 }
 
 // Reads one kind's entry, key by key; a refused key is reported and keeps its default.
-class EntryReader {
+class EntryReader : public KindEntryReader {
   public:
-    EntryReader(const json& object, std::string context) : object_(object), context_(std::move(context)) {}
-
-    void report(std::string_view key, std::string_view message) const {
-        print_error(context_ + ": " + std::string(key) + ": " + std::string(message));
-    }
-    bool has(std::string_view key) const { return object_.contains(key); }
-    const json& at(std::string_view key) const { return object_[std::string(key)]; }
-
-    void integer(std::string_view key, int& out, int min, int max) const {
-        int value = out;
-        if (!has(key))
-            return;
-        if (Status read = read_int(object_, key, value, context_); !read)
-            return print_error(read.error());
-        if (value < min || value > max)
-            return report(
-                key, "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max));
-        out = value;
-    }
-
-    void real(std::string_view key, double& out, double min, double max) const {
-        double value = out;
-        if (!has(key))
-            return;
-        if (Status read = read_real(object_, key, value, context_); !read)
-            return print_error(read.error());
-        if (!(value >= min && value <= max))
-            return report(key, "expected a number from " + json(min).dump() + " to " + json(max).dump());
-        out = value;
-    }
-
-    void text(std::string_view key, std::string& out) const {
-        if (!has(key))
-            return;
-        if (Status read = read_string(object_, key, out, context_); !read)
-            print_error(read.error());
-    }
+    using KindEntryReader::KindEntryReader;
 
     // One bit of a status field, at most highest_bit.
     void bit(std::string_view key, int& out, int highest_bit) const {
@@ -186,22 +151,7 @@ class EntryReader {
     }
 
     void box(std::string_view key, Entry::Box& out) const {
-        if (!has(key))
-            return;
-        const json& object = at(key);
-        const std::string where = context_ + ": " + std::string(key);
-        if (!object.is_object() || object.size() != 2 || !object.contains("position") ||
-            !object.contains("size"))
-            return report(key, "expected {\"position\": [x, y], \"size\": [width, height]}");
-        Entry::Box value;
-        for (Status read : {read_vector2(object, "position", value.position, where),
-                            read_vector2(object, "size", value.size, where)}) {
-            if (!read)
-                return print_error(read.error());
-        }
-        if (!(value.size.x > 0.0 && value.size.y > 0.0))
-            return report(key, "expected a size above 0");
-        out = value;
+        KindEntryReader::box(key, out.position, out.size);
     }
 
     void names(std::string_view key, std::map<std::string, std::string, std::less<>>& out) const {
@@ -226,12 +176,6 @@ class EntryReader {
                 report(key, "unknown key");
         }
     }
-
-    const std::string& context() const { return context_; }
-
-  private:
-    const json& object_;
-    std::string context_;
 };
 
 void read_anim(const EntryReader& entry, Entry& out) {
@@ -338,20 +282,11 @@ std::optional<Kind> kind_of(std::string_view key, std::string_view& name) {
 template <class Kind, class Entry>
 void read_table(std::string_view text, std::string_view file, const Entry& defaults, bool zombie,
                 std::map<Kind, Entry>& out) {
-    Result<json> parsed = parse_json(text, file);
-    if (!parsed)
-        return print_error(parsed.error());
-    const json& table = *parsed;
+    const std::optional<json> kinds = KindEntryReader::kinds_table(text, file);
+    if (!kinds)
+        return;
     const std::string where(file);
-    if (!table.is_object() || !table.contains("kinds") || !table["kinds"].is_object())
-        return print_error(where + ": expected {\"format\": 1, \"kinds\": {kind number: entry}}");
-    if (!table.contains("format") || table["format"] != 1)
-        return print_error(where + ": format: expected 1");
-    for (const auto& [key, value] : table.items()) {
-        if (key != "format" && key != "kinds")
-            print_error(where + ": " + key + ": unknown key");
-    }
-    for (const auto& [key, value] : table["kinds"].items()) {
+    for (const auto& [key, value] : kinds->items()) {
         const std::string context = where + ": kinds: " + key;
         std::string_view name;
         std::optional<Kind> kind = kind_of<Kind>(key, name);

@@ -17,8 +17,6 @@ class BulletEffect000Base : public Node2D {
     // Whether a hit shows the effect.
     bool is_bullet_effect = true;
 
-    bool is_activated() const { return activated_; }
-
     // Called by the projectile's hit after placing the effect.
     virtual void activate_bullet_effect();
 

@@ -1,11 +1,13 @@
 #pragma once
 // A battle root with its projectile container (registered as the running battle, so projectiles find
 // it), the game's scenes, and shipped normal zombies standing on lanes of 100 px whose ground line is
-// at lane * 100 + 100. Projectiles are spawned straight into the container at a zombie's chest height.
+// at lane * 100 + 100, the ground of the lawn fixture's cells. Projectiles are spawned straight into
+// the container at a zombie's chest height.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "battle/lawn_fixture.h"
 #include "engine/core/variant.h"
 #include "engine/scene/scene_library.h"
 #include "game/bullet/bullet_000_norm_base.h"
@@ -17,20 +19,17 @@
 #include "game/core/services.h"
 #include "game/register_scenes.h"
 #include "support/log_capture.h"
-#include "support/tree_fixture.h"
 
 namespace lk::game::test {
 
-class BulletTest : public lk::test::TreeTest {
+class BulletTest : public LawnTest {
   public:
     using K = Bullet000NormBase::E_InitParasAttr;
     static constexpr double kChest = 50.0;  // a shot's height above the ground line
 
     void SetUp() override {
-        lk::test::LogCapture quiet;
+        LawnTest::SetUp();
         RandomSource::global().set_seed(20261231);
-        start_services(tree);
-        register_scenes(SceneLibrary::singleton());
         battle = root()->make_child<Node2D>("Battle");
         bullets = battle->make_child<Node2D>("Bullets");
         Global::singleton()->set_main_game(battle);

@@ -3,6 +3,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/audio/audio_server.h"
+#include "engine/audio/null_audio_backend.h"
 #include "game/bullet/bullet_kind_data.h"
 #include "game/core/sound_tables.h"
 #include "game/fx/bullet_effect_000_base.h"
@@ -100,15 +102,12 @@ TEST_F(BulletTest, SlowingFreezingAndThawing) {
             z->be_ice_decelerate(20.0);
         if (c.before == Before::Frozen)
             z->be_ice_freeze(20.0, 20.0);
-        Bullet000NormBase* shot = shoot(c.kind, 1, z->global_position().x - 34.0);
+        WeakRef<Bullet000NormBase> shot(shoot(c.kind, 1, z->global_position().x - 34.0));
         int hit_at = -1;
         for (int step = 0; step < 30 && hit_at < 0; ++step) {
             steps(1);
-            if (!WeakRef<Bullet000NormBase>(shot) || shot->is_queued_for_deletion() ||
-                shot->curr_attack_num() > 0)
+            if (!shot || shot->is_queued_for_deletion() || shot->curr_attack_num() > 0)
                 hit_at = step;
-            if (hit_at >= 0)
-                break;
         }
         ASSERT_GE(hit_at, 0) << "the shot hit";
         EXPECT_EQ(slowed(*z), c.slowed_after_hit);
@@ -232,6 +231,42 @@ TEST_F(BulletTest, EveryKindNamesItsOwnImpactSound) {
         EXPECT_NE(b->type_bullet_SFX, SoundManager::TypeBulletSFX::Null);
         EXPECT_TRUE(seen.insert(b->type_bullet_SFX).second) << "shared with another kind";
         EXPECT_FALSE(SoundTables::bullet(b->type_bullet_SFX).empty());
+    }
+}
+
+// A hit plays its own kind's impact sound once, and a kind whose impact names several takes plays one.
+TEST_F(BulletTest, AHitPlaysItsKindsImpactSound) {
+    struct Case {
+        B kind;
+        std::set<std::string> takes;
+    };
+    const Case cases[] = {
+        {B::Bullet001Pea, {"splat", "splat2", "splat3"}},
+        {B::Bullet002PeaSnow, {"snowpeahit", "snowpeahit2"}},
+        {B::Bullet006PeaFire, {"firepea"}},
+        {B::Bullet004Fume, {"fumehit"}},
+        {B::Bullet008Star, {"starhit", "starhit2"}},
+    };
+    NullAudioBackend& audio = AudioServer::singleton().use_null_backend();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        lk::test::LogCapture quiet;
+        Zombie000Base* z = zombie(1, 600.0);
+        steps(30);  // a new window of the sound manager's effects
+        const size_t before = audio.starts().size();
+        shoot(c.kind, 1, z->global_position().x - 34.0);
+        seconds(0.3);
+        std::vector<std::string> impacts;
+        for (size_t i = before; i < audio.starts().size(); ++i) {
+            const std::string stem = audio.starts()[i].path.stem().string();
+            if (stem.find("hit") != std::string::npos || stem.starts_with("splat") || stem == "firepea")
+                impacts.push_back(stem);
+        }
+        ASSERT_EQ(impacts.size(), 1u);
+        EXPECT_TRUE(c.takes.contains(impacts[0])) << impacts[0];
+        z->free_now();
+        for (Node* left : std::vector<Node*>(bullets->children()))
+            left->free_now();
     }
 }
 

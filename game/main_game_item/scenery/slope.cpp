@@ -36,6 +36,7 @@ Slope::Slope(Vector2 a, Vector2 b, double lanes_top, double lane_height, int lan
     slope_real_ = make_child<Node2D>("SlopeReal");
     for (int lane = 0; lane < lanes; ++lane) {
         auto* real = slope_real_->make_child<Area2D>("Area2D" + std::to_string(lane));
+        real->set_collision_layer(collision_layers::kSlopeReal);
         real->set_monitoring(false);
         add_box(*real, a.x, end_x, lanes_top + lane * lane_height, lane_height);
         if (lane == 0)
