@@ -2,6 +2,7 @@
 
 #include "game/core/battle_context.h"
 #include "game/core/global.h"
+#include "game/fx/hit_stop.h"
 
 namespace lk::game {
 
@@ -28,6 +29,11 @@ void BombEffectBase::activate_bomb_effect() {
 void BombEffectBase::shake(double strength) {
     if (Global* global = Global::singleton())
         global->strength = strength;
+}
+
+void BombEffectBase::hit_stop() const {
+    if (SceneTree* scene_tree = tree())
+        HitStop::start(*scene_tree);
 }
 
 ParticleEmitter2D* BombEffectBase::add_burst(std::string name, ParticleEmitter2D::Parameters params) {

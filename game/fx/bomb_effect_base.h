@@ -25,6 +25,8 @@ class BombEffectBase : public Node2D {
     virtual void _activate() = 0;
     // Sets the battle camera shaking by up to `strength` pixels.
     static void shake(double strength);
+    // The battle's hit stop of a big blast (HitStop).
+    void hit_stop() const;
     // A one-shot burst emitter child, not emitting until started.
     ParticleEmitter2D* add_burst(std::string name, ParticleEmitter2D::Parameters params);
     // Frees the effect once the emitter has finished.

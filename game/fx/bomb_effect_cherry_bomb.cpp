@@ -15,6 +15,7 @@ BombEffectCherryBomb::BombEffectCherryBomb(double radius)
 
 void BombEffectCherryBomb::_activate() {
     shake(kShake);
+    hit_stop();
     fire_->restart();
     smoke_->restart();
     run(drop_lettering());

@@ -1,7 +1,7 @@
 #pragma once
 // BombEffectCherryBomb: the cherry bomb's blast: a ball of fire and a ring of smoke burst out under the
-// blast picture "ExplosiveFont"; the camera shakes by 4 px. The picture goes after half the fire's
-// lifetime and the effect when the fire has burnt out.
+// blast picture "ExplosiveFont"; the camera shakes by 4 px and the battle stops for a moment (the hit stop).
+// The picture goes after half the fire's lifetime and the effect when the fire has burnt out.
 #include "engine/render/sprite_2d.h"
 #include "game/fx/bomb_effect_base.h"
 

@@ -4,6 +4,7 @@
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/fx/bomb_particles.h"
+#include "game/fx/canvas_layer_effect.h"
 
 namespace lk::game {
 
@@ -39,7 +40,8 @@ BombEffectDoom::BombEffectDoom()
 
 void BombEffectDoom::_activate() {
     if (EventBus* bus = EventBus::singleton())
-        bus->push_event(events::kCanvasLayerEffectOnce, kFlashDoom);
+        bus->push_event(events::kCanvasLayerEffectOnce,
+                        int(CanvasLayerEffect::E_CanvasLayerEffectType::Doom));
     fire_->restart();
     player_->play(kIdle);
 }

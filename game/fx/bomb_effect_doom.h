@@ -10,7 +10,6 @@ namespace lk::game {
 
 class BombEffectDoom : public BombEffectBase {
   public:
-    static constexpr int kFlashDoom = 1;
     static constexpr std::string_view kIdle = "idle";
     static constexpr double kIdleLength = 1.6;
     static constexpr std::string_view kCloudTexture = "assets/image/particles/doom_shroom_explosion.svg";

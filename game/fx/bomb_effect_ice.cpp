@@ -4,6 +4,7 @@
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/fx/bomb_particles.h"
+#include "game/fx/canvas_layer_effect.h"
 
 namespace lk::game {
 
@@ -15,7 +16,7 @@ BombEffectIce::BombEffectIce() : shards_(add_burst("Shards", bomb_particles::ice
 
 void BombEffectIce::_activate() {
     if (EventBus* bus = EventBus::singleton())
-        bus->push_event(events::kCanvasLayerEffectOnce, kFlashIce);
+        bus->push_event(events::kCanvasLayerEffectOnce, int(CanvasLayerEffect::E_CanvasLayerEffectType::Ice));
     shards_->restart();
     run(free_after(WeakRef<ParticleEmitter2D>(shards_)));
 }

@@ -7,8 +7,6 @@ namespace lk::game {
 
 class BombEffectIce : public BombEffectBase {
   public:
-    // E_CanvasLayerEffectType of the screen flash.
-    static constexpr int kFlashIce = 0;
     static constexpr std::string_view kBurstTexture = "assets/image/particles/ice_shroom_burst.svg";
 
     BombEffectIce();

@@ -1,6 +1,6 @@
 #pragma once
-// BombEffectLava: the lava plant's blast: molten fire flung around and the camera shaking by 4 px; it
-// frees itself when the fire has died down.
+// BombEffectLava: the lava plant's blast: its picture, molten fire flung around and the camera shaking by 4
+// px, a hit stop; it frees itself when the fire has died down.
 #include "game/fx/bomb_effect_base.h"
 
 namespace lk::game {
@@ -8,6 +8,7 @@ namespace lk::game {
 class BombEffectLava : public BombEffectBase {
   public:
     static constexpr double kShake = 4.0;
+    static constexpr std::string_view kBlastTexture = "assets/image/particles/lava_explosion.svg";
 
     BombEffectLava();
 

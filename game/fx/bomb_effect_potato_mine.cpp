@@ -17,6 +17,7 @@ void BombEffectPotatoMine::_activate() {
     shake(kShake);
     dirt_->restart();
     fire_->restart();
+    hit_stop();
     run(free_after(WeakRef<ParticleEmitter2D>(dirt_)));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // BombEffectPotatoMine: the mine's blast: its picture, soil and fire thrown up from the cell, the camera
-// shaking by 4 px; it frees itself when the soil has fallen.
+// shaking by 4 px, a hit stop; it frees itself when the soil has fallen.
 #include "game/fx/bomb_effect_base.h"
 
 namespace lk::game {

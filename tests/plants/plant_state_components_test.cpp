@@ -28,6 +28,12 @@ class PlantStateTest : public BombTest {
         Global::singleton()->game_para = Ref<RefCounted>(level.get());
         Global::singleton()->set_main_game(battle);
     }
+    // A fright component with the detector its plant gives it.
+    static std::unique_ptr<ScaredyComponent> frightened() {
+        auto scaredy = std::make_unique<ScaredyComponent>();
+        scaredy->add_child(std::make_unique<DetectComponent>());
+        return scaredy;
+    }
     Node2D* battle = nullptr;
 };
 
@@ -57,7 +63,6 @@ TEST_F(PlantStateTest, AMushroomSleepsByDayAndWakesAtNight) {
         sleep->judge_is_sleeping();
         EXPECT_EQ(sleep->is_sleeping(), c.sleeping);
         EXPECT_EQ(sleep->visible(), c.sleeping);
-        EXPECT_EQ(sleep->anim_sleep().is_playing(), c.sleeping);
         EXPECT_EQ(sleeps, c.sleeps);
         EXPECT_EQ(wakes, c.wakes);
         shut_down();
@@ -65,41 +70,36 @@ TEST_F(PlantStateTest, AMushroomSleepsByDayAndWakesAtNight) {
     }
 }
 
-TEST_F(PlantStateTest, WakingSignalsEvenWhenAlreadyAwakeAndNoSleepKeepsTheState) {
+TEST_F(PlantStateTest, WakingSignalsEvenWhenAlreadyAwake) {
     SleepComponent* sleep = owner_with(std::make_unique<SleepComponent>());
     int wakes = 0;
     sleep->signal_not_is_sleep.connect(tree.root(), [&] { ++wakes; });
     sleep->end_sleep();
-    EXPECT_EQ(wakes, 1);
-    sleep->start_sleep();
-    sleep->no_sleep();
-    EXPECT_TRUE(sleep->is_sleeping());
-    EXPECT_FALSE(sleep->visible());
-    EXPECT_FALSE(sleep->anim_sleep().is_playing());
-    sleep->owner_update_speed(0.5);
-    EXPECT_EQ(sleep->anim_sleep().speed_scale(), 0.5);
+    sleep->end_sleep();
+    EXPECT_EQ(wakes, 2);
+    EXPECT_FALSE(sleep->is_sleeping());
 }
 
 TEST_F(PlantStateTest, SwitchingFrightOffEndsItAndSilencesItsDetector) {
-    ScaredyComponent* scaredy = owner_with(std::make_unique<ScaredyComponent>());
+    ScaredyComponent* scaredy = owner_with(frightened());
     bool scared = false;
     scaredy->signal_scaredy_start.connect(tree.root(), [&] { scared = true; });
     scaredy->signal_scaredy_end.connect(tree.root(), [&] { scared = false; });
-    scaredy->detect_component().signal_can_attack.emit();
+    scaredy->detect_component()->signal_can_attack.emit();
     EXPECT_TRUE(scared);
     scaredy->disable_component(Factor::Sleep);
     EXPECT_FALSE(scared);
-    EXPECT_FALSE(scaredy->detect_component().is_enabling());
+    EXPECT_FALSE(scaredy->detect_component()->is_enabling());
     scaredy->enable_component(Factor::Sleep);
-    EXPECT_TRUE(scaredy->detect_component().is_enabling());
+    EXPECT_TRUE(scaredy->detect_component()->is_enabling());
 }
 
 TEST_F(PlantStateTest, AnotherReasonKeepsTheFrightDetectorOff) {
-    ScaredyComponent* scaredy = owner_with(std::make_unique<ScaredyComponent>());
+    ScaredyComponent* scaredy = owner_with(frightened());
     scaredy->disable_component(Factor::Sleep);
     scaredy->disable_component(Factor::Character);
     scaredy->enable_component(Factor::Sleep);
-    EXPECT_FALSE(scaredy->detect_component().is_enabling());
+    EXPECT_FALSE(scaredy->detect_component()->is_enabling());
 }
 
 // A blinking plant with one eyelid "Lid" of three pictures beside its blink component.

@@ -179,8 +179,8 @@ TEST_F(ProducerTest, TheGoldMagnetCallsTheCoinsEveryFiveSecondsWhateverLiesThere
     planted(cell(1, 1), PlantType::P046GoldMagnet);
     seconds(4.9);
     EXPECT_TRUE(calls.empty());
-    seconds(0.2);
-    EXPECT_EQ(calls.size(), 1u);
+    seconds(0.6);
+    EXPECT_EQ(calls.size(), 1u) << "its attract animation calls them a moment after the 5 s";
     seconds(10.0);
     EXPECT_EQ(calls.size(), 3u);
 }

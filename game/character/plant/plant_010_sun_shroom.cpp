@@ -1,8 +1,10 @@
 #include "game/character/plant/plant_010_sun_shroom.h"
 
+#include "game/character/body_character.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/sleep_component.h"
 #include "game/character/family_numbers.h"
+#include "game/character/plant/producer_clips.h"
 
 namespace lk::game {
 
@@ -24,8 +26,12 @@ void Plant010SunShroom::add_kind_components(const CharacterKindEntry& entry) {
     norm_sun_value = numbers.whole("norm_sun_value", norm_sun_value, 0, 10000);
     numbers.report_unknown();
     grow_timer_->set_base_time(time_grow);
-    if (SleepComponent* sleep = sleep_component())
+    if (SleepComponent* sleep = sleep_component()) {
         sleep->sleep_influence_components.emplace_back(create_sun_component());
+        // Its sleep clips draw its own Zs.
+        if (const Node* b = body(); b && b->find_child("Mushroom_zzz"))
+            sleep->show_picture = false;
+    }
 }
 
 void Plant010SunShroom::ready_norm_signal_connect() {
@@ -45,6 +51,8 @@ void Plant010SunShroom::_on_grow_timer_timeout() {
     is_grow = true;
     if (CreateSunComponent* sun = create_sun_component())
         sun->change_sun_value(norm_sun_value);
+    if (is_sleeping() || !ProducerClips::play(*this, "grow"))
+        ProducerClips::play_held(*this, clip_suffix());
 }
 
 PlantStateMap Plant010SunShroom::gat_save_game_data_plant() const {
@@ -60,6 +68,7 @@ void Plant010SunShroom::load_game_data_plant(const PlantStateMap& map) {
         grow_timer_->stop();
         if (CreateSunComponent* sun = create_sun_component())
             sun->change_sun_value(norm_sun_value);
+        ProducerClips::play_held(*this, clip_suffix());
     }
 }
 

@@ -27,7 +27,11 @@ class Plant010SunShroom : public PlantSunProducerBase {
     PlantStateMap gat_save_game_data_plant() const override;
     void load_game_data_plant(const PlantStateMap& map) override;
 
+  protected:
+    std::string clip_suffix() const override { return is_grow ? std::string(kGrown) : std::string(); }
+
   private:
+    static constexpr std::string_view kGrown = "_grown";
     void _on_grow_timer_timeout();
 
     SpeedScaledTimer* grow_timer_;

@@ -5,6 +5,7 @@
 #include "game/character/character_kind_classes.h"
 #include "game/character/character_scene_builder.h"
 #include "game/character/family_numbers.h"
+#include "game/character/plant/producer_clips.h"
 
 namespace lk::game {
 
@@ -29,8 +30,10 @@ void Plant039MariGold::add_kind_components(const CharacterKindEntry& entry) {
 
 void Plant039MariGold::ready_norm_signal_connect() {
     Plant000Base::ready_norm_signal_connect();
-    if (CreateCoinComponent* coin = create_coin_component())
+    if (CreateCoinComponent* coin = create_coin_component()) {
         signal_update_speed.connect(coin, [coin](double product) { coin->owner_update_speed(product); });
+        ProducerClips::follow(*this, coin->create_coin_timer());
+    }
 }
 
 }  // namespace lk::game

@@ -1,6 +1,7 @@
 #include "game/character/plant/plant_046_gold_magnet.h"
 
 #include "engine/anim/animation_player.h"
+#include "game/character/body_character.h"
 #include "game/character/character_kind_classes.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
@@ -34,7 +35,8 @@ void Plant046GoldMagnet::_on_attack_timer_timeout() {
 }
 
 void Plant046GoldMagnet::attack_once() {
-    const auto* marker = get_node_as<Node2D>("Body/BodyCorrect/Marker2DCoin");
+    const Node* b = body();
+    const auto* marker = b ? dynamic_cast<const Node2D*>(b->find_child("Marker2DCoin")) : nullptr;
     if (EventBus* bus = EventBus::singleton())
         bus->push_event(events::kGoldMagnetAttractOnce, (marker ? marker : this)->global_position());
 }

@@ -2,7 +2,7 @@
 // Plant046GoldMagnet: the gold magnet, planted on a magnet-shroom. Every attack_cd seconds of game time
 // from the start of the battle, whatever its speed, it plays its "attract" animation, whose call of
 // attack_once publishes "gold_magnet_attract_once" with the place of its coin marker
-// ("Body/BodyCorrect/Marker2DCoin"); the drop manager then sends every coin on the lawn flying there. A
+// ("Marker2DCoin" of its body); the drop manager then sends every coin on the lawn flying there. A
 // scene without the animation attracts at once.
 #include <string_view>
 

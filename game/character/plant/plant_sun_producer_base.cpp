@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "game/character/character_scene_builder.h"
+#include "game/character/components/sleep_component.h"
 #include "game/character/family_numbers.h"
+#include "game/character/plant/producer_clips.h"
 #include "game/core/character_registry.h"
 
 namespace lk::game {
@@ -30,8 +32,15 @@ void PlantSunProducerBase::add_kind_components(const CharacterKindEntry& entry) 
 
 void PlantSunProducerBase::ready_norm_signal_connect() {
     Plant000Base::ready_norm_signal_connect();
-    if (CreateSunComponent* sun = create_sun_component())
-        signal_update_speed.connect(sun, [sun](double product) { sun->owner_update_speed(product); });
+    CreateSunComponent* sun = create_sun_component();
+    if (!sun)
+        return;
+    signal_update_speed.connect(sun, [sun](double product) { sun->owner_update_speed(product); });
+    ProducerClips::follow(*this, sun->create_sun_timer(), [this] { return clip_suffix(); });
+    if (SleepComponent* sleep = sleep_component()) {
+        sleep->signal_is_sleep.connect(this, [this] { ProducerClips::play_held(*this, clip_suffix()); });
+        sleep->signal_not_is_sleep.connect(this, [this] { ProducerClips::play_held(*this, clip_suffix()); });
+    }
 }
 
 void PlantSunProducerBase::ready_norm() {

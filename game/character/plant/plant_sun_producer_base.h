@@ -4,7 +4,8 @@
 // (sun_value, num_create_sun, first_interval and later_interval ranges in seconds) and wires the
 // plant's speed product to it, so intervals follow slowing and freezing. A kind that keeps suns in
 // the zombie-side mode (releases_on_bites) disables the timed production there for GameMode and hands
-// out its store instead: one production per bite, what is left at its death.
+// out its store instead: one production per bite, what is left at its death. Each production plays the
+// kind's "produce" clip (ProducerClips).
 #include <string>
 
 #include "game/character/components/create_sun_component.h"
@@ -23,6 +24,10 @@ class PlantSunProducerBase : public Plant000Base {
     void ready_norm() override;
     void _be_zombie_eat_once_special(Character000Base* attack_zombie) override;
     void character_death() override;
+
+  protected:
+    // The suffix of the kind's clip names in its present form.
+    virtual std::string clip_suffix() const { return {}; }
 
   private:
     bool releases_on_bites_;
