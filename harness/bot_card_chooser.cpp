@@ -16,10 +16,6 @@ namespace {
 using Role = BotCards::Role;
 using Progress = game::MainGameManager::E_MainGameProgress;
 
-Vector2 middle_of(const Control& control) {
-    return control.global_position() + control.size() / 2.0;
-}
-
 }  // namespace
 
 bool BotCardChooser::choose(const game::MainGameManager& battle) {
@@ -53,11 +49,11 @@ bool BotCardChooser::choose(const game::MainGameManager& battle) {
         if (cards_of.empty())
             continue;
         clicked_.insert(cards_of.front()->card_plant_type());
-        input_.click(middle_of(*cards_of.front()));
+        input_.click(PlayerInput::middle_of(*cards_of.front()));
         return true;
     }
     if (const auto* start = dynamic_cast<const Control*>(candidates.get_node("StartButton")))
-        input_.click(middle_of(*start));
+        input_.click(PlayerInput::middle_of(*start));
     return true;
 }
 

@@ -19,10 +19,6 @@ namespace {
 // The stand-in bank's slots: the level's number, 10 at most.
 constexpr int kMostCards = 10;
 
-Vector2 middle_of(const Control& control) {
-    return control.global_position() + control.size() / 2.0;
-}
-
 }  // namespace
 
 BotCards::Role BotCards::role_of_scene(game::PlantType kind, bool by_day) {
@@ -128,7 +124,7 @@ bool BotCards::ready(const game::MainGameManager& battle, game::PlantType kind, 
 void BotCards::plant(const game::MainGameManager& battle, game::PlantType kind, const game::PlantCell& cell,
                      PlayerInput& input, ScenarioBank& bank) const {
     if (const game::Card* card = bank_card(battle, kind)) {
-        input.click(middle_of(*card));
+        input.click(PlayerInput::middle_of(*card));
         input.click(input.screen_point(cell));
         return;
     }

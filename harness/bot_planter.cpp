@@ -121,7 +121,8 @@ void BotPlanter::plant(const game::MainGameManager& battle, ScenarioBank& bank) 
             (most_zombies < 0 || seen.zombies > lanes_[size_t(most_zombies)].zombies))
             most_zombies = lane;
     }
-    if (nearest_undefended >= 0 && plant_attacker(nearest_undefended))
+    // The sun is kept for an undefended lane's attacker.
+    if (nearest_undefended >= 0 && (plant_attacker(nearest_undefended) || !cards_.of(Role::Attacker).empty()))
         return;
     if (plant_producer())
         return;

@@ -2,7 +2,7 @@
 // BotPlanter: where the scenario bot plants. Each look it plants at most one plant, by the first rule
 // that finds a ready card and a free cell:
 //   1. a lane with a zombie on the lawn and no attacker of the bot's gets an attacker (the lane whose
-//      zombie is nearest the house first);
+//      zombie is nearest the house first), and until it has one the bot plants nothing else;
 //   2. a producer in the back columns (the two by the house, column by column);
 //   3. a lane with a zombie gets a wall in the cell in front of its front-most attacker;
 //   4. the lane with the most zombies gets another attacker, up to kMostAttackers.
