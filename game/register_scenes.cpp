@@ -4,6 +4,7 @@
 #include "game/character/character_kind_classes.h"
 #include "game/fx/bomb_effect_fire.h"
 #include "game/fx/plant_start_effect.h"
+#include "game/main_game_item/brain_sun.h"
 #include "game/main_game_item/coin.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/sun.h"
@@ -30,6 +31,7 @@ void register_scenes(SceneLibrary& library) {
     BulletScenes::register_scenes(library);
     Coin::register_scenes(library);
     PlantStartEffect::register_scenes(library);
+    BrainSun::register_scene(library);
 }
 
 }  // namespace lk::game

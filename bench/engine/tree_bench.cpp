@@ -28,4 +28,17 @@ void BM_TreePhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_TreePhysicsStep)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// A battle's projectile container: n like-named children, one shot made and the oldest freed per step.
+void BM_AddLikeNamedChild(benchmark::State& state) {
+    lk::SceneTree tree;
+    lk::Node* container = tree.root()->make_child<lk::Node>("Bullets");
+    for (int64_t i = 0; i < state.range(0); ++i)
+        container->make_child<lk::Node>("Bullet");
+    for (auto _ : state) {
+        container->remove_child(container->child(0));
+        benchmark::DoNotOptimize(container->make_child<lk::Node>("Bullet"));
+    }
+}
+BENCHMARK(BM_AddLikeNamedChild)->Arg(500)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

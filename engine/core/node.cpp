@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/time/scene_tree.h"
@@ -43,7 +44,12 @@ void Node::set_name(std::string name) {
     if (name.empty() || name == name_)
         return;
     unregister_unique_name();
-    name_ = parent_ ? parent_->unique_sibling_name(std::move(name)) : std::move(name);
+    if (parent_) {
+        std::string old = std::exchange(name_, parent_->unique_sibling_name(std::move(name)));
+        parent_->child_name_freed(old);
+    } else {
+        name_ = std::move(name);
+    }
     register_unique_name();
 }
 
@@ -61,16 +67,33 @@ int Node::index_in_parent() const {
     return int(std::find(sib.begin(), sib.end(), this) - sib.begin());
 }
 
-std::string Node::unique_sibling_name(std::string wanted) const {
+std::string Node::unique_sibling_name(std::string wanted) {
     auto taken = [this](std::string_view n) {
         return std::any_of(children_.begin(), children_.end(), [n](const Node* c) { return c->name_ == n; });
     };
     if (!taken(wanted))
         return wanted;
-    for (int i = 2;; ++i) {
+    int& from = free_suffix_from_.try_emplace(wanted, 2).first->second;
+    for (int i = from;; ++i) {
         std::string candidate = wanted + std::to_string(i);
-        if (!taken(candidate))
+        if (!taken(candidate)) {
+            from = i + 1;
             return candidate;
+        }
+    }
+}
+
+void Node::child_name_freed(const std::string& name) {
+    // The smallest free suffix of a base can only fall when a child named base + digits goes.
+    for (auto& [base, from] : free_suffix_from_) {
+        if (name.size() <= base.size() || name.compare(0, base.size(), base) != 0)
+            continue;
+        const char* first = name.data() + base.size();
+        const char* last = name.data() + name.size();
+        int suffix = 0;
+        auto [end, error] = std::from_chars(first, last, suffix);
+        if (error == std::errc() && end == last && *first != '0' && suffix >= 2)
+            from = std::min(from, suffix);
     }
 }
 
@@ -94,8 +117,10 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
 
 void Node::detach_child(Node* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end())
+    if (it != children_.end()) {
         children_.erase(it);
+        child_name_freed(child->name_);
+    }
     child->parent_ = nullptr;
 }
 

@@ -165,7 +165,8 @@ class Node : public Object {
     void set_listening(int list, bool& flag, int& slot, bool enable);
     void detach_child(Node* child);
     void clear_owner_outside(const Node* subtree_root);
-    std::string unique_sibling_name(std::string wanted) const;
+    std::string unique_sibling_name(std::string wanted);
+    void child_name_freed(const std::string& name);
     void register_unique_name();
     void unregister_unique_name();
     Node* resolve_unique(std::string_view name) const;
@@ -173,6 +174,9 @@ class Node : public Object {
     std::string name_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    // Per base name that collided: no suffix below this one is free, so many like-named children (a
+    // battle's projectiles) are named without trying every suffix in use.
+    std::unordered_map<std::string, int> free_suffix_from_;
     Node* owner_ = nullptr;
     std::unordered_map<std::string, Node*>* owned_unique_ = nullptr;  // names this node's scene marks unique
     SceneTree* tree_ = nullptr;

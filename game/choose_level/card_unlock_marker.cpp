@@ -6,6 +6,7 @@
 #include "engine/io/file_ops.h"
 #include "engine/io/ini_file.h"
 #include "engine/io/paths.h"
+#include "game/core/character_registry.h"
 #include "game/core/global.h"
 #include "game/core/profile_name.h"
 
@@ -46,13 +47,27 @@ bool CardUnlockMarker::present(int number) {
 
 Status CardUnlockMarker::write(int number) {
     Result<std::filesystem::path> found = file_of(number);
-    if (!found)
+    if (!found) {
+        print_error("card unlock: marker " + std::to_string(number) + " not written: " + found.error());
         return Error{found.error()};
+    }
     const std::filesystem::path& file = *found;
     Status written = write_file_atomic(file, kContent);
     if (!written)
         print_error("card unlock: " + file.string() + ": " + written.error());
     return written;
+}
+
+Status CardUnlockMarker::write_reward(PlantType kind) {
+    if (kind == PlantType::Null)
+        return {};
+    if (kind == PlantType::P049PeaShooterDoubleReverse || !CharacterRegistry::find_plant_row(kind)) {
+        const std::string error = "card unlock: the plant kind " + std::to_string(int(kind)) +
+                                  " unlocks no card; no marker is written";
+        print_error(error);
+        return Error{error};
+    }
+    return write(int(kind) - 1);
 }
 
 }  // namespace lk::game

@@ -95,7 +95,7 @@ void ChooseLevelButton::update_curr_level_button_state(const VariantMap& entry) 
     const Variant* won = value(LevelStateTable::kIsSuccess);
     success_->set_visible((won && won->to_bool(false)) || early_progress_applies());
     if (success_->visible())
-        CardUnlockMarker::write(int(record_->get_card) - 1);
+        CardUnlockMarker::write_reward(record_->get_card);
     const Variant* multi_round = value(LevelStateTable::kIsHaveMultiRoundSaveGameData);
     round_num_->set_visible(multi_round && multi_round->to_bool(false));
     const Variant* round = value(LevelStateTable::kCurrGameRound);

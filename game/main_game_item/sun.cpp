@@ -33,17 +33,24 @@ void Sun::on_sun_tween_finished() {
         _on_button_pressed();
 }
 
-std::optional<Vector2> Sun::sun_target() {
+Vector2 Sun::default_target(const MainGameManager& battle) {
+    return battle.camera_2d() ? battle.camera_2d()->global_position() : Vector2{};
+}
+
+Sun::Destination Sun::destination() const {
     const Global* global = Global::singleton();
     const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
     if (!battle)
-        return std::nullopt;
-    const Vector2 camera = battle->camera_2d() ? battle->camera_2d()->global_position() : Vector2{};
-    if (Node* marker = battle->marker_2d_sun_target.get()) {
-        if (auto* at = dynamic_cast<Node2D*>(marker))
-            return at->global_position() + camera;
-    }
-    return camera;
+        return {{}, false};
+    // The counter lies on the interface layer, which does not move with the camera.
+    if (auto* at = dynamic_cast<Node2D*>(battle->marker_2d_sun_target.get()))
+        return {at->global_position() + default_target(*battle), true};
+    return {default_target(*battle), true};
+}
+
+void Sun::pay() const {
+    if (EventBus* bus = EventBus::singleton())
+        bus->push_event(events::kAddSunValue, sun_value);
 }
 
 void Sun::_on_button_pressed() {
@@ -57,11 +64,11 @@ void Sun::_on_button_pressed() {
         sound->play_other_SFX("points");
     if (Node* button = get_node("Button"))
         button->queue_free();
-    const std::optional<Vector2> target = sun_target();
-    run(fly_and_pay(target.value_or(Vector2{}), target.has_value()));
+    run(fly_and_pay(destination()));
 }
 
-Task Sun::fly_and_pay(Vector2 target, bool in_battle) {
+Task Sun::fly_and_pay(Destination destination) {
+    const Vector2 target = destination.target;
     if (Ref<Tween> fly = create_tween(this)) {
         fly->set_ease(EaseType::Out);
         fly->tween_method<Vector2>(
@@ -70,10 +77,8 @@ Task Sun::fly_and_pay(Vector2 target, bool in_battle) {
         if (auto done = co_await fly->finished; done.cancelled())
             co_return;
     }
-    if (in_battle) {
-        if (EventBus* bus = EventBus::singleton())
-            bus->push_event(events::kAddSunValue, sun_value);
-    }
+    if (destination.pays)
+        pay();
     if (Ref<Tween> fade = create_tween(this)) {
         Color clear = modulate();
         clear.a = 0.0f;
@@ -106,20 +111,20 @@ Task Sun::lie_and_fade() {
         queue_free();
 }
 
+std::unique_ptr<Sun> Sun::build(std::unique_ptr<Sun> pickup, std::string_view texture) {
+    pickup->make_child<Sprite2D>("Sprite")->set_texture(texture);
+    auto* button = pickup->make_child<Button>("Button");
+    button->set_flat(true);
+    button->set_rect({{-kClickSize / 2, -kClickSize / 2}, {kClickSize, kClickSize}});
+    Sun* self = pickup.get();
+    button->pressed.connect(self, [self] { self->_on_button_pressed(); });
+    return pickup;
+}
+
 void Sun::register_scene(SceneLibrary& library) {
     const std::string path(SceneRegistry::SUN.path());
-    if (library.has(path))
-        return;
-    library.register_scene(path, [] {
-        auto sun = std::make_unique<Sun>();
-        sun->make_child<Sprite2D>("Sprite")->set_texture(kTexture);
-        auto* button = sun->make_child<Button>("Button");
-        button->set_flat(true);
-        button->set_rect({{-kClickSize / 2, -kClickSize / 2}, {kClickSize, kClickSize}});
-        Sun* self = sun.get();
-        button->pressed.connect(self, [self] { self->_on_button_pressed(); });
-        return sun;
-    });
+    if (!library.has(path))
+        library.register_scene(path, [] { return build(std::make_unique<Sun>(), kTexture); });
 }
 
 }  // namespace lk::game

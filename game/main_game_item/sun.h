@@ -10,7 +10,8 @@
 // frees itself. A sun lands and collects itself when the setting auto_collect_sun is on.
 //
 // register_scene builds SceneRegistry::SUN: a Sun with its picture.
-#include <optional>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/object.h"
@@ -20,6 +21,8 @@
 #include "engine/tween/tween.h"
 
 namespace lk::game {
+
+class MainGameManager;
 
 class Sun : public Node2D {
   public:
@@ -34,7 +37,7 @@ class Sun : public Node2D {
     // Above every lane's plants and zombies, so the sun is seen and clicked over them.
     static constexpr int kZIndex = 1000;
 
-    Sun() : Node2D("Sun") { set_z_index(kZIndex); }
+    explicit Sun(std::string name = "Sun") : Node2D(std::move(name)) { set_z_index(kZIndex); }
 
     int sun_value = kDefaultValue;
     // The drop under way, if any.
@@ -52,11 +55,23 @@ class Sun : public Node2D {
 
     static void register_scene(SceneLibrary& library);
 
+  protected:
+    // Where a collected pickup flies, in the battle's world, and whether it pays on arrival.
+    struct Destination {
+        Vector2 target;
+        bool pays;
+    };
+    virtual Destination destination() const;
+    // On arrival: "add_sun_value" with the value.
+    virtual void pay() const;
+    // Where suns fly when no bank has announced its counter: the battle camera's place.
+    static Vector2 default_target(const MainGameManager& battle);
+    // A pickup scene: the pickup with its picture and its click area.
+    static std::unique_ptr<Sun> build(std::unique_ptr<Sun> pickup, std::string_view texture);
+
   private:
     Task lie_and_fade();
-    Task fly_and_pay(Vector2 target, bool in_battle);
-    // The bank's sun counter on the screen, in the battle's world; none without a battle.
-    static std::optional<Vector2> sun_target();
+    Task fly_and_pay(Destination destination);
 
     bool collected_ = false;
 };

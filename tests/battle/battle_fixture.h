@@ -90,6 +90,8 @@ class BattleTest : public lk::test::TempFolderTest {
         ServiceImplementations services;
         services.user_manager = std::make_unique<ProfileStub>();
         services.config_service = std::make_unique<ConfigService>();
+        if (with_save_service)
+            services.save_service = std::make_unique<SaveService>();
         lk::test::LogCapture quiet;
         start_services(tree, std::move(services));
         // The doubles go first, so they stand in for the kinds with classes as well.
@@ -172,6 +174,8 @@ class BattleTest : public lk::test::TempFolderTest {
     // Set in the constructor: the plant double stands in for every plant kind (scenes are registered
     // once per program, so a program's fixtures agree on it).
     bool plant_doubles = true;
+    // When set before SetUp, the profile's progress is saved and read as the game does.
+    bool with_save_service = false;
     // When set before open(), the battle runs on its own record, as a test level.
     bool run_as_test = false;
     // When set before open(), stands in for the zombie manager.

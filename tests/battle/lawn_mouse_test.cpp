@@ -11,24 +11,11 @@
 #include "engine/render/software_renderer.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/gui.h"
-#include "game/character/character_rig.h"
 #include "game/manager/main_game_scenes.h"
+#include "game/ui/all_cards/all_cards.h"
 
 namespace lk::game::test {
 namespace {
-
-// A card whose picture is the pea shooter's rig, drawn at half size in the card.
-class PictureCard : public TestCard {
-  public:
-    PictureCard() : TestCard(PlantType::P001PeaShooterSingle) {}
-    std::unique_ptr<Node2D> copy_character_static() override {
-        std::unique_ptr<Node2D> picture = TestCard::copy_character_static();
-        Node* drawing = picture->child(0);
-        drawing->make_child<Node2D>("Body")->make_child<Node2D>("BodyCorrect");
-        CharacterRig::rig_of("assets/anim/pea_shooter_single").build(drawing);
-        return picture;
-    }
-};
 
 // A shipped day level played in its own battle scene, with the mouse fed through the tree as the
 // window feeds it: the GUI first, at screen points.
@@ -54,7 +41,7 @@ class LawnMouseTest : public BattleSceneTest {
     }
 
     // The bank's card is clicked: the card publishes itself for the hand.
-    void take(TestCard& card) {
+    void take(Object& card) {
         EventBus::singleton()->push_event(events::kMainGameClickCard,
                                           VariantList{Variant(static_cast<const Object*>(&card))});
         driver.frame(SceneTree::kPhysicsStep);
@@ -159,9 +146,11 @@ TEST_F(LawnMouseTest, TheGhostIsDrawnUnderThePointer) {
     play_day_level();
     SoftwareRenderer before(800, 600);
     Canvas canvas;
+    MainGameManager& battle = *dynamic_cast<MainGameManager*>(tree.current_scene());
+    Card* card = battle.add_child(AllCards::make_plant_card(PlantType::P001PeaShooterSingle));
+    card->set_visible(false);
     canvas.draw(tree, before);
-    PictureCard card;
-    take(card);
+    take(*card);
     const Vector2 pointer = middle(cell(2, 4)) + Vector2{0.0, -20.0};
     move_to(pointer);
     SoftwareRenderer shot(800, 600);

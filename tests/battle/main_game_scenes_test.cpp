@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_fixture.h"
-#include "battle/test_card.h"
 #include "engine/io/file_ops.h"
 #include "game/manager/background_manager.h"
 #include "game/manager/main_game_scenes.h"
+#include "game/ui/all_cards/all_cards.h"
 
 namespace lk::game::test {
 namespace {
@@ -56,10 +56,6 @@ TEST_F(BattleTest, EachBattleSceneHasItsLanesAndReachesTheMainGame) {
     }
 }
 
-struct TestPlantCard : TestCard {
-    TestPlantCard() : TestCard(PlantType::P004WallNut) {}
-};
-
 TEST_F(BattleTest, ACardCarriesAPlantOntoTheFrontLawnOfTheShippedTestLevel) {
     Result<Ref<ResourceLevelData>> record =
         LevelDataCodec::load_resource("resources/level_date_resource/test/front_day");
@@ -72,14 +68,17 @@ TEST_F(BattleTest, ACardCarriesAPlantOntoTheFrontLawnOfTheShippedTestLevel) {
     ASSERT_NE(battle, nullptr);
     run_for(3.0);
     EXPECT_EQ(battle->main_game_progress(), MainGameManager::E_MainGameProgress::MAIN_GAME);
-    auto* card = tree.root()->make_child<TestPlantCard>();
-    EventBus::singleton()->push_event(events::kMainGameClickCard,
-                                      VariantList{Variant(static_cast<const Object*>(card))});
+    Card* card = battle->add_child(AllCards::make_plant_card(PlantType::P004WallNut));
+    int uses = 0;
+    card->signal_card_use_end().connect(battle, [&uses] { ++uses; });
+    card->_on_button_pressed();
     PlantCell& target = *battle->plant_cell_manager()->cell_at(2, 4);
     target._on_mouse_entered();
     target._on_pressed();
-    EXPECT_NE(target.plant_in(PlacePlantInCell::Norm), nullptr);
-    EXPECT_EQ(card->payments, 1);
+    LawnPlant* planted = target.plant_in(PlacePlantInCell::Norm);
+    ASSERT_NE(planted, nullptr);
+    EXPECT_EQ(planted->plant_type(), PlantType::P004WallNut);
+    EXPECT_EQ(uses, 1) << "the card hears that its kind was placed";
 }
 
 }  // namespace

@@ -97,44 +97,6 @@ TEST_F(BankMouseTest, AnUpgradeCardCostsFiftyMorePerPlantOfItsKindAFrameLater) {
     EXPECT_EQ(gatling->sun_cost(), base + 100);
 }
 
-TEST_F(BankMouseTest, TheChooserTakesCardsAndStartSavesTheHand) {
-    listen();
-    ASSERT_TRUE(CardUnlockMarker::write(1));
-    ASSERT_TRUE(CardUnlockMarker::write(2));
-    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": true, "max_wave": 10,
-        "start_time": 30, "start_sun": 50, "max_choosed_card_num": 2})",
-                                   6.0);
-    ASSERT_EQ(battle.main_game_progress(), Progress::CHOOSE_CARD);
-    CardSlotCandidate& chooser = bank_->card_slot_candidate();
-    EXPECT_EQ(chooser.position(), CardSlotCandidate::kOpen);
-    Card* pea = chooser.card_of(PlantType::P001PeaShooterSingle);
-    ASSERT_NE(pea, nullptr);
-    ASSERT_TRUE(pea->visible()) << "the first card is always offered";
-    CardSlotBattle& cards = bank_->card_slot_battle();
-    click_at(middle(*pea));
-    ASSERT_EQ(cards.curr_cards().size(), 1u);
-    EXPECT_EQ(cards.curr_cards()[0], pea);
-    click_at(middle(*pea));
-    EXPECT_TRUE(cards.curr_cards().empty()) << "a bank card clicked goes back";
-    EXPECT_EQ(pea->parent(), chooser.cell_of(PlantType::P001PeaShooterSingle));
-    click_at(middle(*pea));
-    click_at(middle(*chooser.card_of(PlantType::P002SunFlower)));
-    click_at(middle(*chooser.card_of(PlantType::P003CherryBomb)));
-    EXPECT_EQ(cards.curr_cards().size(), 2u) << "the bank is full";
-    EXPECT_EQ(played("SFX").back(), "buzzer");
-    click_at(middle(*pea));
-    ASSERT_EQ(cards.curr_cards().size(), 1u);
-    EXPECT_EQ(cards.curr_cards()[0]->card_plant_type(), PlantType::P002SunFlower) << "shifted into slot 1";
-    EXPECT_EQ(cards.curr_cards()[0]->parent(), cards.cards_placeholder()[0]);
-    click_at(middle(*pea));
-    click_at(middle(*dynamic_cast<Control*>(chooser.get_node("StartButton"))));
-    const VariantList expected = {Variant(VariantMap{{"plant_type", Variant(int64_t(2))}}),
-                                  Variant(VariantMap{{"plant_type", Variant(int64_t(1))}})};
-    EXPECT_EQ(Global::singleton()->global_game_state().selected_cards, expected);
-    run_for(3.0);
-    EXPECT_NE(battle.main_game_progress(), Progress::CHOOSE_CARD);
-}
-
 TEST_F(BankMouseTest, TheBoughtSlotsComeFromTheCardNumberFile) {
     struct Case {
         const char* file;  // nullptr: none
@@ -192,20 +154,6 @@ TEST_F(BankMouseTest, AClickedSunPaysItsValueOnArrivalAndALeftOneFreesItself) {
     EXPECT_EQ(cards.sun_value(), 175) << "a sun left alone pays nothing";
 }
 
-TEST_F(BankMouseTest, TheChooserPagesWrapAround) {
-    play(R"({"type": "ResourceLevelData", "look_show_zombie": true, "max_wave": 10, "start_time": 30})", 6.0);
-    CardSlotCandidate& chooser = bank_->card_slot_candidate();
-    const int pages = chooser.shown_page_count();
-    ASSERT_GT(pages, 1);
-    const std::string last = std::to_string(pages) + "/" + std::to_string(pages);
-    EXPECT_EQ(chooser.page_label(), "1/" + std::to_string(pages));
-    click_at(middle(*dynamic_cast<Control*>(chooser.get_node("PrevPage"))));
-    EXPECT_EQ(chooser.page_label(), last);
-    click_at(middle(*dynamic_cast<Control*>(chooser.get_node("NextPage"))));
-    EXPECT_EQ(chooser.page_label(), "1/" + std::to_string(pages));
-    EXPECT_EQ(dynamic_cast<Label*>(chooser.get_node("LabelPage"))->text(), chooser.page_label());
-}
-
 TEST_F(BankMouseTest, ScreenshotTheBankWithACoolingAndAnUnaffordableCard) {
     MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": false, "max_wave": 10,
         "start_time": 30, "start_sun": 125, "pre_choosed_card_list_plant": [1, 2, 3, 4, 5, 6]})");
@@ -234,15 +182,6 @@ TEST_F(BankMouseTest, ScreenshotTheBankWithACoolingAndAnUnaffordableCard) {
         const Vector2 p = middle(*at) + Vector2{0.0, 8.0};
         EXPECT_NE(shown.pixel(int(p.x), int(p.y)), ground.pixel(int(p.x), int(p.y))) << "drawn over the lawn";
     }
-}
-
-TEST_F(BankMouseTest, ScreenshotTheChooserOpenOverADayLawn) {
-    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": true, "max_wave": 10,
-        "start_time": 30, "start_sun": 50, "pre_choosed_card_list_plant": [1]})",
-                                   6.0);
-    ASSERT_EQ(battle.main_game_progress(), Progress::CHOOSE_CARD);
-    EXPECT_EQ(bank_->card_slot_candidate().position(), CardSlotCandidate::kOpen);
-    shoot(tree, "chooser_open");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "battle/battle_fixture.h"
 #include "engine/render/sprite_2d.h"
+#include "engine/ui/texture_rect.h"
 #include "game/choose_level/card_unlock_marker.h"
 #include "game/ui/all_cards/all_cards.h"
 #include "game/ui/all_cards/card.h"
@@ -197,6 +198,32 @@ TEST_F(SeedCardTest, ACardTakesItsKindsCostAndCoolTime) {
     lk::test::LogCapture log;
     EXPECT_EQ(AllCards::make_plant_card(PlantType(5000)), nullptr);
     EXPECT_EQ(log.error_count(), 1);
+}
+
+TEST_F(SeedCardTest, TheFrameAndTheLockShowOverTheCardAndLetClicksThrough) {
+    Card* card = add(P::P001PeaShooterSingle);
+    auto* board = card->get_node_as<TextureRect>("board");
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->visible());
+    card->show_board();
+    EXPECT_TRUE(board->visible());
+    const std::string first = board->texture()->name();
+    card->show_board(true);
+    EXPECT_NE(board->texture()->name(), first) << "the second player's frame is blue";
+    card->hide_board();
+    EXPECT_FALSE(board->visible());
+    EXPECT_EQ(card->get_node("Lock"), nullptr) << "made on first use";
+    card->show_lock();
+    card->hide_lock();
+    card->show_lock();
+    auto* lock = card->get_node_as<TextureRect>("Lock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(lock->visible());
+    EXPECT_EQ(lock->z_index(), Card::kLockZ);
+    EXPECT_EQ(lock->mouse_filter(), Control::MouseFilter::Ignore);
+    EXPECT_EQ(card->children().back(), lock) << "one lock";
+    card->hide_lock();
+    EXPECT_FALSE(lock->visible());
 }
 
 // Pictures drawn inside a card's "CharacterStatic".

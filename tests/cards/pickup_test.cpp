@@ -2,9 +2,13 @@
 
 #include "cards/bank_scene_fixture.h"
 #include "engine/render/camera_2d.h"
+#include "game/camera/main_game_camera.h"
 #include "game/core/battle_nodes.h"
+#include "game/core/event_bus.h"
+#include "game/core/event_names.h"
 #include "game/core/global_utils.h"
 #include "game/core/scene_registry.h"
+#include "game/main_game_item/brain_sun.h"
 #include "game/main_game_item/coin.h"
 #include "game/ui/coin_bank_label.h"
 
@@ -148,13 +152,72 @@ TEST_F(CoinTest, TheCounterReadsTheCoinsWithCommas) {
     }
 }
 
-TEST_F(CoinTest, ScreenshotCoinsAndTheCounter) {
+TEST_F(CoinTest, ABrainClickedFliesAndPublishesItsBrainsOnArrival) {
+    std::vector<int> brains;
+    std::vector<int> suns;
+    EventBus::singleton()->subscribe(events::kAddBrainValue, battle_, "seen_brains",
+                                     [&brains](int value) { brains.push_back(value); });
+    EventBus::singleton()->subscribe(events::kAddSunValue, battle_, "seen_suns",
+                                     [&suns](int value) { suns.push_back(value); });
+    std::unique_ptr<Node> node = SceneLibrary::singleton().instance(BrainSun::kScene);
+    auto* brain = dynamic_cast<BrainSun*>(node.get());
+    ASSERT_NE(brain, nullptr);
+    brain->init_sun(50, {500.0, 300.0});
+    battle_->suns()->add_child(std::move(node));
+    WeakRef<Node> alive(brain);
+    EXPECT_TRUE(brain->scale().is_equal_approx({2.0, 2.0})) << "drawn at value / 25";
+    click_at(Camera2D::world_to_screen(tree, brain->global_position()));
+    ASSERT_TRUE(brain->collected());
+    EXPECT_EQ(played("SFX").back(), "points");
+    run_for(Sun::kFlyTime + 0.05);
+    EXPECT_EQ(brains, std::vector<int>{50});
+    EXPECT_TRUE(suns.empty()) << "brains are no sun";
+    EXPECT_TRUE(brain->global_position().is_equal_approx(battle_->camera_2d()->global_position()))
+        << "without a zombie bank: the battle's default target";
+    run_for(Sun::kGoneTime + 0.05);
+    EXPECT_FALSE(alive);
+}
+
+TEST_F(BattleTest, ABrainCollectedOutsideABattleReportsItsMissingTargetAndStillPublishes) {
+    std::vector<int> brains;
+    EventBus::singleton()->subscribe(events::kAddBrainValue, tree.root(), "seen_brains",
+                                     [&brains](int value) { brains.push_back(value); });
+    std::unique_ptr<Node> node = SceneLibrary::singleton().instance(BrainSun::kScene);
+    auto* brain = dynamic_cast<BrainSun*>(node.get());
+    brain->init_sun(25, {300.0, 200.0});
+    tree.root()->add_child(std::move(node));
+    lk::test::LogCapture log;
+    brain->_on_button_pressed();
+    EXPECT_TRUE(log.contains("error: BrainSun 无法获取僵尸卡槽目标位置"));
+    run_for(Sun::kFlyTime + 0.05);
+    EXPECT_TRUE(brain->global_position().is_equal_approx({}));
+    EXPECT_EQ(brains, std::vector<int>{25});
+}
+
+TEST_F(BankMouseTest, InAHammerLevelThePointerShowsOverACoin) {
+    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": false,
+        "max_wave": 10, "start_time": 30, "is_hammer": true})");
+    std::unique_ptr<Node> node = SceneLibrary::singleton().instance(SceneRegistry::COIN_GOLD.path());
+    auto* coin = dynamic_cast<Coin*>(node.get());
+    coin->set_position({400.0, 300.0});
+    battle.suns()->add_child(std::move(node));
+    driver.frame(SceneTree::kPhysicsStep);
+    move_to(Camera2D::world_to_screen(tree, coin->global_position()));
+    EXPECT_TRUE(battle.is_mouse_visibel_on_hammer());
+    move_to({100.0, 500.0});
+    EXPECT_FALSE(battle.is_mouse_visibel_on_hammer());
+}
+
+TEST_F(CoinTest, ScreenshotCoinsABrainAndTheCounter) {
     Global::singleton()->global_game_state().set_coin_value(12350);
     drop(SceneRegistry::COIN_SILVER, {250.0, 250.0});
     drop(SceneRegistry::COIN_GOLD, {350.0, 250.0});
     drop(SceneRegistry::COIN_DIAMOND, {450.0, 250.0});
+    std::unique_ptr<Node> brain = SceneLibrary::singleton().instance(BrainSun::kScene);
+    dynamic_cast<BrainSun*>(brain.get())->init_sun(25, {600.0, 330.0});
+    battle_->suns()->add_child(std::move(brain));
     run_for(1.2);
-    shoot(tree, "coins");
+    shoot(tree, "pickups");
 }
 
 }  // namespace

@@ -62,6 +62,23 @@ TEST_F(TreeTest, SiblingNamesStayUnique) {
     EXPECT_EQ(c->name(), "Item4");
 }
 
+TEST_F(TreeTest, AFreedSiblingNameIsTakenAgainSmallestFirst) {
+    std::vector<Node*> items;
+    for (int i = 0; i < 6; ++i)
+        items.push_back(root()->make_child<Node>("Item"));
+    ASSERT_EQ(items[4]->name(), "Item5");
+    root()->remove_child(items[4]);
+    root()->remove_child(items[2]);
+    EXPECT_EQ(root()->make_child<Node>("Item")->name(), "Item3");
+    EXPECT_EQ(root()->make_child<Node>("Item")->name(), "Item5");
+    EXPECT_EQ(root()->make_child<Node>("Item")->name(), "Item7");
+    // A rename frees the old name; a name that only looks like a suffix ("Item02") frees nothing.
+    items[1]->set_name("Other");
+    root()->make_child<Node>("Item02")->set_name("Gone");
+    EXPECT_EQ(root()->make_child<Node>("Item")->name(), "Item2");
+    EXPECT_EQ(root()->make_child<Node>("Item")->name(), "Item8");
+}
+
 TEST_F(TreeTest, PathsUniqueNamesAndOwnerScenes) {
     // A scene built elsewhere and instanced: its root owns its nodes.
     auto scene = std::make_unique<Node>("Zombie");

@@ -4,6 +4,7 @@
 
 #include "engine/io/paths.h"
 #include "engine/ui/grid_container.h"
+#include "game/choose_level/card_unlock_marker.h"
 #include "game/choose_level/choose_level.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
@@ -127,6 +128,31 @@ TEST_F(ChooseLevelTest, WonMarksRoundLabelsAndCardUnlocks) {
     EXPECT_TRUE(marker(1)) << "written again at every opening";
 }
 
+TEST_F(ChooseLevelTest, OnlyAPlantKindWithItsOwnCardIsAwarded) {
+    won("101_0_0001");
+    won("101_0_0002");
+    won("101_0_0003");
+    lk::test::LogCapture log;
+    hand_made("AdventureChooseLevel", {{level(PlantType::Null), level(PlantType::P049PeaShooterDoubleReverse),
+                                        level(PlantType(77))}});
+    EXPECT_FALSE(marker(-1)) << "a level without a reward unlocks nothing";
+    EXPECT_FALSE(marker(48)) << "kind 49's card reads no marker";
+    EXPECT_FALSE(marker(76));
+    EXPECT_EQ(log.error_count(), 2) << "the two kinds that unlock no card are reported";
+}
+
+TEST_F(ChooseLevelTest, AMarkerThatCannotBeWrittenIsReportedAndUnlocksNothing) {
+    won("101_0_0001");
+    std::filesystem::create_directories(*data_dir() / "settingsanna1.cfg" / "in_the_way");
+    {
+        lk::test::LogCapture log;
+        hand_made("AdventureChooseLevel", {{level(PlantType::P002SunFlower)}});
+        EXPECT_EQ(log.error_count(), 1);
+        EXPECT_TRUE(log.contains("settingsanna1.cfg"));
+    }
+    EXPECT_FALSE(CardUnlockMarker::present(1)) << "the card stays locked";
+}
+
 TEST_F(ChooseLevelTest, EarlyProgressCountsTheFirstPagesAsWon) {
     global().config_service()->set(ConfigService::Switch::success, true);
     std::vector<std::vector<Ref<ResourceLevelData>>> pages(5);
@@ -148,7 +174,7 @@ TEST_F(ChooseLevelTest, EarlyProgressCountsTheFirstPagesAsWon) {
     EXPECT_TRUE(tile(screen, 2, 4).is_locked()) << "after a cellar tile, which is not won";
     EXPECT_TRUE(tile(screen, 2, 5).is_locked()) << "won, but after a tile that is not";
     EXPECT_FALSE(tile(screen, 2, 6).is_locked());
-    EXPECT_TRUE(marker(-1)) << "a level without reward writes the marker of -1";
+    EXPECT_FALSE(marker(-1)) << "a level without reward writes no marker";
 }
 
 TEST_F(ChooseLevelTest, TheTileFiveTenNeverCountsAsWonEarly) {

@@ -27,8 +27,9 @@ int index_of(const std::vector<Kind>& kinds, Kind kind) {
     return it == kinds.end() ? -1 : int(it - kinds.begin());
 }
 
-std::unique_ptr<Card> make_card(int id, double cool_time, int cost) {
-    auto card = std::make_unique<Card>();
+template <class C = Card>
+std::unique_ptr<C> make_card(int id, double cool_time, int cost) {
+    auto card = std::make_unique<C>();
     card->card_id = id;
     card->set_cool_time(cool_time);
     card->set_sun_cost(cost);
@@ -69,6 +70,20 @@ std::unique_ptr<Card> AllCards::make_plant_card(PlantType kind, bool imitater) {
     std::unique_ptr<Card> card = make_card(plant_card_id(kind), row->cool_time.seconds, row->sun_cost);
     card->set_card_plant_type(kind);
     card->set_imitater(imitater);
+    card->build_card_scene();
+    return card;
+}
+
+std::unique_ptr<CardImitater> AllCards::make_card_imitater() {
+    const PlantType kind = PlantType::P999Imitater;
+    const PlantInfoRow* row = CharacterRegistry::find_plant_row(kind);
+    if (!row) {
+        print_error("cards: no card for the imitater");
+        return nullptr;
+    }
+    auto card = make_card<CardImitater>(plant_card_id(kind), row->cool_time.seconds, row->sun_cost);
+    card->set_name("CardImitater");
+    card->set_card_plant_type(kind);
     card->build_card_scene();
     return card;
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/scene_library.h"
 #include "game/core/character_kinds.h"
 #include "game/ui/all_cards/card.h"
+#include "game/ui/all_cards/card_imitater.h"
 
 namespace lk::game {
 
@@ -27,6 +28,8 @@ class AllCards {
     // A new card of the kind with its id, cost and cool time; null (reported) for a kind without a card.
     static std::unique_ptr<Card> make_plant_card(PlantType kind, bool imitater = false);
     static std::unique_ptr<Card> make_zombie_card(ZombieType kind);
+    // The seed chooser's imitater card (kind P999Imitater); null (reported) without that kind.
+    static std::unique_ptr<CardImitater> make_card_imitater();
 
     static void register_scenes(SceneLibrary& library);
 };

@@ -189,6 +189,36 @@ void Card::card_blink_completely_stop() {
     tween_blink_.reset();
 }
 
+void Card::show_board(bool is_2p) {
+    if (!board_)
+        return;
+    if (is_2p)
+        board_->set_texture("assets/image/card/card_board_blue.svg");
+    board_->set_visible(true);
+}
+
+void Card::hide_board() {
+    if (board_)
+        board_->set_visible(false);
+}
+
+void Card::show_lock() {
+    if (!lock_) {
+        lock_ = make_child<TextureRect>("Lock");
+        lock_->set_texture("assets/image/card/card_lock.svg");
+        lock_->set_expand(true);
+        lock_->set_size(kSize);
+        lock_->set_z_index(kLockZ);
+        lock_->set_mouse_filter(MouseFilter::Ignore);
+    }
+    lock_->set_visible(true);
+}
+
+void Card::hide_lock() {
+    if (lock_)
+        lock_->set_visible(false);
+}
+
 void Card::mouse_filter_start() {
     if (button_)
         button_->set_mouse_filter(MouseFilter::Pass);

@@ -7,6 +7,7 @@
 // their holder. The hand emits signal_card_use_end once the kind is placed; the owning bank pays.
 //
 // On first entering the tree a plant card is shown only when its unlock marker exists or its id is 0.
+// An imitater card (is_imitater) draws its picture in the grey imitation look.
 #include <memory>
 
 #include "engine/core/signal.h"
@@ -16,11 +17,17 @@
 
 namespace lk::game {
 
+class CardCandidateContainer;
+
 class Card : public CardBase, public HeldCard {
   public:
     Card() : CardBase("Card") {}
 
     bool is_almanac_card = false;
+    // In the seed chooser: this card, or for a pre-chosen kind its copy, sits in the bank.
+    bool is_choosed_pre_card = false;
+    // The chooser cell the card belongs to, if any.
+    CardCandidateContainer* card_candidate_container = nullptr;
     bool is_sun_enough = true;
     bool is_can_click = true;
     bool is_cooling() const { return is_cooling_; }
@@ -46,6 +53,14 @@ class Card : public CardBase, public HeldCard {
     void card_blink_resume();
     void card_blink_completely_stop();
     bool is_blinking() const { return tween_blink_ && tween_blink_->is_valid(); }
+
+    // The selection frame, blue for the second player.
+    void show_board(bool is_2p = false);
+    void hide_board();
+    // A lock over the whole card, made on first use, drawn kLockZ above the card.
+    void show_lock();
+    void hide_lock();
+    static constexpr int kLockZ = 10;
 
     void mouse_filter_start() override;
     void mouse_filter_stop() override;
@@ -80,6 +95,7 @@ class Card : public CardBase, public HeldCard {
     double cool_timer_ = 0.0;
     bool set_up_ = false;
     Ref<Tween> tween_blink_;
+    TextureRect* lock_ = nullptr;
     Signal<> signal_card_use_end_;
 };
 

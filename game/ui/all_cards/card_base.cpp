@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/canvas_material.h"
 #include "engine/render/sprite_2d.h"
 #include "game/character/character_kind_data.h"
 #include "game/character/character_rig.h"
@@ -17,6 +18,7 @@ constexpr Vector2 kPicturePos{25.0, 44.0};
 constexpr std::string_view kPlantStandIn = "assets/image/card/card_picture_plant.svg";
 constexpr std::string_view kZombieStandIn = "assets/image/card/card_picture_zombie.svg";
 constexpr Vector2 kStandInAt{0.0, -40.0};
+constexpr std::string_view kBoard = "assets/image/card/card_board.svg";
 }  // namespace
 
 void CardBase::set_cool_time(double seconds) {
@@ -73,7 +75,34 @@ std::unique_ptr<Node2D> CardBase::make_character_static() const {
         stand_in->set_texture(card_plant_type_ != PlantType::Null ? kPlantStandIn : kZombieStandIn);
         stand_in->set_position(kStandInAt);
     }
+    if (is_imitater_)
+        tint_as_imitater(*picture);
     return picture;
+}
+
+void CardBase::tint_as_imitater(Node2D& picture) {
+    picture.set_material(CanvasMaterial::make_imitation());
+    struct Walk {
+        static void below(Node& node) {
+            for (Node* child : node.children()) {
+                if (auto* item = dynamic_cast<CanvasItem*>(child))
+                    item->set_use_parent_material(true);
+                below(*child);
+            }
+        }
+    };
+    Walk::below(picture);
+}
+
+Label* CardBase::add_cost_label(Control& background) {
+    auto* cost = background.make_child<Label>("Cost");
+    cost->set_rect({{7.0, 52.0}, {36.0, 13.0}});
+    cost->set_font_size(11);
+    cost->set_font_color({0.17f, 0.13f, 0.09f, 1.0f});
+    cost->set_horizontal_alignment(HorizontalAlignment::Center);
+    cost->set_vertical_alignment(VerticalAlignment::Center);
+    cost->set_mouse_filter(MouseFilter::Ignore);
+    return cost;
 }
 
 void CardBase::build_card_scene() {
@@ -82,13 +111,7 @@ void CardBase::build_card_scene() {
     card_bg_->set_size(kSize);
     card_bg_->set_mouse_filter(MouseFilter::Ignore);
     character_static_ = card_bg_->add_child(make_character_static());
-    cost_ = card_bg_->make_child<Label>("Cost");
-    cost_->set_rect({{7.0, 52.0}, {36.0, 13.0}});
-    cost_->set_font_size(11);
-    cost_->set_font_color({0.17f, 0.13f, 0.09f, 1.0f});
-    cost_->set_horizontal_alignment(HorizontalAlignment::Center);
-    cost_->set_vertical_alignment(VerticalAlignment::Center);
-    cost_->set_mouse_filter(MouseFilter::Ignore);
+    cost_ = add_cost_label(*card_bg_);
     mask_ = make_child<TextureProgressBar>("Mask");
     mask_->set_size(kSize);
     mask_->set_fill_mode(TextureProgressBar::FillMode::TopToBottom);
@@ -103,6 +126,12 @@ void CardBase::build_card_scene() {
     shortcut_->set_outline_color({0.17f, 0.13f, 0.09f, 1.0f});
     shortcut_->set_mouse_filter(MouseFilter::Ignore);
     shortcut_->set_visible(false);
+    board_ = make_child<TextureRect>("board");
+    board_->set_texture(kBoard);
+    board_->set_expand(true);
+    board_->set_rect({{-3.0, -3.0}, {kSize.x + 6.0, kSize.y + 6.0}});
+    board_->set_mouse_filter(MouseFilter::Ignore);
+    board_->set_visible(false);
     button_ = make_child<Button>("Button");
     button_->set_flat(true);
     button_->set_size(kSize);

@@ -2,7 +2,8 @@
 // CardBase: a seed card's kind, cost, cool time and background. A card with a plant kind is a plant
 // card whatever its zombie kind holds. Its children, found by name: "CardBg" (the background) with
 // "Cost" (the price label) and "CharacterStatic" (the kind's picture, whose first child is the drawing),
-// the cool-down mask "Mask" (maximum cool_time, value the remaining seconds), "ShortCut", "Button".
+// the cool-down mask "Mask" (maximum cool_time, value the remaining seconds), "ShortCut", the hidden
+// selection frame "board" and "Button".
 // build_card_scene makes them, drawing the kind's own rig smaller inside the card, or a plain plant or
 // zombie picture ("StandIn") for a kind whose rig is not there.
 #include <map>
@@ -52,16 +53,21 @@ class CardBase : public Control {
     std::unique_ptr<Node2D> make_character_static() const;
 
     static std::string_view background_of(E_CardBg bg);
+    // The imitation look on the picture and everything drawn below it.
+    static void tint_as_imitater(Node2D& picture);
 
   protected:
     // Plant cards take their upgrade flag from the kind's planting condition and their background.
     void base_set_up();
+    // The price label "Cost" on a card's background.
+    static Label* add_cost_label(Control& background);
 
     TextureRect* card_bg_ = nullptr;
     Label* cost_ = nullptr;
     Node2D* character_static_ = nullptr;
     TextureProgressBar* mask_ = nullptr;
     Label* shortcut_ = nullptr;
+    TextureRect* board_ = nullptr;
     Button* button_ = nullptr;
 
   private:

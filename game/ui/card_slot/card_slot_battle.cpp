@@ -89,32 +89,24 @@ bool CardSlotBattle::add_card(std::unique_ptr<Card> card) {
     return true;
 }
 
-bool CardSlotBattle::take_card(Card& card) {
+Control* CardSlotBattle::take_card(Card& card) {
     if (is_full())
-        return false;
-    Control* slot = cards_placeholder_[curr_cards_.size()];
-    card.reparent(slot, false);
-    card.set_position({});
-    card.set_visible(true);
+        return nullptr;
     curr_cards_.push_back(&card);
-    return true;
+    return cards_placeholder_[curr_cards_.size() - 1];
 }
 
 bool CardSlotBattle::holds(const Card& card) const {
     return std::find(curr_cards_.begin(), curr_cards_.end(), &card) != curr_cards_.end();
 }
 
-bool CardSlotBattle::remove_card(Card& card) {
+int CardSlotBattle::remove_card(Card& card) {
     auto it = std::find(curr_cards_.begin(), curr_cards_.end(), &card);
     if (it == curr_cards_.end())
-        return false;
-    const size_t from = size_t(it - curr_cards_.begin());
+        return -1;
+    const int from = int(it - curr_cards_.begin());
     curr_cards_.erase(it);
-    for (size_t k = from; k < curr_cards_.size(); ++k) {
-        curr_cards_[k]->reparent(cards_placeholder_[k], false);
-        curr_cards_[k]->set_position({});
-    }
-    return true;
+    return from;
 }
 
 void CardSlotBattle::set_sun_value(int sun_value) {

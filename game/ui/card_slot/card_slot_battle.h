@@ -32,10 +32,12 @@ class CardSlotBattle : public Control, public BattleSeedBank {
     std::vector<Card*>& curr_cards() { return curr_cards_; }
     // Puts the card into the slot of its place (the next free one), at the slot's origin; false when full.
     bool add_card(std::unique_ptr<Card> card);
-    // The same for a card held elsewhere (a chooser card), which moves into the slot.
-    bool take_card(Card& card);
-    // Takes the card out of the row; the cards after it close the gap. False when it is not in the row.
-    bool remove_card(Card& card);
+    // Enters a card held elsewhere (a chooser card) as the next one; its slot, which it is to fly to, or
+    // null when the bank is full.
+    Control* take_card(Card& card);
+    // Takes the card out of the row, the cards after it moving up one place (each to fly to its new
+    // slot); its index, or -1 when it is not in the row.
+    int remove_card(Card& card);
     bool is_full() const { return curr_cards_.size() >= cards_placeholder_.size(); }
     bool holds(const Card& card) const;
 

@@ -1,10 +1,17 @@
 #pragma once
 // CardSlotCandidate: the seed chooser panel. It holds a cell for every plant card of the table in
 // table order, showing the cells of the profile's plant kinds; a cell's card hides itself when the
-// profile has not unlocked it, and the cell then shows only the kind's picture and cost. A click on a
-// card is reported through signal_card_clicked; the start button through signal_start. The cells fill
-// pages of kCellsPerPage; only pages with a shown cell are offered, one at a time, stepped through (and
-// wrapping) with the page buttons, the label reading "page/pages" ("0/0" with none).
+// profile has not unlocked it, and the cell then shows only the kind's picture and cost: that kind
+// cannot be chosen. Zombie cells follow on pages of their own, all hidden until show_all_zombie_cards.
+// The cells fill pages of kCellsPerPage; only pages with a shown cell are offered, one at a time,
+// stepped through (and wrapping) with the page buttons, the label reading "page/pages" ("0/0" with
+// none).
+//
+// The imitater card ("CardImitater" in "ImitaterBG") opens the imitater panel ("AllImitaterCard"):
+// pages of the profile's plant kinds as imitater cards, with their own page buttons and a close
+// button. A click on a chooser card is reported through signal_card_clicked, on an imitater cell's card
+// through signal_imitater_card_clicked; the start, re-choose and cancel-all buttons through signal_start,
+// signal_re_choose and signal_cancel_all.
 #include <map>
 #include <string>
 #include <vector>
@@ -14,8 +21,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "game/ui/all_cards/card.h"
+#include "game/ui/all_cards/card_imitater.h"
 
 namespace lk::game {
+
+class CardCandidateContainer;
 
 class CardSlotCandidate : public TextureRect {
   public:
@@ -28,28 +38,68 @@ class CardSlotCandidate : public TextureRect {
 
     // The cell that holds the card of the kind while it is not in the bank, or null.
     Control* cell_of(PlantType kind) const;
+    Control* cell_of(ZombieType kind) const;
     Card* card_of(PlantType kind) const;
+    Card* card_of(ZombieType kind) const;
+    // The same in the imitater panel.
+    Control* imitater_cell_of(PlantType kind) const;
+    Card* imitater_card_of(PlantType kind) const;
+    // The cell a chooser or imitater card belongs to.
+    Control* home_of(const Card& card) const;
+    CardImitater* card_imitater() const { return card_imitater_; }
 
     // Shows the page n pages on from the one on view; nothing without a shown page.
     void change_page(int change_num = 1);
-    int curr_page() const { return curr_page_; }
-    int shown_page_count() const { return int(all_show_page_.size()); }
+    void change_page_imitater(int change_num = 1);
+    int curr_page() const { return pages_.curr; }
+    int shown_page_count() const { return int(pages_.shown.size()); }
+    int curr_page_imitater() const { return imitater_pages_.curr; }
+    int shown_page_count_imitater() const { return int(imitater_pages_.shown.size()); }
     std::string page_label() const;
+    void show_all_zombie_cards();
+
+    void imitater_card_slot_appear();
+    void imitater_card_slot_disappear();
+    bool is_imitater_panel_open() const;
+    // The panel closes and the imitater card is marked as taken, or unmarked.
+    void imitater_be_choosed();
+    void imitater_be_choosed_cancel();
 
     Signal<Card*> signal_card_clicked;
+    Signal<Card*> signal_imitater_card_clicked;
     Signal<> signal_start;
+    Signal<> signal_re_choose;
+    Signal<> signal_cancel_all;
 
   private:
-    GridContainer* add_page();
-    void find_shown_pages();
+    struct Pages {
+        Control* container = nullptr;
+        std::vector<GridContainer*> all;
+        std::vector<GridContainer*> shown;
+        int curr = 0;
+        int cells = 0;  // positions taken, counting from the first page
+    };
 
-    Control* all_card_page_;
+    // A cell holding the card, on the next position of the pages; hidden when `shown` is false.
+    CardCandidateContainer* add_cell(Pages& pages, std::unique_ptr<Card> card, bool shown);
+    static GridContainer* add_page(Pages& pages);
+    // Finds the pages with a shown cell again and shows the first.
+    void find_shown_pages(Pages& pages);
+    static void step(Pages& pages, int change_num);
+    Button* add_button(Control& parent, std::string name, std::string text, Rect2 rect);
+    void build_imitater_panel(const std::vector<PlantType>& owned);
+
+    Pages pages_;
+    Pages imitater_pages_;
     Label* label_page_;
-    std::vector<GridContainer*> all_card_page_array_;
-    std::vector<GridContainer*> all_show_page_;
-    int curr_page_ = 0;
+    TextureRect* all_imitater_card_ = nullptr;
+    CardImitater* card_imitater_ = nullptr;
     std::map<PlantType, Control*> cells_;
     std::map<PlantType, Card*> cards_;
+    std::map<ZombieType, Control*> zombie_cells_;
+    std::map<ZombieType, Card*> zombie_cards_;
+    std::map<PlantType, Control*> imitater_cells_;
+    std::map<PlantType, Card*> imitater_cards_;
 };
 
 }  // namespace lk::game

@@ -1,5 +1,6 @@
 #include "game/ui/card_slot/card_slot_norm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
+#include "game/core/global_read_data.h"
 #include "game/core/profile_name.h"
 #include "game/core/save_service.h"
 #include "game/core/sound_manager.h"
@@ -35,12 +37,18 @@ std::string card_action(int i) {
 
 CardSlotNorm::CardSlotNorm() : Control("CardSlotNorm") {
     set_mouse_filter(MouseFilter::Ignore);
-    make_child<Control>("TemporaryCard")->set_mouse_filter(MouseFilter::Ignore);
+    temporary_card_ = make_child<Control>("TemporaryCard");
+    temporary_card_->set_mouse_filter(MouseFilter::Ignore);
+    temporary_card_->set_z_index(kTemporaryCardZ);
     card_slot_battle_ = make_child<CardSlotBattle>();
     card_slot_battle_->set_position(kBankOut);
     card_slot_candidate_ = make_child<CardSlotCandidate>();
     card_slot_candidate_->signal_card_clicked.connect(this, [this](Card* card) { _on_card_click(card); });
+    card_slot_candidate_->signal_imitater_card_clicked.connect(
+        this, [this](Card* card) { _on_imitater_card_click(card); });
     card_slot_candidate_->signal_start.connect(this, [this] { _on_texture_button_pressed(); });
+    card_slot_candidate_->signal_re_choose.connect(this, [this] { _on_re_card_button_pressed(); });
+    card_slot_candidate_->signal_cancel_all.connect(this, [this] { _on_cancal_card_button_pressed(); });
     set_process_unhandled_input(true);
 }
 
@@ -80,6 +88,16 @@ int CardSlotNorm::slot_count(int max_choosed_card_num) {
 
 void CardSlotNorm::init_card_slot_norm(ResourceLevelData& level) {
     card_slot_battle_->init_card_slot_battle(slot_count(level.max_choosed_card_num), level.start_sun);
+    if (level.forbid_sun_produce_plant) {
+        for (PlantType kind : AllCards::plant_kinds()) {
+            if (const int id = AllCards::plant_card_id(kind); id != kSunFlowerId && id != kSunShroomId)
+                continue;
+            for (Card* card :
+                 {card_slot_candidate_->card_of(kind), card_slot_candidate_->imitater_card_of(kind)})
+                if (card)
+                    card->set_visible(false);
+        }
+    }
     const size_t count =
         std::max(level.pre_choosed_card_list_plant.size(), level.pre_choosed_card_list_zombie.size());
     for (size_t i = 0; i < count; ++i) {
@@ -89,15 +107,29 @@ void CardSlotNorm::init_card_slot_norm(ResourceLevelData& level) {
         const ZombieType zombie = i < level.pre_choosed_card_list_zombie.size()
                                       ? level.pre_choosed_card_list_zombie[i]
                                       : ZombieType::Null;
-        if (plant != PlantType::Null) {
-            // A pre-chosen kind stays out of the choice.
-            if (Card* chooser = card_slot_candidate_->card_of(plant))
-                chooser->set_visible(false);
-            card_slot_battle_->add_card(AllCards::make_plant_card(plant));
-        } else if (zombie != ZombieType::Null) {
-            card_slot_battle_->add_card(AllCards::make_zombie_card(zombie));
-        }
+        if (plant != PlantType::Null)
+            pre_choose(AllCards::make_plant_card(plant), card_slot_candidate_->card_of(plant));
+        else if (zombie != ZombieType::Null)
+            pre_choose(AllCards::make_zombie_card(zombie), card_slot_candidate_->card_of(zombie));
     }
+}
+
+void CardSlotNorm::pre_choose(std::unique_ptr<Card> card, Card* chooser_card) {
+    // The kind stays out of the choice; its copy in the bank answers no click of the chooser.
+    if (chooser_card) {
+        chooser_card->set_visible(false);
+        chooser_card->is_choosed_pre_card = true;
+    }
+    Card* placed = card.get();
+    if (!card_slot_battle_->add_card(std::move(card)) || !placed)
+        return;
+    const Global* global = Global::singleton();
+    const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
+    if (battle && battle->game_para && battle->game_para->is_pot_mode &&
+        (placed->card_zombie_type() != ZombieType::Null ||
+         std::ranges::find(GlobalReadData::zero_cd_plnat_card_type_on_pot_mode, placed->card_plant_type()) !=
+             GlobalReadData::zero_cd_plnat_card_type_on_pot_mode.end()))
+        placed->card_change_cool_time(0.0);
 }
 
 Ref<Tween> CardSlotNorm::move_card_slot_battle(bool in) {
@@ -116,29 +148,171 @@ Ref<Tween> CardSlotNorm::move_card_slot_candidate(bool in) {
     return tween;
 }
 
-void CardSlotNorm::_on_card_click(Card* card) {
+bool CardSlotNorm::is_choosing() const {
     const Global* global = Global::singleton();
     const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
     using Progress = MainGameManager::E_MainGameProgress;
-    if (!card || !battle ||
-        (battle->main_game_progress() != Progress::CHOOSE_CARD &&
-         battle->main_game_progress() != Progress::RE_CHOOSE_CARD) ||
-        !card->is_can_click)
+    return battle && (battle->main_game_progress() == Progress::CHOOSE_CARD ||
+                      battle->main_game_progress() == Progress::RE_CHOOSE_CARD);
+}
+
+void CardSlotNorm::shift_cards_from(int from) {
+    const std::vector<Card*>& cards = card_slot_battle_->curr_cards();
+    for (size_t k = size_t(from); k < cards.size(); ++k)
+        move_card_to(*cards[k], *card_slot_battle_->cards_placeholder()[k]);
+}
+
+void CardSlotNorm::play(std::string_view sound) {
+    if (SoundManager* sounds = SoundManager::singleton())
+        sounds->play_other_SFX(sound);
+}
+
+Control* CardSlotNorm::leave_bank(Card& card) {
+    Control* cell = card_slot_candidate_->home_of(card);
+    if (!cell)
+        return nullptr;
+    card.is_choosed_pre_card = false;
+    shift_cards_from(card_slot_battle_->remove_card(card));
+    return cell;
+}
+
+Control* CardSlotNorm::enter_bank(Card& card) {
+    Control* slot = card_slot_battle_->take_card(card);
+    if (!slot) {
+        play("buzzer");
+        return nullptr;
+    }
+    card.is_choosed_pre_card = true;
+    return slot;
+}
+
+void CardSlotNorm::_on_card_click(Card* card) {
+    if (!card || !is_choosing() || !card->is_can_click)
         return;
-    SoundManager* sound = SoundManager::singleton();
-    if (sound)
-        sound->play_other_SFX("tap");
+    play("tap");
+    Control* to = card_slot_battle_->holds(*card) ? leave_bank(*card) : enter_bank(*card);
+    if (to)
+        move_card_to(*card, *to);
+}
+
+void CardSlotNorm::_on_imitater_card_click(Card* card) {
+    CardImitater* imitater = card_slot_candidate_->card_imitater();
+    if (!card || !imitater || !is_choosing())
+        return;
+    play("tap");
     if (card_slot_battle_->holds(*card)) {
-        Control* cell = card_slot_candidate_->cell_of(card->card_plant_type());
+        Control* cell = leave_bank(*card);
         if (!cell)
             return;
-        card_slot_battle_->remove_card(*card);
-        card->reparent(cell, false);
-        card->set_position({});
+        // Back to the imitater card's place, then into its cell in the closed panel.
+        if (Ref<Tween> flight = move_card_to(*card, *imitater)) {
+            WeakRef<Control> home(cell);
+            flight->tween_callback(
+                [this, card, home] {
+                    if (Control* to = home.get()) {
+                        card->reparent(to, false);
+                        card->set_position({});
+                    }
+                    card_slot_candidate_->imitater_be_choosed_cancel();
+                },
+                card);
+        }
         return;
     }
-    if (!card_slot_battle_->take_card(*card) && sound)
-        sound->play_other_SFX("buzzer");
+    Control* slot = enter_bank(*card);
+    if (!slot) {
+        card_slot_candidate_->imitater_card_slot_disappear();
+        return;
+    }
+    card->reparent(imitater, false);
+    card->set_position({});
+    move_card_to(*card, *slot);
+    card_slot_candidate_->imitater_be_choosed();
+}
+
+void CardSlotNorm::_on_re_card_button_pressed() {
+    Global* global = Global::singleton();
+    if (!global)
+        return;
+    if (SaveService* saves = global->save_service())
+        saves->load_selected_cards();
+    const VariantList hand = global->global_game_state().selected_cards;
+    const CardImitater* imitater = card_slot_candidate_->card_imitater();
+    // Only what the chooser offers may be taken again.
+    auto offered = [this](const Card* card) {
+        const Control* cell = card ? card_slot_candidate_->home_of(*card) : nullptr;
+        return cell && card->visible() && cell->visible() && !card->is_choosed_pre_card;
+    };
+    for (const Variant& entry : hand) {
+        const VariantMap* fields = entry.get_map();
+        if (!fields)
+            continue;
+        auto number = [fields](std::string_view key) -> std::optional<int> {
+            auto it = fields->find(key);
+            if (it == fields->end() || !it->second.is_number())
+                return std::nullopt;
+            return int(it->second.to_int(0));
+        };
+        auto flag = fields->find("is_imitater");
+        const bool is_imitater = flag != fields->end() && flag->second.to_bool(false);
+        Card* card = nullptr;
+        if (std::optional<int> plant = number("plant_type")) {
+            if (is_imitater)
+                card = imitater && !imitater->is_be_choosed_imitater()
+                           ? card_slot_candidate_->imitater_card_of(PlantType(*plant))
+                           : nullptr;
+            else
+                card = card_slot_candidate_->card_of(PlantType(*plant));
+        } else if (std::optional<int> zombie = number("zombie_type")) {
+            card = card_slot_candidate_->card_of(ZombieType(*zombie));
+        }
+        if (offered(card))
+            card->_on_button_pressed();
+    }
+}
+
+void CardSlotNorm::_on_cancal_card_button_pressed() {
+    const std::vector<Card*> cards = card_slot_battle_->curr_cards();
+    for (auto it = cards.rbegin(); it != cards.rend(); ++it)
+        (*it)->_on_button_pressed();
+}
+
+Ref<Tween> CardSlotNorm::move_card_to(Card& card, Control& target) {
+    if (auto running = flights_.find(&card); running != flights_.end()) {
+        if (running->second && running->second->is_valid())
+            running->second->kill();
+        flights_.erase(running);
+    }
+    card.mouse_filter_stop();
+    card.reparent(temporary_card_, true);
+    Ref<Tween> flight = create_tween(&card);
+    if (!flight) {
+        card.reparent(&target, false);
+        card.set_position({});
+        card.mouse_filter_start();
+        return flight;
+    }
+    Card* moving = &card;
+    WeakRef<Control> to(&target);
+    flight->tween_method<Vector2>(
+        moving, [moving](const Vector2& at) { moving->set_global_position(at); }, card.global_position(),
+        target.global_position(), kFlyTime);
+    flight->tween_callback(
+        [this, moving, to] {
+            flights_.erase(moving);
+            if (Control* there = to.get())
+                moving->reparent(there, false);
+            moving->set_position({});
+            moving->mouse_filter_start();
+            moving->set_visible(true);
+        },
+        moving);
+    flights_[&card] = flight;
+    return flight;
+}
+
+bool CardSlotNorm::is_flying(const Card& card) const {
+    return flights_.contains(&card);
 }
 
 void CardSlotNorm::_on_texture_button_pressed() {

@@ -3,13 +3,22 @@
 // cards travel in ("TemporaryCard"). The number of slots is the level's max_choosed_card_num, or for
 // 10 the profile's bought slots from its card-number file (6 without one; the file's value is held
 // to 1 … 15, and one that is not a whole number counts as missing). The level's pre-chosen cards sit
-// in the bank from the start. The bank drops in from above the screen and the chooser rises from below,
-// each in 0.2 s. During the choice a chooser card clicked goes into the next free slot ("buzzer" when
-// the bank is full), and a bank card clicked goes back to its cell, the cards after it closing the gap.
+// in the bank from the start and cannot be taken out; their chooser cards are hidden. A level that
+// forbids sun producers hides their chooser and imitater cards (ids 1 and 9). The bank drops in from
+// above the screen and the chooser rises from below, each in 0.2 s.
+//
+// During the choice a chooser card clicked flies into the next free slot ("buzzer" when the bank is
+// full), and a bank card clicked flies back to its cell, the cards after it flying one slot left. An
+// imitater cell's card flies from the imitater card's place and closes the panel; at most one is in
+// the bank. Flights take 0.2 s in "TemporaryCard", over chooser and bank, the card ignoring the mouse
+// meanwhile. Re-choose takes the profile's saved hand again in its order, passing over kinds already
+// in the bank and cards the chooser hides (locked, or forbidden in this level); cancel-all sends every
+// chosen card back; start records the hand in slot order as "selected_cards" and saves it.
 //
 // The keys of the actions "ShortcutKeys_Card1" … "ShortcutKeys_Card10" click the bank's cards and
 // "ShortcutKeys_Shovel" the shovel; the actions are registered with the digit keys and S when missing,
 // so a player's bindings stand.
+#include <map>
 #include <optional>
 
 #include "engine/scene/scene_library.h"
@@ -28,6 +37,12 @@ class CardSlotNorm : public Control, public SeedBank {
     static constexpr Vector2 kBankIn{0.0, 0.0};
     static constexpr Vector2 kBankOut{0.0, -100.0};
     static constexpr double kMoveTime = 0.2;
+    static constexpr double kFlyTime = 0.2;
+    // Cards in flight pass over the chooser and the bank.
+    static constexpr int kTemporaryCardZ = 10;
+    // The table's sun producers, which a level may forbid.
+    static constexpr int kSunFlowerId = 1;
+    static constexpr int kSunShroomId = 9;
 
     CardSlotNorm();
 
@@ -48,8 +63,15 @@ class CardSlotNorm : public Control, public SeedBank {
     CardSlotCandidate& card_slot_candidate() const { return *card_slot_candidate_; }
     // A chooser card clicked: into the next free slot, or back from the bank to its cell.
     void _on_card_click(Card* card);
+    // An imitater cell's card clicked: into the bank from the imitater card, or back to its cell.
+    void _on_imitater_card_click(Card* card);
+    void _on_re_card_button_pressed();
+    void _on_cancal_card_button_pressed();
     // Start: the battle begins and the hand is saved as the profile's "selected_cards".
     void _on_texture_button_pressed();
+    // The card's flight to the target's origin, where it becomes the target's child; null without a tree.
+    Ref<Tween> move_card_to(Card& card, Control& target);
+    bool is_flying(const Card& card) const;
 
     void _ready() override;
     void _unhandled_input(InputEvent& event) override;
@@ -58,8 +80,21 @@ class CardSlotNorm : public Control, public SeedBank {
     static void register_scene(SceneLibrary& library);
 
   private:
+    bool is_choosing() const;
+    void pre_choose(std::unique_ptr<Card> card, Card* chooser_card);
+    // The cards from index `from` on fly to the slots of their places.
+    void shift_cards_from(int from);
+    static void play(std::string_view sound);
+    // The card leaves the bank, unmarked, the cards after it moving up: its cell to fly to, or null
+    // (nothing changed) for a card without one.
+    Control* leave_bank(Card& card);
+    // The card takes the next slot, marked: the slot to fly to, or null after "buzzer" when full.
+    Control* enter_bank(Card& card);
+
+    Control* temporary_card_;
     CardSlotBattle* card_slot_battle_;
     CardSlotCandidate* card_slot_candidate_;
+    std::map<const Card*, Ref<Tween>> flights_;
 };
 
 }  // namespace lk::game

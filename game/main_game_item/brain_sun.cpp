@@ -1,0 +1,40 @@
+#include "game/main_game_item/brain_sun.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "game/core/event_bus.h"
+#include "game/core/event_names.h"
+#include "game/core/global.h"
+#include "game/manager/card_manager.h"
+#include "game/manager/main_game_manager.h"
+#include "game/manager/seed_bank.h"
+
+namespace lk::game {
+
+Sun::Destination BrainSun::destination() const {
+    const Global* global = Global::singleton();
+    const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
+    const CardManager* cards = battle ? battle->card_manager() : nullptr;
+    if (!cards) {
+        print_line("error: BrainSun 无法获取僵尸卡槽目标位置");
+        return {{}, true};
+    }
+    const auto* bank = dynamic_cast<const BattleSeedBank*>(cards->zombie_card_slot_battle());
+    if (auto* marker = bank ? dynamic_cast<const Node2D*>(bank->marker_2d_sun_target()) : nullptr)
+        return {marker->global_position(), true};
+    return {default_target(*battle), true};
+}
+
+void BrainSun::pay() const {
+    if (EventBus* bus = EventBus::singleton())
+        bus->push_event(events::kAddBrainValue, sun_value);
+}
+
+void BrainSun::register_scene(SceneLibrary& library) {
+    const std::string path(kScene);
+    if (!library.has(path))
+        library.register_scene(path, [] { return build(std::make_unique<BrainSun>(), kTexture); });
+}
+
+}  // namespace lk::game
