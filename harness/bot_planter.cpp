@@ -117,7 +117,7 @@ void BotPlanter::plant(const game::MainGameManager& battle, ScenarioBank& bank) 
         if (seen.attackers == 0 &&
             (nearest_undefended < 0 || seen.nearest < lanes_[size_t(nearest_undefended)].nearest))
             nearest_undefended = lane;
-        if (seen.attackers < kMostAttackers &&
+        if (seen.attackers < std::min(seen.zombies, kMostAttackers) &&
             (most_zombies < 0 || seen.zombies > lanes_[size_t(most_zombies)].zombies))
             most_zombies = lane;
     }

@@ -5,7 +5,8 @@
 //      zombie is nearest the house first), and until it has one the bot plants nothing else;
 //   2. a producer in the back columns (the two by the house, column by column);
 //   3. a lane with a zombie gets a wall in the cell in front of its front-most attacker;
-//   4. the lane with the most zombies gets another attacker, up to kMostAttackers.
+//   4. the lane with the most zombies gets another attacker, while it has fewer attackers than zombies,
+//      up to kMostAttackers.
 // A lane no zombie walks gets no attacker: the sun waits for the lanes that need it.
 // An attacker goes to the lane's first free cell in front of the back columns (from the house when the
 // bot has no producer), never at or past the lane's nearest zombie. A cell where a planting made
