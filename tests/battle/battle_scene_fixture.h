@@ -1,7 +1,10 @@
 #pragma once
 // BattleSceneTest: a battle played in its own registered battle scene, with the mouse and keys fed
 // through the tree as the window feeds them (the GUI first), at screen points.
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string_view>
 
 #include <SDL2/SDL_keycode.h>
 
@@ -31,6 +34,15 @@ class BattleSceneTest : public BattleTest {
     }
 
   protected:
+    // The level written as a file and opened in its battle scene, run for `seconds`; its root, or null.
+    MainGameManager* play_level(std::string_view json, double seconds = 4.0) {
+        const std::filesystem::path file = path("level.json");
+        std::ofstream(file) << json;
+        lk::test::LogCapture quiet;
+        tree.change_scene(MainGameScenes::open_level_file(file.string()));
+        run_for(seconds);
+        return dynamic_cast<MainGameManager*>(tree.current_scene());
+    }
     // A cell's middle on screen, with the camera where it stands.
     Vector2 middle(const PlantCell& cell) const {
         return Camera2D::world_to_screen(tree, cell.global_position() + cell.size() / 2.0);

@@ -4,26 +4,13 @@
 #include "engine/scene/scene_library.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
-#include "game/core/scene_registry.h"
+#include "game/fx/bomb_effect_fire.h"
 
 namespace lk::game::test {
 namespace {
 
-int g_fires_activated = 0;
-
 TEST_F(LawnTest, AJalapenoBurnsEveryCellOfItsLaneAndTakesItsLadders) {
-    const std::string fire_path(SceneRegistry::FIRE.path());
-    if (!SceneLibrary::singleton().has(fire_path)) {
-        SceneLibrary::singleton().register_scene(fire_path, [] {
-            auto fire = std::make_unique<Node2D>("Fire");
-            fire->register_method("activate_bomb_effect", [](const VariantList&) {
-                ++g_fires_activated;
-                return Variant();
-            });
-            return fire;
-        });
-    }
-    g_fires_activated = 0;
+    BombEffectFire::register_scene(SceneLibrary::singleton());
     make_lawn(std::vector<std::string>(5, "GGGGGGGGG"));
     int ladder_deaths = 0;
     for (int r : {1, 2}) {
@@ -36,14 +23,15 @@ TEST_F(LawnTest, AJalapenoBurnsEveryCellOfItsLaneAndTakesItsLadders) {
     }
     EventBus::singleton()->push_event(events::kJalapenoBombEffect, VariantList{Variant(2)});
     EventBus::singleton()->push_event(events::kJalapenoBombItemLane, VariantList{Variant(2)});
-    EXPECT_EQ(g_fires_activated, 9);
     for (int c = 0; c < 9; ++c) {
-        auto* fire = dynamic_cast<Node2D*>(cell(2, c).get_node("Fire"));
+        // Outside a running battle the flame burns where the lawn lit it.
+        auto* fire = dynamic_cast<BombEffectFire*>(cell(2, c).get_node("BombEffect"));
         ASSERT_NE(fire, nullptr) << "column " << c;
+        EXPECT_TRUE(fire->is_activated());
         EXPECT_EQ(fire->get_effective_z_index(), 140);
         const Vector2 bottom_middle{cell(2, c).size().x / 2, cell(2, c).size().y};
         EXPECT_EQ(fire->global_position(), cell(2, c).global_position() + bottom_middle);
-        EXPECT_EQ(cell(1, c).get_node("Fire"), nullptr);
+        EXPECT_EQ(cell(1, c).get_node("BombEffect"), nullptr);
     }
     EXPECT_EQ(ladder_deaths, 1) << "only the lane's ladder";
     lk::test::LogCapture log;

@@ -79,6 +79,9 @@ TEST_F(SunProducerTest, IntervalsFollowTheSpeedProduct) {
         EXPECT_DOUBLE_EQ(p.create_speed(), c.product);
         // The first sun comes at the end of the interval, halfway through the glow.
         EXPECT_NEAR(until_next_sun(), left / c.product + CreateSunComponent::kGlowTime, 2 * kStep);
+        // The sun came half a glow after the firing: the next firing ends that interval, the ones after
+        // it are whole.
+        ASSERT_GT(until_fired(60.0), 0.0);
         for (int i = 0; i < 3; ++i) {
             const double gap = until_fired(60.0);
             EXPECT_GE(gap, c.later_min - kStep) << "interval " << i;

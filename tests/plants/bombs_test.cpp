@@ -172,10 +172,12 @@ TEST_F(BombPlantTest, AMushroomBombSleepsByDayUntilACoffeeBeanWakesIt) {
     seconds(10.0);
     EXPECT_FALSE(ice->is_death) << "asleep it never goes off";
     EXPECT_TRUE(freezes.empty());
+    WeakRef<Node> alive(ice);
+    const double fuse = ice->fuse_time();
     ice->coffee_bean_awake_up();
-    seconds(1.5 + ice->fuse_time() + 0.1);
+    seconds(1.5 + fuse + 0.1);
     EXPECT_EQ(freezes, std::vector<double>{3.0});
-    EXPECT_TRUE(ice->is_death);
+    EXPECT_FALSE(alive) << "gone with its blast";
 }
 
 class PotatoMineTest : public BombPlantTest {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "battle/battle_scene_fixture.h"
 #include "engine/render/canvas.h"
 #include "engine/render/software_renderer.h"
@@ -23,13 +20,8 @@ class PlantsScreenshotTest : public BattleSceneTest {
 
   protected:
     MainGameManager& play() {
-        const std::filesystem::path file = path("level.json");
-        std::ofstream(file) << R"({"type": "ResourceLevelData", "look_show_zombie": false, "max_wave": 10,
-            "start_time": 1000, "start_sun": 0, "is_day_sun": false, "is_day": false})";
-        lk::test::LogCapture quiet;
-        tree.change_scene(MainGameScenes::open_level_file(file.string()));
-        run_for(4.0);
-        auto* battle = dynamic_cast<MainGameManager*>(tree.current_scene());
+        MainGameManager* battle = play_level(R"({"type": "ResourceLevelData", "look_show_zombie": false,
+            "max_wave": 10, "start_time": 1000, "start_sun": 0, "is_day_sun": false, "is_day": false})");
         EXPECT_NE(battle, nullptr);
         return *battle;
     }

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "battle/battle_scene_fixture.h"
 #include "engine/render/camera_2d.h"
 #include "game/main_game_item/sun.h"
@@ -20,12 +17,7 @@ class SunflowerMouseTest : public BattleSceneTest {
 
   protected:
     MainGameManager& play(std::string_view json) {
-        const std::filesystem::path file = path("level.json");
-        std::ofstream(file) << json;
-        lk::test::LogCapture quiet;
-        tree.change_scene(MainGameScenes::open_level_file(file.string()));
-        run_for(4.0);
-        auto* battle = dynamic_cast<MainGameManager*>(tree.current_scene());
+        MainGameManager* battle = play_level(json);
         EXPECT_NE(battle, nullptr);
         return *battle;
     }
