@@ -3,16 +3,18 @@
 #include <vector>
 
 #include "engine/render/node_2d.h"
+#include "game/ui/trophy.h"
 
 namespace lk::harness {
 
-void BotCollector::click_all(const Node* container) {
+void BotCollector::click_all(const Node* container, bool (*take)(const Node&)) {
     if (!container)
         return;
     // A click may free a pick-up; the points are taken first.
     std::vector<Vector2> points;
     for (Node* child : container->children()) {
-        if (auto* item = dynamic_cast<Node2D*>(child); item && !child->is_queued_for_deletion())
+        auto* item = dynamic_cast<Node2D*>(child);
+        if (item && !child->is_queued_for_deletion() && (!take || take(*child)))
             points.push_back(input_.screen_point(item->global_position()));
     }
     for (Vector2 point : points)
@@ -22,6 +24,7 @@ void BotCollector::click_all(const Node* container) {
 void BotCollector::collect(game::MainGameManager& battle) {
     click_all(battle.suns());
     click_all(battle.get_node("Drops"));
+    click_all(&battle, [](const Node& node) { return dynamic_cast<const game::Trophy*>(&node) != nullptr; });
 }
 
 }  // namespace lk::harness

@@ -1,6 +1,7 @@
 #pragma once
 // BotCollector: the scenario bot's pick-ups. Each look it clicks, at its point on the screen, every sun
-// lying on the field and every coin among the battle's drops ("Drops"), as a player collects them.
+// lying on the field, every coin among the battle's drops ("Drops") and the trophy of a won battle, as a
+// player collects them.
 #include "game/manager/main_game_manager.h"
 #include "harness/player_input.h"
 
@@ -13,7 +14,8 @@ class BotCollector {
     void collect(game::MainGameManager& battle);
 
   private:
-    void click_all(const Node* container);
+    // Every pick-up among the container's children that the filter takes (all of them without one).
+    void click_all(const Node* container, bool (*take)(const Node&) = nullptr);
 
     PlayerInput& input_;
 };
