@@ -14,8 +14,11 @@ void BotCollector::click_all(const Node* container, bool (*take)(const Node&)) {
     std::vector<Vector2> points;
     for (Node* child : container->children()) {
         auto* item = dynamic_cast<Node2D*>(child);
-        if (item && !child->is_queued_for_deletion() && (!take || take(*child)))
-            points.push_back(input_.screen_point(item->global_position()));
+        if (!item || child->is_queued_for_deletion() || (take && !take(*child)))
+            continue;
+        const Vector2 point = input_.screen_point(item->global_position());
+        if (input_.reaches(point, *item))
+            points.push_back(point);
     }
     for (Vector2 point : points)
         input_.click(point);

@@ -1,7 +1,8 @@
 #pragma once
 // BotCollector: the scenario bot's pick-ups. Each look it clicks, at its point on the screen, every sun
 // lying on the field, every coin among the battle's drops ("Drops") and the trophy of a won battle, as a
-// player collects them.
+// player collects them. One under a button (the bank's cards, the menu button) waits until it leaves it,
+// since the click would press the button.
 #include "game/manager/main_game_manager.h"
 #include "harness/player_input.h"
 
