@@ -108,15 +108,20 @@ TEST_F(ScenarioTest, AtASeedChooserTheBotFillsTheBankWithTheCardsItHasAndStarts)
     EXPECT_EQ(planted[0].row, 3);
 }
 
-TEST_F(ScenarioTest, TheBotWinsTheFirstDayLevelWithItsPeashooterOnlyBank) {
-    // The level's one card is the peashooter; the falling suns pay for it, and the bot takes the trophy.
-    const json level_01 = {{"level", "resources/level_date_resource/adventure/front_day/level_01"},
-                           {"seed", 1},
-                           {"end_step", 36000},
-                           {"actions", {{{"step", 1}, {"do", "dump"}}}}};
-    const Played played = run(level_01.dump(), true);
-    EXPECT_EQ(played.result()["result"], "won") << played.out;
-    EXPECT_EQ(std::find(played.log.begin(), played.log.end(), "僵尸进家"), played.log.end());
+TEST_F(ScenarioTest, TheBotWinsTheFirstDayLevelsWithTheirPeashooterOnlyBanks) {
+    // Each level's one card is the peashooter; the falling suns pay for it, and the bot takes the trophy.
+    // A sun falling past the menu button is not clicked there, which would hold the battle in the menu.
+    for (const char* level : {"level_01", "level_02"}) {
+        SCOPED_TRACE(level);
+        const json scenario = {
+            {"level", std::string("resources/level_date_resource/adventure/front_day/") + level},
+            {"seed", 1},
+            {"end_step", 36000},
+            {"actions", {{{"step", 1}, {"do", "dump"}}}}};
+        const Played played = run(scenario.dump(), true);
+        EXPECT_EQ(played.result()["result"], "won") << played.out;
+        EXPECT_EQ(std::find(played.log.begin(), played.log.end(), "僵尸进家"), played.log.end());
+    }
 }
 
 }  // namespace
