@@ -80,11 +80,11 @@ std::unique_ptr<Node> build_battle(MainScenes scene) {
         auto* row = rows->make_child<ZombieRow>("ZombieRow" + std::to_string(r), lane.row_type);
         row->zombie_create_position().set_position(lane.spawn);
     }
-    root->add_child(std::make_unique<CanvasLayerEffect>());
     root->make_child<Node2D>(std::string(GIM_LawnMover::kContainer));
     root->make_child<Node2D>("Drops");
     root->make_child<Node2D>(std::string(GIM_Brain::kContainer));
     root->make_child<Node2D>(std::string(GIM_Other::kContainer));
+    root->add_child(std::make_unique<CanvasLayerEffect>());
     if (!layout.slopes.empty()) {
         auto* roof = root->make_child<MainGameSlope>();
         for (const MainGameLayout::SlopePiece& piece : layout.slopes)

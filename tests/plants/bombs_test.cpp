@@ -69,7 +69,7 @@ TEST_F(BombPlantTest, TheJalapenoBurnsItsWholeLane) {
     play(kNight);
     std::vector<std::pair<WeakRef<Zombie000Base>, bool>> zombies;
     for (int row : {1, 2, 3})
-        for (int column : {0, 8})
+        for (int column : {2, 8})
             zombies.emplace_back(WeakRef<Zombie000Base>(zombie_on(row, column)), row == 2);
     seconds(0.1);
     PlantBombBase* pepper = planted(2, 4, PlantType::P021Jalapeno);
