@@ -3,7 +3,7 @@
 namespace lk::game {
 
 std::unique_ptr<ParticleEmitter2D> FumeParticles::make(std::string name, Vector2 direction, double reach,
-                                                       bool one_shot) {
+                                                       bool one_shot, std::string_view puff) {
     auto emitter = std::make_unique<ParticleEmitter2D>(std::move(name));
     ParticleEmitter2D::Parameters p;
     p.amount = 14;
@@ -24,7 +24,7 @@ std::unique_ptr<ParticleEmitter2D> FumeParticles::make(std::string name, Vector2
     p.scale_max = 1.3;
     p.scale_curve = Curve{{0.0, 0.6}, {1.0, 1.6}};
     p.alpha_curve = Curve{{0.0, 1.0}, {0.7, 0.8}, {1.0, 0.0}};
-    p.texture = std::string(kPuff);
+    p.texture = std::string(puff);
     p.visibility_rect = Rect2{-reach - 40.0, -reach - 40.0, 2.0 * reach + 80.0, 2.0 * reach + 80.0};
     emitter->set_parameters(std::move(p));
     emitter->set_emitting(false);

@@ -63,7 +63,9 @@ TEST_F(DayBattleTest, APeashooterInEachRowHoldsTheWavesOfNormalZombies) {
         ASSERT_EQ(last["plants"].size(), 5u) << "every peashooter stands: " << line;
         for (const json& zombie : last["zombies"]) {
             ++zombies_seen;
-            EXPECT_GT(zombie["position"][0].get<double>(), 200.0) << "no zombie gets past the peashooters";
+            const json& guard = last["plants"][zombie["lane"].get<size_t>()];
+            EXPECT_GT(zombie["position"][0].get<double>(), guard["position"][0].get<double>())
+                << "no zombie gets past its lane's peashooter";
         }
         last_wave = last["wave"].get<int>();
     }

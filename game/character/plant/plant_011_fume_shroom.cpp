@@ -12,14 +12,8 @@ const PlantKindClass<Plant011FumeShroom> kPlant011FumeShroomClass{PlantType::P01
 Plant011FumeShroom::Plant011FumeShroom()
     : Plant000ShooterBase("Plant011FumeShroom", PlantType::P011FumeShroom) {
     is_sleep_in_day_ = true;
-    register_method("_start_shoot", [this](const VariantList&) {
-        _start_shoot();
-        return Variant();
-    });
-    register_method("_end_shoot", [this](const VariantList&) {
-        _end_shoot();
-        return Variant();
-    });
+    register_method("_start_shoot", [this] { _start_shoot(); });
+    register_method("_end_shoot", [this] { _end_shoot(); });
 }
 
 void Plant011FumeShroom::add_kind_components(const CharacterKindEntry& entry) {

@@ -12,14 +12,8 @@ const PlantKindClass<Plant027Cactus> kPlant027CactusClass{PlantType::P027Cactus}
 using Factor = AttackComponentBase::E_IsAttackFactors;
 
 Plant027Cactus::Plant027Cactus() : Plant000ShooterBase("Plant027Cactus", PlantType::P027Cactus) {
-    register_method("anim_rise_start", [this](const VariantList&) {
-        anim_rise_start();
-        return Variant();
-    });
-    register_method("anim_rise_end", [this](const VariantList&) {
-        anim_rise_end();
-        return Variant();
-    });
+    register_method("anim_rise_start", [this] { anim_rise_start(); });
+    register_method("anim_rise_end", [this] { anim_rise_end(); });
 }
 
 std::unique_ptr<AttackComponentBulletBase> Plant027Cactus::make_attack_component() const {

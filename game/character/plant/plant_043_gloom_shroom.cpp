@@ -16,10 +16,7 @@ const PlantKindClass<Plant043GloomShroom> kPlant043GloomShroomClass{PlantType::P
 Plant043GloomShroom::Plant043GloomShroom()
     : Plant000ShooterBase("Plant043GloomShroom", PlantType::P043GloomShroom) {
     is_sleep_in_day_ = true;
-    register_method("attack_once", [this](const VariantList&) {
-        attack_once();
-        return Variant();
-    });
+    register_method("attack_once", [this] { attack_once(); });
 }
 
 std::string Plant043GloomShroom::group_name(int index) {

@@ -15,14 +15,8 @@ namespace lk::game {
 const PlantKindClass<PLant061BonkChoy> kPLant061BonkChoyClass{PlantType::P061BonkChoy};
 
 PLant061BonkChoy::PLant061BonkChoy() : Plant000ShooterBase("PLant061BonkChoy", PlantType::P061BonkChoy) {
-    register_method("attack_once", [this](const VariantList&) {
-        attack_once();
-        return Variant();
-    });
-    register_method("play_sound", [this](const VariantList&) {
-        play_sound();
-        return Variant();
-    });
+    register_method("attack_once", [this] { attack_once(); });
+    register_method("play_sound", [this] { play_sound(); });
 }
 
 int PLant061BonkChoy::punch_value(int n) {

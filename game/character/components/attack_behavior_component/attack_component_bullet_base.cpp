@@ -19,10 +19,7 @@ AttackComponentBulletBase::AttackComponentBulletBase() : AttackComponentBase("At
     timer->set_one_shot(false);
     bullet_attack_cd_timer_ = add_child(std::move(timer));
     bullet_attack_cd_timer_->timeout.connect(this, [this] { _on_bullet_attack_cd_timer_timeout(); });
-    register_method(std::string(kShootBullet), [this](const VariantList&) {
-        _shoot_bullet();
-        return Variant();
-    });
+    register_method(std::string(kShootBullet), [this] { _shoot_bullet(); });
 }
 
 void AttackComponentBulletBase::_ready() {

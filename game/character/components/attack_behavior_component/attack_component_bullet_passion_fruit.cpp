@@ -9,10 +9,7 @@
 namespace lk::game {
 
 AttackComponentBulletPassionFruit::AttackComponentBulletPassionFruit() {
-    register_method(std::string(kShootBullet2), [this](const VariantList&) {
-        _shoot_bullet2();
-        return Variant();
-    });
+    register_method(std::string(kShootBullet2), [this] { _shoot_bullet2(); });
 }
 
 void AttackComponentBulletPassionFruit::_shoot_bullet() {

@@ -7,10 +7,7 @@ namespace lk::game {
 using Attr = Bullet000NormBase::E_InitParasAttr;
 
 AttackComponentBulletSplitPea::AttackComponentBulletSplitPea() {
-    register_method(std::string(kShootBullet2), [this](const VariantList&) {
-        _shoot_bullet_2();
-        return Variant();
-    });
+    register_method(std::string(kShootBullet2), [this] { _shoot_bullet_2(); });
 }
 
 void AttackComponentBulletSplitPea::_on_bullet_attack_cd_timer_timeout() {

@@ -2,7 +2,8 @@
 
 #include "game/bullet/bullet_linear_000_base.h"
 #include "game/character/character_000_base.h"
-#include "game/core/battle_context.h"
+#include "game/main_game_item/plant_cell/lawn_cell.h"
+#include "game/main_game_item/plant_cell/lawn_plant.h"
 
 namespace lk::game {
 
@@ -13,11 +14,10 @@ void AttackComponentBulletThreePea::_ready() {
     is_lane = true;
 }
 
-bool AttackComponentBulletThreePea::lane_exists(int lane) {
-    const BattleContext* battle = BattleContext::running();
-    if (!battle || !battle->lawn)
-        return true;
-    return battle->cell(lane, 0) != nullptr;
+bool AttackComponentBulletThreePea::lane_exists(int d_row) const {
+    const auto* plant = dynamic_cast<const LawnPlant*>(owner());
+    const LawnCell* cell = plant ? plant->plant_cell() : nullptr;
+    return cell && cell->neighbour_cell(d_row, 0) != nullptr;
 }
 
 void AttackComponentBulletThreePea::_shoot_bullet() {
@@ -27,9 +27,7 @@ void AttackComponentBulletThreePea::_shoot_bullet() {
 }
 
 void AttackComponentBulletThreePea::shoot_for_ray_or_own_lane_later(int i) {
-    const Character000Base* character = owner_character();
-    const int row = character ? character->lane : 0;
-    if (i == 1 || lane_exists(row + i - 1))
+    if (i == 1 || lane_exists(i - 1))
         shoot_for_ray(i, i != 1);
     else
         run(shoot_own_lane_later());

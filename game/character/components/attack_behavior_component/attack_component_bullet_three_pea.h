@@ -19,8 +19,8 @@ class AttackComponentBulletThreePea : public AttackComponentBulletBase {
     void _shoot_bullet() override;
 
   protected:
-    // Whether the running battle's lawn has the lane (true outside a battle with no lawn to ask).
-    static bool lane_exists(int lane);
+    // Whether the lawn has the lane d_row rows below the plant's (asked of the plant's cell).
+    bool lane_exists(int d_row) const;
     // One projectile for ray i: steered into the lane row + i - 1, or unsteered into the own lane.
     void shoot_for_ray(int i, bool steered);
     // The same, steered only into a lane that exists; else unsteered after kEdgeShotDelay.
