@@ -3,6 +3,7 @@
 #include <SDL_keyboard.h>
 
 #include "engine/render/camera_2d.h"
+#include "engine/ui/gui.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 
@@ -44,6 +45,12 @@ void PlayerInput::click_shovel() {
 void PlayerInput::plant(game::HeldCard& card, const game::PlantCell& cell) {
     click_card(card);
     click(screen_point(cell));
+}
+
+bool PlayerInput::reaches(Vector2 screen, const Node& node) const {
+    Gui* gui = Gui::of(tree_);
+    const Control* hit = gui ? gui->control_at(screen) : nullptr;
+    return !hit || hit == &node || node.is_ancestor_of(hit);
 }
 
 Vector2 PlayerInput::screen_point(const game::PlantCell& cell) const {

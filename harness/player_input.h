@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/input/input_event.h"
 #include "engine/time/scene_tree.h"
+#include "engine/ui/control.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/hand/held_card.h"
 
@@ -27,6 +28,10 @@ class PlayerInput {
     // Where the middle of the cell is on the screen, through the camera.
     Vector2 screen_point(const game::PlantCell& cell) const;
     Vector2 screen_point(Vector2 world) const;
+    // Whether a click at the point reaches the node: the GUI's control there is none or one of the node's.
+    bool reaches(Vector2 screen, const Node& node) const;
+    // The middle of a control of the GUI, which stands in screen points.
+    static Vector2 middle_of(const Control& control) { return control.global_position() + control.size() / 2.0; }
 
   private:
     SceneTree& tree_;

@@ -1,17 +1,13 @@
 #pragma once
-// ScenarioBot: a simple player for soak runs of any level. Each time it plays it clicks every sun lying
-// on the field, then plants at most one plant with the cards it has, paying its sun: an attacker in the
-// lane whose zombie is nearest the house, else a producer in the two columns by the house. Its cards
-// are the plant kinds that have a scene (those of the level's pre-chosen hand when it names one), up to
-// the level's number of card slots, in kind order, leaving out the mushrooms that would sleep in a day
-// battle; a kind is a producer when its scene makes suns ("CreateSunComponent") and an attacker when it
-// attacks ("AttackComponent"). A cell where a planting made nothing is not tried again for that kind.
-#include <set>
-#include <tuple>
-#include <vector>
-
-#include "game/core/character_kinds.h"
+// ScenarioBot: a simple player for soak runs of any level, through the player's input path only (clicks
+// at screen points and the hand's card clicks). Each look it fills the bank at a seed chooser
+// (BotCardChooser); otherwise it collects the suns and coins lying on the field (BotCollector) and, in
+// the main game, plants at most one plant with its cards (BotCards, BotPlanter).
 #include "game/manager/main_game_manager.h"
+#include "harness/bot_card_chooser.h"
+#include "harness/bot_cards.h"
+#include "harness/bot_collector.h"
+#include "harness/bot_planter.h"
 #include "harness/player_input.h"
 #include "harness/scenario_bank.h"
 
@@ -19,27 +15,18 @@ namespace lk::harness {
 
 class ScenarioBot {
   public:
-    explicit ScenarioBot(PlayerInput& input) : input_(input) {}
+    explicit ScenarioBot(PlayerInput& input)
+        : chooser_(input), collector_(input), planter_(input, cards_) {}
 
     void play(game::MainGameManager& battle, ScenarioBank& bank);
 
-    const std::vector<game::PlantType>& producers() const { return producers_; }
-    const std::vector<game::PlantType>& attackers() const { return attackers_; }
+    const BotCards& cards() const { return cards_; }
 
   private:
-    void choose_cards(const game::MainGameManager& battle);
-    void collect(const game::MainGameManager& battle);
-    // The first affordable kind of the list that the cell has not refused, planted there.
-    bool plant_one(const std::vector<game::PlantType>& kinds, const std::vector<game::PlantCell*>& cells,
-                   ScenarioBank& bank);
-    // The lane of the zombie on the lawn nearest the house, or -1.
-    static int threatened_lane(const game::MainGameManager& battle);
-
-    PlayerInput& input_;
-    bool chosen_ = false;
-    std::vector<game::PlantType> producers_;
-    std::vector<game::PlantType> attackers_;
-    std::set<std::tuple<int, int, int>> tried_;  // kind, row, column
+    BotCardChooser chooser_;
+    BotCollector collector_;
+    BotCards cards_;
+    BotPlanter planter_;
 };
 
 }  // namespace lk::harness

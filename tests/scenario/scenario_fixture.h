@@ -1,8 +1,7 @@
 #pragma once
 // Scenario runs in the test program: each run gets a fresh tree with the game's services on a temporary
-// data folder, the game's scenes (the ordinary zombie's kind among them), a GUI as the window has, and a
-// stand-in for the pea shooter, whose kind class is not built yet. A run's standard output comes back
-// as text and as parsed lines.
+// data folder, the game's scenes (every built plant and zombie kind among them) and a GUI as the window
+// has. A run's standard output comes back as text and as parsed lines.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

@@ -53,6 +53,7 @@ TEST_F(ScenarioTest, APlantedPeaShooterShootsAPlacedNormalZombieDead) {
     EXPECT_EQ((*placed)["kind"], 1);
     EXPECT_EQ((*placed)["position"][0], 500.0);
     EXPECT_EQ((*placed)["hp"], json::array({270, 0, 0}));
+    EXPECT_EQ((*placed)["status"], 1);
 
     // It walks at the pea shooter and loses its hit points to peas of 20 until it dies (at 89 or below)
     // and leaves the zombies, long before it reaches the plant, which is never bitten.

@@ -1,0 +1,33 @@
+#include "harness/bot_collector.h"
+
+#include <vector>
+
+#include "engine/render/node_2d.h"
+#include "game/ui/trophy.h"
+
+namespace lk::harness {
+
+void BotCollector::click_all(const Node* container, bool (*take)(const Node&)) {
+    if (!container)
+        return;
+    // A click may free a pick-up; the points are taken first.
+    std::vector<Vector2> points;
+    for (Node* child : container->children()) {
+        auto* item = dynamic_cast<Node2D*>(child);
+        if (!item || child->is_queued_for_deletion() || (take && !take(*child)))
+            continue;
+        const Vector2 point = input_.screen_point(item->global_position());
+        if (input_.reaches(point, *item))
+            points.push_back(point);
+    }
+    for (Vector2 point : points)
+        input_.click(point);
+}
+
+void BotCollector::collect(game::MainGameManager& battle) {
+    click_all(battle.suns());
+    click_all(battle.get_node("Drops"));
+    click_all(&battle, [](const Node& node) { return dynamic_cast<const game::Trophy*>(&node) != nullptr; });
+}
+
+}  // namespace lk::harness

@@ -1,0 +1,128 @@
+// The scenario bot as a player: what it plants where and in which order on a day level, its seed
+// chooser, and its suns.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "scenario/scenario_fixture.h"
+
+namespace lk::harness::test {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kPeashooter = 1;
+constexpr int kSunflower = 2;
+constexpr int kWallNut = 4;
+
+// A day level on the front lawn with no waves and the bank given, played by the bot with a zombie
+// placed in lane 3 at step 900 and a dump every 30 steps.
+json day_level(const json& bank, int start_sun, bool chooser = false) {
+    json actions = json::array({{{"step", 900}, {"do", "zombie"}, {"kind", 1}, {"lane", 3}, {"x", 700}}});
+    for (int step = 30; step <= 2400; step += 30)
+        actions.push_back({{"step", step}, {"do", "dump"}});
+    json level = {
+        {"look_show_zombie", chooser}, {"monster_mode", 0}, {"is_day", true}, {"start_sun", start_sun}};
+    if (!bank.is_null())
+        level["pre_choosed_card_list_plant"] = bank;
+    return {{"level", level}, {"seed", 5}, {"end_step", 2400}, {"actions", actions}};
+}
+
+struct Planting {
+    int step;
+    int kind;
+    int row;
+    int column;
+};
+
+// Every plant in the order it first shows in a dump.
+std::vector<Planting> plantings(const std::vector<json>& dumps) {
+    std::vector<Planting> seen;
+    for (const json& dump : dumps) {
+        for (const json& plant : dump["plants"]) {
+            const int row = plant["cell"][0], column = plant["cell"][1];
+            if (std::none_of(seen.begin(), seen.end(),
+                             [&](const Planting& p) { return p.row == row && p.column == column; }))
+                seen.push_back({dump["step"].get<int>(), plant["kind"].get<int>(), row, column});
+        }
+    }
+    return seen;
+}
+
+TEST_F(ScenarioTest, OnADayLevelTheBotPlantsProducersFirstThenAnAttackerInTheLaneAZombieWalks) {
+    const Played played = run(day_level({kPeashooter, kSunflower, kWallNut}, 150).dump(), true);
+    const std::vector<Planting> planted = plantings(played.dumps());
+    ASSERT_FALSE(planted.empty()) << played.out;
+
+    // Before the zombie comes the bot plants only sunflowers, in the two columns by the house.
+    const auto first_attacker =
+        std::find_if(planted.begin(), planted.end(), [](const Planting& p) { return p.kind == kPeashooter; });
+    ASSERT_NE(first_attacker, planted.end()) << "an attacker is planted";
+    ASSERT_NE(first_attacker, planted.begin()) << "after a producer";
+    for (auto p = planted.begin(); p != first_attacker; ++p) {
+        SCOPED_TRACE("planting at step " + std::to_string(p->step));
+        EXPECT_EQ(p->kind, kSunflower);
+        EXPECT_LT(p->column, 2);
+    }
+    // The attacker stands in the zombie's lane, in the first column in front of the producers.
+    EXPECT_GT(first_attacker->step, 900);
+    EXPECT_EQ(first_attacker->row, 3);
+    EXPECT_EQ(first_attacker->column, 2);
+    for (const Planting& p : planted) {
+        if (p.kind != kSunflower) {
+            EXPECT_EQ(p.row, 3) << "only the lane a zombie walks gets attackers and walls";
+        }
+    }
+    // The sunflowers' suns are collected: the sun rises between two dumps.
+    const std::vector<json> dumps = played.dumps();
+    bool rose = false;
+    for (size_t i = 1; i < dumps.size(); ++i)
+        rose = rose || dumps[i]["sun"].get<int>() > dumps[i - 1]["sun"].get<int>();
+    EXPECT_TRUE(rose);
+}
+
+TEST_F(ScenarioTest, ThePeashooterOnlyBotPlantsNothingUntilAZombieComesAndTheWallGoesInFront) {
+    // A bank of peashooters and wall-nuts with sun for both: the peashooter goes first, at the house
+    // (no producers to stand behind), then the wall in the cell in front of it.
+    const Played played = run(day_level({kPeashooter, kWallNut}, 200).dump(), true);
+    const std::vector<Planting> planted = plantings(played.dumps());
+    ASSERT_EQ(planted.size(), 2u) << played.out;
+    EXPECT_GT(planted[0].step, 900);
+    EXPECT_EQ(planted[0].kind, kPeashooter);
+    EXPECT_EQ(planted[0].row, 3);
+    EXPECT_EQ(planted[0].column, 0);
+    EXPECT_EQ(planted[1].kind, kWallNut);
+    EXPECT_EQ(planted[1].row, 3);
+    EXPECT_EQ(planted[1].column, 1);
+}
+
+TEST_F(ScenarioTest, AtASeedChooserTheBotFillsTheBankWithTheCardsItHasAndStarts) {
+    const Played played = run(day_level(json(), 150, true).dump(), true);
+    EXPECT_NE(std::find(played.log.begin(), played.log.end(), "选卡完成"), played.log.end()) << played.out;
+    const std::vector<json> dumps = played.dumps();
+    ASSERT_FALSE(dumps.empty());
+    EXPECT_EQ(dumps.back()["progress"], 4) << "the main game runs";
+    const std::vector<Planting> planted = plantings(dumps);
+    ASSERT_FALSE(planted.empty()) << "a card taken at the chooser is planted";
+    EXPECT_EQ(planted[0].kind, kPeashooter) << "a new profile's only card";
+    EXPECT_EQ(planted[0].row, 3);
+}
+
+TEST_F(ScenarioTest, TheBotWinsTheFirstDayLevelsWithTheirPeashooterOnlyBanks) {
+    // Each level's one card is the peashooter; the falling suns pay for it, and the bot takes the trophy.
+    // A sun falling past the menu button is not clicked there, which would hold the battle in the menu.
+    for (const char* level : {"level_01", "level_02"}) {
+        SCOPED_TRACE(level);
+        const json scenario = {
+            {"level", std::string("resources/level_date_resource/adventure/front_day/") + level},
+            {"seed", 1},
+            {"end_step", 36000},
+            {"actions", {{{"step", 1}, {"do", "dump"}}}}};
+        const Played played = run(scenario.dump(), true);
+        EXPECT_EQ(played.result()["result"], "won") << played.out;
+        EXPECT_EQ(std::find(played.log.begin(), played.log.end(), "僵尸进家"), played.log.end());
+    }
+}
+
+}  // namespace
+}  // namespace lk::harness::test
