@@ -408,15 +408,22 @@ write('Zombie_armored_body', 50, 52, f'''
 ''')
 PAULDRON = f'<path d="M0 9 Q0 -1 8 -1 Q16 -1 16 9 Q12 12 8 12 Q4 12 0 9 Z" fill="{M}" {S}/><path d="M3 5 Q5 2 9 2" {soft(ML, 2)}/>'
 arms('Zombie_armored', M, ML, MD, M, extra_upper=PAULDRON)
-write('Zombie_armored_helmet', 48, 44, f'''
-<path d="M6 24 Q3 4 24 3 Q44 3 45 22 L45 38 Q40 41 35 38 L33 31 Q30 28 26 30 L21 14 Q14 11 6 16 Z" fill="{M}" {S}/>
-<path d="M10 12 Q15 6 25 6" {soft(ML)}/>
-<path d="M41 16 Q44 26 42 36" {soft(MD)}/>
-<path d="M24 3 Q27 12 27 24" stroke="{MD}" stroke-width="2" fill="none" stroke-linecap="round"/>
-<path d="M22 2 Q24 -3 28 2" fill="#E2483D" stroke="{INK}" stroke-width="1.5"/>
-<path d="M17 14 L16 34" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>
-<path d="M17 14 L16 34" stroke="{ML}" stroke-width="2" stroke-linecap="round"/>
-<circle cx="38" cy="26" r="1.5" fill="{INK}"/><circle cx="38" cy="33" r="1.5" fill="{INK}"/>
+# the helm in the head's frame shifted by (1, 5) (its pivot [25, 43] on the head's [24, 38]): a crested
+# dome down to the brow, a guard over the ear and the nape, and the face open from the brow to the chin,
+# so both eyes (the big one at [14, 21], the small one at [29, 19] before the shift) stay in sight
+write('Zombie_armored_helmet', 48, 47, f'''
+<g transform="translate(0 3)">
+<path d="M3 15 Q2 1 24 1 Q45 1 46 20 L46 38 Q42 42 37 39 L36 31 Q34.5 22 37.5 13 Q22 9 8 11.5 Q4.5 12.5 3 15 Z" fill="{M}" {S}/>
+<path d="M8 8 Q13 3.5 24 3.5" {soft(ML)}/>
+<path d="M43 14 Q45 26 43 36" {soft(MD)}/>
+<path d="M24 1.5 Q27 5 28 9.5" stroke="{MD}" stroke-width="2" fill="none" stroke-linecap="round"/>
+<path d="M19.5 2 Q19.5 -2.8 25 -2.8 Q30.5 -2.8 30.5 2 Z" fill="#E2483D" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>
+<path d="M4 13.5 Q8 11 22 10 Q31 10 37.5 12.5" stroke="{INK}" stroke-width="5" fill="none" stroke-linecap="round"/>
+<path d="M4 13.5 Q8 11 22 10 Q31 10 37.5 12.5" stroke="{ML}" stroke-width="2" fill="none" stroke-linecap="round"/>
+<path d="M37.5 14 Q35.5 22 37 31" stroke="{MD}" stroke-width="2" fill="none" stroke-linecap="round"/>
+<circle cx="41" cy="24" r="1.5" fill="{INK}"/><circle cx="41" cy="32" r="1.5" fill="{INK}"/>
+<circle cx="12" cy="6.5" r="1.2" fill="{INK}"/><circle cx="34" cy="6" r="1.2" fill="{INK}"/>
+</g>
 ''')
 
 # --- gourmet: the chef's toque, white jacket with a neckerchief, checked trousers
@@ -798,7 +805,7 @@ def rig_with(folder, owner, names, extra, patch=None):
     copy_clips(folder, NORM_CLIPS)
 ARMS = LIMBS[:4]
 rig_with('zombie_armored', 'Zombie_armored', ARMS + ['Zombie_body'],
-         [(H + '/Zombie_jaw', [part('Zombie_armored_helmet', H, 'Zombie_armored_helmet', [25, 40], [0, 0], 0.0, 2)])])
+         [(H + '/Zombie_jaw', [part('Zombie_armored_helmet', H, 'Zombie_armored_helmet', [25, 43], [0, 0], 0.0, 2)])])
 rig_with('zombie_gourmet', 'Zombie_gourmet', LIMBS + ['Zombie_body'],
          [(H + '/Zombie_jaw', [part('Zombie_gourmet_hat', H, 'Zombie_gourmet_hat', [20, 36], [-3, -29], -0.1, 2)])])
 def yeti_patch(parts):
