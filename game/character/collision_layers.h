@@ -17,5 +17,7 @@ inline constexpr uint32_t kZombieHurt = 512;
 inline constexpr uint32_t kHypnoZombieHurt = 1024;
 inline constexpr uint32_t kItemDetection = 2048;  // brains and vases
 inline constexpr uint32_t kItemHurt = 4096;
+inline constexpr uint32_t kPoolArea = 8192;    // the pool's water, for the pool cleaners
+inline constexpr uint32_t kLawnMover = 16384;  // the mowers, for the roof's slopes
 
 }  // namespace lk::game::collision_layers

@@ -9,7 +9,11 @@
 #include "engine/time/scene_tree.h"
 #include "engine/tween/tween.h"
 #include "game/character/components/detect_component.h"
+#include "game/character/components/hurt_box_component_zombie.h"
+#include "game/character/components/move_component.h"
+#include "game/character/zombie/zombie_000_base.h"
 #include "game/core/battle_nodes.h"
+#include "game/core/damaged_file.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
@@ -22,9 +26,12 @@
 #include "game/manager/background_manager.h"
 #include "game/manager/canvas_layer_card_slot.h"
 #include "game/manager/card_manager.h"
+#include "game/manager/day_suns_managner.h"
+#include "game/manager/game_item_manager.h"
 #include "game/manager/plant_cell_manager.h"
 #include "game/manager/zm_zombie_wave_manager.h"
 #include "game/manager/zombie_manager.h"
+#include "game/resources/save_game/round_save_check.h"
 #include "game/ui/coin_bank_label.h"
 #include "game/ui/level_info.h"
 #include "game/ui/main_game_interface.h"
@@ -55,6 +62,8 @@ MainGameManager::MainGameManager() : Node2D("MainGameManager") {
     whole_lawn->make_child<CollisionShape2D>(Shape2D::rectangle(kWholeLawn.size));
     canvas_layer_card_slot_ = make_child<CanvasLayerCardSlot>();
     card_slot_root_ = canvas_layer_card_slot_->card_slot_root();
+    panel_zombie_go_home_ = make_child<Node2D>("PanelZombieGoHome");
+    panel_zombie_go_home_->set_process_mode(ProcessMode::Always);
     card_slot_container_ = canvas_layer_card_slot_->make_child<Node2D>("CardSlotContainer");
     canvas_layer_card_slot_front_ = make_child<Node2D>("CanvasLayerCardSlotFront");
     auto* interface_layer = make_child<CanvasLayer>("CanvasLayerUI");
@@ -115,6 +124,19 @@ CardManager* MainGameManager::card_manager() const {
 
 ZombieManager* MainGameManager::zombie_manager() const {
     return dynamic_cast<ZombieManager*>(sub_manager("ZombieManager"));
+}
+
+GameItemManager* MainGameManager::game_item_manager() const {
+    return dynamic_cast<GameItemManager*>(sub_manager("GameItemManager"));
+}
+
+DaySunsManagner* MainGameManager::day_suns_manager() const {
+    return dynamic_cast<DaySunsManagner*>(sub_manager("DaySunsManager"));
+}
+
+void MainGameManager::start_day_sun() {
+    if (DaySunsManagner* suns = day_suns_manager())
+        suns->start_day_sun();
 }
 
 void MainGameManager::zombie_show_in_start() {
@@ -213,6 +235,22 @@ bool MainGameManager::check_level() {
     return true;
 }
 
+void MainGameManager::refuse_round_save_that_does_not_fit() {
+    if (!game_para->save_game_data_main_game)
+        return;
+    const PlantCellManager* lawn = plant_cell_manager();
+    const std::array<int, 2> grid = lawn ? lawn->row_col() : std::array<int, 2>{0, 0};
+    const Status fits =
+        RoundSaveCheck::fits(*game_para->save_game_data_main_game, {game_para->game_round, grid[0], grid[1]});
+    if (fits)
+        return;
+    game_para->save_game_data_main_game.reset();
+    if (std::optional<std::filesystem::path> path = game_para->get_save_game_path())
+        DamagedFile::set_aside(*path, "round save does not fit the level: " + fits.error());
+    print_warning("the round save does not fit the level (" + fits.error() +
+                  "); the level starts at round 1");
+}
+
 void MainGameManager::leave_to_start_menu() {
     Global* global = Global::singleton();
     const std::string* start_menu =
@@ -261,6 +299,7 @@ void MainGameManager::set_curr_game_round(int round) {
 
 Task MainGameManager::start() {
     game_para->init_para();
+    refuse_round_save_that_does_not_fit();
     if (game_para->is_fast_zombie) {
         if (Global* global = Global::singleton())
             global->set_time_scale(2.0);
@@ -369,6 +408,8 @@ Task MainGameManager::next_round_passage() {
         start_pause_on_re_choose_card_progress();
     set_curr_game_round(curr_game_round_ + 1);
     set_main_game_progress(E_MainGameProgress::RE_CHOOSE_CARD);
+    if (DaySunsManagner* suns = day_suns_manager(); suns && game_para->is_day_sun)
+        suns->pause_day_sun();
     coin_bank_label_->hide();
     if (CardManager* cards = card_manager())
         cards->start_next_game_card_manager_update();
@@ -378,6 +419,8 @@ Task MainGameManager::next_round_passage() {
         zombies->start_next_game_zombie_mananger_update();
     if (PlantCellManager* lawn = plant_cell_manager())
         co_await lawn->start_next_game_plant_cell_manager_update();
+    if (GameItemManager* items = game_item_manager())
+        items->start_next_game_game_item_manager_update();
     is_round_passage_running_ = false;
     co_await opening();
 }
@@ -393,6 +436,10 @@ void MainGameManager::save_game_main_game() {
         save.curr_max_wave = zombies->zombie_wave_manager().max_wave();
         save.curr_wave = zombies->zombie_wave_manager().curr_wave();
     }
+    if (const DaySunsManagner* suns = day_suns_manager())
+        save.day_sun_curr_sun_sum_value = suns->curr_sun_sum_value;
+    if (const GameItemManager* items = game_item_manager())
+        save.lawn_mover_manager_data = items->gim_lawn_mover().get_save_game_data_lawn_mover_manager();
     if (!game_para->write_save_game_data(save))
         return;
     if (std::optional<std::filesystem::path> path = game_para->get_save_game_path())
@@ -414,6 +461,8 @@ void MainGameManager::load_game_main_game() {
     PlantCellManager* lawn = plant_cell_manager();
     if (lawn && keeps_plants && save.plant_cell_manager_data)
         lawn->load_game_data_plant_cell_manager(*save.plant_cell_manager_data);
+    if (DaySunsManagner* suns = day_suns_manager())
+        suns->curr_sun_sum_value = save.day_sun_curr_sun_sum_value;
     if (CardManager* cards = card_manager())
         cards->load_game_data_card_manager(save.card_manager_data);
 }
@@ -490,15 +539,61 @@ void MainGameManager::win_main_game() {
 }
 
 void MainGameManager::on_zombie_go_home(Node* zombie) {
-    if (main_game_progress_ == E_MainGameProgress::GAME_OVER)
+    // Only the main game can be lost, and only once: not after the trophy was thrown or the level won,
+    // nor by a second zombie arriving in the same frame.
+    if (main_game_progress_ != E_MainGameProgress::MAIN_GAME)
         return;
     re_main_game();
     set_main_game_progress(E_MainGameProgress::GAME_OVER);
+    // The bank of the main game stands in the container beside the root: both go.
     card_slot_root_->set_visible(false);
+    card_slot_container_->set_visible(false);
     camera_2d_->set_process_mode(ProcessMode::Always);
     if (TreePauseManager* pauses = TreePauseManager::singleton())
         pauses->start_tree_pause(TreePauseManager::E_PauseFactor::GameOver);
     zombie_enter_house(zombie);
+}
+
+void MainGameManager::zombie_enter_house(Node* zombie) {
+    WeakRef<Node> who(zombie);
+    call_deferred([this, who] {
+        auto* walker = dynamic_cast<Zombie000Base*>(who.get());
+        if (!walker)
+            return;
+        if (HurtBoxComponentZombie* box = walker->zombie_hurt_box())
+            box->queue_free();
+        walker->reparent(panel_zombie_go_home_, false);
+        walker->set_position(kHouseMarker);
+        if (game_para->game_sences == MainScenes::MainGameRoof) {
+            print_line("禁用僵尸移动组件");
+            if (MoveComponent* move = walker->move_component())
+                move->disable_component(ComponentNormBase::E_IsEnableFactor::GameMode);
+        }
+    });
+    if (game_para->game_sences == MainScenes::MainGameRoof)
+        run(roof_zombie_sinks(WeakRef<Node2D>(dynamic_cast<Node2D*>(zombie))));
+    run(loss_sequence());
+}
+
+Task MainGameManager::roof_zombie_sinks(WeakRef<Node2D> zombie) {
+    co_await wait(kRoofSinkDelaySeconds, Clock::Scaled);
+    Node2D* sinking = zombie.get();
+    if (!sinking)
+        co_return;
+    if (Ref<Tween> sink = create_tween(sinking))
+        sink->tween_property(sinking, &Node2D::position, &Node2D::set_position,
+                             sinking->position() + Vector2{0.0, kRoofSinkDistance}, kRoofSinkSeconds);
+}
+
+Task MainGameManager::loss_sequence() {
+    co_await wait(kLossPanDelaySeconds, Clock::Scaled);
+    camera_2d_->move_to(kLossCameraView, kLossPanSeconds);
+    if (SoundManager* sound = SoundManager::singleton())
+        sound->play_other_SFX("losemusic");
+    co_await wait(kLossWordsDelaySeconds, Clock::Scaled);
+    if (SoundManager* sound = SoundManager::singleton())
+        sound->play_other_SFX("scream");
+    main_game_interface_->ui_remind_word().zombie_won_word_appear();
 }
 
 void MainGameManager::start_pause_on_re_choose_card_progress() {

@@ -22,8 +22,10 @@
 // The end: "create_trophy" ends a round (the next round of a multi-round level, else the trophy is
 // thrown a little way onto the lawn and the progress is GAME_OVER); "win_main_game" clears the pauses and the
 // time scale, marks the level won in the profile and returns to the level's choice screen (or the start
-// menu); "zombie_go_home" deletes the round save, sets GAME_OVER and pauses the tree for GameOver; the zombie
-// shown in the house is the protected end step.
+// menu); "zombie_go_home" during the main game deletes the round save, sets GAME_OVER and pauses the tree
+// for GameOver, once. The zombie then walks on inside the house (PanelZombieGoHome runs through the
+// pause); 1 s later the camera pans to the house and "losemusic" plays, 3 s after that "scream" and the
+// zombies-won words.
 #include <array>
 #include <string>
 #include <string_view>
@@ -40,6 +42,8 @@ namespace lk::game {
 
 class CanvasLayerCardSlot;
 class CardManager;
+class DaySunsManagner;
+class GameItemManager;
 class CoinBankLabel;
 class DetectComponent;
 class LevelInfo;
@@ -74,6 +78,15 @@ class MainGameManager : public Node2D {
     static constexpr double kTrophyThrowSeconds = 1.0;
     static constexpr double kTrophyThrowHeight = 50.0;
     static constexpr int kLaterRoundStartTime = 5;
+    static constexpr double kLossPanDelaySeconds = 1.0;
+    static constexpr double kLossWordsDelaySeconds = 3.0;
+    static constexpr double kLossPanSeconds = 2.0;
+    static constexpr Vector2 kLossCameraView{-200.0, 0.0};
+    // Where the zombie that got in stands: inside the house's door.
+    static constexpr Vector2 kHouseMarker{-215.0, 420.0};
+    static constexpr double kRoofSinkDelaySeconds = 3.0;
+    static constexpr double kRoofSinkDistance = 300.0;
+    static constexpr double kRoofSinkSeconds = 10.0;
     // What the battle-wide detector looks over: the lawn and the street beyond it.
     static constexpr Rect2 kWholeLawn{{-100.0, 0.0}, {1200.0, 600.0}};
     static constexpr Vector2 kCoinBankLabelAt{160.0, 550.0};
@@ -116,6 +129,8 @@ class MainGameManager : public Node2D {
     // Where the battle bank sits in the main game, and the layer in front of the bank.
     Node2D* card_slot_container() const { return card_slot_container_; }
     Node2D* canvas_layer_card_slot_front() const { return canvas_layer_card_slot_front_; }
+    // Where the zombie that entered the house is shown; it keeps running while the game is paused.
+    Node2D* panel_zombie_go_home() const { return panel_zombie_go_home_; }
     // The round label, on the interface layer.
     LevelInfo& level_info() const { return *level_info_; }
     // The battle's interface on the interface layer: wave bar, words, menu, console, dialogs.
@@ -131,6 +146,8 @@ class MainGameManager : public Node2D {
     PlantCellManager* plant_cell_manager() const;
     CardManager* card_manager() const;
     ZombieManager* zombie_manager() const;
+    GameItemManager* game_item_manager() const;
+    DaySunsManagner* day_suns_manager() const;
 
     // Developer switches of the node, for a battle run directly; a level file cannot set them.
     void set_test_change_sun_value(int value);
@@ -169,18 +186,20 @@ class MainGameManager : public Node2D {
     virtual void card_slot_update_main_game();
     // The fog coming back over the lawn, the falling suns, the level's tombstones.
     virtual void fog_come_back_game(double /*seconds*/) {}
-    virtual void start_day_sun() {}
+    virtual void start_day_sun();
     virtual void create_tombstone(int /*count*/) {}
     // The three words "ready, set, plant" of the interface, 0.6 s of game time each.
     virtual Task ready_set_plant();
     // The zombies start; the first wave comes start_time seconds later.
     virtual void start_zombie_game(int start_time);
     // The winning zombie shown in the house, the camera's pan to it, the music and the words.
-    virtual void zombie_enter_house(Node* /*zombie*/) {}
+    virtual void zombie_enter_house(Node* zombie);
 
   private:
     // Refuses a record that cannot be played here: reports and returns to the start menu.
     bool check_level();
+    // A round save that read well but does not fit this level and lawn is kept aside, not resumed.
+    void refuse_round_save_that_does_not_fit();
     void leave_to_start_menu();
     void event_bus_subscribe();
     void init_managers();
@@ -194,6 +213,8 @@ class MainGameManager : public Node2D {
     Task no_choosed_card_start_game();
     Task main_game_start();
     Task next_round_passage();
+    Task loss_sequence();
+    Task roof_zombie_sinks(WeakRef<Node2D> zombie);
 
     E_MainGameProgress main_game_progress_ = E_MainGameProgress::NONE;
     bool is_test_ = false;
@@ -214,6 +235,7 @@ class MainGameManager : public Node2D {
     DetectComponent* detect_component_global_;
     CanvasLayerCardSlot* canvas_layer_card_slot_;
     Node2D* card_slot_root_;
+    Node2D* panel_zombie_go_home_;
     Node2D* card_slot_container_;
     Node2D* canvas_layer_card_slot_front_;
     LevelInfo* level_info_;

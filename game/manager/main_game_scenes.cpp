@@ -13,6 +13,9 @@
 #include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/background_manager.h"
 #include "game/manager/card_manager.h"
+#include "game/manager/day_suns_managner.h"
+#include "game/manager/drop_item_manager.h"
+#include "game/manager/game_item_manager.h"
 #include "game/manager/hand_manager.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
@@ -26,6 +29,9 @@ namespace {
 constexpr MainScenes kBattleScenes[] = {MainScenes::MainGameFront, MainScenes::MainGameBack,
                                         MainScenes::MainGameRoof,  MainScenes::MainGameCellar,
                                         MainScenes::MainGameStair, MainScenes::MainGameGarage};
+
+constexpr double kMowerInsetFromLawn = 15.0;
+constexpr double kSunInset = 30.0;
 
 void add_slope(MainGameSlope& roof, const MainGameLayout& layout, const MainGameLayout::SlopePiece& piece) {
     const Vector2 a{0.0, piece.start_height};
@@ -52,9 +58,20 @@ std::unique_ptr<Node> build_battle(MainScenes scene) {
         }
     }
     managers->add_child(std::move(lawn));
+    auto items = std::make_unique<GameItemManager>();
+    // The mowers rest between the house and the lawn's first column.
+    items->gim_lawn_mover().GlobalXLawnMover = layout.lawn_origin.x - kMowerInsetFromLawn;
+    items->gim_brain().GlobalXBrain = layout.lawn_origin.x - kMowerInsetFromLawn;
+    managers->add_child(std::move(items));
     managers->add_child(std::make_unique<HandManager>());
     managers->add_child(std::make_unique<ZombieManager>());
     managers->add_child(std::make_unique<BackgroundManager>(layout));
+    managers->add_child(std::make_unique<DropItemManager>());
+    auto suns = std::make_unique<DaySunsManagner>();
+    // Suns fall over the lawn.
+    suns->sun_x_min = layout.lawn_origin.x + kSunInset;
+    suns->sun_x_max = layout.lawn_origin.x + layout.cell_size.x * layout.columns - kSunInset;
+    managers->add_child(std::move(suns));
 
     Node2D* rows = root->make_child<Node2D>(std::string(battle_nodes::kZombieRows));
     for (int r = 0; r < lanes; ++r) {
@@ -62,6 +79,10 @@ std::unique_ptr<Node> build_battle(MainScenes scene) {
         auto* row = rows->make_child<ZombieRow>("ZombieRow" + std::to_string(r), lane.row_type);
         row->zombie_create_position().set_position(lane.spawn);
     }
+    root->make_child<Node2D>(std::string(GIM_LawnMover::kContainer));
+    root->make_child<Node2D>("Drops");
+    root->make_child<Node2D>(std::string(GIM_Brain::kContainer));
+    root->make_child<Node2D>(std::string(GIM_Other::kContainer));
     if (!layout.slopes.empty()) {
         auto* roof = root->make_child<MainGameSlope>();
         for (const MainGameLayout::SlopePiece& piece : layout.slopes)
@@ -106,6 +127,8 @@ std::string MainGameScenes::open_level(const Ref<ResourceLevelData>& record, std
 
 void MainGameScenes::register_scenes(SceneLibrary& library) {
     BackgroundManager::register_scenes(library);
+    GameItemManager::register_scenes(library);
+    DropItemManager::register_scenes(library);
     Splash::register_scene(library);
     LavaField::register_scene(library);
     const MainSceneRegistry paths;

@@ -11,6 +11,7 @@
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
 #include "game/manager/main_game_manager.h"
+#include "game/ui/pick_up_glow.h"
 
 namespace lk::game {
 
@@ -59,13 +60,7 @@ void Trophy::register_scene(SceneLibrary& library) {
 
 void Trophy::_ready() {
     Node2D::_ready();
-    if (Ref<Tween> pulse = create_tween(pick_up_glow_)) {
-        pulse->set_loops(0)->set_trans(TransitionType::Sine)->set_ease(EaseType::InOut);
-        pulse->tween_property(pick_up_glow_, &Node2D::scale, &Node2D::set_scale,
-                              Vector2{kPulseScale, kPulseScale}, kPulseSeconds);
-        pulse->tween_property(pick_up_glow_, &Node2D::scale, &Node2D::set_scale, Vector2{1.0, 1.0},
-                              kPulseSeconds);
-    }
+    PickUpGlow::pulse(*pick_up_glow_);
     if (Global* global = Global::singleton(); global && global->save_service())
         global->save_service()->save_now();
 }

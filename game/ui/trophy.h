@@ -15,8 +15,6 @@ namespace lk::game {
 
 class Trophy : public Node2D {
   public:
-    static constexpr double kPulseScale = 1.5;
-    static constexpr double kPulseSeconds = 1.0;
     static constexpr double kMoveSeconds = 1.5;
     static constexpr double kWinSeconds = 5.0;
     static constexpr double kRayGrowth = 10.0;

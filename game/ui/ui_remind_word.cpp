@@ -38,7 +38,15 @@ UIRemindWord::UIRemindWord() : Control("UIRemindWord") {
     words_[0] = big_word(*this, "Ready", "准备……", 64, UiLook::kSunLight);
     words_[1] = big_word(*this, "Set", "安放……", 64, UiLook::kSunLight);
     words_[2] = big_word(*this, "Plant", "种植！", 88, UiLook::kRed);
-    zombies_won_ = big_word(*this, "ZombiesWon", std::string(kZombiesWonText), 56, UiLook::kGreen);
+    zombies_won_ = make_child<TextureRect>("ZombiesWon");
+    zombies_won_->set_mouse_filter(MouseFilter::Ignore);
+    zombies_won_->set_texture(kZombiesWon);
+    zombies_won_->set_rect({{(800.0 - kZombiesWonSize.x) / 2.0, 200.0}, kZombiesWonSize});
+    zombies_won_->set_visible(false);
+    Label* words = big_word(*zombies_won_, "Text", std::string(kZombiesWonText), 44, UiLook::kRed);
+    // On the placard's dark band.
+    words->set_rect({{60.0, 50.0}, {kZombiesWonSize.x - 120.0, 70.0}});
+    words->set_visible(true);
     final_wave_ = make_child<TextureRect>("FinalWave");
     final_wave_->set_mouse_filter(MouseFilter::Ignore);
     final_wave_->set_texture(kApproaching);

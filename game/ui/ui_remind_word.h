@@ -4,7 +4,8 @@
 // "readysetplant"; zombie_approach plays the huge-wave banner ("hugewave", the banner's animation, then
 // 2 s of game time) and, for the final wave, the final-wave banner after it ("finalwave"); the banner's
 // animation is "ALL_ANIMS" of the animation player "AnimLib" (res/assets/anim/ui_remind_word/). The
-// zombies-won words stay once shown. The layer hides itself after each announcement but that one.
+// zombies-won words, on their placard "ZombiesWon", stay once shown. The layer hides itself after each
+// announcement but that one.
 #include "engine/anim/animation_player.h"
 #include "engine/time/task.h"
 #include "engine/ui/label.h"
@@ -22,6 +23,9 @@ class UIRemindWord : public Control {
     static constexpr std::string_view kApproachingText = "一大波僵尸正在接近！";
     static constexpr std::string_view kFinalWaveText = "最后一波！";
     static constexpr std::string_view kZombiesWonText = "僵尸吃掉了你的脑子！";
+    // The placard the zombies' won words stand on.
+    static constexpr std::string_view kZombiesWon = "res://assets/image/ui/zombies_won.svg";
+    static constexpr Vector2 kZombiesWonSize{600.0, 200.0};
 
     UIRemindWord();
 
@@ -30,7 +34,7 @@ class UIRemindWord : public Control {
     void zombie_won_word_appear();
 
     Label& word(int index) const { return *words_[index]; }  // 0 Ready, 1 Set, 2 Plant
-    Label& zombies_won() const { return *zombies_won_; }
+    TextureRect& zombies_won() const { return *zombies_won_; }
     TextureRect& final_wave() const { return *final_wave_; }
     Label& final_wave_text() const { return *final_wave_text_; }
     AnimationPlayer& anim_lib() const { return *anim_lib_; }
@@ -39,7 +43,7 @@ class UIRemindWord : public Control {
     Task play_banner(std::string_view sound, std::string_view picture, std::string_view text);
 
     Label* words_[3];
-    Label* zombies_won_;
+    TextureRect* zombies_won_;
     TextureRect* final_wave_;
     Label* final_wave_text_;
     AnimationPlayer* anim_lib_;

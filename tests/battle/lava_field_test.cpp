@@ -57,5 +57,17 @@ TEST_F(LavaTest, HidingStopsAfterTheBurnUnderWay) {
     EXPECT_EQ(hp(on), kHp - 200) << "shown again, it burns again";
 }
 
+// The burning waits on game time: a paused game holds it.
+TEST_F(LavaTest, APauseHoldsTheBurning) {
+    lava->lava_show();
+    seconds(2.0);
+    tree.set_paused(true);
+    seconds(6.0);
+    EXPECT_EQ(hp(on), kHp);
+    tree.set_paused(false);
+    seconds(1.1);
+    EXPECT_EQ(hp(on), kHp - 100);
+}
+
 }  // namespace
 }  // namespace lk::game::test

@@ -75,6 +75,7 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/item/game_scenes_item/drop/coin_silver",
     "scenes/item/game_scenes_item/drop/coin_gold",
     "scenes/item/game_scenes_item/drop/coin_diamond",
+    "scenes/item/game_scenes_item/drop/present",
 };
 
 // What is wrong with the library: every listed entry and every registered path must instance, and an

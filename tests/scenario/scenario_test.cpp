@@ -14,10 +14,12 @@ std::string data_file(const std::string& name) {
     return std::string(SCENARIO_DATA) + "/" + name;
 }
 
-// A front-lawn day level with no zombie preview and no waves, played to end_step with the actions given.
+// A front-lawn day level with no zombie preview, no waves and no falling sun, played to end_step with the
+// actions given.
 std::string scenario(const std::string& actions, int64_t end_step = 1200, uint64_t seed = 3) {
-    return R"({"level": {"look_show_zombie": false, "monster_mode": 0}, "seed": )" + std::to_string(seed) +
-           R"(, "end_step": )" + std::to_string(end_step) + R"(, "actions": [)" + actions + "]}";
+    return R"({"level": {"look_show_zombie": false, "monster_mode": 0, "is_day_sun": false}, "seed": )" +
+           std::to_string(seed) + R"(, "end_step": )" + std::to_string(end_step) + R"(, "actions": [)" +
+           actions + "]}";
 }
 
 const json* zombie_in(const json& dump, int lane) {
@@ -53,7 +55,7 @@ TEST_F(ScenarioTest, APlantedPeaShooterIsBittenToDeathByAPlacedNormalZombie) {
     EXPECT_EQ((*placed)["hp"], json::array({270, 0, 0}));
     EXPECT_EQ((*placed)["status"], 1);
 
-    // It walks to the plant, bites it down and goes on into the house.
+    // It walks to the plant, bites it down and goes on into the house (the lane has no mower).
     double x = 500.0;
     int plant_hp = 300;
     for (size_t i = 3; i < dumps.size(); ++i) {

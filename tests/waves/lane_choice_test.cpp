@@ -5,7 +5,7 @@
 
 #include "game/manager/zm_zombie_choose_row_system.h"
 #include "support/log_capture.h"
-#include "waves/scripted_random.h"
+#include "support/scripted_random.h"
 
 namespace lk::game::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "game/manager/zm_zombie_wave_refresh_manager.h"
 #include "support/log_capture.h"
+#include "support/scripted_random.h"
 #include "support/tree_fixture.h"
-#include "waves/scripted_random.h"
 
 namespace lk::game::test {
 namespace {

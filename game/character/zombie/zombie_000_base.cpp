@@ -1,5 +1,9 @@
 #include "game/character/zombie/zombie_000_base.h"
 
+#include <numbers>
+
+#include "engine/tween/tween.h"
+#include "game/character/body_character.h"
 #include "game/character/components/anim_component_base.h"
 #include "game/character/components/attack_component_base.h"
 #include "game/character/components/detect_component.h"
@@ -203,6 +207,39 @@ void Zombie000Base::be_bomb(int attack_value, bool) {
         return;
     }
     is_can_death_language = could_speak;
+}
+
+void Zombie000Base::be_mowered_run(const Node2D&) {
+    if (is_queued_for_deletion())
+        return;
+    is_can_death_language = false;
+    // Run over, it leaves nothing behind.
+    if (DropItemComponent* drops = drop_item_component())
+        drops->disable_component(ComponentNormBase::E_IsEnableFactor::Death);
+    if (HpComponent* hp = hp_component())
+        hp->Hp_loss(hp->curr_hp(), AttackMode::Norm, false, false);
+    if (MoveComponent* move = move_component())
+        move->disable_component(ComponentNormBase::E_IsEnableFactor::Death);
+    if (AnimComponentBase* anim = anim_component())
+        anim->stop_anim();
+    run(flatten_by_mower());
+}
+
+Task Zombie000Base::flatten_by_mower() {
+    if (BodyCharacter* flat = body()) {
+        if (Ref<Tween> squash = create_tween(flat)) {
+            squash->set_parallel(true);
+            squash->tween_property(flat, &Node2D::rotation, &Node2D::set_rotation, std::numbers::pi / 2.0,
+                                   kMoweredFlattenSeconds);
+            squash->tween_property(flat, &Node2D::scale, &Node2D::set_scale, Vector2{0.5, 1.0},
+                                   kMoweredFlattenSeconds);
+            co_await squash->finished;
+        }
+        flat->hide();
+    }
+    if (HpComponent* hp = hp_component())
+        hp->Hp_loss(999999, AttackMode::Norm, false, false);
+    queue_free();
 }
 
 void Zombie000Base::character_death_disappear() {

@@ -57,6 +57,7 @@ class Zombie000Base : public Character000Base {
     static constexpr double kBattlefieldEndX = 800.0;
     static constexpr double kOutBattlefieldSpeed = 2.0;
     static constexpr double kOutBattlefieldCheckSeconds = 0.3;
+    static constexpr double kMoweredFlattenSeconds = 0.25;
 
     explicit Zombie000Base(std::string name, ZombieType zombie_type = ZombieType::Z001Norm);
 
@@ -122,6 +123,10 @@ class Zombie000Base : public Character000Base {
     // An explosion: the value lost through every layer without drops or hit sound and without death
     // words; a zombie it kills frees itself.
     virtual void be_bomb(int attack_value, bool is_cherry_bomb = false);
+    // A lawn mower runs the zombie over: its body hit points go without drops or death words, it stops
+    // walking and animating, its body turns flat in kMoweredFlattenSeconds and hides, then whatever armour
+    // is left goes too and the zombie frees itself.
+    virtual void be_mowered_run(const Node2D& lawn_mover);
     // A strong wind; only zombies in the sky react.
     virtual void be_blow_away() {}
     // Every hit point lost without drop; the zombie stays.
@@ -136,6 +141,7 @@ class Zombie000Base : public Character000Base {
   private:
     Task hold_walk_while_swimming_changes();
     Task walk_onto_battlefield();
+    Task flatten_by_mower();
 
     mutable WeakRef<MoveComponent> move_component_;
 };

@@ -54,7 +54,7 @@ void LavaField::lava_hide() {
 
 Task LavaField::burn() {
     while (visible()) {
-        co_await wait(kBurnSeconds, Clock::Scaled);
+        co_await wait(kBurnSeconds);
         for (Character000Base* enemy : detect_component_->get_all_enemy_can_be_attacked())
             enemy->be_attacked_bullet(kBurn, AttackMode::Real, true, true);
     }

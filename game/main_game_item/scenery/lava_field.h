@@ -1,9 +1,9 @@
 #pragma once
-// LavaField: a field of lava that burns every zombie on it. While shown, every 3 s (a wait that runs
-// on through pauses and follows the time scale) each zombie its detector can attack loses 100 hit
-// points in the Real mode, with drops and the hit sound. Hiding ends the burning at the next check, so
-// a burn whose wait was already running still lands. Its detector looks over the field like the
-// battle-wide detector: for zombies, in every lane.
+// LavaField: a field of lava that burns every zombie on it. While shown, every 3 s of game time (held
+// while the game is paused, so a paused zombie is not burnt) each zombie its detector can attack loses 100
+// hit points in the Real mode, with drops and the hit sound. Hiding ends the burning at the next check, so a
+// burn whose wait was already running still lands. Its detector looks over the field like the battle-wide
+// detector: for zombies, in every lane.
 #include <string_view>
 
 #include "engine/render/node_2d.h"

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/physics/area_2d.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "game/character/collision_layers.h"
 
 namespace lk::game {
 
@@ -25,6 +28,12 @@ Pool::Pool(Vector2 size) : Node2D("Pool") {
     pool_->set_centered(false);
     pool_drop_ = pool_->make_child<PoolDrop>(size);
     pool_drop_->hide();
+    auto* water = make_child<Area2D>("PoolArea");
+    water->set_collision_layer(collision_layers::kPoolArea);
+    water->set_collision_mask(0);
+    water->set_monitoring(false);
+    water->set_owner_object(this);
+    water->make_child<CollisionShape2D>(Shape2D::rectangle(size))->set_position(size / 2.0);
 }
 
 void Pool::init_pool(const ResourceLevelData& level) {

@@ -1,9 +1,9 @@
 #pragma once
 // Pool: the water of the pool backgrounds, a child of the Background sprite. Its node is named "Pool"
 // (the pool cleaner knows the pool's areas by that owner name; swimming knows them by their owner being
-// a Pool). init_pool dresses it for the level: the day pictures on the pool background, the night ones
-// on the fog background, and the rain drops on the water when the level rains, light by day and deep
-// blue by night.
+// a Pool; its area "PoolArea" covers the water on the pool layer). init_pool dresses it for the level: the
+// day pictures on the pool background, the night ones on the fog background, and the rain drops on the water
+// when the level rains, light by day and deep blue by night.
 #include "engine/render/node_2d.h"
 #include "engine/render/sprite_2d.h"
 #include "game/main_game_item/scenery/pool_drop.h"

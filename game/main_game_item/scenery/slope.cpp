@@ -7,6 +7,7 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "game/character/collision_layers.h"
 #include "game/character/zombie/zombie_000_base.h"
+#include "game/main_game_item/lawn_mover/lawn_mover.h"
 
 namespace lk::game {
 
@@ -29,7 +30,8 @@ Slope::Slope(Vector2 a, Vector2 b, double lanes_top, double lane_height, int lan
     const double end_x = std::max(b.x, a.x + 1.0);
     area_2d_ = make_child<Area2D>("Area2D");
     area_2d_->set_collision_layer(0);
-    area_2d_->set_collision_mask(collision_layers::kZombieHurt | collision_layers::kHypnoZombieHurt);
+    area_2d_->set_collision_mask(collision_layers::kZombieHurt | collision_layers::kHypnoZombieHurt |
+                                 collision_layers::kLawnMover);
     area_2d_->set_monitorable(false);
     add_box(*area_2d_, a.x, end_x, lanes_top, lane_height * lanes);
 
@@ -96,6 +98,8 @@ void Slope::_on_area_2d_area_exited(Area2D* area) {
 void Slope::correct_owner(Area2D* area, Vector2 direction) const {
     if (auto* zombie = area->owner_object_as<Zombie000Base>())
         zombie->update_move_dir_y_correct(direction);
+    else if (auto* mower = area->owner_object_as<LawnMover>())
+        mower->update_move_dir_y_correct(direction);
 }
 
 }  // namespace lk::game

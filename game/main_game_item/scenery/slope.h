@@ -7,8 +7,8 @@
 //
 // When it enters the tree the piece fixes its geometry: the unit direction from a to b (zero when they
 // coincide, so walkers on it get no y drift), the normal pointing above the roof, and the global x
-// range. A zombie whose hurt box enters the detection area gets the piece's direction as its y
-// correction, and the zero vector when it leaves.
+// range. A zombie whose hurt box (or a mower whose area) enters the detection area gets the piece's
+// direction as its y correction, and the zero vector when it leaves.
 #include <array>
 #include <vector>
 

@@ -299,6 +299,7 @@ void ResourceLevelData::update_data_with_save_game_data() {
         print_error("加载的资源类型不对: “" + path + "” 不是 ResourceSaveGameMainGame");
         // Kept aside, so the next round's save does not replace what the player had reached.
         DamagedFile::set_aside(*file, save.error());
+        print_warning("the damaged round save is no round save; the level starts at round 1");
         return;
     }
     save_game_data_main_game = std::move(*save);
