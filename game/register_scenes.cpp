@@ -2,6 +2,7 @@
 
 #include "game/bullet/bullet_scenes.h"
 #include "game/character/character_kind_classes.h"
+#include "game/fx/plant_start_effect.h"
 #include "game/main_game_item/brain_sun.h"
 #include "game/main_game_item/coin.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
@@ -27,6 +28,7 @@ void register_scenes(SceneLibrary& library) {
     CardSlotNorm::register_scene(library);
     BulletScenes::register_scenes(library);
     Coin::register_scenes(library);
+    PlantStartEffect::register_scenes(library);
     BrainSun::register_scene(library);
 }
 

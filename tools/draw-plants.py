@@ -751,7 +751,7 @@ def fume_shroom():
                         mouth=((10, -16), horn(10, -16, 22, 5, 11)), muzzle=(36, -16), zzz_at=(22, -74))
     m.idle(2.0)
     m.shoot("FumeShroom_mouth", release=0.3, length=1.0,
-            calls=[(0.3, "_start_shoot", None), (0.75, "_end_shoot", None)])
+            calls=[(0.3, "_start_shoot", None), (0.3,) + SHOOT, (0.75, "_end_shoot", None)])
     m.sleep()
     m.death()
     puff_picture("fume_puff", C["cap_light"], C["cap"])

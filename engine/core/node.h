@@ -118,6 +118,13 @@ class Node : public Object {
     void register_method(std::string name, MethodTable::Method method) {
         methods_.add(std::move(name), std::move(method));
     }
+    // A method without arguments or result (most call keys).
+    void register_method(std::string name, std::function<void()> action) {
+        methods_.add(std::move(name), [action = std::move(action)](const VariantList&) {
+            action();
+            return Variant();
+        });
+    }
     bool has_method(std::string_view name) const { return methods_.has(name); }
     // Reports an error and returns null when there is no such method.
     Variant call(std::string_view name, const VariantList& args = {});

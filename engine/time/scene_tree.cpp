@@ -49,6 +49,13 @@ void SceneTree::set_time_scale(double scale) {
     time_scale_ = std::max(0.0, scale);
 }
 
+void SceneTree::start_hit_stop(double factor, double real_seconds) {
+    LK_FAIL_COND(!(factor > 0.0 && factor <= 1.0), "a hit stop's factor must be above 0 and at most 1");
+    LK_FAIL_COND(!(real_seconds > 0.0), "a hit stop must last a positive time");
+    hit_stop_factor_ = hit_stop_factor() < 1.0 ? std::min(hit_stop_factor_, factor) : factor;
+    hit_stop_until_ = std::max(hit_stop_until_, real_time_ + real_seconds);
+}
+
 int SceneTree::max_steps_per_frame() const {
     return std::max(kMaxStepsPerFrame, int(std::ceil(kStallSeconds * time_scale_ / kPhysicsStep - 1e-9)));
 }
@@ -95,7 +102,8 @@ void SceneTree::process_frame(double real_delta) {
     if (!paused_)
         scheduler_.set_now(WaitBase::GameFrames, double(game_process_frames_ + 1));
 
-    accumulator_ += real_delta * time_scale_;
+    const double scale = effective_time_scale();
+    accumulator_ += real_delta * scale;
     int steps = int(std::floor(accumulator_ / kPhysicsStep + 1e-9));
     accumulator_ = std::max(0.0, accumulator_ - steps * kPhysicsStep);
     // A stall drops its whole steps beyond the cap; the fraction stays for the next frame.
@@ -103,7 +111,7 @@ void SceneTree::process_frame(double real_delta) {
     for (int i = 0; i < steps && !quit_requested_; ++i)
         step_physics();
 
-    const double delta = real_delta * time_scale_;
+    const double delta = real_delta * scale;
     compact(ProcessList::Process);
     const auto& process = lists_[int(ProcessList::Process)].nodes;
     const size_t n = process.size();
@@ -187,6 +195,7 @@ void SceneTree::reload_current_scene() {
 void SceneTree::swap_scene(std::unique_ptr<Node> scene, std::string path) {
     if (Node* old = current_scene_.get())
         old->free_now();
+    hit_stop_until_ = 0.0;
     Node* added = root_->add_child(std::move(scene));
     current_scene_ = added;
     current_scene_path_ = std::move(path);

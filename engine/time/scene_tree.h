@@ -7,6 +7,7 @@
 // kMaxStepsPerFrame), so the game keeps up at any speed while only a real stall drops its whole steps
 // beyond that (the fraction of a step left in the accumulator is kept). The time scale thus changes how
 // many steps run per real second, never the length of one, and per-frame hooks get d × time_scale.
+// (The time scale in force is effective_time_scale(): time_scale × a running hit stop's factor.)
 //
 // Steps keep running while paused, for nodes that run when paused; pausing stops Pausable nodes' hooks,
 // timers, tweens and game-clock waits. The clocks:
@@ -72,6 +73,16 @@ class SceneTree {
     double time_scale() const { return time_scale_; }
     // Negative scales count as 0.
     void set_time_scale(double scale);
+    // Hit stop: for real_seconds of real time the steps run at factor × the time scale. It is a factor
+    // of its own, never written into time_scale(): a speed change during a hit stop is kept as set, and
+    // a new screen (change_scene) starts without one. Hit stops that overlap give one hit stop, as slow
+    // as the slowest, until the last one ends. A factor outside (0, 1] or a time that is not positive is
+    // refused with an error.
+    void start_hit_stop(double factor, double real_seconds);
+    // The hit stop's factor in force now, 1 when none runs.
+    double hit_stop_factor() const { return real_time_ < hit_stop_until_ ? hit_stop_factor_ : 1.0; }
+    // What the steps run at: time_scale() × hit_stop_factor().
+    double effective_time_scale() const { return time_scale_ * hit_stop_factor(); }
     // The most steps one drawn frame runs at the current time scale.
     int max_steps_per_frame() const;
 
@@ -180,6 +191,8 @@ class SceneTree {
 
     bool paused_ = false;
     double time_scale_ = 1.0;
+    double hit_stop_factor_ = 1.0;
+    double hit_stop_until_ = 0.0;  // real time
     double accumulator_ = 0.0;
     double game_time_ = 0.0;
     double scaled_time_ = 0.0;

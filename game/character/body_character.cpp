@@ -175,6 +175,12 @@ BodyCharacter* BodyCharacter::be_flattened_body() {
     Node* character = parent();
     Node* container = character ? character->parent() : nullptr;
     LK_FAIL_COND_V(!container, nullptr, "a flattened body needs its character's container");
+    BodyCharacter* added = copy_body_into(*container);
+    added->copy_be_flattened();
+    return added;
+}
+
+BodyCharacter* BodyCharacter::copy_body_into(Node& container) {
     auto copy = std::make_unique<BodyCharacter>(name());
     copy_canvas_item(*this, *copy);
     copy->change_color_ = change_color_;
@@ -186,9 +192,8 @@ BodyCharacter* BodyCharacter::be_flattened_body() {
     // Drawn at the body's place and depth, whatever container it lies in.
     copy->set_z_as_relative(false);
     copy->set_z_index(get_effective_z_index());
-    BodyCharacter* added = container->add_child(std::move(copy));
+    BodyCharacter* added = container.add_child(std::move(copy));
     added->set_global_transform(get_global_transform());
-    added->copy_be_flattened();
     return added;
 }
 

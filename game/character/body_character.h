@@ -78,6 +78,8 @@ class BodyCharacter : public Node2D {
     // A copy of what the body draws, at the same place in the character's parent container, where it
     // outlives the character; null when the character has no parent.
     BodyCharacter* be_flattened_body();
+    // A copy of what the body draws, added to the container at the body's place and depth.
+    BodyCharacter* copy_body_into(Node& container);
     // The copy's part: 0.4 of its height, freed after 2 s.
     void copy_be_flattened();
     // Waits the time (game time, held by pauses) and frees the body at the end of that frame.

@@ -42,6 +42,7 @@ namespace lk::game {
 
 class AnimComponentBase;
 class BodyCharacter;
+struct CharacterKindEntry;
 class HpComponent;
 class HurtBoxComponent;
 
@@ -122,6 +123,10 @@ class Character000Base : public Node2D {
     // Facing
     virtual void update_direction_x_root(int direction_x);
     virtual void update_direction_x_body(int direction_x);
+
+    // The kind's own components, added by the scene builder after the shared frame (and, for a
+    // zombie, its battle components); nothing in the base.
+    virtual void add_kind_components(const CharacterKindEntry& /*entry*/) {}
 
     // Start-up
     virtual void ready_norm_signal_connect();

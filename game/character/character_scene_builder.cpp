@@ -22,12 +22,14 @@
 #include "game/character/components/anim_component_norm.h"
 #include "game/character/components/anim_component_player.h"
 #include "game/character/components/attack_component_zombie_norm.h"
+#include "game/character/components/blink_component.h"
 #include "game/character/components/detect_component_zombie.h"
 #include "game/character/components/drop_item_component.h"
 #include "game/character/components/hp_component_zombie.h"
 #include "game/character/components/hp_stage_change_component.h"
 #include "game/character/components/hurt_box_component_zombie.h"
 #include "game/character/components/move_component.h"
+#include "game/character/components/sleep_component.h"
 #include "game/character/components/z028_armored.h"
 #include "game/character/zombie/zombie_000_base.h"
 
@@ -216,6 +218,11 @@ void register_scene(SceneLibrary& library, std::string path, Builder::MakeRoot m
 
 void CharacterSceneBuilder::build_plant(Character000Base& root, const CharacterKindEntry& entry) {
     build_common(root, entry, false);
+    SleepComponent* sleep = add_owned(root, std::make_unique<SleepComponent>(), root, true);
+    // The "zzz" floats above the plant's head.
+    sleep->set_position({entry.hurt_box_real.position.x + 12.0,
+                         entry.hurt_box_real.position.y - entry.hurt_box_real.size.y / 2.0});
+    add_owned(root, std::make_unique<BlinkComponent>(), root, true);
 }
 
 void CharacterSceneBuilder::build_zombie(Character000Base& root, const CharacterKindEntry& entry) {
@@ -253,7 +260,9 @@ void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
 void CharacterSceneBuilder::register_plant_scene(std::string path, PlantType kind, MakeRoot make_root,
                                                  SceneLibrary& library) {
     register_scene(library, std::move(path), std::move(make_root), [kind](Character000Base& root) {
-        build_plant(root, CharacterKindData::shipped().plant(kind));
+        const CharacterKindEntry& entry = CharacterKindData::shipped().plant(kind);
+        build_plant(root, entry);
+        root.add_kind_components(entry);
     });
 }
 
@@ -263,6 +272,7 @@ void CharacterSceneBuilder::register_zombie_scene(std::string path, ZombieType k
         const CharacterKindEntry& entry = CharacterKindData::shipped().zombie(kind);
         build_zombie(root, entry);
         add_zombie_battle_components(root, entry);
+        root.add_kind_components(entry);
     });
 }
 

@@ -14,8 +14,11 @@
 //   ├── HpStageChangeComponent  zombies, and plants that list thresholds
 //   ├── AnimationPlayer         (Player adapter) the entry's clips under their scene names
 //   ├── AnimationTree           (Norm adapter) a state machine of the clips under a time scale
-//   └── AnimComponent           the entry's adapter (the bobsled's riders are its kind's to add)
+//   ├── AnimComponent           the entry's adapter (the bobsled's riders are its kind's to add)
+//   ├── SleepComponent          plants: the "zzz" above the head, hidden while awake
+//   └── BlinkComponent          plants
 //
+// The kind's add_kind_components runs last, for the components of its family.
 // Every node is owned by the root and the named ones are unique in it. register_plant_scene and
 // register_zombie_scene put a kind's builder into a SceneLibrary under its scene path, so
 // PackedScene handles (CharacterRegistry's tables) instance it; a registered zombie also gets the

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/core/battle_nodes.h"
 #include "game/core/global.h"
+#include "game/fx/canvas_layer_effect.h"
 #include "game/main_game_item/scenery/lava_field.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/main_game_item/scenery/splash.h"
@@ -79,6 +80,7 @@ std::unique_ptr<Node> build_battle(MainScenes scene) {
         auto* row = rows->make_child<ZombieRow>("ZombieRow" + std::to_string(r), lane.row_type);
         row->zombie_create_position().set_position(lane.spawn);
     }
+    root->add_child(std::make_unique<CanvasLayerEffect>());
     root->make_child<Node2D>(std::string(GIM_LawnMover::kContainer));
     root->make_child<Node2D>("Drops");
     root->make_child<Node2D>(std::string(GIM_Brain::kContainer));

@@ -84,7 +84,7 @@ class BattleTest : public lk::test::TempFolderTest {
         start();
     }
 
-    // The services on the test's data folder, the game's scenes and the test plants.
+    // The services on the test's data folder, the game's scenes and the plant doubles.
     void start() {
         set_data_dir_override(path("data"));
         ServiceImplementations services;
@@ -94,8 +94,10 @@ class BattleTest : public lk::test::TempFolderTest {
             services.save_service = std::make_unique<SaveService>();
         lk::test::LogCapture quiet;
         start_services(tree, std::move(services));
+        // The doubles go first, so they stand in for the kinds with classes as well.
+        if (plant_doubles)
+            TestPlant::register_scenes();
         register_scenes(SceneLibrary::singleton());
-        TestPlant::register_scenes();
         EventBus::singleton()->subscribe(
             events::kMainGameProgressUpdate,
             {tree.root(), "record_progress", [this](const VariantList& args) {
@@ -169,6 +171,9 @@ class BattleTest : public lk::test::TempFolderTest {
         return names;
     }
 
+    // Set in the constructor: the plant double stands in for every plant kind (scenes are registered
+    // once per program, so a program's fixtures agree on it).
+    bool plant_doubles = true;
     // When set before SetUp, the profile's progress is saved and read as the game does.
     bool with_save_service = false;
     // When set before open(), the battle runs on its own record, as a test level.

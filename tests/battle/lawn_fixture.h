@@ -20,8 +20,8 @@ class LawnTest : public lk::test::TreeTest {
     void SetUp() override {
         lk::test::LogCapture quiet;
         start_services(tree);
-        register_scenes(SceneLibrary::singleton());
         TestPlant::register_scenes();
+        register_scenes(SceneLibrary::singleton());
     }
 
     // A lawn under the root; each string is a row from the top, its letters the cells from the house.

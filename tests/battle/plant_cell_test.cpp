@@ -7,6 +7,7 @@
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/scene_registry.h"
+#include "game/fx/plant_start_effect.h"
 
 namespace lk::game::test {
 namespace {
@@ -65,19 +66,15 @@ TEST_F(LawnTest, GroundLevelPlantsChangeTheTerrainAndCarryTheOthers) {
 }
 
 TEST_F(LawnTest, PlantingEffectFollowsTheTerrain) {
-    SceneLibrary& library = SceneLibrary::singleton();
-    for (const PackedScene* effect :
-         {&SceneRegistry::PLANT_START_EFFECT, &SceneRegistry::PLANT_START_EFFECT_WATER}) {
-        const std::string name(effect->path());
-        if (!library.has(name))
-            library.register_scene(
-                name, [name] { return std::make_unique<Node>(name.substr(name.rfind('/') + 1)); });
-    }
     make_lawn({"GP"});
     LawnPlant* pad = cell(0, 1).create_plant(P::P017LilyPad);
     LawnPlant* land = cell(0, 0).create_plant(P::P001PeaShooterSingle);
-    EXPECT_TRUE(pad->body_node().has_node("plant_start_effect_water"));
-    EXPECT_TRUE(land->body_node().has_node("plant_start_effect"));
+    auto* splash = pad->body_node().get_node_as<PlantStartEffect>("PlantStartEffectWater");
+    auto* dust = land->body_node().get_node_as<PlantStartEffect>("PlantStartEffect");
+    ASSERT_NE(splash, nullptr);
+    ASSERT_NE(dust, nullptr);
+    EXPECT_TRUE(splash->is_pool);
+    EXPECT_FALSE(dust->is_pool);
     EXPECT_EQ(cell(0, 0).create_plant(P::P031Pumpkin, false, false)->body_node().child_count(), 0);
 }
 

@@ -30,12 +30,12 @@ const json* zombie_in(const json& dump, int lane) {
     return nullptr;
 }
 
-TEST_F(ScenarioTest, APlantedPeaShooterIsBittenToDeathByAPlacedNormalZombie) {
+TEST_F(ScenarioTest, APlantedPeaShooterShootsAPlacedNormalZombieDead) {
     Result<std::string> text = read_file(data_file("pea_and_zombie.json"));
     ASSERT_TRUE(text.ok()) << text.error();
     const Played played = run(read(*text, data_file("pea_and_zombie.json")));
     const std::vector<json> dumps = played.dumps();
-    ASSERT_EQ(dumps.size(), 7u) << played.out;
+    ASSERT_EQ(dumps.size(), 25u) << played.out;
 
     EXPECT_EQ(dumps[0]["sun"], 50);
     EXPECT_TRUE(dumps[0]["plants"].empty());
@@ -53,24 +53,34 @@ TEST_F(ScenarioTest, APlantedPeaShooterIsBittenToDeathByAPlacedNormalZombie) {
     EXPECT_EQ((*placed)["kind"], 1);
     EXPECT_EQ((*placed)["position"][0], 500.0);
     EXPECT_EQ((*placed)["hp"], json::array({270, 0, 0}));
-    EXPECT_EQ((*placed)["status"], 1);
 
-    // It walks to the plant, bites it down and goes on into the house (the lane has no mower).
-    double x = 500.0;
-    int plant_hp = 300;
-    for (size_t i = 3; i < dumps.size(); ++i) {
+    // It walks at the pea shooter and loses its hit points to peas of 20 until it dies (at 89 or below)
+    // and leaves the zombies, long before it reaches the plant, which is never bitten.
+    int hp = 270;
+    bool peas_seen = false;
+    size_t died_at = 0;
+    for (size_t i = 3; i < dumps.size() && died_at == 0; ++i) {
         SCOPED_TRACE("dump " + std::to_string(i));
+        peas_seen = peas_seen || !dumps[i]["projectiles"].empty();
         const json* zombie = zombie_in(dumps[i], 2);
-        ASSERT_NE(zombie, nullptr);
-        EXPECT_LT((*zombie)["position"][0].get<double>(), x);
-        x = (*zombie)["position"][0].get<double>();
-        const int hp = dumps[i]["plants"].empty() ? 0 : dumps[i]["plants"][0]["hp"][0].get<int>();
-        EXPECT_LE(hp, plant_hp);
-        plant_hp = hp;
+        if (!zombie) {
+            died_at = i;
+            break;
+        }
+        const int now = (*zombie)["hp"][0].get<int>();
+        EXPECT_LE(now, hp);
+        EXPECT_EQ((hp - now) % 20, 0) << "whole peas only";
+        EXPECT_GT(now, 89) << "alive only above the death threshold";
+        EXPECT_GT((*zombie)["position"][0].get<double>(), 130.0);
+        hp = now;
     }
-    EXPECT_EQ(plant_hp, 0);
-    EXPECT_EQ(played.result(), json({{"result", "lost"}, {"step", played.result()["step"]}}));
-    EXPECT_LT(played.result()["step"].get<int>(), 3000);
+    EXPECT_TRUE(peas_seen);
+    ASSERT_NE(died_at, 0u) << "the zombie died";
+    EXPECT_EQ(hp, 90) << "nine peas, and the tenth killed it";
+    for (const json& dump : dumps)
+        EXPECT_EQ(dump["plants"].empty() ? 300 : dump["plants"][0]["hp"][0].get<int>(), 300);
+    EXPECT_TRUE(dumps.back()["projectiles"].empty()) << "nothing left to shoot at";
+    EXPECT_EQ(played.result(), json({{"result", "running"}, {"step", 1800}}));
 }
 
 struct SunCase {
@@ -138,11 +148,14 @@ TEST_F(ScenarioTest, APlayerHoldsTheBattleWithThePauseTheMenuButtonOrEscape) {
 }
 
 TEST_F(ScenarioTest, TheBotPlantsAnAttackerInTheThreatenedLaneAtTheHighestTimeScale) {
-    const Played played = run(scenario(R"({"step": 250, "do": "add_sun", "sun": 100},
+    // One card slot: the bot's hand is the first kind with a scene, the peashooter (a free puff-shroom
+    // would be planted again at every look).
+    json one_card = json::parse(scenario(R"({"step": 250, "do": "add_sun", "sun": 100},
                         {"step": 260, "do": "zombie", "kind": 1, "lane": 3, "x": 600},
                         {"step": 400, "do": "dump"})",
-                                       400),
-                              true);
+                                         400));
+    one_card["level"]["max_choosed_card_num"] = 1;
+    const Played played = run(one_card.dump(), true);
     const std::vector<json> dumps = played.dumps();
     ASSERT_EQ(dumps.size(), 1u) << played.out;
     const json& dump = dumps[0];
