@@ -157,21 +157,21 @@ def mari_gold():
 
 # ---------------------------------------------------------------------------------------------
 # The sun-shroom: a small mushroom with a sun's cap that grows to full size. Its `Grow` joint carries the
-# size, which every clip sets (small clips 0.6, `_grown` clips 1), so a loaded grown shroom is grown in
+# size, which every clip sets (small clips 0.75, `_grown` clips 1), so a loaded grown shroom is grown in
 # whatever clip it plays; `grow` plays the change once.
 
 SUN_CAP = ("sun_glow", "sun_core", "pumpkin_dark")
-SMALL = 0.6
+SMALL = 0.75  # big enough to read in its cell, still plainly a sprout beside the grown one
 
 
 def sun_shroom():
     r = P.rig_of_kind("sun_shroom")
     r.add("Grow", (0, 0), scale=[SMALL, SMALL])
     r.add("Head", (0, 0), parent="Grow")
-    r.add("SunShroom_body", (0, 0), P.stalk(0, -14, 12, 14), parent="Head")
-    pts = [(-4, -15), (5, -15)]
-    r.add("SunShroom_eyes", (0, 0), {"SunShroom_eyes": P.eyes_pair(pts, 3.2, 4.2) + [smile(1, -7, 7, 2.5)],
-                                     "SunShroom_eyes_sleep": P.shut_pair(pts, 3.2) + [smile(1, -7, 5, 1.5)]},
+    r.add("SunShroom_body", (0, 0), P.stalk(0, -13.5, 13, 14), parent="Head")
+    pts = [(-4.6, -13.4), (5.2, -13.4)]
+    r.add("SunShroom_eyes", (0, 0), {"SunShroom_eyes": P.eyes_pair(pts, 3.7, 4.5) + [smile(1, -5.6, 7.5, 2.5)],
+                                     "SunShroom_eyes_sleep": P.shut_pair(pts, 3.7) + [smile(1, -5.6, 5.5, 1.5)]},
           parent="Head", z=1)
     rays = []
     for i in range(7):
@@ -196,7 +196,8 @@ def sun_shroom():
                 r.clips[name + suffix] = r.clips.pop(name)
     g = r.clip("grow", 1.2)
     m.awake(g)
-    g.track("Grow", "scale", [(0.0, [SMALL, SMALL]), (0.5, [0.75, 0.72], "quad_out"), (0.8, [1.1, 1.05], "back_out"), (1.2, [1, 1])])
+    swell = SMALL + (1 - SMALL) * 0.4
+    g.track("Grow", "scale", [(0.0, [SMALL, SMALL]), (0.5, [swell, swell * 0.96], "quad_out"), (0.8, [1.1, 1.05], "back_out"), (1.2, [1, 1])])
     sized(m.death(), 1.0)
     r.clips["death_grown"] = r.clips.pop("death")
     sized(m.death(), SMALL)

@@ -34,21 +34,20 @@ def write(name, w, h, body):
 # Armour and props.
 
 # --- cone (plastic traffic cone), pivot at the base's centre [20, 47]
+def cone_outline(stage):
+    return ['M7 44 L18 5 Q20 1 22 5 L33 44 Z',
+            'M7 44 L16 12 L19 9 L17 6 Q21 3 23 7 L33 44 Z',
+            'M7 44 L13 22 L16 25 L19 19 L22 24 L25 20 L27 23 L33 44 Z'][stage]
 def cone(name, stage, body='#FF7A1A', light='#FFA766', dark='#C2530A', band='#FFFDF5', extra=''):
-    if stage == 0:
-        outline = 'M7 44 L18 5 Q20 1 22 5 L33 44 Z'
-    elif stage == 1:
-        outline = 'M7 44 L16 12 L19 9 L17 6 Q21 3 23 7 L33 44 Z'
-    else:
-        outline = 'M7 44 L13 22 L16 25 L19 19 L22 24 L25 20 L27 23 L33 44 Z'
+    outline = cone_outline(stage)
     brim = 'M2 44 Q2 41 6 41 L34 41 Q38 41 38 44 L38 48 Q38 50 35 50 L5 50 Q2 50 2 48 Z' if stage < 2 else \
            'M2 44 Q2 41 6 41 L34 41 Q38 41 38 44 L38 46 L35 49 L31 47 L28 50 L5 50 Q2 50 2 48 Z'
     b = f'''
     <path d="{brim}" fill="{dark}" {S}/>
     <path d="{outline}" fill="{body}" {S}/>
     <path d="M13 28 L27 28 L29.5 36 L10.5 36 Z" fill="{band}" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>
-    <path d="M11 38 L16 16" {soft(light)}/>
-    <path d="M29 39 L25 22" {soft(dark)}/>
+    <path d="{'M11 38 L16 16' if stage < 2 else 'M11 38 L13.4 27'}" {soft(light)}/>
+    <path d="{'M29 39 L25 22' if stage < 2 else 'M29 39 L27 27'}" {soft(dark)}/>
     <path d="M5 44.5 L35 44.5" {soft(light, 2)}/>
     {extra}'''
     if stage == 1:
@@ -70,18 +69,35 @@ def staged(name, draw, *colours, **named):
         draw(name + suffix, i, *colours, **named)
 staged('Zombie_cone', cone)
 
-# painted cone: the same cone in a painter's colours, splashed
-def splash(i):
-    if i == 2:
-        return f'''<path d="M24 38 Q27 36 29 39 Q28 42 25 41 Q22 41 24 38 Z" fill="#9B6FD1" stroke="{INK}" stroke-width="1.2"/>
-    <circle cx="12" cy="40" r="1.8" fill="#3F9BD6"/>'''
-    s = f'''<path d="M14 20 Q17 17 19 20 Q22 19 21 23 Q18 25 15 23 Q12 23 14 20 Z" fill="#4CAF50" stroke="{INK}" stroke-width="1.2"/>
-    <path d="M24 38 Q27 36 29 39 Q28 42 25 41 Q22 41 24 38 Z" fill="#9B6FD1" stroke="{INK}" stroke-width="1.2"/>
-    <circle cx="12" cy="40" r="1.8" fill="#3F9BD6"/>
-    <circle cx="26" cy="15" r="1.5" fill="#FFE14D"/>'''
+# painted cone: the plain traffic cone with a tin of blue paint poured over its tip, the paint running
+# down in drips and over the brim, and a splash of yellow from the brush on its side
+PAINT, PAINT_L, PAINT_D = '#3F9BD6', '#9ED7F5', '#1F6FA8'
+# the paint's lower edge, right to left, with its drips; the top follows the cone's outline
+PAINT_RUN = [
+    'L25.4 17.5 Q25.9 21 24.6 21.3 Q23.4 21.5 23.3 19.6 L22.6 19 L22.6 25 Q22.6 27 21 27 Q19.4 27 19.4 25 '
+    'L19.4 19.4 Q18.4 18.4 17.6 19.6 L17.6 21.8 Q17.6 23.3 16.3 23.3 Q15 23.3 15 21.8 L14.5 17.8',
+    'L25.8 17.5 Q26.2 21 25 21.3 Q23.8 21.5 23.6 19.6 L22.6 19 L22.6 25 Q22.6 27 21 27 Q19.4 27 19.4 25 '
+    'L19.4 19.4 Q18.4 18.4 17.6 19.6 L17.6 21.8 Q17.6 23.3 16.3 23.3 Q15 23.3 15 21.8 L14.5 17.8',
+    'L28.9 30 Q28.5 31.5 27 31 L24.5 30.4 L24.5 34 Q24.5 35.6 23 35.6 Q21.5 35.6 21.5 34 L21.5 30.6 '
+    'Q18 29.6 16 31.2 L16 32.6 Q16 34 14.7 34 Q13.4 34 13.4 32.6 L13.4 30.6 L10.8 30']
+PAINT_TOP = ['M14.5 17.8 L17.9 5.2 Q20 1 22.1 5.2',
+             'M14.5 17.8 L16 12 L19 9 L17 6 Q21 3 23 7',
+             'M10.8 30 L13 22 L16 25 L19 19 L22 24 L25 20 L27 23']
+PAINT_SHINE = ['M18.4 8 L16.6 15', 'M17.6 9 L16.4 14', 'M12.6 25 L12 28.5']
+def splat(x, y, r, col):
+    """A splash of paint: a lumpy blob."""
+    return (f'<path d="M{x - r} {y} Q{x - r} {y - r} {x} {y - r} Q{x + r * 1.2} {y - r * 1.1} {x + r} {y + r * 0.1} '
+            f'Q{x + r * 0.8} {y + r} {x - r * 0.1} {y + r} Q{x - r * 1.1} {y + r * 0.9} {x - r} {y} Z" '
+            f'fill="{col}" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>')
+def cone_paint(stage):
+    s = f'''<path d="{PAINT_TOP[stage]} {PAINT_RUN[stage]} Z" fill="{PAINT}" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>
+    <path d="{PAINT_SHINE[stage]}" {soft(PAINT_L, 2)}/>
+    <path d="{cone_outline(stage)}" fill="none" {S}/>
+    {splat(13, 38.6, 3.2, '#FFE14D')}
+    <path d="M28 41 L33 41 L32.6 45.5 Q32.6 47.2 30.8 47.2 Q29 47.2 29 45.5 L28.6 43 Z" fill="{PAINT}" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>'''
     return s
 def painted_cone(name, stage):
-    cone(name, stage, body='#3F9BD6', light='#9ED7F5', dark='#1F6FA8', band='#FFE14D', extra=splash(stage))
+    cone(name, stage, extra=cone_paint(stage))
 staged('Zombie_cone_painter', painted_cone)
 
 # --- bucket (a metal pail worn upside down), pivot at the rim's centre [22, 38]
@@ -392,15 +408,22 @@ write('Zombie_armored_body', 50, 52, f'''
 ''')
 PAULDRON = f'<path d="M0 9 Q0 -1 8 -1 Q16 -1 16 9 Q12 12 8 12 Q4 12 0 9 Z" fill="{M}" {S}/><path d="M3 5 Q5 2 9 2" {soft(ML, 2)}/>'
 arms('Zombie_armored', M, ML, MD, M, extra_upper=PAULDRON)
-write('Zombie_armored_helmet', 48, 44, f'''
-<path d="M6 24 Q3 4 24 3 Q44 3 45 22 L45 38 Q40 41 35 38 L33 31 Q30 28 26 30 L21 14 Q14 11 6 16 Z" fill="{M}" {S}/>
-<path d="M10 12 Q15 6 25 6" {soft(ML)}/>
-<path d="M41 16 Q44 26 42 36" {soft(MD)}/>
-<path d="M24 3 Q27 12 27 24" stroke="{MD}" stroke-width="2" fill="none" stroke-linecap="round"/>
-<path d="M22 2 Q24 -3 28 2" fill="#E2483D" stroke="{INK}" stroke-width="1.5"/>
-<path d="M17 14 L16 34" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>
-<path d="M17 14 L16 34" stroke="{ML}" stroke-width="2" stroke-linecap="round"/>
-<circle cx="38" cy="26" r="1.5" fill="{INK}"/><circle cx="38" cy="33" r="1.5" fill="{INK}"/>
+# the helm in the head's frame shifted by (1, 5) (its pivot [25, 43] on the head's [24, 38]): a crested
+# dome down to the brow, a guard over the ear and the nape, and the face open from the brow to the chin,
+# so both eyes (the big one at [14, 21], the small one at [29, 19] before the shift) stay in sight
+write('Zombie_armored_helmet', 48, 47, f'''
+<g transform="translate(0 3)">
+<path d="M3 15 Q2 1 24 1 Q45 1 46 20 L46 38 Q42 42 37 39 L36 31 Q34.5 22 37.5 13 Q22 9 8 11.5 Q4.5 12.5 3 15 Z" fill="{M}" {S}/>
+<path d="M8 8 Q13 3.5 24 3.5" {soft(ML)}/>
+<path d="M43 14 Q45 26 43 36" {soft(MD)}/>
+<path d="M24 1.5 Q27 5 28 9.5" stroke="{MD}" stroke-width="2" fill="none" stroke-linecap="round"/>
+<path d="M19.5 2 Q19.5 -2.8 25 -2.8 Q30.5 -2.8 30.5 2 Z" fill="#E2483D" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>
+<path d="M4 13.5 Q8 11 22 10 Q31 10 37.5 12.5" stroke="{INK}" stroke-width="5" fill="none" stroke-linecap="round"/>
+<path d="M4 13.5 Q8 11 22 10 Q31 10 37.5 12.5" stroke="{ML}" stroke-width="2" fill="none" stroke-linecap="round"/>
+<path d="M37.5 14 Q35.5 22 37 31" stroke="{MD}" stroke-width="2" fill="none" stroke-linecap="round"/>
+<circle cx="41" cy="24" r="1.5" fill="{INK}"/><circle cx="41" cy="32" r="1.5" fill="{INK}"/>
+<circle cx="12" cy="6.5" r="1.2" fill="{INK}"/><circle cx="34" cy="6" r="1.2" fill="{INK}"/>
+</g>
 ''')
 
 # --- gourmet: the chef's toque, white jacket with a neckerchief, checked trousers
@@ -782,7 +805,7 @@ def rig_with(folder, owner, names, extra, patch=None):
     copy_clips(folder, NORM_CLIPS)
 ARMS = LIMBS[:4]
 rig_with('zombie_armored', 'Zombie_armored', ARMS + ['Zombie_body'],
-         [(H + '/Zombie_jaw', [part('Zombie_armored_helmet', H, 'Zombie_armored_helmet', [25, 40], [0, 0], 0.0, 2)])])
+         [(H + '/Zombie_jaw', [part('Zombie_armored_helmet', H, 'Zombie_armored_helmet', [25, 43], [0, 0], 0.0, 2)])])
 rig_with('zombie_gourmet', 'Zombie_gourmet', LIMBS + ['Zombie_body'],
          [(H + '/Zombie_jaw', [part('Zombie_gourmet_hat', H, 'Zombie_gourmet_hat', [20, 36], [-3, -29], -0.1, 2)])])
 def yeti_patch(parts):

@@ -4,8 +4,10 @@
 #include <fstream>
 
 #include "battle/battle_fixture.h"
+#include "engine/render/drawn_bounds.h"
 #include "engine/render/sprite_2d.h"
 #include "engine/ui/texture_rect.h"
+#include "game/character/character_rig.h"
 #include "game/choose_level/card_unlock_marker.h"
 #include "game/ui/all_cards/all_cards.h"
 #include "game/ui/all_cards/card.h"
@@ -237,23 +239,71 @@ int drawn_pictures(const Node& node) {
     return n;
 }
 
-TEST_F(SeedCardTest, EveryCardOfTheTableShowsAPictureOfItsKind) {
+// The card's face and its picture window, with room for rounding.
+const Rect2 kFace = CardBase::kFace.grow(1e-6);
+const Rect2 kWindow = CardBase::kPictureWindow.grow(1e-6);
+
+// What a card's "CharacterStatic" draws, in the card's frame.
+Rect2 drawn_on_card(const Node2D& picture) {
+    const std::optional<Rect2> drawn = drawn_bounds(picture);
+    return drawn ? Rect2{drawn->position + picture.position(), drawn->size} : Rect2{};
+}
+
+TEST_F(SeedCardTest, EveryCardOfTheTableShowsAPictureOfItsKindInsideTheCard) {
     lk::test::LogCapture quiet;
     for (P kind : AllCards::plant_kinds()) {
         SCOPED_TRACE("plant " + std::to_string(int(kind)));
         std::unique_ptr<Card> card = AllCards::make_plant_card(kind);
         ASSERT_NE(card, nullptr);
         EXPECT_GT(drawn_pictures(*card->character_static()), 0);
+        EXPECT_TRUE(kFace.encloses(drawn_on_card(*card->character_static())));
     }
     for (Z kind : AllCards::zombie_kinds()) {
         SCOPED_TRACE("zombie " + std::to_string(int(kind)));
         std::unique_ptr<Card> card = AllCards::make_zombie_card(kind);
         ASSERT_NE(card, nullptr);
         EXPECT_GT(drawn_pictures(*card->character_static()), 0);
+        EXPECT_TRUE(kFace.encloses(drawn_on_card(*card->character_static())));
     }
     const std::unique_ptr<Card> drawn = AllCards::make_plant_card(P::P001PeaShooterSingle);
     EXPECT_EQ(drawn->character_static()->find_child("StandIn"), nullptr)
         << "a kind with its rig shows the rig";
+}
+
+// A rig taller or wider than the card's face at the card's scale is shrunk just enough to fit the picture
+// window, on the same ground line; a kind that fits the face keeps the card's scale and place.
+TEST(CardPictureTest, TallKindsAreShrunkIntoTheFaceAndShortOnesKeepTheirSize) {
+    constexpr double kCardScale = 0.45;
+    const struct {
+        std::string_view rig;
+        bool plant;
+        bool tall;
+    } cases[] = {
+        {"tall_nut", true, true},     {"three_peater", true, true},
+        {"zombie_cone", false, true}, {"pea_shooter_single", true, false},
+        {"wall_nut", true, false},    {"sun_shroom", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.rig));
+        const CharacterRig& rig = CharacterRig::rig_of("assets/anim/" + std::string(c.rig));
+        ASSERT_FALSE(rig.parts().empty());
+        const std::unique_ptr<Node2D> picture = CardBase::make_picture(&rig, c.plant);
+        const auto* drawing = picture->get_node_as<Node2D>("Picture");
+        ASSERT_NE(drawing, nullptr);
+        const Rect2 drawn = drawn_on_card(*picture);
+        EXPECT_TRUE(kFace.encloses(drawn))
+            << drawn.position.x << "," << drawn.position.y << " " << drawn.size.x << "x" << drawn.size.y;
+        if (c.tall) {
+            EXPECT_TRUE(kWindow.encloses(drawn));
+            EXPECT_LT(drawing->scale().x, kCardScale);
+            EXPECT_EQ(drawing->position().y, 0.0) << "standing on the card's ground line";
+            EXPECT_NEAR(drawn.position.y, CardBase::kPictureWindow.position.y, 0.01)
+                << "shrunk no more than it needs";
+        } else {
+            EXPECT_EQ(drawing->scale(), (Vector2{kCardScale, kCardScale}));
+            EXPECT_EQ(drawing->position(), Vector2{});
+        }
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "game/ui/all_cards/card_base.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/render/canvas_material.h"
+#include "engine/render/drawn_bounds.h"
 #include "engine/render/sprite_2d.h"
 #include "game/character/character_kind_data.h"
 #include "game/character/character_rig.h"
@@ -57,27 +59,51 @@ std::string_view CardBase::background_of(E_CardBg bg) {
 }
 
 std::unique_ptr<Node2D> CardBase::make_character_static() const {
+    const CharacterKindData& kinds = CharacterKindData::shipped();
+    const bool plant = card_plant_type_ != PlantType::Null;
+    const CharacterKindEntry& entry = plant ? kinds.plant(card_plant_type_) : kinds.zombie(card_zombie_type_);
+    std::unique_ptr<Node2D> picture =
+        make_picture(entry.rig.empty() ? nullptr : &CharacterRig::rig_of(entry.rig), plant);
+    if (is_imitater_)
+        tint_as_imitater(*picture);
+    return picture;
+}
+
+std::unique_ptr<Node2D> CardBase::make_picture(const CharacterRig* rig, bool plant) {
     auto picture = std::make_unique<Node2D>("CharacterStatic");
     picture->set_position(kPicturePos);
     Node2D* drawing = picture->make_child<Node2D>("Picture");
     drawing->set_scale({kPictureScale, kPictureScale});
-    const CharacterKindData& kinds = CharacterKindData::shipped();
-    const CharacterKindEntry& entry =
-        card_plant_type_ != PlantType::Null ? kinds.plant(card_plant_type_) : kinds.zombie(card_zombie_type_);
-    const CharacterRig* rig = entry.rig.empty() ? nullptr : &CharacterRig::rig_of(entry.rig);
     if (rig && !rig->parts().empty()) {
         // The rig's parts hang from the body joints every character has.
         drawing->make_child<Node2D>("Body")->make_child<Node2D>("BodyCorrect");
         rig->build(drawing);
+        fit_into_face(*drawing);
     } else {
         // A kind not yet drawn shows its side's plain picture, standing where a rig's feet would.
         auto* stand_in = drawing->make_child<Sprite2D>("StandIn");
-        stand_in->set_texture(card_plant_type_ != PlantType::Null ? kPlantStandIn : kZombieStandIn);
+        stand_in->set_texture(plant ? kPlantStandIn : kZombieStandIn);
         stand_in->set_position(kStandInAt);
     }
-    if (is_imitater_)
-        tint_as_imitater(*picture);
     return picture;
+}
+
+void CardBase::fit_into_face(Node2D& drawing) {
+    const std::optional<Rect2> drawn = drawn_bounds(drawing);
+    // Both in the picture's frame, whose origin is the ground point.
+    const Rect2 face{kFace.position - kPicturePos, kFace.size};
+    const Rect2 window{kPictureWindow.position - kPicturePos, kPictureWindow.size};
+    if (!drawn || face.encloses({drawn->position * kPictureScale, drawn->size * kPictureScale}))
+        return;
+    double scale = kPictureScale;
+    if (drawn->size.x > 0.0)
+        scale = std::min(scale, window.size.x / drawn->size.x);
+    if (drawn->position.y < 0.0)
+        scale = std::min(scale, window.position.y / drawn->position.y);
+    if (drawn->end().y > 0.0)
+        scale = std::min(scale, window.end().y / drawn->end().y);
+    drawing.set_scale({scale, scale});
+    drawing.set_position({window.center().x - drawn->center().x * scale, 0.0});
 }
 
 void CardBase::tint_as_imitater(Node2D& picture) {

@@ -5,9 +5,12 @@
 // the cool-down mask "Mask" (maximum cool_time, value the remaining seconds), "ShortCut", the hidden
 // selection frame "board" and "Button".
 // build_card_scene makes them, drawing the kind's own rig smaller inside the card, or a plain plant or
-// zombie picture ("StandIn") for a kind whose rig is not there.
+// zombie picture ("StandIn") for a kind whose rig is not there. A rig too tall or too wide for the card's
+// face at that scale (a tall plant, a zombie) is shrunk by its drawn bounds into the picture window,
+// centred across it on the same ground line; the others keep the card's scale and place.
 #include <map>
 
+#include "engine/core/rect2.h"
 #include "engine/render/node_2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
@@ -18,6 +21,8 @@
 
 namespace lk::game {
 
+class CharacterRig;
+
 class CardBase : public Control {
   public:
     enum class E_CardBg { CB01Norm, CB02Purple, CB03Gray, CB04Blue };
@@ -25,6 +30,10 @@ class CardBase : public Control {
     using CardInitPara = std::map<E_CInitAttr, double>;
 
     static constexpr Vector2 kSize{50.0, 70.0};
+    // The card's face: inside its 3 px frame and above the cost label. Pictures stay within it.
+    static constexpr Rect2 kFace{3.0, 3.0, 44.0, 46.0};
+    // The background's picture window, where a picture too big for the face is fitted.
+    static constexpr Rect2 kPictureWindow{5.0, 5.0, 40.0, 44.0};
 
     explicit CardBase(std::string name = "Card") : Control(std::move(name)) {}
 
@@ -51,6 +60,8 @@ class CardBase : public Control {
     void build_card_scene();
     // The kind's picture as the card shows it: the drawing at card size inside "CharacterStatic".
     std::unique_ptr<Node2D> make_character_static() const;
+    // "CharacterStatic" drawn by rig (null or without parts: the plant's or zombie's plain picture).
+    static std::unique_ptr<Node2D> make_picture(const CharacterRig* rig, bool plant);
 
     static std::string_view background_of(E_CardBg bg);
     // The imitation look on the picture and everything drawn below it.
@@ -71,6 +82,9 @@ class CardBase : public Control {
     Button* button_ = nullptr;
 
   private:
+    // Shrinks a rig's drawing ("Picture", at the card's scale) that leaves the face into the window.
+    static void fit_into_face(Node2D& drawing);
+
     PlantType card_plant_type_ = PlantType::Null;
     ZombieType card_zombie_type_ = ZombieType::Null;
     bool is_imitater_ = false;
