@@ -788,6 +788,7 @@ def angry(clip, length):
     for t in clip['tracks']:
         for key in t['keys']: key['time'] = round(key['time'] * s, 3)
     for key in clip.get('root_motion', {}).get('keys', []): key['time'] = round(key['time'] * s, 3)
+    for call in clip.get('methods', []): call['time'] = round(call['time'] * s, 3)
     clip['tracks'].insert(0, track(H + '/Anim_head1', 'texture', [k(0.0, MAD)]))
     clip['tracks'].append(track(BC + '/Zombie_outerarm_upper/Zombie_outerarm_lower', 'rotation', [k(0.0, 0.35)]))
     clip['tracks'].append(track(BC + '/Anim_innerarm/Zombie_innerarm_upper/Zombie_innerarm_lower', 'rotation', [k(0.0, 0.35)]))
@@ -808,6 +809,10 @@ rig_with('zombie_armored', 'Zombie_armored', ARMS + ['Zombie_body'],
          [(H + '/Zombie_jaw', [part('Zombie_armored_helmet', H, 'Zombie_armored_helmet', [25, 43], [0, 0], 0.0, 2)])])
 rig_with('zombie_gourmet', 'Zombie_gourmet', LIMBS + ['Zombie_body'],
          [(H + '/Zombie_jaw', [part('Zombie_gourmet_hat', H, 'Zombie_gourmet_hat', [20, 36], [-3, -29], -0.1, 2)])])
+# the gourmet's swallow remembers its target as the bite opens and strikes as it closes
+gourmet_eat = load('zombie_norm', 'eat')
+gourmet_eat['methods'].insert(0, {'time': 0.0, 'path': 'AttackComponent', 'method': 'anim_start'})
+write_clip('zombie_gourmet', 'eat', gourmet_eat)
 def yeti_patch(parts):
     pivots = {'Zombie_body': [26, 48], 'Zombie_head': [27, 44], 'Anim_head1': [27, 44], 'Zombie_jaw': [13, 3],
               'Zombie_outerarm_upper': [9, 4], 'Zombie_innerarm_upper': [9, 4],

@@ -9,6 +9,12 @@
 
 namespace lk::game {
 
+AttackComponentZombieGargantuar::AttackComponentZombieGargantuar(std::string name)
+    : AttackComponentBase(std::move(name)) {
+    register_method("anim_start", [this] { anim_start(); });
+    register_method("attack_once", [this] { attack_once(); });
+}
+
 void AttackComponentZombieGargantuar::anim_start() {
     if (auto* sound = SoundManager::singleton())
         sound->play_other_SFX("lowgroan");

@@ -22,8 +22,8 @@ class AttackComponentZombieGargantuar : public AttackComponentBase {
   public:
     static constexpr int kZombieSmash = 1800;
 
-    explicit AttackComponentZombieGargantuar(std::string name = "AttackComponent")
-        : AttackComponentBase(std::move(name)) {}
+    // The smash clip calls anim_start and attack_once by name.
+    explicit AttackComponentZombieGargantuar(std::string name = "AttackComponent");
 
     // The remembered target, or null once it is freed.
     Character000Base* enemy() const { return enemy_.get(); }

@@ -16,6 +16,12 @@ void play(std::string_view key) {
 
 }  // namespace
 
+AttackComponentZombieGourmet::AttackComponentZombieGourmet(std::string name)
+    : AttackComponentBase(std::move(name)) {
+    register_method("anim_start", [this] { anim_start(); });
+    register_method("attack_once", [this] { attack_once(); });
+}
+
 void AttackComponentZombieGourmet::anim_start() {
     const DetectComponent* detector = detect_component();
     Character000Base* target = detector ? detector->enemy_can_be_attacked() : nullptr;

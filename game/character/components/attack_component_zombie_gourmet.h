@@ -19,8 +19,8 @@ class AttackComponentZombieGourmet : public AttackComponentBase {
     static constexpr int kCorianderBite = 60;
     static constexpr int kZombieBite = 1800;
 
-    explicit AttackComponentZombieGourmet(std::string name = "AttackComponent")
-        : AttackComponentBase(std::move(name)) {}
+    // The bite clip calls anim_start and attack_once by name.
+    explicit AttackComponentZombieGourmet(std::string name = "AttackComponent");
 
     // The remembered target, or null once it is freed.
     Character000Base* enemy() const { return enemy_.get(); }

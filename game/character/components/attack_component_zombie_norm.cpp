@@ -15,6 +15,11 @@ void play_chomp() {
 
 }  // namespace
 
+AttackComponentZombieNorm::AttackComponentZombieNorm(std::string name)
+    : AttackComponentBase(std::move(name)) {
+    register_method("attack_once", [this] { attack_once(); });
+}
+
 void AttackComponentZombieNorm::_ready() {
     AttackComponentBase::_ready();
     curr_attack_value_per_min_ = init_attack_value_per_min;

@@ -19,8 +19,8 @@ class AttackComponentZombieNorm : public AttackComponentBase {
     static constexpr int kStepsPerBite = 8;
     static constexpr int kBrainBite = 25;
 
-    explicit AttackComponentZombieNorm(std::string name = "AttackComponent")
-        : AttackComponentBase(std::move(name)) {}
+    // The bite clip calls attack_once by name.
+    explicit AttackComponentZombieNorm(std::string name = "AttackComponent");
 
     // Setting of the scene: bite damage per second (not per minute, despite the name).
     int init_attack_value_per_min = 100;
