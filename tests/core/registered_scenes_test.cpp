@@ -95,6 +95,7 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/character/plant/plant_046_gold_magnet",
     "scenes/character/plant/plant_047_spike_rock",
     "scenes/character/plant/plant_050_sunbean",
+    "scenes/character/plant/plant_037_garlic",
     "scenes/character/plant/plant_051_mango",
     "scenes/character/plant/plant_053_lava",
     "scenes/character/plant/plant_054_coriander",

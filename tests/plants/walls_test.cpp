@@ -69,6 +69,7 @@ TEST_F(WallTest, WallsCrackAtTheirThresholdsAndDieAtZero) {
          "Pumpkin_front_cracked1"},
         {PlantType::P047SpikeRock, 450, 300, 150, "Body/BodyCorrect/Head/SpikeRock_body",
          "SpikeRock_cracked1"},
+        {PlantType::P037Garlic, 400, 266, 133, "Body/BodyCorrect/Head/Garlic_body", "Garlic_cracked1"},
         {PlantType::P051Mango, 4000, 2666, 1333, "", ""},
         {PlantType::P054Coriander, 1200, 800, 400, "", ""},
     };
@@ -134,6 +135,22 @@ TEST_F(WallTest, APumpkinTakesTheBitesBeforeThePlantInside) {
     seconds(6.0);
     EXPECT_LT(hp(*pumpkin), 4000) << "bitten";
     EXPECT_EQ(hp(*pea), 300) << "kept whole inside";
+}
+
+// A real walker's bite clip reaches the garlic's bite hook: the biter takes the garlic stop, after which
+// its own lane change runs (the zombies' garlic tests cover where it goes).
+TEST_F(WallTest, AZombieThatBitesGarlicTakesTheGarlicStop) {
+    using Factor = Character000Base::E_Influence_Speed_Factor;
+    battle(kNight);
+    Plant000Base* garlic = planted(cell(2, 4), PlantType::P037Garlic);
+    WeakRef<Zombie000Base> zombie(walker(2, middle_x(cell(2, 4)) + 30.0));
+    bool stopped = false;
+    for (int step = 0; step < 300 && zombie && !stopped; ++step) {
+        steps(1);
+        stopped = zombie && zombie->influence_speed_factor(Factor::EatGarlic) == 0.0;
+    }
+    EXPECT_TRUE(stopped);
+    EXPECT_LT(hp(*garlic), 400) << "bitten";
 }
 
 TEST_F(WallTest, SpikesStrikeWhatWalksOverThemEverySecond) {
