@@ -275,10 +275,14 @@ void Character000Base::restart_status_timer(Timer* timer, double time) {
 }
 
 void Character000Base::be_ice_decelerate(double time) {
+    Timer* timer = base_status_timer(E_TimerType::IceDecelerate);
+    // A slow of no time (a freeze with no slow after it) would start no timer and never end.
+    if (time <= 0.0 && (!timer || timer->is_stopped()))
+        return;
     update_speed_factor(kIceDecelerateSpeed, Factor::IceDecelerateSpeed);
     if (BodyCharacter* b = body())
         b->set_other_color(Layer::IceColor, kIceDecelerateColor);
-    restart_status_timer(base_status_timer(E_TimerType::IceDecelerate), time);
+    restart_status_timer(timer, time);
 }
 
 void Character000Base::_on_ice_decelerate_timer_timeout() {

@@ -42,6 +42,9 @@ TEST_F(SpeedProduct, FactorsMultiplyUnderSlowFreezePoisonAndThaw) {
          0.8},
         {"fire thaw on a character neither frozen nor slowed", {{Op::Poison, 10.0}, {Op::CancelIce}}, 0.8},
         {"slow over", {{Op::Slow, 1.0}, {Op::Wait, 1.05}}, 1.0},
+        {"a slow of no time slows nothing", {{Op::Slow, 0.0}, {Op::Wait, 0.05}}, 1.0},
+        {"a slow of no time leaves a running slow", {{Op::Slow, 3.0}, {Op::Slow, 0.0}}, 0.5},
+        {"thawed from a freeze with no slow after it", {{Op::Freeze, 1.0, 0.0}, {Op::Wait, 1.05}}, 1.0},
         {"poison over", {{Op::Slow, 5.0}, {Op::Poison, 0.5}, {Op::Wait, 0.55}}, 0.5},
     };
     for (const Case& c : cases) {
