@@ -36,6 +36,7 @@ enum class PlantRule : uint32_t {
     HypnotisesGourmet = 1u << 4,       // a gourmet that swallows it is bitten and hypnotised (coriander)
     SpringsUnderGargantuar = 1u << 5,  // an army gargantuar's smash of it leaves no crater (potato mine)
     CoversTwoCells = 1u << 6,          // it stands in its cell and the next one (cob cannon)
+    TakesNoBites = 1u << 7,            // a zombie's bite never wears it down (squash)
 };
 
 enum class ZombieRule : uint32_t {
@@ -221,7 +222,7 @@ inline constexpr auto kPlantInfo = std::to_array<PlantInfoRow>({
      PackedScene("scenes/character/plant/plant_018_squash"),
      "000_common_plant_land",
      18,
-     PlantRule::KeepsBodyWhenCrushed | PlantRule::OutlivesCrushing},
+     PlantRule::KeepsBodyWhenCrushed | PlantRule::OutlivesCrushing | PlantRule::TakesNoBites},
     {PlantType::P019ThreePeater,
      "ThreePeater",
      {7.5, "7.5"},

@@ -272,7 +272,7 @@ TEST(CharacterRegistry, KindRules) {
     using R = PlantRule;
     const std::map<PlantType, PlantRule> plants = {
         {PlantType::P005PotatoMine, R::SpringsUnderGargantuar},
-        {PlantType::P018Squash, R::KeepsBodyWhenCrushed | R::OutlivesCrushing},
+        {PlantType::P018Squash, R::KeepsBodyWhenCrushed | R::OutlivesCrushing | R::TakesNoBites},
         {PlantType::P022Caltrop, R::KeepsBodyWhenCrushed},
         {PlantType::P047SpikeRock, R::KeepsBodyWhenCrushed},
         {PlantType::P048CobCannon, R::CoversTwoCells},

@@ -6,6 +6,7 @@
 #include "game/character/components/hurt_box_component.h"
 #include "game/character/components/sleep_component.h"
 #include "game/character/plant/plant_000_down_base.h"
+#include "game/character/plant/plant_051_mango.h"
 #include "plants/plant_fixture.h"
 
 namespace lk::game::test {
@@ -115,12 +116,12 @@ TEST_F(PlantBaseTest, TheMangoBitesBackOnlyByDayOnASunnyCell) {
     for (const Case& c : cases) {
         battle(c.level);
         cell(1, 1).can_produce_sun = c.sunny_cell;
-        Plant000Base* mango = base_plant(cell(1, 1), P::P051Mango);
+        Plant000Base* mango = plant<Plant051Mango>(cell(1, 1), P::P051Mango);
         Zombie000Base* biter = zombie(1, 400);
         const int before = biter->hp_component()->get_all_hp();
         mango->be_zombie_eat_once(biter);
         EXPECT_EQ(before - biter->hp_component()->get_all_hp(),
-                  c.bites_back ? Plant000Base::kMangoBiteBack : 0)
+                  c.bites_back ? Plant051Mango::kMangoBiteBack : 0)
             << c.name;
         EXPECT_EQ(
             biter->influence_speed_factor(Character000Base::E_Influence_Speed_Factor::IceDecelerateSpeed)

@@ -12,10 +12,10 @@
 #include "game/character/components/hp_component.h"
 #include "game/character/components/sleep_component.h"
 #include "game/character/zombie/zombie_000_base.h"
+#include "game/core/character_registry.h"
 #include "game/core/global.h"
 #include "game/core/global_utils.h"
 #include "game/core/sound_manager.h"
-#include "game/resources/level_date_resource/resource_level_data.h"
 
 namespace lk::game {
 
@@ -186,7 +186,8 @@ Node2D* Plant000Base::be_bungi() {
 
 void Plant000Base::be_zombie_eat(int attack_value, Character000Base* attack_zombie) {
     auto* zombie = dynamic_cast<Zombie000Base*>(attack_zombie);
-    if (!zombie || !zombie->is_attack || plant_type_ == PlantType::P018Squash)
+    if (!zombie || !zombie->is_attack ||
+        CharacterRegistry::plant_has_rule(plant_type_, PlantRule::TakesNoBites))
         return;
     if (HpComponent* hp = hp_component())
         hp->Hp_loss(attack_value, AttackMode::Penetration, true, false);
@@ -195,23 +196,9 @@ void Plant000Base::be_zombie_eat(int attack_value, Character000Base* attack_zomb
 void Plant000Base::be_zombie_eat_once(Character000Base* attack_zombie) {
     Character000Base::be_zombie_eat_once(attack_zombie);
     _be_zombie_eat_once_special(attack_zombie);
-    if (!attack_zombie || !is_mango_bite_back())
-        return;
-    if (HpComponent* hp = attack_zombie->hp_component())
-        hp->Hp_loss(kMangoBiteBack, AttackMode::Norm);
-    attack_zombie->be_ice_decelerate(kMangoSlowSeconds);
 }
 
 void Plant000Base::_be_zombie_eat_once_special(Character000Base* /*attack_zombie*/) {}
-
-bool Plant000Base::is_mango_bite_back() const {
-    if (plant_type_ != PlantType::P051Mango || character_init_type != E_CharacterInitType::IsNorm)
-        return false;
-    const Global* global = Global::singleton();
-    const auto* level = global && global->main_game() ? global->game_para_as<ResourceLevelData>() : nullptr;
-    const PlantCell* cell = plant_cell();
-    return level && level->is_day && cell && cell->can_produce_sun;
-}
 
 void Plant000Base::character_death() {
     if (has_died_)

@@ -56,8 +56,6 @@ class Plant000Base : public Character000Base, public LawnPlant {
     static constexpr double kFastingSeconds = 15.0;
     static constexpr double kFastingSpeedUp = 5.0;
     static constexpr int kHighlightDepth = 10;  // a highlighted plant is drawn this much higher
-    static constexpr int kMangoBiteBack = 35;
-    static constexpr double kMangoSlowSeconds = 2.0;
     static constexpr double kCoffeeStepSeconds = 0.5;
 
     Plant000Base(std::string name, PlantType plant_type);
@@ -115,7 +113,7 @@ class Plant000Base : public Character000Base, public LawnPlant {
 
     // A bite tick: only from a zombie in its attack state, never on a squash.
     void be_zombie_eat(int attack_value, Character000Base* attack_zombie) override;
-    // Once per bite: the flash, the kind's hook, the mango's bite-back.
+    // Once per bite: the flash and the kind's hook.
     void be_zombie_eat_once(Character000Base* attack_zombie) override;
     virtual void _be_zombie_eat_once_special(Character000Base* attack_zombie);
 
@@ -141,7 +139,6 @@ class Plant000Base : public Character000Base, public LawnPlant {
   private:
     // The plant's drawing depth moves by delta when the settings put highlighted plants in front.
     void raise_for_highlight(int delta);
-    bool is_mango_bite_back() const;
     Task fasting();
     Task wake_by_coffee();
 
