@@ -87,7 +87,7 @@ TEST_F(TreeTest, AFreedSiblingNameIsTakenAgainSmallestFirst) {
 // (a long list, a battle's shots) are added, found and removed in linear time.
 TEST_F(TreeTest, ManyChildrenAreNamedAndFoundInLinearTime) {
     constexpr int kChildren = 100000;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = test::process_cpu_time();
     Node* same = root()->make_child<Node>("Same");
     Node* distinct = root()->make_child<Node>("Distinct");
     for (int i = 0; i < kChildren; ++i) {
@@ -102,7 +102,7 @@ TEST_F(TreeTest, ManyChildrenAreNamedAndFoundInLinearTime) {
         distinct->child(i)->free_now();
     EXPECT_EQ(distinct->child_count(), 0);
     EXPECT_EQ(distinct->make_child<Node>("p5")->name(), "p5") << "a freed name is free again";
-    EXPECT_LT(std::chrono::steady_clock::now() - start, test::kLinearTimeBudget);
+    EXPECT_LT(test::process_cpu_time() - start, test::kLinearTimeBudget);
 }
 
 TEST_F(TreeTest, PathsUniqueNamesAndOwnerScenes) {

@@ -106,7 +106,8 @@ TEST_F(ProgramTest, APipeOrADeviceInPlaceOfAFileIsRefusedWithoutAHang) {
             SCOPED_TRACE(std::string(p.name) + (fifo ? " as a FIFO" : " as a link to /dev/zero"));
             std::filesystem::remove_all(dir);
             std::filesystem::create_directories(dir / "data/anna");
-            std::ofstream(dir / "scenario.json") << R"({"level": "level.json", "seed": 1, "end_step": 10, "actions": []})";
+            std::ofstream(dir / "scenario.json")
+                << R"({"level": "level.json", "seed": 1, "end_step": 10, "actions": []})";
             std::ofstream(dir / "data/current_user.ini")
                 << "[user]\ncurrent_user = \"anna\"\nall_user = [\"anna\"]\n";
             const std::filesystem::path hostile = dir / p.hostile;

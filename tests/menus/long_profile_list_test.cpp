@@ -23,11 +23,11 @@ TEST_F(LongProfileListTest, TheStartMenuOpensWithAHundredThousandProfilesInLinea
     list += "]\n";
     std::ofstream(*data_dir() / "current_user.ini") << list;
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = lk::test::process_cpu_time();
     ASSERT_TRUE(users().load_current_user());
     global().reload_session_for_current_user();
     open(MainScenes::StartMenu);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, lk::test::kLinearTimeBudget);
+    EXPECT_LT(lk::test::process_cpu_time() - start, lk::test::kLinearTimeBudget);
 
     User* panel = find<User>("User");
     ASSERT_NE(panel, nullptr);
