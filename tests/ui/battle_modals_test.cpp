@@ -114,9 +114,10 @@ TEST_F(BattleModalsTest, NothingUnderAnOpenDialogHearsAClickOrAKey) {
         key(SDLK_1);
         key(SDLK_s);
         EXPECT_EQ(hand(), HandManager::E_HandManagerStatus::Null) << "the bank's keys are not heard";
+        const WeakRef<ModalFrame> open_modal = &modal;  // closing may free it
         key(SDLK_ESCAPE);
         run_for(0.11);
-        EXPECT_FALSE(modal.is_shown()) << "Escape closes the dialog on top";
+        EXPECT_TRUE(!open_modal || !open_modal.get()->is_shown()) << "Escape closes the dialog on top";
         EXPECT_EQ(menu().is_shown(), c.over_the_menu) << "and only it";
         for (const lk::test::ButtonsUnderModal::Under& button : under.buttons())
             EXPECT_EQ(button.heard, 0) << button.path << " heard a key";
