@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collision_shape_2d.h"
+#include "engine/render/camera_2d.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/scene/scene_library.h"
 #include "engine/time/scene_tree.h"
@@ -494,11 +495,17 @@ void MainGameManager::throw_trophy(Vector2 position) {
     std::unique_ptr<Node> node = SceneRegistry::TROPHY.instantiate();
     auto* trophy = dynamic_cast<Node2D*>(node.get());
     LK_FAIL_COND(!trophy, "main game: the trophy scene builds no trophy; the level cannot be won");
+    LK_FAIL_COND(!tree(), "main game: a trophy thrown outside the tree");
     add_child(std::move(node));
     trophy->set_global_position(position);
-    // It lands on the lawn, never past its ends.
+    // It lands on the visible lawn: the bounds are screen x, so the zombie's world point is seen through
+    // the camera, a zombie killed off the right edge throws it back into view.
+    const Vector2 from_screen = Camera2D::world_to_screen(*tree(), position);
     const double r = RandomSource::global().randf_range(-50.0, 50.0);
-    const double x = position.x >= 750.0 ? 700.0 - r : position.x <= 50.0 ? 100.0 - r : position.x - r;
+    const double landing_screen_x = from_screen.x >= kTrophyScreenRight  ? kTrophyScreenRight - 50.0 - r
+                                    : from_screen.x <= kTrophyScreenLeft ? kTrophyScreenLeft + 50.0 - r
+                                                                         : from_screen.x - r;
+    const double landing_world_x = Camera2D::screen_to_world(*tree(), {landing_screen_x, from_screen.y}).x;
     const double half = kTrophyThrowSeconds / 2.0;
     Ref<Tween> across = create_tween(trophy);
     across->tween_value<double>(
@@ -506,7 +513,7 @@ void MainGameManager::throw_trophy(Vector2 position) {
         [trophy](const double& v) {
             trophy->set_global_position({v, trophy->global_position().y});
         },
-        x, kTrophyThrowSeconds);
+        landing_world_x, kTrophyThrowSeconds);
     auto set_y = [trophy](const double& v) { trophy->set_global_position({trophy->global_position().x, v}); };
     auto get_y = [trophy] { return trophy->global_position().y; };
     Ref<Tween> arc = create_tween(trophy);
