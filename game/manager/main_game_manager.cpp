@@ -405,8 +405,12 @@ Task MainGameManager::next_round_passage() {
     print_line("下一轮次：" + std::to_string(curr_game_round_ + 1));
     save_game_main_game();
     co_await wait(kRoundPassageSeconds, Clock::Scaled);
-    if (game_para->look_show_zombie)
+    if (game_para->look_show_zombie) {
         start_pause_on_re_choose_card_progress();
+        print_line("----------------播放选卡bgm");
+        if (SoundManager* sound = SoundManager::singleton())
+            sound->play_bgm(kBgmChooseCard);
+    }
     set_curr_game_round(curr_game_round_ + 1);
     set_main_game_progress(E_MainGameProgress::RE_CHOOSE_CARD);
     if (DaySunsManagner* suns = day_suns_manager(); suns && game_para->is_day_sun)

@@ -120,7 +120,7 @@ TEST_F(ZombieDeaths, MowerScattersTheLimbs) {
     EXPECT_EQ(pops(), 1);
     driver.advance(Zombie000Base::kLimbGapSeconds);
     EXPECT_EQ(pops(), 2) << "the next limb a tenth of a real second later";
-    driver.advance(1.0);
+    driver.advance(0.3);
     EXPECT_EQ(ref.get(), nullptr);
     EXPECT_EQ(deaths, 1);
     EXPECT_NE(zombies->zombie_row(2)->find_child("ZombieHeadDrop", false), nullptr) << "the head flies";
