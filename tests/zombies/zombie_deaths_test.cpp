@@ -116,6 +116,7 @@ TEST_F(ZombieDeaths, MowerScattersTheLimbs) {
     EXPECT_FALSE(bucket->drop_item_component()->is_enabling());
     // The body turns over in 0.25 s of game time, a sixteenth of a second at this speed.
     driver.advance(Zombie000Base::kMoweredFlattenSeconds / 4.0 + 0.05);
+    ASSERT_NE(ref.get(), nullptr) << "still scattering its limbs";
     EXPECT_FALSE(bucket->get_node_as<CanvasItem>("Body/BodyCorrect/Head/Zombie_bucket")->visible());
     EXPECT_EQ(pops(), 1);
     driver.advance(Zombie000Base::kLimbGapSeconds);
