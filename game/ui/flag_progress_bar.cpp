@@ -71,7 +71,8 @@ void FlagProgressBar::set_progress(double value, int flag_i) {
     if (flag_i == -1)
         return;
     if (flag_i < 0 || flag_i >= flag_waves_) {
-        print_error("wave progress: no flag " + std::to_string(flag_i) + " of " + std::to_string(flag_waves_));
+        print_error("wave progress: no flag " + std::to_string(flag_i) + " of " +
+                    std::to_string(flag_waves_));
         return;
     }
     const size_t shown = flag_arr_.size();

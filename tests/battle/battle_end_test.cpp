@@ -185,8 +185,8 @@ TEST_F(BattleEndTest, ATrophyFromAZombieKilledFarRightLandsInViewAndIsPickedUp) 
         listen();
         play(R"({"look_show_zombie": false})");
         const Zombie000Base::InitDict lane_2{{Zombie000Base::E_ZInitAttr::Lane, Variant(2)}};
-        WeakRef<Zombie000Base> zombie(zombies().create_norm_zombie(ZombieType::Z001Norm, zombies().zombie_row(2),
-                                                                   lane_2, lane_point(2, killed_world_x)));
+        WeakRef<Zombie000Base> zombie(zombies().create_norm_zombie(
+            ZombieType::Z001Norm, zombies().zombie_row(2), lane_2, lane_point(2, killed_world_x)));
         ASSERT_TRUE(zombie.is_alive());
         zombies().wave_refresh(true);
         if (zombie.is_alive())

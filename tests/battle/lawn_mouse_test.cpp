@@ -152,7 +152,8 @@ TEST_F(LawnMouseTest, TheShovelComesBackToItsSlotAfterEachUse) {
     for (const Use& use : uses) {
         SCOPED_TRACE(use.what);
         click_at(slot_screen);
-        EXPECT_EQ(hand_->curr_hm_status(), HandManager::E_HandManagerStatus::Item) << "the slot heard the click";
+        EXPECT_EQ(hand_->curr_hm_status(), HandManager::E_HandManagerStatus::Item)
+            << "the slot heard the click";
         EXPECT_FALSE(slot->is_shovel_shown());
         move_to(middle(cell(2, 4)));
         click(use.button);

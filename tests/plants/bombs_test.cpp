@@ -5,8 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "game/character/plant/plant_005_potato_mine.h"
 #include "game/character/components/hp_component.h"
+#include "game/character/plant/plant_005_potato_mine.h"
 #include "game/character/plant/plant_bomb_base.h"
 #include "game/core/battle_context.h"
 #include "game/core/tree_pause_manager.h"

@@ -140,7 +140,8 @@ TEST_F(ScenarioTest, TheSunCountStaysWithinItsBoundsHoweverMuchIsAdded) {
     actions.push_back({{"step", 302}, {"do", "dump"}});
     for (const BankCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const json file = {{"level", json::parse(c.level)}, {"seed", 3}, {"end_step", 310}, {"actions", actions}};
+        const json file = {
+            {"level", json::parse(c.level)}, {"seed", 3}, {"end_step", 310}, {"actions", actions}};
         const Played played = run(file.dump());
         const std::vector<json> dumps = played.dumps();
         ASSERT_EQ(dumps.size(), 3u) << played.out;
