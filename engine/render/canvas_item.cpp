@@ -41,7 +41,7 @@ const Transform2D& CanvasItem::get_global_transform() const {
 }
 
 void CanvasItem::_parent_changed() {
-    parent_item_ = dynamic_cast<CanvasItem*>(parent());
+    parent_item_ = parent() ? parent()->as_canvas_item() : nullptr;
     transform_changed();
 }
 
@@ -87,7 +87,7 @@ const CanvasMaterial* CanvasItem::get_effective_material() const {
 
 CanvasLayer* CanvasItem::get_canvas_layer() const {
     for (Node* n = parent(); n; n = n->parent()) {
-        if (auto* layer = dynamic_cast<CanvasLayer*>(n))
+        if (CanvasLayer* layer = n->as_canvas_layer())
             return layer;
     }
     return nullptr;

@@ -25,10 +25,16 @@ namespace lk {
 
 class CanvasLayer;
 class CanvasPainter;
+class Control;
 
 class CanvasItem : public Node {
   public:
     using Node::Node;
+
+    CanvasItem* as_canvas_item() override { return this; }
+    const CanvasItem* as_canvas_item() const override { return this; }
+    // The item as a control, else null.
+    virtual Control* as_control() { return nullptr; }
 
     // The local transform; Node2D builds it from position, rotation and scale.
     virtual Transform2D get_transform() const { return {}; }
