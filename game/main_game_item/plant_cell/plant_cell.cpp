@@ -15,6 +15,7 @@
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/plant_cell/plant_cell_button.h"
+#include "game/main_game_item/tombstone/tomb_stone.h"
 
 namespace lk::game {
 
@@ -376,9 +377,7 @@ int PlantCell::crater_picture() const {
     return int(plant_cell_type_) * 2 + int(RandomSource::global().randi_range(0, 1));
 }
 
-void PlantCell::create_crater(int time) {
-    const bool was_crater = is_crater;
-    is_crater = true;
+void PlantCell::kill_ground_plants(const char* what) {
     for (PlacePlantInCell slot : {PlacePlantInCell::Norm, PlacePlantInCell::Down, PlacePlantInCell::Shell}) {
         LawnPlant* plant = plant_in(slot);
         if (!plant)
@@ -388,10 +387,55 @@ void PlantCell::create_crater(int time) {
                 character->character_death();
         } else {
             print_error("plant cell: plant " + plant->plant_node().name() + " in " + row_col_text(row_col) +
-                        " is no character and cannot die in a crater; it is removed");
+                        " is no character and cannot die under " + what + "; it is removed");
             plant->character_death_disappear();
         }
     }
+}
+
+TombStone* PlantCell::tombstone_stone() const {
+    return dynamic_cast<TombStone*>(tombstone.get());
+}
+
+TombStone* PlantCell::create_tombstone() {
+    if (tombstone.is_alive()) {
+        print_line("当前植物格子" + row_col_text(row_col) + "已经有墓碑， 创建墓碑失败");
+        return nullptr;
+    }
+    kill_ground_plants("a tombstone");
+    std::unique_ptr<Node> node = SceneRegistry::TOMBSTONE.instantiate();
+    if (!dynamic_cast<TombStone*>(node.get())) {
+        print_error("plant cell: the tombstone scene builds no tombstone; a bare one is used");
+        node = std::make_unique<TombStone>();
+    }
+    auto* stone = static_cast<TombStone*>(node.get());
+    stone->init_tombstone(*this);
+    stone->set_position(Vector2{size_.x / 2, size_.y});
+    add_child(std::move(node));
+    tombstone = WeakRef<Node>(stone);
+    update_special_state_plant(true, E_SpecialStatePlant::IsTombstone);
+    signal_cell_create_tombstone.emit(this, stone);
+    return stone;
+}
+
+void PlantCell::tombstone_death_update_plant_cell_data() {
+    TombStone* stone = tombstone_stone();
+    signal_cell_delete_tombstone.emit(this, stone);
+    tombstone = WeakRef<Node>();
+    run(lift_tombstone_state_next_frame());
+}
+
+Task PlantCell::lift_tombstone_state_next_frame() {
+    co_await frames(1);
+    // A stone that rose meanwhile keeps the cell blocked.
+    if (!tombstone.is_alive())
+        update_special_state_plant(false, E_SpecialStatePlant::IsTombstone);
+}
+
+void PlantCell::create_crater(int time) {
+    const bool was_crater = is_crater;
+    is_crater = true;
+    kill_ground_plants("a crater");
     // The dead plants have given back their terrain; the crater's own is taken once.
     if (!was_crater) {
         condition_before_crater_ = curr_condition_;

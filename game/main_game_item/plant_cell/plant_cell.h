@@ -37,6 +37,7 @@ namespace lk::game {
 class Character000Base;
 class PlantCell;
 class PlantCellButton;
+class TombStone;
 
 // The lawn grid: grid[r][c] is the cell of row r (0 at the top) and column c (0 at the house).
 using PlantCellGrid = std::vector<std::vector<PlantCell*>>;
@@ -100,6 +101,9 @@ class PlantCell : public Node2D, public LawnCell {
     Signal<PlantCell*> cell_mouse_exit;
     Signal<PlantCell*, PlantType> signal_plant_create;
     Signal<PlantCell*, PlantType> signal_plant_free;
+    // A tombstone rose on the cell; a tombstone of the cell is going (its state lifts a frame later).
+    Signal<PlantCell*, TombStone*> signal_cell_create_tombstone;
+    Signal<PlantCell*, TombStone*> signal_cell_delete_tombstone;
 
     // Creates a plant of the kind in the cell (no planting condition is tested): an upgrade replaces the
     // plant in its base slot; an ordinary kind is refused on an occupied slot with a console line.
@@ -138,6 +142,13 @@ class PlantCell : public Node2D, public LawnCell {
     void be_army_gargantuar_attack(Character000Base* zombie) override;
     // Every live plant is flattened, whatever its hurt box, with a console line each.
     void plant_be_flattened();
+
+    // A tombstone rises on the cell at the middle of its bottom edge: the plants in Norm, Down and Shell
+    // die (a floating plant survives) and ordinary planting is blocked. A cell with a standing tombstone
+    // refuses a second one with a console line (null).
+    TombStone* create_tombstone();
+    TombStone* tombstone_stone() const;
+    void tombstone_death_update_plant_cell_data();
 
     // The plants in Norm, Down and Shell die, the terrain takes its carried state and planting is
     // blocked for time seconds of game time, until the crater calls delete_crater_update_plant_cell_data.
@@ -181,6 +192,9 @@ class PlantCell : public Node2D, public LawnCell {
     // The live plants as characters, in the order Norm, Float, Down, Shell.
     std::vector<Character000Base*> live_characters();
     void flatten_plants(Character000Base* zombie, bool spare_hurt_box_off);
+    // The plants of the Norm, Down and Shell slots die; `what` names the cause in the console.
+    void kill_ground_plants(const char* what);
+    Task lift_tombstone_state_next_frame();
     void announce_ladder();
     int crater_picture() const;
 
