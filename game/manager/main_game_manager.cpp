@@ -371,7 +371,7 @@ Task MainGameManager::main_game_start() {
     const int start_time = curr_game_round_ == 1 ? game_para->start_time : kLaterRoundStartTime;
     set_main_game_progress(E_MainGameProgress::PREPARE);
     if (game_para->is_fog)
-        fog_come_back_game(5.0);
+        fog_come_back_game(Fog::kRollInTime);
     if (game_para->look_show_zombie)
         zombie_show_in_start_delete();
     if (game_para->is_day_sun)

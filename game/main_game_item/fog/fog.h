@@ -29,6 +29,9 @@ class Fog : public Node2D {
     static constexpr std::string_view kPanelTexture = "res://assets/image/fog/fog_panel.svg";
     static constexpr std::string_view kCloudTexture = "res://assets/image/fog/fog_cloud.svg";
     static constexpr Vector2 kPanelSize{760.0, 600.0};
+    static constexpr double kStartGlobalX = 280.0;
+    static constexpr double kEndGlobalX = 1000.0;
+    static constexpr double kRollInTime = 5.0;
     static constexpr double kBlowAwayTime = 0.5;
     static constexpr double kBlowBackTime = 10.0;
     static constexpr double kOutsideTime = 3.0;
@@ -41,8 +44,8 @@ class Fog : public Node2D {
 
     Fog();
 
-    double start_global_positon_x = 280.0;
-    double end_global_positon_x = 1000.0;
+    double start_global_positon_x = kStartGlobalX;
+    double end_global_positon_x = kEndGlobalX;
     Vector2 del_fog_postion_area{650.0, 700.0};
 
     bool is_move() const { return is_move_; }
