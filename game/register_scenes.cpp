@@ -11,6 +11,7 @@
 #include "game/main_game_item/coin.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/fog/fog.h"
+#include "game/main_game_item/ladder/ladder.h"
 #include "game/main_game_item/sun.h"
 #include "game/main_game_item/tombstone/tomb_stone.h"
 #include "game/manager/main_game_scenes.h"
@@ -42,6 +43,7 @@ void register_scenes(SceneLibrary& library) {
     TombStone::register_scene(library);
     Fog::register_scene(library);
     DirtRiseEffect::register_scene(library);
+    Ladder::register_scene(library);
 }
 
 }  // namespace lk::game

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the lawn's items as SVG files: the tombstones (five looks, each with its mound of earth) and
-the cloud of the static fog.
+"""Draws the lawn's items as SVG files: the tombstones (five looks, each with its mound of earth), the
+cloud of the static fog, the ice road's strip, the ladder and the four looks of the passion ground.
 
 Run it from the repository root after changing a picture; it rewrites the files under
-res/assets/image/item/tombstone and res/assets/image/fog/fog_cloud.svg. A stone picture is 64 x 84 and stands on its bottom middle; a mound
+res/assets/image/item (tombstone/, ice_road.svg, ladder.svg), res/assets/image/fog/fog_cloud.svg and
+res/assets/reanim/passion_fruit_ground*.svg. A stone picture is 64 x 84 and stands on its bottom middle; a mound
 is 76 x 24 and lies on its bottom middle, in front of the stone's foot. Palette and outlines follow
 res/assets/README.md: ink outlines of 2.5 px, light from the top left, shades towards the colour's hue.
 """
@@ -112,7 +113,57 @@ def fog_cloud():
     return svg(130, 120, [grad] + blobs)
 
 
+ICE = {"dark": "#3F93C4", "base": "#8FD8FF", "light": "#D2F0FF"}
+WOOD = {"dark": "#5E3B1C", "base": "#8B5A2B", "light": "#C08A4B"}
+BERRY = {"dark": "#5F3182", "base": "#8E4FB8", "light": "#B882DA"}
+
+
+def ice_road():
+    """An 800 x 36 strip of packed ice, cracked and shining; the road shows its right-hand part."""
+    body = [p("M 0 4 L 800 4 L 800 32 L 0 32 Z", fill=ICE["base"], stroke=ICE["dark"], width=2.5)]
+    for x in range(10, 800, 46):
+        body.append(p("M %d 9 L %d 9" % (x, x + 22), stroke=ICE["light"], width=3))
+        body.append(p("M %d 26 L %d 20 L %d 24" % (x + 28, x + 34, x + 40), stroke=ICE["dark"], width=1.5))
+    return svg(800, 36, body)
+
+
+def ladder():
+    """A wooden ladder leaning on a plant: two rails and five rungs, 44 x 96."""
+    body = []
+    for y in (84, 68, 52, 36, 20):
+        body.append(p("M 10 %d L 34 %d" % (y, y - 2), stroke=INK, width=6))
+        body.append(p("M 10 %d L 34 %d" % (y, y - 2), stroke=WOOD["light"], width=3))
+    for x0, x1 in ((6, 12), (38, 32)):
+        body.append(p("M %d 94 L %d 4" % (x0, x1), stroke=INK, width=8))
+        body.append(p("M %d 94 L %d 4" % (x0, x1), stroke=WOOD["base"], width=4.5))
+        body.append(p("M %d 90 L %d 8" % (x0 - 1, x1 - 1), stroke=WOOD["light"], width=1.5))
+    return svg(44, 98, body)
+
+
+def passion_ground(k):
+    """A splash of purple poison soaked into the ground, 76 x 30; four shapes."""
+    shapes = ["M 6 16 Q 10 4 30 6 Q 50 2 66 8 Q 74 16 64 24 Q 40 30 18 26 Q 4 24 6 16 Z",
+              "M 4 14 Q 14 2 36 8 Q 52 0 70 10 Q 74 20 58 26 Q 36 28 14 26 Q 2 22 4 14 Z",
+              "M 8 18 Q 6 6 24 8 Q 40 2 52 8 Q 72 6 70 18 Q 66 28 40 26 Q 16 30 8 18 Z",
+              "M 6 12 Q 20 2 40 6 Q 62 4 70 14 Q 70 26 50 26 Q 30 30 12 24 Q 2 20 6 12 Z"]
+    body = [p(shapes[k], fill=BERRY["base"], stroke=BERRY["dark"], width=2, extra=' fill-opacity="0.8"'),
+            p("M 18 12 Q 30 8 42 11", stroke=BERRY["light"], width=2.5)]
+    for i, (x, y) in enumerate(((24, 18), (48, 16), (58, 21))):
+        body.append('<circle cx="%d" cy="%d" r="%d" fill="%s" stroke="%s" stroke-width="1.5"/>'
+                    % (x + 2 * k, y, 3 - i % 2, BERRY["light"], BERRY["dark"]))
+    return svg(76, 30, body)
+
+
 def main():
+    with open(os.path.join(ROOT, "ice_road.svg"), "w") as out:
+        out.write(ice_road())
+    with open(os.path.join(ROOT, "ladder.svg"), "w") as out:
+        out.write(ladder())
+    reanim = os.path.join(ROOT, "..", "..", "reanim")
+    for k, stem in enumerate(("passion_fruit_ground2", "passion_fruit_ground3", "passion_fruit_ground4",
+                              "passion_fruit_ground")):
+        with open(os.path.join(reanim, stem + ".svg"), "w") as out:
+            out.write(passion_ground(k))
     with open(os.path.join(ROOT, "..", "fog", "fog_cloud.svg"), "w") as out:
         out.write(fog_cloud())
     folder = os.path.join(ROOT, "tombstone")

@@ -121,6 +121,7 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/item/game_scenes_item/tombstone",
     "scenes/fx/ice_effect",
     "scenes/character/item/dirt_rise_effect",
+    "scenes/item/game_scenes_item/ladder",
     "scenes/item/game_scenes_item/plant_effect/plant_start_effect",
     "scenes/item/game_scenes_item/plant_effect/plant_start_effect_water",
     "scenes/bullet/bullet_001_pea",
