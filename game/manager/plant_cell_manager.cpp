@@ -78,9 +78,8 @@ void PlantCellManager::build_grid() {
                 this, [this](PlantCell* c, PlantType t) { update_plant_info_free(c, t); });
             cell->signal_cell_create_tombstone.connect(
                 this, [this](PlantCell*, TombStone* stone) { tombstone_list_.push_back(stone); });
-            cell->signal_cell_delete_tombstone.connect(this, [this](PlantCell*, TombStone* stone) {
-                std::erase(tombstone_list_, stone);
-            });
+            cell->signal_cell_delete_tombstone.connect(
+                this, [this](PlantCell*, TombStone* stone) { std::erase(tombstone_list_, stone); });
             row.push_back(cell);
         }
         all_plant_cells_.push_back(std::move(row));

@@ -67,8 +67,8 @@ std::vector<std::array<int, 2>> TombStoneManager::choose_positions(int new_num, 
     std::vector<std::array<int, 2>> band_cells = _candidates_position(band, columns);
     shuffle(band_cells, random);
     const std::string band_text = positions_text(band_cells);
-    std::vector<std::array<int, 2>> chosen(band_cells.begin(),
-                                           band_cells.begin() + std::min<long>(new_num, long(band_cells.size())));
+    std::vector<std::array<int, 2>> chosen(
+        band_cells.begin(), band_cells.begin() + std::min<long>(new_num, long(band_cells.size())));
     if (int(chosen.size()) < new_num) {
         std::vector<std::array<int, 2>> rest = _candidates_position(0, band);
         shuffle(rest, random);

@@ -150,7 +150,8 @@ void ZombieWaveManager::call_tombstone_create_zombie() {
     // A stone raising its zombie may be eaten meanwhile; the list is copied first.
     const std::vector<TombStone*> stones = lawn->tombstone_list();
     for (TombStone* stone : stones) {
-        const ZombieType kind = zombie_type_candidate_tombstone[random_.index(zombie_type_candidate_tombstone.size())];
+        const ZombieType kind =
+            zombie_type_candidate_tombstone[random_.index(zombie_type_candidate_tombstone.size())];
         stone->create_new_zombie(kind);
     }
 }

@@ -25,7 +25,7 @@ class FogTest : public BattleSceneTest {
         MainGameManager* battle = play_level(R"({"type": "ResourceLevelData", "look_show_zombie": false,
             "game_sences": 1, "game_BG": 3, "is_fog": true, "is_day": false, "is_day_sun": false,
             "max_wave": 10, "start_time": 1000, "start_sun": 500, "pre_choosed_card_list_plant": [)" +
-                                             std::to_string(card) + "]}",
+                                                 std::to_string(card) + "]}",
                                              8.0);
         EXPECT_NE(battle, nullptr);
         return *battle;
@@ -70,7 +70,8 @@ TEST_F(FogTest, TheFogLiesFromX280AndAPlanternFromItsCardOpensItsRectangle) {
     EXPECT_EQ(params.rect_count, 1);
     // The plantern's clearer: 240 x 300 around a point 40 px above its foot, in panel units.
     const Vector2 foot = lamp->global_position();
-    const Vector2 centre{(foot.x - Fog::kStartGlobalX) / 760.0, (foot.y - 40.0 - fog.global_position().y) / 600.0};
+    const Vector2 centre{(foot.x - Fog::kStartGlobalX) / 760.0,
+                         (foot.y - 40.0 - fog.global_position().y) / 600.0};
     EXPECT_NEAR(params.rect_centers[0].x, centre.x, 1e-9);
     EXPECT_NEAR(params.rect_centers[0].y, centre.y, 1e-9);
     EXPECT_NEAR(params.rect_sizes[0].x, 120.0 / 760.0, 1e-9);
@@ -112,7 +113,8 @@ TEST_F(FogTest, OnlyTheFirstEightClearersCutTheDynamicFogWhileEveryOneClearsTheS
     Fog& fog = fog_of(battle);
     std::vector<Area2D*> areas;
     for (int i = 0; i < 9; ++i)
-        areas.push_back(battle.add_child(clearer({Fog::kStartGlobalX + 40.0 + 80.0 * i, 50.0}, {20.0, 20.0})));
+        areas.push_back(
+            battle.add_child(clearer({Fog::kStartGlobalX + 40.0 + 80.0 * i, 50.0}, {20.0, 20.0})));
     for (Area2D* area : areas)
         fog.add_fog_clearer(*area);
     EXPECT_EQ(fog.dynamic_fog().params().rect_count, DynamicFog::kMaxRects);

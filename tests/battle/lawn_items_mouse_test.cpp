@@ -23,10 +23,11 @@ class LawnItemsMouseTest : public BattleSceneTest {
   protected:
     // A night front lawn with the cards, no waves, plenty of sun and `stones` tombstones.
     MainGameManager& play_night(int card, int stones) {
-        MainGameManager* battle = play_level(R"({"type": "ResourceLevelData", "look_show_zombie": false,
+        MainGameManager* battle = play_level(
+            R"({"type": "ResourceLevelData", "look_show_zombie": false,
             "game_BG": 1, "is_day": false, "is_day_sun": false, "max_wave": 10, "start_time": 1000,
-            "start_sun": 500, "init_tombstone_num": )" + std::to_string(stones) +
-                                             R"(, "pre_choosed_card_list_plant": [)" + std::to_string(card) + "]}");
+            "start_sun": 500, "init_tombstone_num": )" +
+            std::to_string(stones) + R"(, "pre_choosed_card_list_plant": [)" + std::to_string(card) + "]}");
         EXPECT_NE(battle, nullptr);
         return *battle;
     }
@@ -88,8 +89,9 @@ TEST_F(LawnItemsMouseTest, AnIceShroomFromItsCardFreezesAZombieInABlockThatShatt
     ZombieManager& zombies = *battle.zombie_manager();
     Zombie000Base::InitDict dict;
     dict[Zombie000Base::E_ZInitAttr::Lane] = Variant(2);
-    Zombie000Base* zombie = zombies.create_norm_zombie(
-        ZombieType::Z001Norm, zombies.zombie_row(2), dict, Vector2{500.0, zombies.lane_spawn_global_position(2).y});
+    Zombie000Base* zombie =
+        zombies.create_norm_zombie(ZombieType::Z001Norm, zombies.zombie_row(2), dict,
+                                   Vector2{500.0, zombies.lane_spawn_global_position(2).y});
     ASSERT_NE(zombie, nullptr);
     lk::test::LogCapture log;
     click_card_then_cell(battle, *battle.plant_cell_manager()->cell_at(1, 1));

@@ -63,15 +63,26 @@ TEST_F(TombstoneTest, NewStonesGoToTheSixFarColumnsUntilSixTimesTheLanesStandThe
     };
     const Case cases[] = {
         {"an empty lawn: only the far six columns", {}, 2, {3, 4, 5, 6, 7, 8}, 2},
-        {"T = 5 below 6 x rows: the one free band cell first", {{0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}}, 1, {8}, 1},
+        {"T = 5 below 6 x rows: the one free band cell first",
+         {{0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}},
+         1,
+         {8},
+         1},
         {"T = 5, a request larger than the band spills left",
          {{0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}},
          2,
          {0, 1, 2, 8},
          2},
-        {"T = 6 at 6 x rows: the band is gone, any free cell", {{0, 0}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}},
-         1, {1, 2, 8}, 1},
-        {"a request that fills the lawn takes every free cell", {{0, 0}, {0, 8}}, 7, {1, 2, 3, 4, 5, 6, 7}, 7},
+        {"T = 6 at 6 x rows: the band is gone, any free cell",
+         {{0, 0}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}},
+         1,
+         {1, 2, 8},
+         1},
+        {"a request that fills the lawn takes every free cell",
+         {{0, 0}, {0, 8}},
+         7,
+         {1, 2, 3, 4, 5, 6, 7},
+         7},
         {"a request of none makes none", {}, 0, {}, 0},
     };
     for (const Case& c : cases) {
@@ -168,7 +179,8 @@ TEST_F(TombstoneTest, TheStonesRoundTripThroughARoundSave) {
     EXPECT_EQ(lawn->tombstone_list().size(), 6u);
     for (int r = 0; r < 5; ++r) {
         for (int c = 0; c < 9; ++c)
-            EXPECT_EQ(cell(r, c).tombstone_stone() != nullptr, bool(before[size_t(r)][size_t(c)])) << r << "," << c;
+            EXPECT_EQ(cell(r, c).tombstone_stone() != nullptr, bool(before[size_t(r)][size_t(c)]))
+                << r << "," << c;
     }
 }
 

@@ -31,7 +31,8 @@ void Plant028Blover::add_kind_components(const CharacterKindEntry& entry) {
 
 void Plant028Blover::ready_norm() {
     Plant000Base::ready_norm();
-    if (auto* player = get_node_as<AnimationPlayer>("AnimationPlayer"); player && player->has_animation(kBlow))
+    if (auto* player = get_node_as<AnimationPlayer>("AnimationPlayer");
+        player && player->has_animation(kBlow))
         player->play(kBlow, 0.0);
     run(wither());
 }

@@ -32,13 +32,17 @@ void DynamicFog::set_params(const Params& params) {
 void DynamicFog::cut_pieces() {
     holes_.clear();
     for (int i = 0; i < std::min(params_.rect_count, kMaxRects); ++i) {
-        const Vector2 centre{params_.rect_centers[size_t(i)].x * size_.x, params_.rect_centers[size_t(i)].y * size_.y};
-        const Vector2 half{params_.rect_sizes[size_t(i)].x * size_.x, params_.rect_sizes[size_t(i)].y * size_.y};
+        const Vector2 centre{params_.rect_centers[size_t(i)].x * size_.x,
+                             params_.rect_centers[size_t(i)].y * size_.y};
+        const Vector2 half{params_.rect_sizes[size_t(i)].x * size_.x,
+                           params_.rect_sizes[size_t(i)].y * size_.y};
         const double c = std::abs(std::cos(params_.rect_rotations[size_t(i)]));
         const double s = std::abs(std::sin(params_.rect_rotations[size_t(i)]));
         const Vector2 bound{half.x * c + half.y * s, half.x * s + half.y * c};
-        const Vector2 lo{std::clamp(centre.x - bound.x, 0.0, size_.x), std::clamp(centre.y - bound.y, 0.0, size_.y)};
-        const Vector2 hi{std::clamp(centre.x + bound.x, 0.0, size_.x), std::clamp(centre.y + bound.y, 0.0, size_.y)};
+        const Vector2 lo{std::clamp(centre.x - bound.x, 0.0, size_.x),
+                         std::clamp(centre.y - bound.y, 0.0, size_.y)};
+        const Vector2 hi{std::clamp(centre.x + bound.x, 0.0, size_.x),
+                         std::clamp(centre.y + bound.y, 0.0, size_.y)};
         if (hi.x > lo.x && hi.y > lo.y)
             holes_.push_back(Rect2{lo, hi - lo});
     }
@@ -78,7 +82,8 @@ void DynamicFog::cut_pieces() {
 }
 
 bool DynamicFog::is_fogged(Vector2 local) const {
-    return std::any_of(pieces_.begin(), pieces_.end(), [local](const Rect2& piece) { return piece.has_point(local); });
+    return std::any_of(pieces_.begin(), pieces_.end(),
+                       [local](const Rect2& piece) { return piece.has_point(local); });
 }
 
 void DynamicFog::_draw(CanvasPainter& painter) const {

@@ -28,8 +28,8 @@ Fog::Fog() : Node2D("Fog") {
     dynamic_fog_ = make_child<DynamicFog>(kPanelTexture, kPanelSize);
     static_fog_ = make_child<Node2D>("StaticFog");
     init_static_fog();
-    blover_end_timer_ = GlobalUtils::create_new_timer_once(this, [this] { _on_blover_end_timer_timeout(); },
-                                                           kBloverEndTime);
+    blover_end_timer_ = GlobalUtils::create_new_timer_once(
+        this, [this] { _on_blover_end_timer_timeout(); }, kBloverEndTime);
     blover_end_timer_->set_name("BloverEndTimer");
     register_method("add_fog_clearer", [this](const VariantList& args) {
         if (auto* area = args.empty() ? nullptr : dynamic_cast<Area2D*>(args[0].to_object()))
@@ -52,7 +52,8 @@ void Fog::init_static_fog() {
         for (int column = 0; column * kCloudStep.x < kPanelSize.x + kCloudStep.x; ++column) {
             auto* cloud = line->make_child<Sprite2D>("Cloud" + std::to_string(column));
             cloud->set_texture(kCloudTexture);
-            cloud->set_position({kCloudStep.x * (column + (row % 2 ? 0.5 : 0.0)), kCloudStep.y * (row + 0.5)});
+            cloud->set_position(
+                {kCloudStep.x * (column + (row % 2 ? 0.5 : 0.0)), kCloudStep.y * (row + 0.5)});
         }
     }
 }
@@ -203,10 +204,12 @@ void Fog::be_flow_away() {
         tween_blow_->kill();
     tween_blow_ = move_to(end_global_positon_x, kBlowAwayTime);
     if (tween_blow_) {
-        tween_blow_->tween_callback([this] {
-            is_move_ = false;
-            blover_end_timer_->start(kBloverEndTime);
-        }, this);
+        tween_blow_->tween_callback(
+            [this] {
+                is_move_ = false;
+                blover_end_timer_->start(kBloverEndTime);
+            },
+            this);
     }
 }
 

@@ -17,7 +17,8 @@ IceRoad::IceRoad() : Node2D("IceRoad") {
     strip_->set_texture(kStripTexture);
     strip_->set_centered(false);
     strip_->set_region_enabled(true);
-    disappear_timer_ = GlobalUtils::create_new_timer_once(this, [this] { _on_ice_road_disappear_timer_timeout(); });
+    disappear_timer_ =
+        GlobalUtils::create_new_timer_once(this, [this] { _on_ice_road_disappear_timer_timeout(); });
     disappear_timer_->set_name("IceRoadDisappearTimer");
     register_method("ice_road_disappear", [this] { ice_road_disappear(); });
     update_strip();

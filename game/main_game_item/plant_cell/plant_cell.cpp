@@ -465,7 +465,8 @@ Task PlantCell::end_passion_ground() {
 void PlantCell::_on_area_entered(Area2D* area) {
     if (!passion_fruit_ground_->visible())
         return;
-    if (auto* zombie = area ? area->owner_object_as<Character000Base>() : nullptr; zombie && !zombie->is_death)
+    if (auto* zombie = area ? area->owner_object_as<Character000Base>() : nullptr;
+        zombie && !zombie->is_death)
         zombie->be_poisoned(kPassionPoisonTime);
 }
 

@@ -48,6 +48,8 @@ std::string cell_text(const std::array<int, 2>& row_col) {
 }  // namespace
 
 TombStone::TombStone() : Node2D("TombStone") {
+    // Behind the plants of its cell: the grave buster grips it from the front.
+    set_z_index(-1);
     mound_mask_ = make_child<Node2D>("MoundMask");
     mound_mask_->set_position(kMaskOrigin);
     mound_ = picture(*mound_mask_, "mound", {76.0, 24.0});
@@ -122,7 +124,8 @@ void TombStone::create_new_zombie(ZombieType new_zombie_type, double anim_multip
     const Global* global = Global::singleton();
     auto* battle = global ? dynamic_cast<MainGameManager*>(global->main_game()) : nullptr;
     ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
-    LK_FAIL_COND(zombies == nullptr, "tombstone " + cell_text(row_col) + ": no zombie manager to raise a zombie");
+    LK_FAIL_COND(zombies == nullptr,
+                 "tombstone " + cell_text(row_col) + ": no zombie manager to raise a zombie");
     LK_FAIL_COND(anim_multiply <= 0.0, "tombstone: a rising speed of " + std::to_string(anim_multiply));
     const int lane = row_col[0];
     Zombie000Base::InitDict dict;
