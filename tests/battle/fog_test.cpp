@@ -39,6 +39,8 @@ class FogTest : public BattleSceneTest {
     LawnPlant* plant_from_card(MainGameManager& battle, int row, int column) {
         auto* bank = dynamic_cast<CardSlotNorm*>(battle.card_manager()->card_slot_norm());
         EXPECT_NE(bank, nullptr);
+        if (!bank)
+            return nullptr;
         const Control& card = *bank->card_slot_battle().curr_cards().at(0);
         click_at(card.global_position() + card.size() / 2.0);
         PlantCell& cell = *battle.plant_cell_manager()->cell_at(row, column);

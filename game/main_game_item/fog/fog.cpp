@@ -155,8 +155,6 @@ void Fog::update_fog_dynamic() {
 }
 
 void Fog::update_fog_static() {
-    std::vector<Vector2> piece(4);
-    std::vector<Vector2> quad(4);
     for (Sprite2D* sprite : fog_sprites_) {
         const Ref<Texture2D>& texture = sprite->texture();
         if (!texture)
@@ -165,7 +163,7 @@ void Fog::update_fog_static() {
         const Vector2 scale = sprite->global_scale();
         const Vector2 half{frame.x * scale.x / 1.5 / 2.0, frame.y * scale.y / 1.5 / 2.0};
         const Vector2 at = sprite->global_position();
-        piece = {at - half, {at.x + half.x, at.y - half.y}, at + half, {at.x - half.x, at.y + half.y}};
+        piece_.assign({at - half, {at.x + half.x, at.y - half.y}, at + half, {at.x - half.x, at.y + half.y}});
         bool cleared = false;
         for (const WeakRef<Area2D>& ref : fog_clearers_) {
             const CollisionShape2D* shape = clearer_rectangle(ref.get());
@@ -173,8 +171,9 @@ void Fog::update_fog_static() {
                 continue;
             const Vector2 h = shape->shape().half_extents();
             const Transform2D& t = shape->get_global_transform();
-            quad = {t.xform({-h.x, -h.y}), t.xform({h.x, -h.y}), t.xform({h.x, h.y}), t.xform({-h.x, h.y})};
-            if (Geometry2D::convex_polygons_overlap(piece, quad)) {
+            quad_.assign(
+                {t.xform({-h.x, -h.y}), t.xform({h.x, -h.y}), t.xform({h.x, h.y}), t.xform({-h.x, h.y})});
+            if (Geometry2D::convex_polygons_overlap(piece_, quad_)) {
                 cleared = true;
                 break;
             }

@@ -85,6 +85,9 @@ class Fog : public Node2D {
     Timer* blover_end_timer_;
     std::vector<WeakRef<Area2D>> fog_clearers_;
     std::vector<Sprite2D*> fog_sprites_;
+    // The corners of a cloud and of a clearer, kept so that a moving fog's redraw allocates nothing.
+    std::vector<Vector2> piece_;
+    std::vector<Vector2> quad_;
     Ref<Tween> tween_come_back_;
     Ref<Tween> tween_blow_;
     bool is_move_ = false;
