@@ -4,11 +4,16 @@
 #include "game/character/character_kind_classes.h"
 #include "game/fx/bomb_effect_fire.h"
 #include "game/fx/butter_splat.h"
+#include "game/fx/dirt_rise_effect.h"
+#include "game/fx/ice_effect.h"
 #include "game/fx/plant_start_effect.h"
 #include "game/main_game_item/brain_sun.h"
 #include "game/main_game_item/coin.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
+#include "game/main_game_item/fog/fog.h"
+#include "game/main_game_item/ladder/ladder.h"
 #include "game/main_game_item/sun.h"
+#include "game/main_game_item/tombstone/tomb_stone.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/start_menu/menu_scenes.h"
 #include "game/ui/all_cards/all_cards.h"
@@ -34,6 +39,11 @@ void register_scenes(SceneLibrary& library) {
     Coin::register_scenes(library);
     PlantStartEffect::register_scenes(library);
     BrainSun::register_scene(library);
+    IceEffect::register_scene(library);
+    TombStone::register_scene(library);
+    Fog::register_scene(library);
+    DirtRiseEffect::register_scene(library);
+    Ladder::register_scene(library);
 }
 
 }  // namespace lk::game

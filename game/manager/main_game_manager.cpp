@@ -23,6 +23,7 @@
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
 #include "game/core/tree_pause_manager.h"
+#include "game/main_game_item/fog/fog.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/manager/background_manager.h"
 #include "game/manager/canvas_layer_card_slot.h"
@@ -371,7 +372,7 @@ Task MainGameManager::main_game_start() {
     const int start_time = curr_game_round_ == 1 ? game_para->start_time : kLaterRoundStartTime;
     set_main_game_progress(E_MainGameProgress::PREPARE);
     if (game_para->is_fog)
-        fog_come_back_game(5.0);
+        fog_come_back_game(Fog::kRollInTime);
     if (game_para->look_show_zombie)
         zombie_show_in_start_delete();
     if (game_para->is_day_sun)
@@ -468,6 +469,17 @@ void MainGameManager::load_game_main_game() {
         suns->curr_sun_sum_value = save.day_sun_curr_sun_sum_value;
     if (CardManager* cards = card_manager())
         cards->load_game_data_card_manager(save.card_manager_data);
+}
+
+void MainGameManager::fog_come_back_game(double seconds) {
+    const auto* background = dynamic_cast<const BackgroundManager*>(sub_manager("BackgroundManager"));
+    if (auto* fog = background ? dynamic_cast<Fog*>(background->fog()) : nullptr)
+        fog->come_back_game(seconds);
+}
+
+void MainGameManager::create_tombstone(int count) {
+    if (PlantCellManager* lawn = plant_cell_manager())
+        lawn->create_tombstone(count);
 }
 
 void MainGameManager::re_main_game() {

@@ -189,10 +189,10 @@ class MainGameManager : public Node2D {
     virtual Task card_slot_disappear_choose();
     // The seed bank switching to the battle.
     virtual void card_slot_update_main_game();
-    // The fog coming back over the lawn, the falling suns, the level's tombstones.
-    virtual void fog_come_back_game(double /*seconds*/) {}
+    // The fog coming back over the lawn, the falling suns, the level's tombstones (count new ones).
+    virtual void fog_come_back_game(double seconds);
     virtual void start_day_sun();
-    virtual void create_tombstone(int /*count*/) {}
+    virtual void create_tombstone(int count);
     // The three words "ready, set, plant" of the interface, 0.6 s of game time each.
     virtual Task ready_set_plant();
     // The zombies start; the first wave comes start_time seconds later.

@@ -5,7 +5,8 @@
 // is found by its address. It counts the live plants of each kind (the upgrade cards' prices follow the
 // counts through "update_card_purple_sun_cost"), plants the level's pre-placed plants, names the cells
 // where bungees and spider imps may land, clears the lawn, and gathers and restores the lawn's part of
-// the round save.
+// the round save. Its helper TombStoneManager places the tombstones; tombstone_list holds every stone
+// standing on the lawn, in the order they rose.
 #include <map>
 #include <vector>
 
@@ -19,6 +20,8 @@
 namespace lk::game {
 
 class HandManager;
+class TombStone;
+class TombStoneManager;
 
 class PlantCellManager : public MainGameSubManager, public LawnGrid {
   public:
@@ -38,6 +41,11 @@ class PlantCellManager : public MainGameSubManager, public LawnGrid {
     // Wires the cells to the battle's hand, gives every cell its address and, in a new battle, plants
     // the level's pre-placed plants.
     void init_manager() override;
+
+    TombStoneManager& tomb_stone_manager() const { return *tomb_stone_manager_; }
+    const std::vector<TombStone*>& tombstone_list() const { return tombstone_list_; }
+    // count new tombstones, placed by the tomb stone manager in the next frame.
+    void create_tombstone(int count);
 
     // Every cell's pointer notices go to the hand.
     void signal_connect_plant_cell_with_hand_manager(HandManager& hand_manager);
@@ -82,6 +90,8 @@ class PlantCellManager : public MainGameSubManager, public LawnGrid {
     Task clear_lawn();
 
     Node* plant_cells_root_;
+    TombStoneManager* tomb_stone_manager_;
+    std::vector<TombStone*> tombstone_list_;
     PlantCellGrid all_plant_cells_;
     std::array<int, 2> row_col_{0, 0};
     std::map<PlantType, int> curr_plant_num_;
