@@ -156,6 +156,43 @@ def main():
              '  <path d="M20 33 Q11 31 12 24 Q14 20 17 23 Q19 16 22 12 Q24 20 27 21 Q30 28 20 33 Z" fill="#FFE14D"/>\n')
     write("fire_pea_burst.svg", svg(40, 40, flame))
 
+    # Lobbed shells: bigger than the shots (they are seen from above their arc), with their splats.
+    cabbage = ball(12, 12, 10, "#9BD46A", "#D9F5B0", "#4F8F3A", spot=False)
+    cabbage += ('  <path d="M12 13 Q9 8 6 5 M12 13 Q12 7 12 3 M12 13 Q15 8 18 5" stroke="#4F8F3A" stroke-width="1.5" '
+                'fill="none" stroke-linecap="round"/>\n')
+    write("bullet_009_cabbage.svg", svg(24, 24, cabbage))
+    write("bullet_010_corn.svg", svg(14, 16,
+          f'  <ellipse cx="7" cy="8" rx="5.2" ry="6.5" fill="#FFC928" {STROKE} stroke-width="2"/>\n'
+          '  <path d="M4.5 6 Q5 3.5 7 3" stroke="#FFF0A0" stroke-width="1.5" fill="none" stroke-linecap="round"/>\n'))
+    write("bullet_011_butter.svg", svg(24, 16,
+          f'  <path d="M3 5 L19 3 L21 13 L5 13 Z" fill="#FFE066" {STROKE} stroke-width="2"/>\n'
+          '  <path d="M6 6 L17 5" stroke="#FFF5C2" stroke-width="2" stroke-linecap="round"/>\n'
+          '  <path d="M19 4 L21 12" stroke="#D9A825" stroke-width="1.5" stroke-linecap="round"/>\n'))
+    melon = ball(14, 14, 12, "#5FA83A", "#A6DA6A", "#2E6B2A", spot=False)
+    melon += ('  <path d="M8 4 Q4 14 8 24 M14 2 Q11 14 14 26 M20 4 Q24 14 20 24" stroke="#2E6B2A" stroke-width="2" '
+              'fill="none" stroke-linecap="round"/>\n')
+    write("bullet_012_melon.svg", svg(28, 28, melon))
+    winter = ball(14, 14, 12, "#8FD8FF", "#D2F0FF", "#3F93C4", spot=False)
+    winter += ('  <path d="M8 4 Q4 14 8 24 M14 2 Q11 14 14 26 M20 4 Q24 14 20 24" stroke="#3F93C4" stroke-width="2" '
+               'fill="none" stroke-linecap="round"/>\n'
+               '  <path d="M10 9 L14 9 M12 7 L12 11 M16 17 L20 17 M18 15 L18 19" stroke="#FFFFFF" stroke-width="1.5" '
+               'stroke-linecap="round"/>\n')
+    write("bullet_015_winter_melon.svg", svg(28, 28, winter))
+    basket = ball(11, 11, 9, "#F5A623", "#FFD58A", "#C47A12", spot=False)
+    basket += ('  <path d="M2 11 L20 11 M11 2 Q6 11 11 20 M11 2 Q16 11 11 20" stroke="#2B2118" stroke-width="1.2" '
+               'fill="none"/>\n')
+    write("bullet_013_basketball.svg", svg(22, 22, basket))
+    write("bullet_014_cattail.svg", svg(24, 10,
+          f'  <path d="M2 3 L16 2.5 L23 5 L16 7.5 L2 7 Z" fill="#C9A9EE" {STROKE} stroke-width="2"/>\n'
+          '  <path d="M4 4 L15 3.8" stroke="#F4ECFC" stroke-width="1.2" stroke-linecap="round"/>\n'
+          '  <path d="M2 3 L2 7" stroke="#6B45A3" stroke-width="2.5" stroke-linecap="round"/>\n'))
+    write("splat_cabbage.svg", splat(40, 7, "#9BD46A", "#D9F5B0", seed=20))
+    write("splat_corn.svg", splat(30, 6, "#FFC928", "#FFF0A0", seed=5))
+    write("splat_butter.svg", splat(40, 6, "#FFE066", "#FFF5C2", seed=12))
+    write("splat_melon.svg", splat(56, 9, "#5FA83A", "#C83A3A", seed=8))
+    write("splat_winter_melon.svg", splat(56, 9, "#8FD8FF", "#FFFFFF", seed=8))
+    write("splat_basketball.svg", svg(30, 30, sparkle(30, "#F5A623", "#FFD58A", 5)))
+
 
 if __name__ == "__main__":
     main()

@@ -19,7 +19,7 @@ using json = nlohmann::json;
 using Entry = BulletKindEntry;
 using Sfx = SoundManager::TypeBulletSFX;
 
-constexpr std::array<std::pair<std::string_view, Sfx>, 19> kSfxNames = {{
+constexpr std::array<std::pair<std::string_view, Sfx>, 20> kSfxNames = {{
     {"Null", Sfx::Null},
     {"Pea", Sfx::Pea},
     {"PeaFire", Sfx::PeaFire},
@@ -37,6 +37,7 @@ constexpr std::array<std::pair<std::string_view, Sfx>, 19> kSfxNames = {{
     {"SnowQueen", Sfx::SnowQueen},
     {"SnowFume", Sfx::SnowFume},
     {"GloomFume", Sfx::GloomFume},
+    {"Cabbage", Sfx::Cabbage},
     {"Bowling", Sfx::Bowling},
     {"BowlingBomb", Sfx::BowlingBomb},
 }};
@@ -46,7 +47,7 @@ constexpr std::array<std::string_view, 7> kModeNames = {
 constexpr std::array<std::string_view, 3> kEffectNames = {"None", "Norm", "PeaFire"};
 constexpr std::array<std::string_view, 2> kMovementNames = {"Linear", "BravePuff"};
 
-constexpr std::array<std::string_view, 27> kKeys = {"name",
+constexpr std::array<std::string_view, 28> kKeys = {"name",
                                                     "attack_value",
                                                     "speed",
                                                     "max_attack_num",
@@ -68,6 +69,7 @@ constexpr std::array<std::string_view, 27> kKeys = {"name",
                                                     "effect_picture",
                                                     "movement",
                                                     "time_be_decelerated",
+                                                    "butter_time",
                                                     "spatter",
                                                     "sum_attack_value",
                                                     "range_attack_value",
@@ -166,6 +168,7 @@ void read_entry(const KeyReader& in, Entry& e) {
     in.text("effect_picture", e.effect_picture);
     in.named("movement", e.movement, kMovementNames);
     in.real("time_be_decelerated", e.time_be_decelerated, 0.0, 600.0);
+    in.real("butter_time", e.butter_time, 0.0, 600.0);
     in.boolean("spatter", e.has_spatter);
     in.integer("sum_attack_value", e.sum_attack_value, 0, 100'000);
     in.range("range_attack_value", e.range_attack_value);

@@ -48,7 +48,8 @@ struct BulletKindEntry {
     Effect effect = Effect::Norm;
     std::string effect_picture;  // the splat of the hit effect
     Movement movement = Movement::Linear;
-    double time_be_decelerated = 3.0;  // the snow pea's slowing
+    double time_be_decelerated = 3.0;  // the snow pea's and the winter melon's slowing
+    double butter_time = 4.0;          // how long the butter stops a zombie
     // The splash of the kinds with one.
     bool has_spatter = false;
     int sum_attack_value = 40;

@@ -9,16 +9,24 @@
 #include "engine/anim/animation_player.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/sprite_2d.h"
+#include "game/bullet/bullet_000_parabola_base.h"
+#include "game/bullet/bullet_000_track_base.h"
 #include "game/bullet/bullet_002_pea_snow.h"
 #include "game/bullet/bullet_006_pea_fire.h"
 #include "game/bullet/bullet_008_star.h"
+#include "game/bullet/bullet_011_butter.h"
+#include "game/bullet/bullet_012_melon.h"
+#include "game/bullet/bullet_015_winter_melon.h"
 #include "game/bullet/bullet_019_brave_puff.h"
 #include "game/bullet/bullet_021_pea_snow_queen.h"
 #include "game/bullet/bullet_022_snow_fume_bullet.h"
 #include "game/bullet/bullet_kind_data.h"
 #include "game/bullet/bullet_linear_007_cactus.h"
 #include "game/bullet/component/bullet_movement_brave_puff.h"
+#include "game/bullet/component/bullet_movement_parabola.h"
+#include "game/bullet/component/bullet_movement_track.h"
 #include "game/bullet/component/spatter_component.h"
+#include "game/bullet/component/spatter_component_winter_melon.h"
 #include "game/character/character_clip.h"
 #include "game/character/collision_layers.h"
 #include "game/fx/bullet_effect_001_norm.h"
@@ -30,9 +38,27 @@ namespace {
 
 using Entry = BulletKindEntry;
 using MakeRoot = std::unique_ptr<BulletLinear000Base> (*)();
+using MakeSteered = std::unique_ptr<Bullet000NormBase> (*)();
+using MakeMovement = std::unique_ptr<BulletMovementBase> (*)();
+using MakeSpatter = std::unique_ptr<SpatterComponent> (*)();
 
 template <class T>
 std::unique_ptr<BulletLinear000Base> make() {
+    return std::make_unique<T>();
+}
+
+template <class T>
+std::unique_ptr<Bullet000NormBase> make_steered() {
+    return std::make_unique<T>();
+}
+
+template <class T>
+std::unique_ptr<BulletMovementBase> make_movement() {
+    return std::make_unique<T>();
+}
+
+template <class T>
+std::unique_ptr<SpatterComponent> make_spatter() {
     return std::make_unique<T>();
 }
 
@@ -58,6 +84,34 @@ constexpr std::array<LinearKind, 12> kLinearKinds = {{
     {BulletType::Bullet999GloomFume, make<BulletLinear000Base>, nullptr},
 }};
 
+struct SteeredKind {
+    BulletType kind;
+    MakeSteered make_root;
+    MakeMovement make_movement;
+    CharacterType camp;
+    MakeSpatter make_spatter;  // its splash's class, for the kinds that splash
+};
+
+// The lobbed and homing kinds; those without a class of their own fly on their flight's base.
+using Lobbed = BulletMovementParabola;
+using Homing = BulletMovementTrack;
+constexpr std::array<SteeredKind, 7> kSteeredKinds = {{
+    {BulletType::Bullet009Cabbage, make_steered<Bullet000ParabolaBase>, make_movement<Lobbed>,
+     CharacterType::Plant, nullptr},
+    {BulletType::Bullet010Corn, make_steered<Bullet000ParabolaBase>, make_movement<Lobbed>,
+     CharacterType::Plant, nullptr},
+    {BulletType::Bullet011Butter, make_steered<Bullet011Butter>, make_movement<Lobbed>, CharacterType::Plant,
+     nullptr},
+    {BulletType::Bullet012Melon, make_steered<Bullet012Melon>, make_movement<Lobbed>, CharacterType::Plant,
+     make_spatter<SpatterComponent>},
+    {BulletType::Bullet013Basketball, make_steered<Bullet000ParabolaBase>, make_movement<Lobbed>,
+     CharacterType::Zombie, nullptr},
+    {BulletType::Bullet014CattailBullet, make_steered<Bullet000TrackBase>, make_movement<Homing>,
+     CharacterType::Plant, nullptr},
+    {BulletType::Bullet015WinterMelon, make_steered<Bullet015WinterMelon>, make_movement<Lobbed>,
+     CharacterType::Plant, make_spatter<SpatterComponentWinterMelon>},
+}};
+
 // A clip of the kind's folder, read once and shared; null (reported once) when it cannot be read.
 Ref<AnimationClip> clip(const char* folder, const char* name) {
     return CharacterClip::clip_of(std::string(folder) + name + ".json");
@@ -75,7 +129,7 @@ void add_box(Area2D& area, const Entry::Box& box) {
     shape->set_position(box.position);
 }
 
-void apply_numbers(const Entry& e, BulletLinear000Base& b) {
+void apply_numbers(const Entry& e, Bullet000NormBase& b) {
     b.attack_value = e.attack_value;
     b.speed = e.speed;
     b.max_attack_num = e.max_attack_num;
@@ -90,9 +144,13 @@ void apply_numbers(const Entry& e, BulletLinear000Base& b) {
     b.is_can_up = e.is_can_up;
     if (auto* snow = dynamic_cast<Bullet002PeaSnow*>(&b))
         snow->time_be_decelerated = e.time_be_decelerated;
+    if (auto* winter = dynamic_cast<Bullet015WinterMelon*>(&b))
+        winter->time_be_decelerated = e.time_be_decelerated;
+    if (auto* butter = dynamic_cast<Bullet011Butter*>(&b))
+        butter->butter_time = e.butter_time;
 }
 
-void add_effect(const Entry& e, const LinearKind& k, BulletLinear000Base& b) {
+void add_effect(const Entry& e, const char* clip_folder, Bullet000NormBase& b) {
     switch (e.effect) {
         case Entry::Effect::None:
             return;
@@ -105,8 +163,8 @@ void add_effect(const Entry& e, const LinearKind& k, BulletLinear000Base& b) {
             auto* effect = b.make_child<BulletEffect006PeaFire>();
             add_sprite(*effect, "Flame", e.effect_picture);
             auto* player = effect->make_child<AnimationPlayer>("AnimationPlayer");
-            if (k.clip_folder) {
-                if (Ref<AnimationClip> done = clip(k.clip_folder, BulletEffect006PeaFire::kFireDone))
+            if (clip_folder) {
+                if (Ref<AnimationClip> done = clip(clip_folder, BulletEffect006PeaFire::kFireDone))
                     player->add_animation(BulletEffect006PeaFire::kFireDone, done);
             }
             return;
@@ -114,8 +172,8 @@ void add_effect(const Entry& e, const LinearKind& k, BulletLinear000Base& b) {
     }
 }
 
-void add_spatter(const Entry& e, BulletLinear000Base& b) {
-    auto* spatter = b.make_child<SpatterComponent>();
+void add_spatter(const Entry& e, Bullet000NormBase& b, std::unique_ptr<SpatterComponent> made) {
+    SpatterComponent* spatter = b.add_child(std::move(made));
     spatter->sum_attack_value = e.sum_attack_value;
     spatter->range_attack_value = e.range_attack_value;
     spatter->spatter_lane_up_down = e.spatter_lane_up_down;
@@ -139,23 +197,48 @@ std::unique_ptr<Node> build(const LinearKind& k) {
     add_sprite(*b, "BulletShadow", e.shadow_picture)->set_position({0.0, e.shadow_y});
 
     auto* attack = b->make_child<Area2D>("Area2DAttack");
-    attack->set_collision_layer(0);
+    attack->set_collision_layer(collision_layers::kBullet);
     attack->set_collision_mask(collision_layers::kZombieHurt | collision_layers::kSlopeReal);
-    attack->set_monitorable(false);
+    attack->set_owner_object(b.get());
     add_box(*attack, e.attack_box);
 
-    add_effect(e, k, *b);
+    add_effect(e, k.clip_folder, *b);
     if (e.movement == Entry::Movement::BravePuff)
         b->make_child<BulletMovementBravePuff>();
     else
         b->make_child<BulletMovementLinear>();
     if (e.has_spatter)
-        add_spatter(e, *b);
+        add_spatter(e, *b, std::make_unique<SpatterComponent>());
     if (k.clip_folder) {
         auto* player = b->make_child<AnimationPlayer>("BodyAnimation");
         if (Ref<AnimationClip> flicker = clip(k.clip_folder, Bullet006PeaFire::kBodyAnimation))
             player->add_animation(Bullet006PeaFire::kBodyAnimation, flicker);
     }
+    return b;
+}
+
+std::unique_ptr<Node> build_steered(const SteeredKind& k) {
+    const Entry& e = BulletKindData::shipped().kind(k.kind);
+    std::unique_ptr<Bullet000NormBase> b = k.make_root();
+    b->bullet_type = k.kind;
+    b->bullet_camp = k.camp;
+    apply_numbers(e, *b);
+
+    auto* body = b->make_child<Node2D>("Body");
+    add_sprite(*body, "Sprite", e.picture);
+    add_sprite(*b, "BulletShadow", e.shadow_picture)->set_position({0.0, e.shadow_y});
+
+    auto* attack = b->make_child<Area2D>("Area2DAttack");
+    attack->set_collision_layer(collision_layers::kBullet);
+    attack->set_collision_mask(k.camp == CharacterType::Zombie ? collision_layers::kPlantHurt
+                                                               : collision_layers::kZombieHurt);
+    attack->set_owner_object(b.get());
+    add_box(*attack, e.attack_box);
+
+    add_effect(e, nullptr, *b);
+    b->add_child(k.make_movement());
+    if (k.make_spatter)
+        add_spatter(e, *b, k.make_spatter());
     return b;
 }
 
@@ -167,6 +250,11 @@ void BulletScenes::register_scenes(SceneLibrary& library) {
         const PackedScene scene = registry.get_bullet_scenes(k.kind);
         if (!library.has(scene.path()))
             library.register_scene(std::string(scene.path()), [&k] { return build(k); });
+    }
+    for (const SteeredKind& k : kSteeredKinds) {
+        const PackedScene scene = registry.get_bullet_scenes(k.kind);
+        if (!library.has(scene.path()))
+            library.register_scene(std::string(scene.path()), [&k] { return build_steered(k); });
     }
 }
 

@@ -1,0 +1,36 @@
+// Every kind that lobs, tracks, aims or changes shots, and the shooters drawn with them, made by the
+// running game: the shipped test level pre-plants each one, and the battle's dump lists them standing in
+// their cells.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "plants/plant_scenario.h"
+
+namespace lk::game::test {
+namespace {
+
+using nlohmann::json;
+
+class LobberKindsTest : public PlantScenarioTest {};
+
+TEST_F(LobberKindsTest, TheLevelPrePlantsEachKindAndTheBattleMakesIt) {
+    const std::set<int> kinds = {23, 33, 35, 38, 40, 45, 49, 63, 64};
+    const std::vector<json> lines =
+        play({{"level", std::string(LAWNKEEPER_SOURCE_RES) +
+                            "/resources/level_date_resource/test/front_night_lobbers.json"},
+              {"seed", 1},
+              {"end_step", 60},
+              {"actions", json::array({{{"step", 60}, {"do", "dump"}}})}});
+    ASSERT_EQ(lines.size(), 2u);
+    std::set<int> standing;
+    for (const json& plant : lines[0]["plants"]) {
+        standing.insert(plant["kind"].get<int>());
+        EXPECT_GT(plant["hp"][0].get<int>(), 0) << plant.dump();
+    }
+    EXPECT_EQ(standing, kinds);
+}
+
+}  // namespace
+}  // namespace lk::game::test

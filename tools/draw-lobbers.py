@@ -1,0 +1,353 @@
+#!/usr/bin/env python3
+"""Draws the rigs of the plants that lob, track, aim and change shots (torchwood, the pults, the
+umbrella leaf, the cattail, the launchers, the grass, the bowling nuts) and of the shooters drawn with
+them (reverse repeater, snow-queen pea, snow fume-shroom), with the plant tool's pens
+(tools/draw-plants.py): the same space (the cell's ground point at the origin, y down, facing right),
+cropping, pivots, clips and style. Run it from the repository root after changing one of them; it
+rewrites that plant's parts under res/assets/reanim/ and its rig folder under res/assets/anim/<kind>/.
+
+A pult's `shoot` swings its arm back and flings it forward; the shell leaves the cup (`Muzzle0`) at the
+release frame (`_shoot_bullet`).
+"""
+import importlib.util
+import math
+import os
+import sys
+
+_spec = importlib.util.spec_from_file_location(
+    "draw_plants", os.path.join(os.path.dirname(os.path.abspath(__file__)), "draw-plants.py"))
+P = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(P)
+
+C, INK, WHITE, f = P.C, P.INK, P.WHITE, P.f
+path, line, circle, ellipse, ball, eye, brow, leaf = P.path, P.line, P.circle, P.ellipse, P.ball, P.eye, P.brow, P.leaf
+
+C.update({"gold_dark": "#C98A00", "gold": "#FFC928", "gold_light": "#FFF0A0",
+          "melon_dark": "#2E6B2A", "melon": "#5FA83A", "melon_light": "#A6DA6A",
+          "cabbage_dark": "#4F8F3A", "cabbage": "#9BD46A", "cabbage_light": "#D9F5B0",
+          "butter": "#FFE066", "butter_light": "#FFF5C2", "butter_dark": "#D9A825",
+          "bark_dark": "#5C3A1E", "bark": "#8B5A2B", "bark_light": "#B98550",
+          "flame_core": "#FFE14D"})
+
+
+def mirror(r):
+    """Turns a rig drawn facing right to face left: every top part hangs from a joint scaled (-1, 1).
+    Call it before any clip, so the clips' paths go through the joint."""
+    r.parts.insert(0, P.Part("Mirror", (0, 0), None, None, 0, True, 0.0, [-1, 1]))
+    r.by_name["Mirror"] = r.parts[0]
+    for p in r.parts[1:]:
+        if p.parent is None:
+            p.parent = "Mirror"
+
+
+# ---------------------------------------------------------------------------------------------
+# Shooters drawn with these: the reverse repeater, the snow-queen pea, the snow fume-shroom.
+
+
+def pea_shooter_double_reverse():
+    r = P.pea_shooter_rig("pea_shooter_double_reverse", "PeaShooterDoubleReverse", ("leaf", "leaf_light", "leaf_dark"),
+                          ("leaf_dark", "leaf", "stem"), crest=P.leaf_crest(3, -59, 19),
+                          brows=[brow(1, -76, 15, -69, 1, 2.5)],
+                          head_extra=[line("M8 -47 Q12 -44 16 -47", INK, 1.8)])
+    mirror(r)
+    P.pea_idle(r)
+    P.pea_shoot(r, "PeaShooterDoubleReverse_mouth", volleys=2, length=0.7)
+    P.wilt(r)
+
+
+def ice_crown(cx, cy, r):
+    """The snow-queen pea's crown: three ice points on a gold band over the head."""
+    band_y = cy - r * 0.78
+    out = []
+    for dx, h in ((-0.55, 0.7), (0.0, 1.0), (0.55, 0.7)):
+        x = cx + dx * r
+        out.append(path("M%s %s L%s %s L%s %s Z" % (f(x - r * 0.28), f(band_y), f(x), f(band_y - r * h), f(x + r * 0.28), f(band_y)), C["ice_light"]))
+        out.append(line("M%s %s L%s %s" % (f(x - r * 0.08), f(band_y - 2), f(x), f(band_y - r * h + 4)), WHITE, 1.5))
+    band = "M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
+        f(cx - r * 0.9), f(band_y + 1), f(cx), f(band_y - 3), f(cx + r * 0.9), f(band_y + 1),
+        f(cx + r * 0.85), f(band_y + 6), f(cx), f(band_y + 2), f(cx - r * 0.85), f(band_y + 6))
+    out.append(path(band, C["gold"]))
+    out.append(circle(cx, band_y + 1.5, 2.4, C["ice"], INK, 1.5))
+    return out
+
+
+def snow_queen_pea():
+    hx, hy, hr = 3, -59, 19
+    r = P.pea_shooter_rig("snow_queen_pea", "SnowQueenPea", P.ICE_HEAD, P.ICE_LEAF, crest=P.ice_crest(hx, hy, hr),
+                          brows=[brow(4, -74, 15, -73, -2, 2)],
+                          head_extra=ice_crown(hx + 2, hy, hr) + [line("M8 -47 Q12 -49 16 -47", INK, 1.6),
+                                                                 circle(-8, -50, 2.2, C["ice_light"], None)])
+    P.pea_idle(r)
+    P.pea_shoot(r, "SnowQueenPea_mouth")
+    P.wilt(r)
+
+
+def snow_fume_shroom():
+    ice_stalk = ("ice_light", "stalk_light", "ice")
+    r, m = P.mushroom_rig("snow_fume_shroom", "SnowFumeShroom", P.stalk(-3, -21, 18, 21, ice_stalk),
+                          P.cap(-2, -33, 62, 33, ("ice", "ice_light", "ice_dark"),
+                                ((-0.22, 0.55, 0.11), (0.18, 0.72, 0.09), (0.3, 0.38, 0.07))),
+                          [(-8, -25), (4, -25)], (4.6, 6.2),
+                          mouth=((10, -16), P.horn(10, -16, 22, 5, 11, ice_stalk)), muzzle=(36, -16),
+                          extra=[("SnowFumeShroom_icicles", [path("M-24 -33 L-21 -24 L-18 -33 Z", C["ice_light"], INK, 1.5),
+                                                             path("M-8 -31 L-5 -20 L-2 -31 Z", C["ice_light"], INK, 1.5),
+                                                             path("M14 -32 L17 -25 L20 -32 Z", C["ice_light"], INK, 1.5)], 3)],
+                          zzz_at=(22, -74))
+    m.idle(2.0)
+    m.shoot("SnowFumeShroom_mouth", release=0.3, length=1.0,
+            calls=[(0.3, "_start_shoot", None), (0.3,) + P.SHOOT, (0.75, "_end_shoot", None)])
+    m.sleep()
+    m.death()
+    P.puff_picture("snow_fume_puff", C["ice_light"], C["ice"])
+
+
+# ---------------------------------------------------------------------------------------------
+# Torchwood: a hollow stump with a face, a fire burning in its top.
+
+
+def flame(cx, yb, w, h):
+    out = [path("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+        f(cx - w / 2), f(yb), f(cx - w * 0.6), f(yb - h * 0.5), f(cx - w * 0.2), f(yb - h * 0.75),
+        f(cx - w * 0.05), f(yb - h * 0.45), f(cx + w * 0.05), f(yb - h),
+        f(cx + w * 0.35), f(yb - h * 0.55), f(cx + w * 0.3), f(yb - h * 0.35),
+        f(cx + w * 0.65), f(yb - h * 0.4), f(cx + w / 2), f(yb)), C["fire"])]
+    out.append(path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+        f(cx - w * 0.28), f(yb), f(cx - w * 0.25), f(yb - h * 0.45), f(cx + w * 0.02), f(yb - h * 0.62),
+        f(cx + w * 0.3), f(yb - h * 0.35), f(cx + w * 0.28), f(yb)), C["flame_core"], INK, 1.5))
+    return out
+
+
+def torch_wood():
+    r = P.rig_of_kind("torch_wood")
+    r.add("Head", (0, 0))
+    trunk = [path("M-24 -2 Q-26 -30 -22 -58 L22 -58 Q26 -30 24 -2 Q0 4 -24 -2 Z", C["bark"]),
+             line("M-16 -10 Q-18 -30 -15 -50", C["bark_light"], 3), line("M16 -8 Q18 -30 15 -52", C["bark_dark"], 2.5),
+             line("M-6 -14 Q-4 -24 -7 -32", C["bark_dark"], 1.5)]
+    rim = [ellipse(0, -58, 22, 7, C["bark_light"]), ellipse(0, -58, 15, 4, C["bark_dark"], INK, 1.5)]
+    face = P.eye(-8, -38, 4, 5, look=(1.4, 0.6)) + P.eye(8, -38, 4, 5, look=(1.4, 0.6))
+    face += [brow(-13, -47, -3, -44, 1, 2.4), brow(3, -44, 13, -47, 1, 2.4), line("M-6 -24 Q0 -20 6 -24", INK, 2.2)]
+    r.add("TorchWood_body", (0, 0), trunk + face, parent="Head")
+    r.add("Flame", (0, -58), parent="Head", z=-1)
+    r.add("TorchWood_flame", (0, -58), flame(0, -56, 34, 40), parent="Flame")
+    r.add("TorchWood_rim", (0, -58), rim, parent="Head", z=1)
+    c = r.clip("idle", 0.8, loop=True)
+    c.track("Flame", "scale", [(0.0, [1, 1], "sine_in_out"), (0.2, [0.9, 1.15], "sine_in_out"), (0.45, [1.08, 0.92], "sine_in_out"),
+                               (0.65, [0.95, 1.08], "sine_in_out"), (0.8, [1, 1])])
+    c.track("Flame", "modulate", [(0.0, [1, 1, 1, 1]), (0.4, [1.2, 1.1, 1, 1]), (0.8, [1, 1, 1, 1])])
+    P.breathe(c, "Head", (0.02, -0.02))
+    d = r.clip("death", 0.8)
+    d.track("Flame", "scale", [(0.0, [1, 1]), (0.4, [0.2, 0.2], "quad_in")])
+    d.track("Head", "scale", [(0.0, [1, 1]), (0.2, [1.08, 0.92], "quad_out"), (0.8, [0.8, 0.2], "quad_in")])
+    d.track("BodyCorrect", "modulate", [(0.0, [1, 1, 1, 1]), (0.3, [1, 1, 1, 1]), (0.8, [0.6, 0.5, 0.4, 0])])
+
+
+# ---------------------------------------------------------------------------------------------
+# The pults: a body with a face on its foot leaves and a catapult arm from its back, the shell in the
+# arm's cup. Their `shoot` winds the arm back and flings it; the shell leaves at the release.
+
+RELEASE = 0.45
+
+
+def cabbage_ball(cx, cy, r, colours=("cabbage", "cabbage_light", "cabbage_dark")):
+    base, light, dark = (C[c] for c in colours)
+    out = ball(cx, cy, r, base, light, dark, spot=False)
+    for a in (-60, 0, 60):
+        t = math.radians(a - 90)
+        out.append(line("M%s %s Q%s %s %s %s" % (f(cx), f(cy + r * 0.2), f(cx + math.cos(t) * r * 0.5), f(cy + math.sin(t) * r * 0.6),
+                                               f(cx + math.cos(t) * r * 0.85), f(cy + math.sin(t) * r * 0.9)), dark, 1.5))
+    return out
+
+
+def kernel_shape(cx, cy, r):
+    return [ellipse(cx, cy, r * 0.8, r, C["gold"]), line("M%s %s Q%s %s %s %s" % (f(cx - r * 0.4), f(cy - r * 0.3), f(cx - r * 0.3), f(cy - r * 0.7), f(cx), f(cy - r * 0.8)), C["gold_light"], 1.5)]
+
+
+def butter_shape(cx, cy, w, h):
+    return [path("M%s %s L%s %s L%s %s L%s %s Z" % (f(cx - w / 2), f(cy - h / 2 + 2), f(cx + w / 2 - 2), f(cy - h / 2), f(cx + w / 2), f(cy + h / 2), f(cx - w / 2 + 2), f(cy + h / 2)), C["butter"]),
+            line("M%s %s L%s %s" % (f(cx - w / 2 + 3), f(cy - h / 2 + 3), f(cx + w / 2 - 4), f(cy - h / 2 + 2)), C["butter_light"], 2)]
+
+
+def melon_ball(cx, cy, r, colours=("melon", "melon_light", "melon_dark")):
+    base, light, dark = (C[c] for c in colours)
+    out = ball(cx, cy, r, base, light, dark, spot=False)
+    for dx in (-0.5, 0.0, 0.5):
+        out.append(line("M%s %s Q%s %s %s %s" % (f(cx + dx * r * 0.6), f(cy - r * 0.92), f(cx + dx * r * 1.3), f(cy), f(cx + dx * r * 0.6), f(cy + r * 0.92)), dark, 2))
+    return out
+
+
+def cup(cx, cy, colours=("bark", "bark_light", "bark_dark")):
+    base, light, dark = (C[c] for c in colours)
+    return [path("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (f(cx - 13), f(cy - 2), f(cx - 12), f(cy + 9), f(cx), f(cy + 9),
+                                                            f(cx), f(cy + 9), f(cx + 12), f(cy + 9), f(cx + 13), f(cy - 2)), base),
+            line("M%s %s Q%s %s %s %s" % (f(cx - 9), f(cy + 3), f(cx - 6), f(cy + 7), f(cx), f(cy + 7)), light, 1.5)]
+
+
+def pult_rig(kind, owner, body_shapes, shell, arm_colour="stem", shell_r=9, extra_cup=None):
+    """A pult's rig: foot leaves, the body (Head joint) with its face, the arm from the back with the cup,
+    the shell in it (shell(cx, cy) draws it round its middle) and the muzzle at the shell's middle; an
+    extra cup piece is drawn likewise."""
+    r = P.rig_of_kind(kind)
+    r.add(owner + "_leaves", (0, -2), P.foot_leaves(-2, 28), z=1)
+    r.add("Head", (0, -6), z=2)
+    r.add(owner + "_body", (0, -6), body_shapes, parent="Head")
+    ax, ay = -8, -40
+    cx, cy = -34, -62
+    r.add("Arm", (ax, ay), z=3)
+    arm = [line("M%s %s Q%s %s %s %s" % (f(ax), f(ay), f(ax - 16), f(ay - 4), f(cx + 6), f(cy + 8)), INK, 8),
+           line("M%s %s Q%s %s %s %s" % (f(ax), f(ay), f(ax - 16), f(ay - 4), f(cx + 6), f(cy + 8)), C[arm_colour], 4)]
+    r.add(owner + "_arm", (ax, ay), arm + cup(cx, cy), parent="Arm")
+    sx, sy = cx, cy - shell_r + 2
+    r.add(owner + "_shell", (sx, sy), shell(sx, sy), parent="Arm", z=1)
+    for name, draw in extra_cup or []:
+        r.add(name, (sx, sy), draw(sx, sy), parent="Arm", z=2, visible=False)
+    r.marker("Muzzle0", (cx, cy - shell_r + 2), parent="Arm")
+    return r
+
+
+def pult_clips(r, owner, calls_before=()):
+    c = r.clip("idle", 2.0, loop=True)
+    P.breathe(c, "Head", (0.04, -0.04))
+    c.track("Arm", "rotation", [(0.0, 0.0, "sine_in_out"), (1.0, -0.06, "sine_in_out"), (2.0, 0.0)])
+    s = r.clip("shoot", 0.8)
+    s.track("Arm", "rotation", [(0.0, 0.0), (0.3, -0.55, "quad_out"), (RELEASE, 1.5, "back_out"), (0.8, 0.0, "sine_in_out")])
+    s.track("Head", "scale", [(0.0, [1, 1]), (0.3, [1.06, 0.94]), (RELEASE, [0.96, 1.05], "back_out"), (0.8, [1, 1])])
+    s.track(owner + "_shell", "visible", [(0.0, True), (RELEASE, False), (0.75, True)])
+    for t, method, where in calls_before:
+        s.call(t, method, where)
+    P.shoot_call(s, RELEASE)
+    d = P.wilt(r, "Head")
+    d.track("Arm", "rotation", [(0.0, 0.0), (0.5, -0.9, "quad_out")])
+
+
+def pult_face(cx, cy, size=1.0):
+    return (P.eye(cx - 6 * size, cy, 4 * size, 5 * size) + P.eye(cx + 7 * size, cy, 4 * size, 5 * size) +
+            [line("M%s %s Q%s %s %s %s" % (f(cx - 4 * size), f(cy + 9 * size), f(cx + 1), f(cy + 13 * size), f(cx + 6 * size), f(cy + 9 * size)), INK, 2)])
+
+
+def cabbage_pult():
+    body = cabbage_ball(2, -26, 20) + pult_face(6, -28)
+    r = pult_rig("cabbage_pult", "CabbagePult", body, lambda x, y: cabbage_ball(x, y, 9))
+    pult_clips(r, "CabbagePult")
+
+
+def corn_body():
+    cob = [path("M-14 -6 Q-20 -30 -6 -54 Q4 -62 12 -52 Q22 -30 14 -6 Q0 0 -14 -6 Z", C["gold"])]
+    for y in (-46, -36, -26, -16):
+        cob.append(line("M%s %s Q0 %s %s %s" % (f(-12 + (y + 46) * 0.05), f(y), f(y + 3), f(12 - (y + 46) * 0.03), f(y)), C["gold_dark"], 1.5))
+    cob.append(line("M-9 -48 Q-12 -30 -8 -14", C["gold_light"], 2.5))
+    husk = P.leaf(-2, -4, -22, -36, 8, "leaf", "leaf_light", "leaf_dark") + P.leaf(2, -4, 22, -34, -8, "leaf", "leaf_light", "leaf_dark")
+    return cob + husk + pult_face(1, -34, 0.9)
+
+
+def corn_pult():
+    r = pult_rig("corn_pult", "CornPult", corn_body(), lambda x, y: kernel_shape(x, y, 7), shell_r=7,
+                 extra_cup=[("CornPult_butter", lambda x, y: butter_shape(x, y - 1, 20, 12))])
+    pult_clips(r, "CornPult", calls_before=[(0.0, "random_choose_butter_or_corn", "AttackComponent")])
+    s = r.clips["shoot"]
+    s.track("CornPult_butter", "visible", [(RELEASE, False)])
+
+
+def melon_body(colours=("melon", "melon_light", "melon_dark")):
+    out = P.leaf(0, -4, -28, -30, 10, "leaf", "leaf_light", "leaf_dark") + P.leaf(0, -4, 28, -32, -10, "leaf", "leaf_light", "leaf_dark")
+    base, light, dark = (C[c] for c in colours)
+    out += ball(0, -30, 22, base, light, dark, spot=False)
+    out += [line("M-14 -44 Q-22 -30 -14 -14", dark, 2), line("M0 -52 Q-4 -30 0 -8", dark, 2), line("M14 -44 Q22 -30 14 -14", dark, 2)]
+    return out + pult_face(4, -32)
+
+
+def melon_pult():
+    r = pult_rig("melon_pult", "MelonPult", melon_body(), lambda x, y: melon_ball(x, y, 12), shell_r=12)
+    pult_clips(r, "MelonPult")
+
+
+def frost(cx, cy, r):
+    out = []
+    for a in (20, 140, 260):
+        t = math.radians(a)
+        x, y = cx + math.cos(t) * r * 0.55, cy + math.sin(t) * r * 0.55
+        out += [line("M%s %s L%s %s" % (f(x - 3), f(y), f(x + 3), f(y)), WHITE, 1.5), line("M%s %s L%s %s" % (f(x), f(y - 3), f(x), f(y + 3)), WHITE, 1.5)]
+    return out
+
+
+def winter_melon():
+    ice = ("ice", "ice_light", "ice_dark")
+    r = pult_rig("winter_melon", "WinterMelon", melon_body(ice) + frost(0, -30, 22),
+                 lambda x, y: melon_ball(x, y, 12, ice) + frost(x, y, 12), arm_colour="ice_dark", shell_r=12)
+    pult_clips(r, "WinterMelon")
+
+
+# ---------------------------------------------------------------------------------------------
+# The umbrella leaf: a small sprout holding a wide leaf over itself; the leaf opens when it stops a shell.
+
+
+def umbrella_leaf():
+    r = P.rig_of_kind("umbrella_leaf")
+    r.add("UmbrellaLeaf_leaves", (0, -2), P.foot_leaves(-2, 22), z=1)
+    r.add("Head", (0, -6), z=2)
+    body = P.stem(0, -4, 2, -44) + ball(0, -22, 13, C["leaf"], C["leaf_light"], C["leaf_dark"], spot=False) + pult_face(1, -24, 0.8)
+    r.add("UmbrellaLeaf_body", (0, -6), body, parent="Head")
+    canopy = [path("M-40 -46 Q-36 -76 0 -80 Q36 -76 40 -46 Q30 -52 20 -46 Q10 -52 0 -46 Q-10 -52 -20 -46 Q-30 -52 -40 -46 Z", C["leaf"])]
+    canopy += [line("M0 -79 L0 -48", C["leaf_dark"], 2), line("M0 -70 Q-16 -62 -28 -52", C["leaf_dark"], 1.5),
+               line("M0 -70 Q16 -62 28 -52", C["leaf_dark"], 1.5), line("M-30 -62 Q-20 -74 -4 -76", C["leaf_light"], 2.5)]
+    r.add("Umbrella", (0, -46), parent="Head", z=1)
+    r.add("UmbrellaLeaf_umbrella", (0, -46), canopy, parent="Umbrella")
+    c = r.clip("idle", 2.0, loop=True)
+    P.sway(c, "Umbrella", lift=2, turn=0.05)
+    P.breathe(c, "Head", (0.03, -0.03))
+    u = r.clip("umbrella", 0.8)
+    u.track("Umbrella", "scale", [(0.0, [1, 1]), (0.15, [1.5, 1.35], "back_out"), (0.6, [1.45, 1.3]), (0.8, [1, 1], "quad_in")])
+    u.move("Umbrella", [(0.0, (0, 0)), (0.15, (0, -8), "back_out"), (0.6, (0, -8)), (0.8, (0, 0))])
+    u.call(0.8, "activate_umbrella_once")
+    P.wilt(r, "Head")
+
+
+# ---------------------------------------------------------------------------------------------
+# The cattail: a round pod with a face on a lily pad, a spiked reed tail curling up behind it.
+
+
+def cattail():
+    r = P.rig_of_kind("cattail")
+    pad = [ellipse(0, -2, 34, 8, C["leaf"]), line("M-26 -3 Q0 3 26 -3", C["leaf_light"], 2), line("M0 -2 L14 -8", C["leaf_dark"], 2)]
+    r.add("Cattail_pad", (0, -2), pad, z=-1)
+    r.add("Head", (0, -8), z=1)
+    pod = ball(2, -28, 18, C["cap"], C["cap_light"], C["cap_dark"], spot=False)
+    pod += [path("M-6 -46 L-3 -52 L0 -46 Z", C["cap_light"], INK, 1.5), path("M6 -46 L9 -53 L12 -45 Z", C["cap_light"], INK, 1.5)]
+    pod += P.eye(-2, -30, 3.6, 4.6) + P.eye(9, -30, 3.6, 4.6) + [line("M0 -19 Q5 -16 10 -19", INK, 2)]
+    r.add("Cattail_body", (0, -8), pod, parent="Head")
+    r.add("Tail", (-14, -20), parent="Head", z=-1)
+    tail = [line("M-14 -20 Q-34 -26 -30 -54 Q-28 -66 -16 -70", INK, 8), line("M-14 -20 Q-34 -26 -30 -54 Q-28 -66 -16 -70", C["nut"], 4)]
+    tail += [path("M-16 -74 L-8 -70 L-16 -66 Z", C["stalk_light"], INK, 1.5)]
+    r.add("Cattail_tail", (-14, -20), tail, parent="Tail")
+    r.marker("Muzzle0", (-8, -70), parent="Tail")
+    c = r.clip("idle", 2.0, loop=True)
+    P.breathe(c, "Head", (0.04, -0.04))
+    c.track("Tail", "rotation", [(0.0, 0.0, "sine_in_out"), (1.0, 0.08, "sine_in_out"), (2.0, 0.0)])
+    sh = r.clip("shoot", 0.5)
+    sh.track("Tail", "rotation", [(0.0, 0.0), (0.12, -0.3, "quad_out"), (0.2, 0.25, "back_out"), (0.5, 0.0)])
+    sh.track("Head", "scale", [(0.0, [1, 1]), (0.12, [1.08, 0.92]), (0.2, [0.95, 1.06]), (0.5, [1, 1])])
+    P.shoot_call(sh, 0.2)
+    P.wilt(r, "Head")
+
+
+KINDS = {
+    "pea_shooter_double_reverse": pea_shooter_double_reverse,
+    "snow_queen_pea": snow_queen_pea,
+    "snow_fume_shroom": snow_fume_shroom,
+    "torch_wood": torch_wood,
+    "cabbage_pult": cabbage_pult,
+    "corn_pult": corn_pult,
+    "melon_pult": melon_pult,
+    "winter_melon": winter_melon,
+    "umbrella_leaf": umbrella_leaf,
+    "cattail": cattail,
+}
+
+
+def main(names):
+    for name in names or KINDS:
+        KINDS[name]()
+        P.RIGS[name].write()
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
