@@ -186,6 +186,31 @@ def main():
           f'  <path d="M2 3 L16 2.5 L23 5 L16 7.5 L2 7 Z" fill="#C9A9EE" {STROKE} stroke-width="2"/>\n'
           '  <path d="M4 4 L15 3.8" stroke="#F4ECFC" stroke-width="1.2" stroke-linecap="round"/>\n'
           '  <path d="M2 3 L2 7" stroke="#6B45A3" stroke-width="2.5" stroke-linecap="round"/>\n'))
+    # Aimed shells, drawn nose up (they turn to fall), the banana's splat and the launchers' target mark.
+    write("bullet_016_cob_cannon.svg", svg(22, 44,
+          f'  <path d="M11 2 Q19 8 18 24 Q17 36 11 42 Q5 36 4 24 Q3 8 11 2 Z" fill="#FFC928" {STROKE} stroke-width="2"/>\n'
+          '  <path d="M7 10 L15 10 M6 16 L16 16 M6 22 L16 22 M6 28 L16 28 M7 34 L15 34" stroke="#C98A00" stroke-width="1.5" stroke-linecap="round"/>\n'
+          f'  <path d="M4 28 Q-1 36 6 43 Q9 38 11 42 Q13 38 16 43 Q23 36 18 28 Q14 34 11 34 Q8 34 4 28 Z" fill="#4CAF50" {STROKE} stroke-width="2"/>\n'
+          '  <path d="M7 8 Q6 14 7 20" stroke="#FFF0A0" stroke-width="2" fill="none" stroke-linecap="round"/>\n'))
+    write("bullet_024_banana.svg", svg(24, 44,
+          f'  <path d="M8 3 Q20 10 20 24 Q19 36 9 42 Q15 32 14 22 Q13 12 8 3 Z" fill="#FFE14D" {STROKE} stroke-width="2"/>\n'
+          '  <path d="M11 9 Q16 18 15 28" stroke="#FFF6B0" stroke-width="2" fill="none" stroke-linecap="round"/>\n'
+          f'  <path d="M7 1 L10 4 L8 6 Z" fill="#7A4A24" {STROKE} stroke-width="1.5"/>\n'))
+    item = os.path.join(OUT, "..", "item")
+    with open(os.path.join(item, "cob_cannon_target.svg"), "w", encoding="utf-8") as out:
+        out.write(svg(64, 64,
+                  '  <circle cx="32" cy="32" r="24" fill="#FF3B30" fill-opacity="0.18" stroke="#2B2118" stroke-width="5"/>\n'
+                  '  <circle cx="32" cy="32" r="24" fill="none" stroke="#FF5A4E" stroke-width="2.5"/>\n'
+                  '  <circle cx="32" cy="32" r="10" fill="none" stroke="#2B2118" stroke-width="4.5"/>\n'
+                  '  <circle cx="32" cy="32" r="10" fill="none" stroke="#FFE14D" stroke-width="2"/>\n'
+                  '  <path d="M32 2 L32 16 M32 48 L32 62 M2 32 L16 32 M48 32 L62 32" stroke="#2B2118" stroke-width="5" stroke-linecap="round"/>\n'
+                  '  <path d="M32 3 L32 15 M32 49 L32 61 M3 32 L15 32 M49 32 L61 32" stroke="#FFFDF5" stroke-width="2" stroke-linecap="round"/>\n'))
+    reanim = os.path.join(OUT, "..", "..", "reanim")
+    with open(os.path.join(reanim, "banana.svg"), "w", encoding="utf-8") as out:
+        out.write(svg(44, 30,
+                  f'  <path d="M3 20 Q10 6 22 8 Q34 6 41 18 Q36 26 22 24 Q10 27 3 20 Z" fill="#FFE14D" {STROKE} stroke-width="2"/>\n'
+                  '  <path d="M8 18 Q14 11 22 12 Q30 11 36 17" stroke="#FFF6B0" stroke-width="2" fill="none" stroke-linecap="round"/>\n'
+                  f'  <path d="M12 22 L8 28 M30 22 L35 28" stroke="#2B2118" stroke-width="2" stroke-linecap="round"/>\n'))
     write("splat_cabbage.svg", splat(40, 7, "#9BD46A", "#D9F5B0", seed=20))
     write("splat_corn.svg", splat(30, 6, "#FFC928", "#FFF0A0", seed=5))
     write("splat_butter.svg", splat(40, 6, "#FFE066", "#FFF5C2", seed=12))

@@ -329,6 +329,73 @@ def cattail():
     P.wilt(r, "Head")
 
 
+# ---------------------------------------------------------------------------------------------
+# The aimed launchers. Their clips: `idle` (loaded, the shell shown), `shoot` (the shell leaves at
+# `shoot_bullet`), `idle_empty` (unloaded), `charge` (the shell grows back; `charge_end` at its end).
+
+
+def launcher_clips(r, body, shell, release=0.25, recoil=("Barrel", 0.12)):
+    c = r.clip("idle", 2.0, loop=True)
+    P.breathe(c, body, (0.03, -0.03))
+    c.track(shell, "visible", [(0.0, True)])
+    c.track(shell, "scale", [(0.0, [1, 1])])
+    e = r.clip("idle_empty", 2.0, loop=True)
+    P.breathe(e, body, (0.03, -0.03))
+    e.track(shell, "visible", [(0.0, False)])
+    s = r.clip("shoot", 0.7)
+    part, turn = recoil
+    s.track(part, "rotation", [(0.0, 0.0), (release - 0.1, turn, "quad_out"), (release, -turn, "back_out"), (0.7, 0.0)])
+    s.track(body, "scale", [(0.0, [1, 1]), (release - 0.1, [1.04, 0.95]), (release, [0.97, 1.04]), (0.7, [1, 1])])
+    s.track(shell, "visible", [(0.0, True), (release, False)])
+    s.call(release, "shoot_bullet")
+    g = r.clip("charge", 1.0)
+    g.track(shell, "visible", [(0.0, True)])
+    g.track(shell, "scale", [(0.0, [0.2, 0.2]), (0.8, [1.1, 1.1], "back_out"), (1.0, [1, 1])])
+    g.call(1.0, "charge_end")
+    d = P.wilt(r, body)
+    d.track(shell, "visible", [(0.0, False)])
+
+
+def cob_cannon():
+    r = P.rig_of_kind("cob_cannon")
+    base = P.leaf(-30, -4, 20, -12, -10, "leaf", "leaf_light", "leaf_dark") + P.leaf(110, -4, 50, -14, 10, "leaf", "leaf_light", "leaf_dark")
+    base += [path("M-26 -6 Q40 -24 106 -6 Q40 4 -26 -6 Z", C["leaf_dark"])]
+    r.add("CobCannon_base", (40, -6), base, z=1)
+    r.add("Head", (40, -12), z=2)
+    r.add("Barrel", (20, -20), parent="Head")
+    husk = [path("M-6 -10 Q30 -48 84 -66 Q92 -58 86 -50 Q40 -26 8 -4 Q-4 -2 -6 -10 Z", C["leaf"]),
+            line("M0 -12 Q34 -40 80 -60", C["leaf_light"], 2.5), line("M8 -6 Q40 -26 84 -52", C["leaf_dark"], 2)]
+    husk += [ellipse(4, -6, 14, 10, C["nut"]), ellipse(4, -6, 6, 4, C["nut_dark"], INK, 1.5)]
+    r.add("CobCannon_husk", (20, -20), husk, parent="Barrel")
+    cob = [path("M14 -24 Q44 -52 80 -62 Q86 -56 80 -50 Q46 -34 20 -14 Q12 -16 14 -24 Z", C["gold"])]
+    for i in range(6):
+        x = 24 + i * 9
+        y = -26 - i * 5.6
+        cob.append(line("M%s %s L%s %s" % (f(x - 3), f(y - 4), f(x + 4), f(y + 5)), C["gold_dark"], 1.5))
+    cob.append(line("M20 -22 Q46 -44 76 -56", C["gold_light"], 2))
+    r.add("CobCannon_cob", (46, -38), cob, parent="Barrel", z=1)
+    face = P.eye(-2, -16, 3.5, 4.5, look=(1.4, -0.4)) + P.eye(10, -20, 3.5, 4.5, look=(1.4, -0.4))
+    r.add("CobCannon_face", (20, -20), face + [brow(-6, -24, 2, -24, 1, 2), brow(6, -28, 14, -29, 1, 2)], parent="Barrel", z=2)
+    r.marker("Marker2DBullet", (92, -66), parent="Barrel")
+    launcher_clips(r, "Head", "CobCannon_cob", recoil=("Barrel", -0.1))
+
+
+def banana():
+    r = P.rig_of_kind("banana")
+    r.add("Banana_leaves", (0, -2), P.foot_leaves(-2, 28), z=1)
+    r.add("Head", (0, -6), z=2)
+    trunk = [path("M-8 -4 Q-10 -30 -4 -52 L6 -52 Q10 -30 8 -4 Z", C["nut"]), line("M-5 -10 Q-6 -30 -2 -48", C["nut_light"], 2)]
+    trunk += P.leaf(0, -50, -30, -66, 10, "leaf", "leaf_light", "leaf_dark") + P.leaf(0, -50, 30, -70, -10, "leaf", "leaf_light", "leaf_dark")
+    trunk += P.eye(-3, -32, 3.5, 4.5) + P.eye(6, -32, 3.5, 4.5) + [line("M-2 -22 Q2 -19 6 -22", INK, 2)]
+    r.add("Banana_body", (0, -6), trunk, parent="Head")
+    r.add("Barrel", (0, -52), parent="Head", z=1)
+    fruit = [path("M-6 -54 Q6 -76 24 -80 Q18 -74 14 -64 Q6 -58 -6 -54 Z", C["sun_core"]),
+             line("M0 -58 Q8 -70 18 -76", C["sun_light"], 2), path("M23 -82 L27 -80 L24 -77 Z", C["nut_dark"], INK, 1.5)]
+    r.add("Banana_banana", (8, -66), fruit, parent="Barrel")
+    r.marker("Marker2DBullet", (24, -80), parent="Barrel")
+    launcher_clips(r, "Head", "Banana_banana", recoil=("Barrel", 0.15))
+
+
 KINDS = {
     "pea_shooter_double_reverse": pea_shooter_double_reverse,
     "snow_queen_pea": snow_queen_pea,
@@ -340,6 +407,8 @@ KINDS = {
     "winter_melon": winter_melon,
     "umbrella_leaf": umbrella_leaf,
     "cattail": cattail,
+    "cob_cannon": cob_cannon,
+    "banana": banana,
 }
 
 

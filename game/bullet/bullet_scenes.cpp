@@ -17,9 +17,11 @@
 #include "game/bullet/bullet_011_butter.h"
 #include "game/bullet/bullet_012_melon.h"
 #include "game/bullet/bullet_015_winter_melon.h"
+#include "game/bullet/bullet_016_cob_cannon.h"
 #include "game/bullet/bullet_019_brave_puff.h"
 #include "game/bullet/bullet_021_pea_snow_queen.h"
 #include "game/bullet/bullet_022_snow_fume_bullet.h"
+#include "game/bullet/bullet_024_banana.h"
 #include "game/bullet/bullet_kind_data.h"
 #include "game/bullet/bullet_linear_007_cactus.h"
 #include "game/bullet/component/bullet_movement_brave_puff.h"
@@ -29,6 +31,8 @@
 #include "game/bullet/component/spatter_component_winter_melon.h"
 #include "game/character/character_clip.h"
 #include "game/character/collision_layers.h"
+#include "game/character/components/bomb_component_norm.h"
+#include "game/fx/bomb_effect_cherry_bomb.h"
 #include "game/fx/bullet_effect_001_norm.h"
 #include "game/fx/bullet_effect_006_pea_fire.h"
 
@@ -242,6 +246,31 @@ std::unique_ptr<Node> build_steered(const SteeredKind& k) {
     return b;
 }
 
+// The aimed shells: the player's point is where they fall; their blast area is the entry's attack box,
+// their blast the entry's attack value.
+template <class T>
+std::unique_ptr<Node> build_cannon(BulletType kind) {
+    const Entry& e = BulletKindData::shipped().kind(kind);
+    auto b = std::make_unique<T>();
+    b->bullet_type = kind;
+    auto* body = b->template make_child<Node2D>("Body");
+    add_sprite(*body, "Sprite", e.picture);
+    add_sprite(*b, "BulletShadow", e.shadow_picture);
+    auto* bomb = b->template make_child<BombComponentNorm>("BombComponent");
+    bomb->set_owner(b.get());
+    bomb->bomb_value = e.attack_value;
+    bomb->bomb_sfx = "explosion";
+    auto* area = bomb->template make_child<Area2D>("Area2DBomb");
+    area->set_position(e.attack_box.position);
+    area->set_collision_layer(0);
+    area->set_collision_mask(collision_layers::kZombieHurt);
+    area->set_monitoring(false);
+    area->set_monitorable(false);
+    area->template make_child<CollisionShape2D>(Shape2D::rectangle(e.attack_box.size));
+    bomb->add_child(std::make_unique<BombEffectCherryBomb>(e.attack_box.size.x / 2.0));
+    return b;
+}
+
 }  // namespace
 
 void BulletScenes::register_scenes(SceneLibrary& library) {
@@ -250,6 +279,16 @@ void BulletScenes::register_scenes(SceneLibrary& library) {
         const PackedScene scene = registry.get_bullet_scenes(k.kind);
         if (!library.has(scene.path()))
             library.register_scene(std::string(scene.path()), [&k] { return build(k); });
+    }
+    using MakeCannon = std::unique_ptr<Node> (*)(BulletType);
+    for (const std::pair<BulletType, MakeCannon>& cannon :
+         {std::pair<BulletType, MakeCannon>{BulletType::Bullet016CobCannon,
+                                            &build_cannon<Bullet016CobCannon>},
+          std::pair<BulletType, MakeCannon>{BulletType::Bullet024Banana, &build_cannon<Bullet024Banana>}}) {
+        const PackedScene scene = registry.get_bullet_scenes(cannon.first);
+        if (!library.has(scene.path()))
+            library.register_scene(std::string(scene.path()),
+                                   [cannon] { return cannon.second(cannon.first); });
     }
     for (const SteeredKind& k : kSteeredKinds) {
         const PackedScene scene = registry.get_bullet_scenes(k.kind);

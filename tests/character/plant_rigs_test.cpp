@@ -52,6 +52,11 @@ const std::vector<Call> kRiseCalls{{"anim_rise_start", kOwn, 1}, {"anim_rise_end
 const std::vector<Call> kPunchCalls{{"attack_once", kOwn, 1}, {"play_sound", kOwn, 1}};
 const ClipCase kExplode{"explode", false, {{"_explode", kOwn, 1}}};
 const ClipCase kSpikes{"attack", false, {{"_attack_once", kOwn, 1}}};
+const std::vector<ClipCase> kLauncherClips{kIdle,
+                                           {"idle_empty", true, {}},
+                                           {"shoot", false, {{"shoot_bullet", kOwn, 1}}},
+                                           {"charge", false, {{"charge_end", kOwn, 1}}},
+                                           kDeath};
 ClipCase shoot(int volleys) {
     return {"shoot", false, {{"_shoot_bullet", kShot, volleys}}};
 }
@@ -185,6 +190,8 @@ const std::vector<RigCase>& cases() {
          {},
          {}},
         {"cattail", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
+        {"cob_cannon", kLauncherClips, {"Marker2DBullet"}, {}},
+        {"banana", kLauncherClips, {"Marker2DBullet"}, {}},
     };
     return table;
 }
