@@ -211,6 +211,11 @@ def main():
                   f'  <path d="M3 20 Q10 6 22 8 Q34 6 41 18 Q36 26 22 24 Q10 27 3 20 Z" fill="#FFE14D" {STROKE} stroke-width="2"/>\n'
                   '  <path d="M8 18 Q14 11 22 12 Q30 11 36 17" stroke="#FFF6B0" stroke-width="2" fill="none" stroke-linecap="round"/>\n'
                   f'  <path d="M12 22 L8 28 M30 22 L35 28" stroke="#2B2118" stroke-width="2" stroke-linecap="round"/>\n'))
+    ball_of_grass = ball(16, 16, 14, "#4CAF50", "#8BD66B", "#2F7D32", spot=False)
+    ball_of_grass += ('  <path d="M6 12 Q10 6 12 12 M14 6 Q18 2 20 9 M20 18 Q26 14 26 22 M8 22 Q12 18 14 24" '
+                      'stroke="#C8F08F" stroke-width="1.8" fill="none" stroke-linecap="round"/>\n')
+    write("bullet_023_grass.svg", svg(32, 32, ball_of_grass))
+    write("splat_grass.svg", splat(44, 8, "#4CAF50", "#C8F08F", seed=3))
     write("splat_cabbage.svg", splat(40, 7, "#9BD46A", "#D9F5B0", seed=20))
     write("splat_corn.svg", splat(30, 6, "#FFC928", "#FFF0A0", seed=5))
     write("splat_butter.svg", splat(40, 6, "#FFE066", "#FFF5C2", seed=12))

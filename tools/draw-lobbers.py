@@ -396,6 +396,33 @@ def banana():
     launcher_clips(r, "Head", "Banana_banana", recoil=("Barrel", 0.15))
 
 
+# ---------------------------------------------------------------------------------------------
+# The grass: a tuft of blades round a small face; it sways as it swallows a shot.
+
+
+def blade(x0, x1, top, bend, colours=("leaf", "leaf_light", "leaf_dark")):
+    base, light, dark = (C[c] for c in colours)
+    d = "M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (f(x0 - 4), f(-2), f((x0 + x1) / 2 + bend), f(top * 0.55), f(x1), f(top),
+                                              f((x0 + x1) / 2 + bend + 5), f(top * 0.5), f(x0 + 4), f(-2))
+    return [path(d, base), line("M%s %s Q%s %s %s %s" % (f(x0 - 1), f(-6), f((x0 + x1) / 2 + bend), f(top * 0.55), f(x1 - 1), f(top + 4)), light, 1.5)]
+
+
+def grass():
+    r = P.rig_of_kind("grass")
+    r.add("Head", (0, -2), z=1)
+    back = blade(-14, -26, -46, -4) + blade(14, 28, -44, 4) + blade(0, 4, -58, 2, ("leaf_dark", "leaf", "stem"))
+    r.add("Grass_back", (0, -2), back, parent="Head")
+    front = blade(-8, -16, -34, -3, ("leaf_light", "leaf_shine", "leaf")) + blade(8, 16, -36, 3, ("leaf_light", "leaf_shine", "leaf"))
+    face = P.eye(-5, -22, 3.4, 4.2) + P.eye(6, -22, 3.4, 4.2) + [line("M-3 -13 Q1 -10 5 -13", INK, 2)]
+    r.add("Grass_front", (0, -2), front + face, parent="Head", z=1)
+    c = r.clip("idle", 2.0, loop=True)
+    P.sway(c, "Head", lift=1, turn=0.05)
+    s = r.clip("soak", 0.5)
+    s.track("Head", "scale", [(0.0, [1, 1]), (0.15, [1.12, 0.85], "quad_out"), (0.3, [0.92, 1.1], "back_out"), (0.5, [1, 1])])
+    s.track("Head", "rotation", [(0.0, 0.0), (0.15, -0.12), (0.3, 0.08), (0.5, 0.0)])
+    P.wilt(r, "Head")
+
+
 KINDS = {
     "pea_shooter_double_reverse": pea_shooter_double_reverse,
     "snow_queen_pea": snow_queen_pea,
@@ -409,6 +436,7 @@ KINDS = {
     "cattail": cattail,
     "cob_cannon": cob_cannon,
     "banana": banana,
+    "grass": grass,
 }
 
 

@@ -9,6 +9,7 @@
 #include "engine/anim/animation_player.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/sprite_2d.h"
+#include "engine/ui/label.h"
 #include "game/bullet/bullet_000_parabola_base.h"
 #include "game/bullet/bullet_000_track_base.h"
 #include "game/bullet/bullet_002_pea_snow.h"
@@ -21,6 +22,7 @@
 #include "game/bullet/bullet_019_brave_puff.h"
 #include "game/bullet/bullet_021_pea_snow_queen.h"
 #include "game/bullet/bullet_022_snow_fume_bullet.h"
+#include "game/bullet/bullet_023_grass.h"
 #include "game/bullet/bullet_024_banana.h"
 #include "game/bullet/bullet_kind_data.h"
 #include "game/bullet/bullet_linear_007_cactus.h"
@@ -69,11 +71,28 @@ std::unique_ptr<SpatterComponent> make_spatter() {
 struct LinearKind {
     BulletType kind;
     MakeRoot make_root;
-    const char* clip_folder;  // its animation clips; null: none
+    const char* clip_folder;                         // its animation clips; null: none
+    void (*finish)(BulletLinear000Base&) = nullptr;  // what the kind adds to the common build
 };
 
+// The grass ball: its picture spins on "Body/BodyCorrect", and its label shows the damage it carries.
+void finish_grass_ball(BulletLinear000Base& b) {
+    Node* body = b.get_node("Body");
+    Node* sprite = body ? body->get_node("Sprite") : nullptr;
+    if (!sprite)
+        return;
+    auto* correct = body->make_child<Node2D>("BodyCorrect");
+    correct->add_child(body->remove_child(sprite));
+    auto* label = b.make_child<Label>("LabelAttackValue");
+    label->set_font_size(14);
+    label->set_outline_size(3);
+    label->set_outline_color(Color{0.17f, 0.13f, 0.09f, 1.0f});
+    label->set_mouse_filter(Control::MouseFilter::Ignore);
+    label->set_position({-20.0, -40.0});
+}
+
 // The straight-flying kinds; those without a class of their own fly on the straight base.
-constexpr std::array<LinearKind, 12> kLinearKinds = {{
+constexpr std::array<LinearKind, 13> kLinearKinds = {{
     {BulletType::Bullet001Pea, make<BulletLinear000Base>, nullptr},
     {BulletType::Bullet002PeaSnow, make<Bullet002PeaSnow>, nullptr},
     {BulletType::Bullet003Puff, make<BulletLinear000Base>, nullptr},
@@ -85,6 +104,7 @@ constexpr std::array<LinearKind, 12> kLinearKinds = {{
     {BulletType::Bullet019Brave_Puff, make<Bullet019BravePuff>, nullptr},
     {BulletType::Bullet021SnowQueenBullet, make<Bullet021PeaSnowQueen>, nullptr},
     {BulletType::Bullet022SnowFumeBullet, make<SnowFumeBullet>, nullptr},
+    {BulletType::Bullet023Grass, make<Bullet023Grass>, nullptr, finish_grass_ball},
     {BulletType::Bullet999GloomFume, make<BulletLinear000Base>, nullptr},
 }};
 
@@ -213,6 +233,8 @@ std::unique_ptr<Node> build(const LinearKind& k) {
         b->make_child<BulletMovementLinear>();
     if (e.has_spatter)
         add_spatter(e, *b, std::make_unique<SpatterComponent>());
+    if (k.finish)
+        k.finish(*b);
     if (k.clip_folder) {
         auto* player = b->make_child<AnimationPlayer>("BodyAnimation");
         if (Ref<AnimationClip> flicker = clip(k.clip_folder, Bullet006PeaFire::kBodyAnimation))

@@ -192,6 +192,7 @@ const std::vector<RigCase>& cases() {
         {"cattail", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
         {"cob_cannon", kLauncherClips, {"Marker2DBullet"}, {}},
         {"banana", kLauncherClips, {"Marker2DBullet"}, {}},
+        {"grass", {kIdle, {"soak", false, {}}, kDeath}, {}, {}},
     };
     return table;
 }
