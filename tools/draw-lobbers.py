@@ -423,6 +423,45 @@ def grass():
     P.wilt(r, "Head")
 
 
+# ---------------------------------------------------------------------------------------------
+# The bowling nuts: a round wall-nut ready to roll (the explosive one red with a fuse, the big one
+# twice the size); their rolling nuts in image/bullet are the same faces.
+
+
+BULLETS = os.path.join(P.ROOT, "image", "bullet")
+
+
+def bowling_nut(kind, owner, radius, colours, extra=None, number=1001):
+    r = P.rig_of_kind(kind)
+    r.add("Head", (0, 0))
+    body = P.nut_shell(0, -radius, radius, radius, 0, colours) + (extra or [])
+    face = P.nut_face(2, -radius - 4, radius * 0.3, radius * 0.19)
+    r.add(owner + "_body", (0, 0), body, parent="Head")
+    r.add(owner + "_face", (0, 0), face, parent="Head", z=1)
+    P.wall_clips(r)
+    P.wilt(r)
+    # The rolling nut: the same nut, its middle at the picture's middle.
+    shapes = P.nut_shell(0, 0, radius, radius, 0, colours) + P.nut_face(2, -4, radius * 0.3, radius * 0.19)
+    box = P.grow((-radius, -radius, radius, radius), 2)
+    text, _ = P.svg_text(shapes, box)
+    with open(os.path.join(BULLETS, "bullet_%d_%s.svg" % (number, kind.replace("wall_nut_", ""))), "w") as out:
+        out.write(text)
+
+
+def wall_nut_bowling():
+    bowling_nut("wall_nut_bowling", "WallNutBowling", 26, ("nut", "nut_light", "nut_dark"))
+
+
+def wall_nut_bowling_bomb():
+    fuse = [line("M4 -52 Q10 -62 6 -68", INK, 4), line("M4 -52 Q10 -62 6 -68", C["nut_light"], 2),
+            path("M6 -68 L10 -76 L4 -72 L2 -78 L0 -70 Z", C["fire"], INK, 1.5)]
+    bowling_nut("wall_nut_bowling_bomb", "WallNutBowlingBomb", 26, ("petal_red", "petal_red_light", "petal_red_dark"), fuse, 1002)
+
+
+def wall_nut_bowling_big():
+    bowling_nut("wall_nut_bowling_big", "WallNutBowlingBig", 44, ("nut", "nut_light", "nut_dark"), number=1003)
+
+
 KINDS = {
     "pea_shooter_double_reverse": pea_shooter_double_reverse,
     "snow_queen_pea": snow_queen_pea,
@@ -437,6 +476,9 @@ KINDS = {
     "cob_cannon": cob_cannon,
     "banana": banana,
     "grass": grass,
+    "wall_nut_bowling": wall_nut_bowling,
+    "wall_nut_bowling_bomb": wall_nut_bowling_bomb,
+    "wall_nut_bowling_big": wall_nut_bowling_big,
 }
 
 

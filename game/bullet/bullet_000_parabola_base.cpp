@@ -10,6 +10,7 @@
 #include "game/character/plant/plant_038_umbrella_leaf.h"
 #include "game/core/battle_context.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
+#include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 
 namespace lk::game {
@@ -47,8 +48,8 @@ void Bullet000ParabolaBase::_ready() {
     const BattleContext* battle = BattleContext::running();
     const auto* root = battle ? dynamic_cast<const MainGameManager*>(battle->root) : nullptr;
     is_have_slope_ = root && root->main_game_slope();
-    const Node2D* row = battle ? battle->zombie_row(lane()) : nullptr;
-    global_pos_y_shadow_ = row ? row->global_position().y : global_position().y;
+    const auto* row = battle ? dynamic_cast<const ZombieRow*>(battle->zombie_row(lane())) : nullptr;
+    global_pos_y_shadow_ = row ? row->zombie_create_position().global_position().y : global_position().y;
     update_shadow_global_pos();
 }
 

@@ -176,6 +176,13 @@ void read_entry(const KeyReader& in, Entry& e) {
     in.size("spatter_size", e.spatter_size);
 }
 
+// The rolling nuts, which their plants roll (the projectile registry has no row for them).
+const std::array<BulletTypeRow, 3> kRollingNuts = {{
+    {BulletType::Bullet1001Bowling, PackedScene(BulletKindData::kBowlingScene)},
+    {BulletType::Bullet1002BowlingBomb, PackedScene(BulletKindData::kBowlingBombScene)},
+    {BulletType::Bullet1003BowlingBig, PackedScene(BulletKindData::kBowlingBigScene)},
+}};
+
 // The kind of a table key, when it is the number of a kind with a scene.
 const BulletTypeRow* row_of(std::string_view key) {
     int number = 0;
@@ -184,7 +191,10 @@ const BulletTypeRow* row_of(std::string_view key) {
         return nullptr;
     const auto found =
         std::ranges::find(BulletRegistry::BulletTypeMap, BulletType(number), &BulletTypeRow::kind);
-    return found == BulletRegistry::BulletTypeMap.end() ? nullptr : &*found;
+    if (found != BulletRegistry::BulletTypeMap.end())
+        return &*found;
+    const auto nut = std::ranges::find(kRollingNuts, BulletType(number), &BulletTypeRow::kind);
+    return nut == kRollingNuts.end() ? nullptr : &*nut;
 }
 
 // The name a kind goes by in the table: its scene's file name ("bullet_001_pea").

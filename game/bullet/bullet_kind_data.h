@@ -61,6 +61,10 @@ struct BulletKindEntry {
 class BulletKindData {
   public:
     static constexpr std::string_view kFile = "data/bullets/bullets.json";
+    // The rolling nuts' scenes, which their plants roll (kinds 1001 to 1003 of the table).
+    static constexpr std::string_view kBowlingScene = "scenes/bullet/bullet_1001_bowling";
+    static constexpr std::string_view kBowlingBombScene = "scenes/bullet/bullet_1002_bowling_bomb";
+    static constexpr std::string_view kBowlingBigScene = "scenes/bullet/bullet_1003_bowling_big";
 
     // The shipped table, read on first use.
     static const BulletKindData& shipped();

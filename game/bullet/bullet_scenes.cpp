@@ -24,6 +24,9 @@
 #include "game/bullet/bullet_022_snow_fume_bullet.h"
 #include "game/bullet/bullet_023_grass.h"
 #include "game/bullet/bullet_024_banana.h"
+#include "game/bullet/bullet_1001_bowling.h"
+#include "game/bullet/bullet_1002_bowling_bomb.h"
+#include "game/bullet/bullet_1003_bowling_big.h"
 #include "game/bullet/bullet_kind_data.h"
 #include "game/bullet/bullet_linear_007_cactus.h"
 #include "game/bullet/component/bullet_movement_brave_puff.h"
@@ -92,6 +95,41 @@ void finish_grass_ball(BulletLinear000Base& b) {
 }
 
 // The straight-flying kinds; those without a class of their own fly on the straight base.
+// A rolling nut's picture spins on "Body/BodyCorrect", which holds it up on the ground (the nut rolls
+// at its plant's foot); the explosive one carries its area bomb over the 3 × 3 cells about it.
+void roll_on_the_ground(BulletLinear000Base& b, double radius) {
+    Node* body = b.get_node("Body");
+    Node* sprite = body ? body->get_node("Sprite") : nullptr;
+    if (!sprite)
+        return;
+    auto* correct = body->make_child<Node2D>("BodyCorrect");
+    correct->set_position({0.0, -radius});
+    correct->add_child(body->remove_child(sprite));
+}
+
+void finish_rolling_nut(BulletLinear000Base& b) {
+    roll_on_the_ground(b, 26.0);
+}
+
+void finish_big_nut(BulletLinear000Base& b) {
+    roll_on_the_ground(b, 44.0);
+}
+
+void finish_bomb_nut(BulletLinear000Base& b) {
+    finish_rolling_nut(b);
+    auto* bomb = b.make_child<BombComponentNorm>("BombComponent");
+    bomb->set_owner(&b);
+    bomb->bomb_sfx = "CherryBomb";
+    auto* area = bomb->make_child<Area2D>("Area2DBomb");
+    area->set_position({0.0, -40.0});
+    area->set_collision_layer(0);
+    area->set_collision_mask(collision_layers::kZombieHurt);
+    area->set_monitoring(false);
+    area->set_monitorable(false);
+    area->make_child<CollisionShape2D>(Shape2D::rectangle({240.0, 300.0}));
+    bomb->add_child(std::make_unique<BombEffectCherryBomb>());
+}
+
 constexpr std::array<LinearKind, 13> kLinearKinds = {{
     {BulletType::Bullet001Pea, make<BulletLinear000Base>, nullptr},
     {BulletType::Bullet002PeaSnow, make<Bullet002PeaSnow>, nullptr},
@@ -293,6 +331,16 @@ std::unique_ptr<Node> build_cannon(BulletType kind) {
     return b;
 }
 
+// The rolling nuts, under their own scene paths (the projectile registry has no row for them).
+constexpr std::array<std::pair<std::string_view, LinearKind>, 3> kRollingNuts = {{
+    {BulletKindData::kBowlingScene,
+     {BulletType::Bullet1001Bowling, make<Bullet1001Bowling>, nullptr, finish_rolling_nut}},
+    {BulletKindData::kBowlingBombScene,
+     {BulletType::Bullet1002BowlingBomb, make<Bullet1002BowlingBomb>, nullptr, finish_bomb_nut}},
+    {BulletKindData::kBowlingBigScene,
+     {BulletType::Bullet1003BowlingBig, make<Bullet1003BowlingBig>, nullptr, finish_big_nut}},
+}};
+
 }  // namespace
 
 void BulletScenes::register_scenes(SceneLibrary& library) {
@@ -311,6 +359,10 @@ void BulletScenes::register_scenes(SceneLibrary& library) {
         if (!library.has(scene.path()))
             library.register_scene(std::string(scene.path()),
                                    [cannon] { return cannon.second(cannon.first); });
+    }
+    for (const auto& nut : kRollingNuts) {
+        if (!library.has(nut.first))
+            library.register_scene(std::string(nut.first), [&nut] { return build(nut.second); });
     }
     for (const SteeredKind& k : kSteeredKinds) {
         const PackedScene scene = registry.get_bullet_scenes(k.kind);

@@ -193,6 +193,9 @@ const std::vector<RigCase>& cases() {
         {"cob_cannon", kLauncherClips, {"Marker2DBullet"}, {}},
         {"banana", kLauncherClips, {"Marker2DBullet"}, {}},
         {"grass", {kIdle, {"soak", false, {}}, kDeath}, {}, {}},
+        {"wall_nut_bowling", {kIdle, kDeath}, {}, {}},
+        {"wall_nut_bowling_bomb", {kIdle, kDeath}, {}, {}},
+        {"wall_nut_bowling_big", {kIdle, kDeath}, {}, {}},
     };
     return table;
 }

@@ -1,6 +1,6 @@
 // Every kind that lobs, tracks, aims or changes shots, and the shooters drawn with them, made by the
 // running game: the shipped test level pre-plants each one, and the battle's dump lists them standing in
-// their cells.
+// their cells (the bowling nuts rolling down their lanes).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -30,6 +30,11 @@ TEST_F(LobberKindsTest, TheLevelPrePlantsEachKindAndTheBattleMakesIt) {
         EXPECT_GT(plant["hp"][0].get<int>(), 0) << plant.dump();
     }
     EXPECT_EQ(standing, kinds);
+    // The bowling nuts roll away the step after they are planted: their nuts are on their way.
+    std::set<std::string> rolling;
+    for (const json& shot : lines[0]["projectiles"])
+        rolling.insert(shot["kind"].get<std::string>().substr(0, std::string("Bullet100N").size()));
+    EXPECT_EQ(rolling, (std::set<std::string>{"Bullet1001", "Bullet1002", "Bullet1003"}));
 }
 
 }  // namespace
