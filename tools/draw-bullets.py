@@ -216,6 +216,13 @@ def main():
                       'stroke="#C8F08F" stroke-width="1.8" fill="none" stroke-linecap="round"/>\n')
     write("bullet_023_grass.svg", svg(32, 32, ball_of_grass))
     write("splat_grass.svg", splat(44, 8, "#4CAF50", "#C8F08F", seed=3))
+    cran = ball(9, 10, 7, "#E2483D", "#F27D70", "#A8302A")
+    write("bullet_017_cranberry.svg", svg(18, 18, cran))
+    bomb = ball(10, 11, 8.5, "#8E4FB8", "#B882DA", "#5F3182")
+    bomb += '  <path d="M7 8 L13 14 M13 8 L7 14" stroke="#C8F08F" stroke-width="2" stroke-linecap="round"/>\n'
+    write("bullet_018_cranberry_bomb.svg", svg(20, 20, bomb))
+    write("splat_cranberry.svg", splat(32, 7, "#E2483D", "#F27D70", seed=9))
+    write("splat_cranberry_bomb.svg", splat(56, 9, "#8E4FB8", "#C8F08F", seed=4))
     write("splat_cabbage.svg", splat(40, 7, "#9BD46A", "#D9F5B0", seed=20))
     write("splat_corn.svg", splat(30, 6, "#FFC928", "#FFF0A0", seed=5))
     write("splat_butter.svg", splat(40, 6, "#FFE066", "#FFF5C2", seed=12))

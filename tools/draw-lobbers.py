@@ -462,6 +462,26 @@ def wall_nut_bowling_big():
     bowling_nut("wall_nut_bowling_big", "WallNutBowlingBig", 44, ("nut", "nut_light", "nut_dark"), number=1003)
 
 
+def berry(cx, cy, r, colours=("petal_red", "petal_red_light", "petal_red_dark")):
+    base, light, dark = (C[c] for c in colours)
+    return ball(cx, cy, r, base, light, dark, spot=True) + [path("M%s %s L%s %s L%s %s Z" % (f(cx - 2), f(cy - r + 1), f(cx), f(cy - r - 4), f(cx + 2), f(cy - r + 1)), C["leaf"], INK, 1.2)]
+
+
+def poison_bomb(cx, cy, r):
+    return berry(cx, cy, r, ("berry", "berry_light", "berry_dark")) + [
+        line("M%s %s L%s %s M%s %s L%s %s" % (f(cx - 3), f(cy - 3), f(cx + 3), f(cy + 3), f(cx + 3), f(cy - 3), f(cx - 3), f(cy + 3)), C["leaf_shine"], 2)]
+
+
+def cranberry():
+    body = ([path("M-20 -8 Q-26 -30 -10 -44 Q4 -52 16 -42 Q28 -28 20 -8 Q0 0 -20 -8 Z", C["petal_red"])] +
+            [line("M-14 -14 Q-20 -30 -8 -40", C["petal_red_light"], 3), line("M14 -12 Q20 -26 12 -38", C["petal_red_dark"], 2.5)] +
+            pult_face(2, -30))
+    r = pult_rig("cranberry", "Cranberry", body, lambda x, y: berry(x, y, 8), shell_r=8,
+                 extra_cup=[("Cranberry_preview_bomb", lambda x, y: poison_bomb(x, y, 8))])
+    pult_clips(r, "Cranberry", calls_before=[(0.0, "random_choose_bomb_or_bullet", "AttackComponent")])
+    r.clips["shoot"].track("Cranberry_preview_bomb", "visible", [(RELEASE, False)])
+
+
 KINDS = {
     "pea_shooter_double_reverse": pea_shooter_double_reverse,
     "snow_queen_pea": snow_queen_pea,
@@ -476,6 +496,7 @@ KINDS = {
     "cob_cannon": cob_cannon,
     "banana": banana,
     "grass": grass,
+    "cranberry": cranberry,
     "wall_nut_bowling": wall_nut_bowling,
     "wall_nut_bowling_bomb": wall_nut_bowling_bomb,
     "wall_nut_bowling_big": wall_nut_bowling_big,

@@ -19,6 +19,7 @@
 #include "game/bullet/bullet_012_melon.h"
 #include "game/bullet/bullet_015_winter_melon.h"
 #include "game/bullet/bullet_016_cob_cannon.h"
+#include "game/bullet/bullet_018_cranberry_bomb.h"
 #include "game/bullet/bullet_019_brave_puff.h"
 #include "game/bullet/bullet_021_pea_snow_queen.h"
 #include "game/bullet/bullet_022_snow_fume_bullet.h"
@@ -33,6 +34,7 @@
 #include "game/bullet/component/bullet_movement_parabola.h"
 #include "game/bullet/component/bullet_movement_track.h"
 #include "game/bullet/component/spatter_component.h"
+#include "game/bullet/component/spatter_component_cranberry_bomb.h"
 #include "game/bullet/component/spatter_component_winter_melon.h"
 #include "game/character/character_clip.h"
 #include "game/character/collision_layers.h"
@@ -157,7 +159,7 @@ struct SteeredKind {
 // The lobbed and homing kinds; those without a class of their own fly on their flight's base.
 using Lobbed = BulletMovementParabola;
 using Homing = BulletMovementTrack;
-constexpr std::array<SteeredKind, 7> kSteeredKinds = {{
+constexpr std::array<SteeredKind, 9> kSteeredKinds = {{
     {BulletType::Bullet009Cabbage, make_steered<Bullet000ParabolaBase>, make_movement<Lobbed>,
      CharacterType::Plant, nullptr},
     {BulletType::Bullet010Corn, make_steered<Bullet000ParabolaBase>, make_movement<Lobbed>,
@@ -172,6 +174,10 @@ constexpr std::array<SteeredKind, 7> kSteeredKinds = {{
      CharacterType::Plant, nullptr},
     {BulletType::Bullet015WinterMelon, make_steered<Bullet015WinterMelon>, make_movement<Lobbed>,
      CharacterType::Plant, make_spatter<SpatterComponentWinterMelon>},
+    {BulletType::Bullet017Cranberry_bullet, make_steered<Bullet000ParabolaBase>, make_movement<Lobbed>,
+     CharacterType::Plant, nullptr},
+    {BulletType::Bullet018Cranberry_Bomb, make_steered<Bullet018CranberryBomb>, make_movement<Lobbed>,
+     CharacterType::Plant, make_spatter<SpatterComponentCranberryBomb>},
 }};
 
 // A clip of the kind's folder, read once and shared; null (reported once) when it cannot be read.
@@ -208,6 +214,8 @@ void apply_numbers(const Entry& e, Bullet000NormBase& b) {
         snow->time_be_decelerated = e.time_be_decelerated;
     if (auto* winter = dynamic_cast<Bullet015WinterMelon*>(&b))
         winter->time_be_decelerated = e.time_be_decelerated;
+    if (auto* poison = dynamic_cast<Bullet018CranberryBomb*>(&b))
+        poison->time_be_decelerated = e.time_be_decelerated;
     if (auto* butter = dynamic_cast<Bullet011Butter*>(&b))
         butter->butter_time = e.butter_time;
 }

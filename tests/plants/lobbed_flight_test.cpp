@@ -6,11 +6,13 @@
 
 #include "game/bullet/bullet_000_parabola_base.h"
 #include "game/bullet/component/bullet_movement_parabola.h"
+#include "game/character/components/attack_behavior_component/attack_component_bullet_canberry.h"
 #include "game/character/components/attack_behavior_component/attack_component_bullet_corn.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/components/hurt_box_component.h"
 #include "game/character/plant/plant_035_corn_pult.h"
 #include "game/character/plant/plant_038_umbrella_leaf.h"
+#include "game/character/plant/plant_050_cranberry.h"
 #include "plants/plant_fixture.h"
 
 namespace lk::game::test {
@@ -123,6 +125,41 @@ TEST_F(LobbedFlightTest, TheCornPultThrowsButterAboutHalfTheTimeShowingItInItsCu
     EXPECT_NEAR(butters, kThrows / 2, 90);  // about 4.5 standard deviations
     attack->_shoot_bullet();
     EXPECT_FALSE(butter->visible()) << "the butter left the cup";
+}
+
+TEST_F(LobbedFlightTest, TheCranberryThrowsItsPoisonBombAboutAQuarterOfTheTimeAnnouncedInItsCup) {
+    battle();
+    auto* cranberry =
+        dynamic_cast<Plant050Cranberry*>(cell(2, 1).create_plant(PlantType::P052Cranberry, false, false));
+    ASSERT_NE(cranberry, nullptr);
+    auto* attack = dynamic_cast<AttackComponentBulletCanberry*>(cranberry->bullet_attack_component());
+    ASSERT_NE(attack, nullptr);
+    Node2D* bomb = attack->preview_bomb.get();
+    Node2D* berry = attack->preview_berry.get();
+    ASSERT_NE(bomb, nullptr);
+    ASSERT_NE(berry, nullptr);
+    int bombs = 0;
+    constexpr int kThrows = 2000;
+    for (int i = 0; i < kThrows; ++i) {
+        attack->random_choose_bomb_or_bullet();
+        const bool is_bomb = attack->attack_bullet_type == BulletType::Bullet018Cranberry_Bomb;
+        EXPECT_TRUE(is_bomb || attack->attack_bullet_type == BulletType::Bullet017Cranberry_bullet);
+        EXPECT_EQ(bomb->visible(), is_bomb);
+        EXPECT_EQ(berry->visible(), !is_bomb);
+        bombs += is_bomb;
+    }
+    EXPECT_NEAR(bombs, kThrows / 4, 90);  // about 4.6 standard deviations
+}
+
+TEST_F(LobbedFlightTest, ThePoisonBombPoisonsTheZombieItStrikesAndThoseItSplashes) {
+    battle();
+    Zombie000Base* struck = zombie(2, 520.0);
+    Zombie000Base* behind = zombie(2, 560.0);
+    lob(BulletType::Bullet018Cranberry_Bomb, cell(2, 1).global_position() + Vector2{0.0, -40.0}, *struck, 2);
+    seconds(5.0);
+    for (Zombie000Base* z : {struck, behind})
+        EXPECT_EQ(z->influence_speed_factor(Factor::PoisonedSpeed).value_or(1.0), 0.8);
+    EXPECT_LT(hp_of(*struck), 270 - 30) << "its hit and then the poison's drain";
 }
 
 TEST_F(LobbedFlightTest, ButterStopsAZombieForItsTimeWearingTheSplat) {

@@ -16,7 +16,7 @@ using nlohmann::json;
 class LobberKindsTest : public PlantScenarioTest {};
 
 TEST_F(LobberKindsTest, TheLevelPrePlantsEachKindAndTheBattleMakesIt) {
-    const std::set<int> kinds = {23, 33, 35, 38, 40, 44, 45, 48, 49, 55, 62, 63, 64};
+    const std::set<int> kinds = {23, 33, 35, 38, 40, 44, 45, 48, 49, 52, 55, 62, 63, 64};
     const std::vector<json> lines =
         play({{"level", std::string(LAWNKEEPER_SOURCE_RES) +
                             "/resources/level_date_resource/test/front_night_lobbers.json"},
