@@ -26,6 +26,17 @@ void Plant048CobCannon::ready_norm() {
         pulse->tween_property(cob, &CanvasItem::modulate, &CanvasItem::set_modulate,
                               Color{1.5f, 1.5f, 1.5f, 1.0f}, 0.5);
     }
+    // The loaded cannon glows light and dark while the pointer is over it.
+    if (BaseButton* button = click_area()) {
+        button->mouse_entered.connect(this, [this] {
+            if (BodyCharacter* drawn = body(); drawn && is_bullet)
+                drawn->body_light_and_dark();
+        });
+        button->mouse_exited.connect(this, [this] {
+            if (BodyCharacter* drawn = body())
+                drawn->body_light_and_dark_end();
+        });
+    }
     PlantCell* own = plant_cell();
     PlantCell* next = own ? own->neighbour_cell(0, 1) : nullptr;
     plant_cell_next_ = WeakRef<PlantCell>(next);

@@ -2,8 +2,8 @@
 // Plant048CobCannon: the cob cannon, an upgrade over two corn pults side by side: it stands in its cell
 // and the next one of its row (whose corn pult gulps away; that cell then reports the cannon as its Norm
 // plant and hears its death). Aimed by the player (Plant000LauncherBase), it fires a cob that blasts the
-// 3 × 3 cells about the point; its loaded cob ("CobCannon_cob") glows on and off, and a fasting cannon
-// reloads four times as fast.
+// 3 × 3 cells about the point; its loaded cob ("CobCannon_cob") glows on and off, the loaded cannon
+// pulses light and dark while the pointer is over it, and a fasting cannon reloads four times as fast.
 #include "engine/core/object.h"
 #include "game/character/plant/plant_000_launcher_base.h"
 
