@@ -52,6 +52,11 @@ const std::vector<Call> kRiseCalls{{"anim_rise_start", kOwn, 1}, {"anim_rise_end
 const std::vector<Call> kPunchCalls{{"attack_once", kOwn, 1}, {"play_sound", kOwn, 1}};
 const ClipCase kExplode{"explode", false, {{"_explode", kOwn, 1}}};
 const ClipCase kSpikes{"attack", false, {{"_attack_once", kOwn, 1}}};
+const std::vector<ClipCase> kLauncherClips{kIdle,
+                                           {"idle_empty", true, {}},
+                                           {"shoot", false, {{"shoot_bullet", kOwn, 1}}},
+                                           {"charge", false, {{"charge_end", kOwn, 1}}},
+                                           kDeath};
 ClipCase shoot(int volleys) {
     return {"shoot", false, {{"_shoot_bullet", kShot, volleys}}};
 }
@@ -160,6 +165,43 @@ const std::vector<RigCase>& cases() {
         {"doom_shroom", {kIdle, kExplode, kSleep, kDeath}, {}, {}},
         {"caltrop", {kIdle, kSpikes, kDeath}, {}, {}},
         {"spike_rock", {kIdle, kSpikes, kDeath}, {}, stages("Head/SpikeRock_body", "SpikeRock")},
+        // Drawn by tools/draw-lobbers.py.
+        {"pea_shooter_double_reverse", {kIdle, shoot(2), kDeath}, {"Muzzle0"}, {}},
+        {"snow_queen_pea", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
+        {"snow_fume_shroom",
+         {kIdle,
+          {"shoot", false, {{"_start_shoot", kOwn, 1}, {"_shoot_bullet", kShot, 1}, {"_end_shoot", kOwn, 1}}},
+          kSleep,
+          kDeath},
+         {"Muzzle0"},
+         {}},
+        {"torch_wood", {kIdle, kDeath}, {}, {}},
+        {"cabbage_pult", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
+        {"corn_pult",
+         {kIdle,
+          {"shoot", false, {{"random_choose_butter_or_corn", kShot, 1}, {"_shoot_bullet", kShot, 1}}},
+          kDeath},
+         {"Muzzle0"},
+         {}},
+        {"melon_pult", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
+        {"winter_melon", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
+        {"umbrella_leaf",
+         {kIdle, {"umbrella", false, {{"activate_umbrella_once", kOwn, 1}}}, kDeath},
+         {},
+         {}},
+        {"cattail", {kIdle, shoot(1), kDeath}, {"Muzzle0"}, {}},
+        {"cob_cannon", kLauncherClips, {"Marker2DBullet"}, {}},
+        {"banana", kLauncherClips, {"Marker2DBullet"}, {}},
+        {"grass", {kIdle, {"soak", false, {}}, kDeath}, {}, {}},
+        {"cranberry",
+         {kIdle,
+          {"shoot", false, {{"random_choose_bomb_or_bullet", kShot, 1}, {"_shoot_bullet", kShot, 1}}},
+          kDeath},
+         {"Muzzle0"},
+         {}},
+        {"wall_nut_bowling", {kIdle, kDeath}, {}, {}},
+        {"wall_nut_bowling_bomb", {kIdle, kDeath}, {}, {}},
+        {"wall_nut_bowling_big", {kIdle, kDeath}, {}, {}},
     };
     return table;
 }
