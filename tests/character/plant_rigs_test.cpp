@@ -52,6 +52,7 @@ const std::vector<Call> kRiseCalls{{"anim_rise_start", kOwn, 1}, {"anim_rise_end
 const std::vector<Call> kPunchCalls{{"attack_once", kOwn, 1}, {"play_sound", kOwn, 1}};
 const ClipCase kExplode{"explode", false, {{"_explode", kOwn, 1}}};
 const ClipCase kSpikes{"attack", false, {{"_attack_once", kOwn, 1}}};
+const ClipCase kBite{"bite", false, {{"_eat_zombie", kOwn, 1}}};
 ClipCase shoot(int volleys) {
     return {"shoot", false, {{"_shoot_bullet", kShot, volleys}}};
 }
@@ -160,6 +161,25 @@ const std::vector<RigCase>& cases() {
         {"doom_shroom", {kIdle, kExplode, kSleep, kDeath}, {}, {}},
         {"caltrop", {kIdle, kSpikes, kDeath}, {}, {}},
         {"spike_rock", {kIdle, kSpikes, kDeath}, {}, stages("Head/SpikeRock_body", "SpikeRock")},
+        {"chomper", {kIdle, kBite, {"chew", true, {}}, {"swallow", false, {}}, kDeath}, {}, {}},
+        {"super_chomper", {kIdle, kBite, {"chew", true, {}}, {"swallow", false, {}}, kDeath}, {}, {}},
+        {"squash",
+         {kIdle,
+          {"jump",
+           false,
+           {{"jump_up_start", kOwn, 1}, {"squash_all_area_zombie", kOwn, 1}, {"judge_jump_pool", kOwn, 1}}},
+          kDeath},
+         {},
+         {}},
+        {"hypno_shroom", {kIdle, kSleep, kDeath}, {}, {}},
+        {"magnet_shroom", {kIdle, {"used", true, {}}, kSleep, kDeath}, {}, {}},
+        {"coffee_bean", {kIdle, {"act", false, {{"awake_up_plant", kOwn, 1}}}, kDeath}, {}, {}},
+        {"mint", {kIdle, {"act", false, {{"let_cell_plant_faster", kOwn, 1}}}, kDeath}, {}, {}},
+        {"flower_pot", {kIdle, kDeath}, {}, {}},
+        {"lily_pad", {kIdle, kDeath}, {}, {}},
+        {"tangle_kelp", {kIdle, kDeath}, {}, {}},
+        {"imitater", {kIdle, {"transform", false, {{"update_imitater", kOwn, 1}}}, kDeath}, {}, {}},
+        {"sprout", {kIdle, kDeath}, {}, {}},
     };
     return table;
 }
