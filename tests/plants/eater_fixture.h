@@ -24,7 +24,8 @@ class EaterTest : public PlantTest {
     // A zombie of the kind from its registered scene, walking and biting, in the lane at global x.
     Zombie000Base* walker(int lane, double x, ZombieType kind = ZombieType::Z001Norm) {
         const ZombieInfoRow* row = CharacterRegistry::find_zombie_row(kind);
-        std::unique_ptr<Node> scene = SceneLibrary::singleton().instance(std::string(row->zombie_scenes.path()));
+        std::unique_ptr<Node> scene =
+            SceneLibrary::singleton().instance(std::string(row->zombie_scenes.path()));
         auto* zombie = dynamic_cast<Zombie000Base*>(scene.get());
         zombie->init_zombie({{Zombie000Base::E_ZInitAttr::Lane, Variant(lane)}});
         main_game->add_child(std::move(scene));

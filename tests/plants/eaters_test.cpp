@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "eater_fixture.h"
 #include "game/character/components/hurt_box_component.h"
 #include "game/character/plant/plant_007_chomper.h"
 #include "game/character/plant/plant_018_squash.h"
-#include "eater_fixture.h"
 
 namespace lk::game::test {
 namespace {
@@ -36,7 +36,8 @@ TEST_F(EatersTest, AChomperEatsOneZombieChewsForItsTimeAndIsBittenWhileItChews) 
     ASSERT_TRUE(steps_until(900, [&] { return !second; }));
     ASSERT_TRUE(chomper && chomper->is_chewing);
     walker(2, middle_x(at) + 60.0);
-    EXPECT_TRUE(steps_until(600, [&] { return !chomper || !chomper->is_chewing || hp(*chomper.get()) < 300; }));
+    EXPECT_TRUE(
+        steps_until(600, [&] { return !chomper || !chomper->is_chewing || hp(*chomper.get()) < 300; }));
     ASSERT_TRUE(chomper);
     EXPECT_TRUE(chomper->is_chewing);
     EXPECT_LT(hp(*chomper.get()), 300) << "bitten while it chews";
@@ -113,7 +114,8 @@ TEST_F(EatersTest, AHypnotisedZombieBitesZombiesAndIsBittenByThem) {
     const int foe_hp = zombie_hp(*foe.get()).get_all_hp();
     ASSERT_TRUE(steps_until(900, [&] {
         return !turned || !foe ||
-               (zombie_hp(*turned.get()).get_all_hp() < turned_hp && zombie_hp(*foe.get()).get_all_hp() < foe_hp);
+               (zombie_hp(*turned.get()).get_all_hp() < turned_hp &&
+                zombie_hp(*foe.get()).get_all_hp() < foe_hp);
     }));
     ASSERT_TRUE(turned && foe);
     EXPECT_LT(zombie_hp(*turned.get()).get_all_hp(), turned_hp);

@@ -2,6 +2,7 @@
 // mint, the imitater, the flower pot, and the burnt figures a cherry bomb leaves.
 #include <gtest/gtest.h>
 
+#include "eater_fixture.h"
 #include "engine/render/canvas_material.h"
 #include "game/character/body_character.h"
 #include "game/character/components/charred_component.h"
@@ -10,7 +11,6 @@
 #include "game/character/plant/plant_032_magnet_shroom.h"
 #include "game/main_game_item/plant_cell/plant_condition_rules.h"
 #include "game/manager/plant_cell_manager.h"
-#include "eater_fixture.h"
 
 namespace lk::game::test {
 namespace {
@@ -35,7 +35,8 @@ TEST_F(SupportPlantsTest, AMagnetShroomTakesTheIronLayerAndLeavesTheBody) {
         ASSERT_NE(magnet, nullptr);
         Zombie000Base* zombie = walker(2, middle_x(cell(2, 4)), c.kind);
         const int body = hp(*zombie);
-        ASSERT_GT(c.second_layer ? zombie_hp(*zombie).curr_hp_armor2() : zombie_hp(*zombie).curr_hp_armor1(), 0);
+        ASSERT_GT(c.second_layer ? zombie_hp(*zombie).curr_hp_armor2() : zombie_hp(*zombie).curr_hp_armor1(),
+                  0);
         ASSERT_TRUE(steps_until(5, [&] { return magnet->is_attack; }));
         EXPECT_EQ(zombie_hp(*zombie).curr_hp_armor1(), 0);
         EXPECT_EQ(zombie_hp(*zombie).curr_hp_armor2(), 0);

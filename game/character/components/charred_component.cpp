@@ -31,8 +31,9 @@ Task CharredComponentBlackAnim::crumble_and_free() {
             const Vector2 s = copy->scale();
             Color gone = copy->modulate();
             gone.a = 0.0f;
-            crumble->tween_property(copy, &Node2D::scale, &Node2D::set_scale, Vector2{s.x * 1.2, s.y * kCrumbledHeight},
-                                    kCrumbleSeconds)
+            crumble
+                ->tween_property(copy, &Node2D::scale, &Node2D::set_scale,
+                                 Vector2{s.x * 1.2, s.y * kCrumbledHeight}, kCrumbleSeconds)
                 ->set_trans(TransitionType::Quad)
                 ->set_ease(EaseType::In);
             crumble->parallel()->tween_property(copy, &CanvasItem::modulate, &CanvasItem::set_modulate, gone,

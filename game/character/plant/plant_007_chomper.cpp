@@ -53,7 +53,8 @@ void Plant007Chomper::add_kind_components(const CharacterKindEntry& entry) {
 
 void Plant007Chomper::ready_norm_signal_connect() {
     Plant000Base::ready_norm_signal_connect();
-    signal_update_speed.connect(chew_timer_, [this](double product) { chew_timer_->owner_update_speed(product); });
+    signal_update_speed.connect(chew_timer_,
+                                [this](double product) { chew_timer_->owner_update_speed(product); });
     if (DetectComponent* detect = detect_component()) {
         detect->signal_can_attack.connect(this, [this] {
             has_enemy_ = true;

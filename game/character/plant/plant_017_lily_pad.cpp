@@ -28,7 +28,9 @@ Task Plant017LilyPad::bob() {
         co_return;
     tween->set_loops(0);
     for (auto [from, to] : {std::pair{0.0, kBobHeight}, std::pair{kBobHeight, 0.0}})
-        tween->tween_method<double>(this, [this](const double& y) { lift(y); }, from, to, half)
+        tween
+            ->tween_method<double>(
+                this, [this](const double& y) { lift(y); }, from, to, half)
             ->set_trans(TransitionType::Sine)
             ->set_ease(EaseType::InOut);
 }

@@ -13,7 +13,9 @@ class Plant017LilyPad : public Plant000DownBase {
     static constexpr double kBobHeight = 5.0;
     static constexpr double kBobSeconds = 2.0;
 
-    Plant017LilyPad() : Plant000DownBase("Plant017LilyPad", PlantType::P017LilyPad) { plant_up_position_ = kPadTop; }
+    Plant017LilyPad() : Plant000DownBase("Plant017LilyPad", PlantType::P017LilyPad) {
+        plant_up_position_ = kPadTop;
+    }
 
     void _ready() override;
 

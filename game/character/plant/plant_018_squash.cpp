@@ -92,7 +92,8 @@ void Plant018Squash::start_attack() {
     // The zombie nearest the squash among those it may leap on.
     Character000Base* nearest = nullptr;
     double best = std::numeric_limits<double>::infinity();
-    for (Character000Base* enemy : detect ? detect->get_all_enemy_can_be_attacked() : std::vector<Character000Base*>{}) {
+    for (Character000Base* enemy :
+         detect ? detect->get_all_enemy_can_be_attacked() : std::vector<Character000Base*>{}) {
         const Node2D* under = enemy->shadow();
         const double d = std::abs((under ? under : enemy)->global_position().x - global_position().x);
         if (d < best) {
@@ -148,8 +149,13 @@ void Plant018Squash::jump_up_start() {
         set_position({to_x, position().y});
         return;
     }
-    glide->tween_method<double>(
-             this, [this](const double& x) { set_position({x, position().y}); }, position().x, to_x, kGlideSeconds)
+    glide
+        ->tween_method<double>(
+            this,
+            [this](const double& x) {
+                set_position({x, position().y});
+            },
+            position().x, to_x, kGlideSeconds)
         ->set_trans(TransitionType::Quad)
         ->set_ease(EaseType::In);
 }

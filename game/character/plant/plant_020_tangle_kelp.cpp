@@ -60,8 +60,8 @@ Task Plant020Tanglekelp::sink() {
     if (PlantCell* cell = plant_cell())
         add_splash(*cell, global_position() + Vector2{0.0, kSinkDepth});
     if (Ref<Tween> down = create_tween(this)) {
-        down->tween_property(this, &Node2D::position, &Node2D::set_position, position() + Vector2{0.0, kSinkDepth},
-                             kSinkSeconds);
+        down->tween_property(this, &Node2D::position, &Node2D::set_position,
+                             position() + Vector2{0.0, kSinkDepth}, kSinkSeconds);
         co_await down->finished;
     }
     character_death();

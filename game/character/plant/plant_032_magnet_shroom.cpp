@@ -13,7 +13,8 @@ namespace lk::game {
 
 const PlantKindClass<Plant032MagnetShroom> kPlant032MagnetShroomClass{PlantType::P032MagnetShroom};
 
-Plant032MagnetShroom::Plant032MagnetShroom() : Plant000Base("Plant032MagnetShroom", PlantType::P032MagnetShroom) {
+Plant032MagnetShroom::Plant032MagnetShroom()
+    : Plant000Base("Plant032MagnetShroom", PlantType::P032MagnetShroom) {
     is_sleep_in_day_ = true;
 }
 
@@ -46,7 +47,8 @@ void Plant032MagnetShroom::add_kind_components(const CharacterKindEntry& entry) 
 void Plant032MagnetShroom::ready_norm_signal_connect() {
     Plant000Base::ready_norm_signal_connect();
     if (MagnetComponent* magnet = magnet_component()) {
-        signal_update_speed.connect(magnet, [magnet](double product) { magnet->owner_update_speed(product); });
+        signal_update_speed.connect(magnet,
+                                    [magnet](double product) { magnet->owner_update_speed(product); });
         magnet->signal_attack_start.connect(this, [this] {
             is_attack = true;
             play_held_clip();

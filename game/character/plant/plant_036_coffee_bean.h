@@ -7,7 +7,8 @@ namespace lk::game {
 
 class Plant036CoffeeBean : public PlantOneShotHelper {
   public:
-    Plant036CoffeeBean() : PlantOneShotHelper("Plant036CoffeeBean", PlantType::P036CoffeeBean, "awake_up_plant") {}
+    Plant036CoffeeBean()
+        : PlantOneShotHelper("Plant036CoffeeBean", PlantType::P036CoffeeBean, "awake_up_plant") {}
 
   protected:
     void act_on_cell(PlantCell& cell) override;

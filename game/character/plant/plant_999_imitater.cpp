@@ -31,7 +31,8 @@ void ImitaterEffect::activate_it() {
     puff->tween_property(this, &Node2D::scale, &Node2D::set_scale, Vector2{1.4, 1.4}, kPuffSeconds);
     Color clear = modulate();
     clear.a = 0.0f;
-    puff->parallel()->tween_property(this, &CanvasItem::modulate, &CanvasItem::set_modulate, clear, kPuffSeconds);
+    puff->parallel()->tween_property(this, &CanvasItem::modulate, &CanvasItem::set_modulate, clear,
+                                     kPuffSeconds);
     puff->tween_callback([this] { queue_free(); }, this);
 }
 

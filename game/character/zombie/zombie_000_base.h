@@ -16,8 +16,9 @@
 // time (held by pauses); the swim switch and the mower's limb scatter on scaled time (on through pauses).
 //
 // Deaths: be_bomb, be_chomper_eat and be_squash switch the death language off for the blow and free a
-// zombie they kill at once (a burning blast, on a zombie not swimming, leaves its burnt figure); be_mowered_run scatters the limbs first; character_death_disappear removes
-// the zombie without death language; every other death leaves the body to its death clip.
+// zombie they kill at once (a burning blast, on a zombie not swimming, leaves its burnt figure);
+// be_mowered_run scatters the limbs first; character_death_disappear removes the zombie without death
+// language; every other death leaves the body to its death clip.
 #include <array>
 #include <map>
 #include <string>
