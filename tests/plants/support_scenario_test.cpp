@@ -4,23 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_server.h"
-#include "engine/io/paths.h"
-#include "engine/scene/scene_library.h"
-#include "engine/time/scene_tree.h"
-#include "engine/ui/gui.h"
-#include "game/core/services.h"
-#include "game/register_scenes.h"
-#include "harness/scenario_reader.h"
-#include "harness/scenario_runner.h"
-#include "support/log_capture.h"
-#include "support/temp_folder.h"
+#include "scenario_play.h"
 
 namespace lk::game::test {
 namespace {
@@ -30,33 +18,8 @@ using nlohmann::json;
 constexpr std::string_view kPoolLevel =
     LAWNKEEPER_SOURCE_RES "/resources/level_date_resource/test/pool_support_plants.json";
 
-class SupportScenarioTest : public lk::test::TempFolderTest {
+class SupportScenarioTest : public ScenarioPlayTest {
   protected:
-    // The dump lines of the scenario's run (the result line last).
-    std::vector<json> play(const json& scenario) {
-        set_data_dir_override(path("data"));
-        AudioServer::singleton().use_null_backend();
-        register_scenes(SceneLibrary::singleton());
-        lk::test::LogCapture log;
-        Result<harness::Scenario> read =
-            harness::ScenarioReader::from_json(scenario.dump(), path("scenario.json"));
-        EXPECT_TRUE(read.ok()) << read.error();
-        std::ostringstream out;
-        if (read.ok()) {
-            SceneTree tree;
-            Gui gui(tree);
-            start_services(tree);
-            EXPECT_EQ(harness::ScenarioRunner(tree, *read, out).run(), 0);
-            while (tree.root()->child_count() > 0)
-                tree.root()->child(-1)->free_now();
-        }
-        set_data_dir_override({});
-        std::vector<json> lines;
-        std::istringstream text(out.str());
-        for (std::string line; std::getline(text, line);)
-            lines.push_back(json::parse(line));
-        return lines;
-    }
     static json dumps_every(int every, int last) {
         json actions = json::array();
         for (int step = 0; step <= last; step += every)
