@@ -57,6 +57,7 @@ const std::vector<ClipCase> kLauncherClips{kIdle,
                                            {"shoot", false, {{"shoot_bullet", kOwn, 1}}},
                                            {"charge", false, {{"charge_end", kOwn, 1}}},
                                            kDeath};
+const ClipCase kBite{"bite", false, {{"_eat_zombie", kOwn, 1}}};
 ClipCase shoot(int volleys) {
     return {"shoot", false, {{"_shoot_bullet", kShot, volleys}}};
 }
@@ -202,6 +203,25 @@ const std::vector<RigCase>& cases() {
         {"wall_nut_bowling", {kIdle, kDeath}, {}, {}},
         {"wall_nut_bowling_bomb", {kIdle, kDeath}, {}, {}},
         {"wall_nut_bowling_big", {kIdle, kDeath}, {}, {}},
+        {"chomper", {kIdle, kBite, {"chew", true, {}}, {"swallow", false, {}}, kDeath}, {}, {}},
+        {"super_chomper", {kIdle, kBite, {"chew", true, {}}, {"swallow", false, {}}, kDeath}, {}, {}},
+        {"squash",
+         {kIdle,
+          {"jump",
+           false,
+           {{"jump_up_start", kOwn, 1}, {"squash_all_area_zombie", kOwn, 1}, {"judge_jump_pool", kOwn, 1}}},
+          kDeath},
+         {},
+         {}},
+        {"hypno_shroom", {kIdle, kSleep, kDeath}, {}, {}},
+        {"magnet_shroom", {kIdle, {"used", true, {}}, kSleep, kDeath}, {}, {}},
+        {"coffee_bean", {kIdle, {"act", false, {{"awake_up_plant", kOwn, 1}}}, kDeath}, {}, {}},
+        {"mint", {kIdle, {"act", false, {{"let_cell_plant_faster", kOwn, 1}}}, kDeath}, {}, {}},
+        {"flower_pot", {kIdle, kDeath}, {}, {}},
+        {"lily_pad", {kIdle, kDeath}, {}, {}},
+        {"tangle_kelp", {kIdle, kDeath}, {}, {}},
+        {"imitater", {kIdle, {"transform", false, {{"update_imitater", kOwn, 1}}}, kDeath}, {}, {}},
+        {"sprout", {kIdle, kDeath}, {}, {}},
     };
     return table;
 }

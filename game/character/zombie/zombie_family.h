@@ -40,7 +40,7 @@ struct ZombieFamily {
     int bite_per_second = 100;
     Bite bite = Bite::Norm;
     Iron iron_type = Iron::Null;
-    std::string iron_node;                        // the item's path from the root, for IronItem
+    std::string iron_node;                        // the iron's picture, from the root
     Ref<ResourceBodyChange> body_change_on_pool;  // paths from the root; a Both kind's pool looks
     Box hurt_box_on_attack{{0.0, -60.0}, {20.0, 110.0}};
     double x_correct_on_attack = -20.0;
