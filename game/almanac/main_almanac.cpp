@@ -100,6 +100,8 @@ void AlmanacZombieCard::_ready() {
 MainAlmanac::MainAlmanac() : Control("MainAlmanac") {
     set_rect({{0, 0}, {800, 600}});
     set_process_mode(ProcessMode::Always);
+    // Over a paused battle nothing under the book may hear the mouse or the keys.
+    set_modal(true);
     auto* start = make_child<TextureRect>("StartPage");
     start->set_texture(kCover);
     start->set_expand(true);

@@ -3,7 +3,9 @@
 #include "game/almanac/main_almanac.h"
 #include "game/choose_level/choose_level_scenes.h"
 #include "game/core/main_scene_registry.h"
+#include "game/crazy_ulbo/crazy_ulbo.h"
 #include "game/start_menu/start_menu_scene.h"
+#include "game/store/store_manager.h"
 
 namespace lk::game {
 
@@ -13,6 +15,8 @@ void MenuScenes::register_scenes(SceneLibrary& library) {
         library.register_scene(*path, [] { return StartMenuScene::build(); });
     ChooseLevelScenes::register_scenes(library);
     MainAlmanac::register_scene(library);
+    StoreManager::register_scene(library);
+    CrazyUlbo::register_scene(library);
 }
 
 }  // namespace lk::game
