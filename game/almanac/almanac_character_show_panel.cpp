@@ -1,5 +1,7 @@
 #include "game/almanac/almanac_character_show_panel.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "game/character/character_kind_data.h"
 #include "game/character/character_rig.h"
@@ -17,6 +19,9 @@ constexpr Rect2 kGroundRect{{65, 8}, {200, 200}};
 constexpr double kRowTop = 270.0;
 constexpr double kRowHeight = 22.0;
 constexpr int kSmallFont = 15;
+constexpr double kTextLeft = 20.0;
+constexpr double kTextWidth = 290.0;
+constexpr double kTextGap = 10.0;
 
 std::string ground_picture(std::string_view background) {
     // Entries are checked at load, so the name is one of the six.
@@ -69,11 +74,11 @@ AlmanacCharacterShowPanel::AlmanacCharacterShowPanel() : Control("AlmanacCharact
         keys_[i] = MenuLook::text(rows_[i], "Key", "", {{0, 0}, {90, kRowHeight}}, kSmallFont);
         values_[i] = MenuLook::text(rows_[i], "Value", "", {{92, 0}, {198, kRowHeight}}, kSmallFont);
     }
-    const double text_top = kRowTop + kRowHeight * double(kParameterRows) + 4.0;
-    description_ = MenuLook::text(this, "Description", "", {{20, text_top}, {290, 44}}, kSmallFont);
-    hint_ = MenuLook::text(this, "Hint", "", {{20, text_top + 46}, {290, 40}}, kSmallFont);
+    const Rect2 text_rect{{kTextLeft, kRowTop}, {kTextWidth, kRowHeight}};
+    description_ = MenuLook::text(this, "Description", "", text_rect, kSmallFont);
+    hint_ = MenuLook::text(this, "Hint", "", text_rect, kSmallFont);
     hint_->set_font_color(UiLook::kRed);
-    introduction_ = MenuLook::text(this, "Introduction", "", {{20, text_top + 88}, {290, 80}}, kSmallFont);
+    introduction_ = MenuLook::text(this, "Introduction", "", text_rect, kSmallFont);
     for (Label* label : {description_, hint_, introduction_})
         label->set_autowrap(true);
 }
@@ -98,6 +103,16 @@ void AlmanacCharacterShowPanel::show_entry(const AlmanacEntry* entry) {
     hint_->set_text(entry->hint);
     hint_->set_visible(!entry->hint.empty());
     introduction_->set_text(entry->introduction);
+    // The texts follow the rows shown, each as tall as its wrapped lines, the last one cut at the page's
+    // foot.
+    double top = kRowTop + kRowHeight * double(std::min(entry->parameters.size(), kParameterRows)) + kTextGap;
+    for (Label* label : {description_, hint_, introduction_}) {
+        if (!label->visible())
+            continue;
+        const double height = std::min(label->get_minimum_size().y, kSize.y - top);
+        label->set_rect({{kTextLeft, top}, {kTextWidth, std::max(height, 0.0)}});
+        top += height + kTextGap;
+    }
 }
 
 void AlmanacCharacterShowPanel::show_figure(std::unique_ptr<Character000Base> figure, Vector2 at) {

@@ -69,11 +69,12 @@ void Goods::_ready() {
 void Goods::judge_can_get_goods() {
     const GlobalGameState* state = progress();
     const bool affordable = state && state->coin_value() >= price;
+    // An owned item says so even when the coins would not buy it again.
     curr_dialog_detail_ = dialog_detail;
-    if (!affordable)
-        curr_dialog_detail_.text = std::string(kCannotAffordLine) + dialog_detail.text;
-    else if (is_owned())
+    if (is_owned())
         curr_dialog_detail_.text = std::string(kOwnedLine);
+    else if (!affordable)
+        curr_dialog_detail_.text = std::string(kCannotAffordLine) + dialog_detail.text;
     button_->set_disabled(!affordable || is_owned() || !is_have_goods);
     picture_->set_modulate(affordable || is_owned() ? Color{1, 1, 1, 1} : kCannotAffordTint);
 }

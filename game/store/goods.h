@@ -1,8 +1,9 @@
 #pragma once
 // Goods: one item on the store's shelf: its picture (the item's button), its price tag ("$1,500"), the
 // owned ribbon "IsNotHaveGoodsLabel" and the shopkeeper's line about it. It judges itself on entering
-// the tree and at every change of the coins: an item the player cannot afford, or owns, cannot be
-// pressed, and its line says so. Buying takes the price and applies the item's kind:
+// the tree and at every change of the coins: an item the player owns, or cannot afford, cannot be
+// pressed, and its line says so (owned first: an owned item is never called too dear). Buying takes
+// the price and applies the item's kind:
 //
 //   Goods              nothing more                     owned when is_have_goods is false
 //   MoreCard           the card-number file to number   the file holds at least number

@@ -70,8 +70,9 @@ TEST_F(StartMenuTest, EachButtonOpensItsScreenOrDialog) {
         settle();
         if (c.screen != MainScenes::Null) {
             EXPECT_EQ(current_path(), *global().main_scene_registry().get_main_scene(c.screen));
-            if (auto* screen = dynamic_cast<ChooseLevel*>(tree.current_scene()))
+            if (auto* screen = dynamic_cast<ChooseLevel*>(tree.current_scene())) {
                 EXPECT_EQ(screen->game_mode, c.screen);
+            }
         } else {
             EXPECT_NE(dynamic_cast<StartMenuRoot*>(tree.current_scene()), nullptr);
             EXPECT_TRUE(control(c.shown).visible());
