@@ -161,9 +161,10 @@ void AlmanacCharacterShowPanel::almanac_update_zombie_panel(ZombieType kind) {
     if (has_rig(CharacterKindData::shipped().zombie(kind)))
         zombie = made_as<Zombie000Base>(row.zombie_scenes.instantiate());
     if (zombie)
-        zombie->init_zombie({{Zombie000Base::E_ZInitAttr::CharacterInitType,
-                              Variant(int(Character000Base::E_CharacterInitType::IsShow))},
-                             {Zombie000Base::E_ZInitAttr::CurrZombieRowType, Variant(int(ZombieRowType::Land))}});
+        zombie->init_zombie(
+            {{Zombie000Base::E_ZInitAttr::CharacterInitType,
+              Variant(int(Character000Base::E_CharacterInitType::IsShow))},
+             {Zombie000Base::E_ZInitAttr::CurrZombieRowType, Variant(int(ZombieRowType::Land))}});
     show_figure(std::move(zombie), kind == ZombieType::Z024Gargantuar ? kGargantuarAt : kZombieAt);
 }
 

@@ -108,18 +108,16 @@ MainAlmanac::MainAlmanac() : Control("MainAlmanac") {
     start->set_rect({{0, 0}, {800, 600}});
     start_page_ = start;
     MenuLook::title(start_page_, "Title", "植物与僵尸图鉴", {{200, 96}, {400, 60}}, 36);
-    MenuLook::button(start_page_, "PlantButton", "查看植物", {{300, 250}, {200, 56}})->pressed.connect(this, [this] {
-        _on_plant_button_pressed();
-    });
-    MenuLook::button(start_page_, "ZombieButton", "查看僵尸", {{300, 330}, {200, 56}})->pressed.connect(this, [this] {
-        _on_zombie_button_pressed();
-    });
-    MenuLook::button(start_page_, "ExitButton", "关闭", {{340, 470}, {120, 44}})->pressed.connect(this, [this] {
-        _on_exit_button_pressed();
-    });
+    MenuLook::button(start_page_, "PlantButton", "查看植物", {{300, 250}, {200, 56}})
+        ->pressed.connect(this, [this] { _on_plant_button_pressed(); });
+    MenuLook::button(start_page_, "ZombieButton", "查看僵尸", {{300, 330}, {200, 56}})
+        ->pressed.connect(this, [this] { _on_zombie_button_pressed(); });
+    MenuLook::button(start_page_, "ExitButton", "关闭", {{340, 470}, {120, 44}})
+        ->pressed.connect(this, [this] { _on_exit_button_pressed(); });
     plant_page_ = make_child<AlmanacPlantPage>();
     zombie_page_ = make_child<AlmanacZombiePage>();
-    for (auto [page, title] : {std::pair<Control*, const char*>{plant_page_, "植物"}, {zombie_page_, "僵尸"}}) {
+    for (auto [page, title] :
+         {std::pair<Control*, const char*>{plant_page_, "植物"}, {zombie_page_, "僵尸"}}) {
         MenuLook::title(page, "Title", title, {{44, 44}, {344, 44}}, 30);
         MenuLook::button(page, "ReturnButton", "返回", {{60, 540}, {120, 38}})->pressed.connect(this, [this] {
             _on_return_button_pressed();
@@ -145,7 +143,8 @@ void MainAlmanac::_ready() {
 }
 
 void MainAlmanac::show_page(Control* page) {
-    for (Control* each : {start_page_, static_cast<Control*>(plant_page_), static_cast<Control*>(zombie_page_)})
+    for (Control* each :
+         {start_page_, static_cast<Control*>(plant_page_), static_cast<Control*>(zombie_page_)})
         each->set_visible(each == page);
 }
 

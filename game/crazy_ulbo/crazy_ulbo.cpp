@@ -101,10 +101,10 @@ void CrazyUlbo::init_ulbo(CrazyUlboDialogResource dialog, std::unique_ptr<Node2D
     if (hand_node)
         hand_container_->add_child(std::move(hand_node));
     for (const std::string& scene : dialog_.all_hand_itmes_scene) {
-        std::unique_ptr<Node> item = SceneLibrary::singleton().has(scene) ? SceneLibrary::singleton().instance(scene)
-                                                                          : nullptr;
+        std::unique_ptr<Node> item =
+            SceneLibrary::singleton().has(scene) ? SceneLibrary::singleton().instance(scene) : nullptr;
         if (!item) {
-            print_error("shopkeeper: no hand item scene " + scene);
+            print_warning("shopkeeper: no hand item scene " + scene + "; he holds nothing for it");
             all_hand_items_.push_back(nullptr);
             continue;
         }
@@ -206,7 +206,9 @@ void CrazyUlbo::_process(double delta) {
     const double phase = std::sin(talk_clock_ * 14.0);
     jaw_->set_visible(!is_idle);
     jaw_->set_position(kJawAt + Vector2{0.0, is_idle ? 0.0 : kJawOpen * std::abs(phase)});
-    const Vector2 nod = is_idle ? Vector2{} : is_crazy ? Vector2{3.0 * phase, 0.0} : Vector2{0.0, 2.0 * phase};
+    const Vector2 nod = is_idle    ? Vector2{}
+                        : is_crazy ? Vector2{3.0 * phase, 0.0}
+                                   : Vector2{0.0, 2.0 * phase};
     head_->set_position(kHeadAt + nod);
 }
 

@@ -19,7 +19,8 @@ ConfirmGoods::ConfirmGoods() : ModalFrame("ConfirmGoods", kPanelSize) {
 void ConfirmGoods::appear_canvas_layer(Goods* goods) {
     curr_goods_node_ = goods;
     if (goods)
-        message_->set_text("花 $" + GlobalUtils::format_number_with_commas(goods->price) + " 买下这件商品吗？");
+        message_->set_text("花 $" + GlobalUtils::format_number_with_commas(goods->price) +
+                           " 买下这件商品吗？");
     set_shown(true);
 }
 

@@ -99,7 +99,8 @@ void Goods::set_owned() {
 }
 
 MoreCard::MoreCard(std::string name, int64_t price_, std::string line, int number_)
-    : Goods(std::move(name), "assets/image/store/goods_more_card.svg", price_, std::move(line)), number(number_) {}
+    : Goods(std::move(name), "assets/image/store/goods_more_card.svg", price_, std::move(line)),
+      number(number_) {}
 
 bool MoreCard::owned_at_opening() const {
     const std::optional<int> bought = CardSlotNorm::bought_slots();

@@ -45,7 +45,8 @@ StoreManager::StoreManager() : Control("StoreManager") {
     put<MoreCard>(0, "MoreCard8", 5000, "再多一个卡槽。八种植物，八倍的安心！", 8);
     put<MoreCard>(0, "MoreCard9", 20000, "九个卡槽！你的背包都快装不下了。", 9);
     put<MoreCard>(0, "MoreCard10", 80000, "十个卡槽，这是我库存里最后一个了。", 10);
-    put<PurpleCard>(1, "PurpleCardGatlingPea", 5000, "机枪青豆！要种在连珠青豆上面才行。", PlantType::P041GatlingPea);
+    put<PurpleCard>(1, "PurpleCardGatlingPea", 5000, "机枪青豆！要种在连珠青豆上面才行。",
+                    PlantType::P041GatlingPea);
     put<PurpleCard>(1, "PurpleCardTwinSunFlower", 5000, "双头晒阳花，阳光翻倍，笑容也翻倍！",
                     PlantType::P042TwinSunFlower);
     put<PurpleCard>(1, "PurpleCardGloomShroom", 7500, "阴云菇，种在烟雾菇上，周围一圈都遭殃。",
@@ -53,23 +54,25 @@ StoreManager::StoreManager() : Control("StoreManager") {
     put<PurpleCard>(1, "PurpleCardCattail", 10000, "水蒲猫，在浮叶上打全场的尖刺！", PlantType::P044Cattail);
     put<PurpleCard>(2, "PurpleCardWinterMelon", 10000, "冰瓜投手！又砸又冻，我最喜欢的一款。",
                     PlantType::P045WinterMelon);
-    put<PurpleCard>(2, "PurpleCardGoldMagnet", 3000, "金吸铁会帮你把金币吸过来，划算吧？", PlantType::P046GoldMagnet);
-    put<PurpleCard>(2, "PurpleCardSpikeRock", 7500, "尖刺岩，比尖刺草硬多了，轮胎的噩梦。", PlantType::P047SpikeRock);
-    put<PurpleCard>(2, "PurpleCardCobCannon", 20000, "玉米大炮！要两株玉米投手并排才能种。", PlantType::P048CobCannon);
-    put<GoodsGardenBg>(3, "GoodsGreenHouse", 2000, "花园多一页，能多养一排植物。", GoodsGardenBg::E_GardenBgType::GreenHouse);
+    put<PurpleCard>(2, "PurpleCardGoldMagnet", 3000, "金吸铁会帮你把金币吸过来，划算吧？",
+                    PlantType::P046GoldMagnet);
+    put<PurpleCard>(2, "PurpleCardSpikeRock", 7500, "尖刺岩，比尖刺草硬多了，轮胎的噩梦。",
+                    PlantType::P047SpikeRock);
+    put<PurpleCard>(2, "PurpleCardCobCannon", 20000, "玉米大炮！要两株玉米投手并排才能种。",
+                    PlantType::P048CobCannon);
+    put<GoodsGardenBg>(3, "GoodsGreenHouse", 2000, "花园多一页，能多养一排植物。",
+                       GoodsGardenBg::E_GardenBgType::GreenHouse);
     put<GoodsGardenBg>(3, "GoodsMushroomGarden", 3000, "蘑菇园多一页，那里总是黑漆漆的。",
                        GoodsGardenBg::E_GardenBgType::MushroomGraden);
-    put<GoodsGardenBg>(3, "GoodsAquarium", 3000, "水族馆多一页，水生植物的新家。", GoodsGardenBg::E_GardenBgType::Aquarium);
+    put<GoodsGardenBg>(3, "GoodsAquarium", 3000, "水族馆多一页，水生植物的新家。",
+                       GoodsGardenBg::E_GardenBgType::Aquarium);
     put<GoodsGardenSrpout>(3, "GoodsGardenSprout", 1000, "一株小嫩芽，不知道会长成什么。惊喜！");
-    MenuLook::button(this, "PrevPageButton", "上一页", {{290, 490}, {120, 40}})->pressed.connect(this, [this] {
-        _on_prev_page_button_pressed();
-    });
-    MenuLook::button(this, "NextPageButton2", "下一页", {{630, 490}, {120, 40}})->pressed.connect(this, [this] {
-        _on_next_page_button_2_pressed();
-    });
-    MenuLook::button(this, "StoreMainMenuButton", "离开商店", {{300, 544}, {160, 44}})->pressed.connect(this, [this] {
-        _on_store_main_menu_button_pressed();
-    });
+    MenuLook::button(this, "PrevPageButton", "上一页", {{290, 490}, {120, 40}})
+        ->pressed.connect(this, [this] { _on_prev_page_button_pressed(); });
+    MenuLook::button(this, "NextPageButton2", "下一页", {{630, 490}, {120, 40}})
+        ->pressed.connect(this, [this] { _on_next_page_button_2_pressed(); });
+    MenuLook::button(this, "StoreMainMenuButton", "离开商店", {{300, 544}, {160, 44}})
+        ->pressed.connect(this, [this] { _on_store_main_menu_button_pressed(); });
     auto* coins = make_child<CoinBankLabel>();
     coins->auto_hide = false;
     coins->set_position(kCoinLabelAt);
@@ -109,9 +112,8 @@ void StoreManager::_ready() {
             crazy_ulbo_->external_trigger_dialog(line);
         });
         goods->look_end_goods_signal.connect(this, [this] { crazy_ulbo_->external_trigger_dialog_end(); });
-        goods->signal_pressed_this_goods.connect(this, [this](Goods* pressed) {
-            confirm_goods_->appear_canvas_layer(pressed);
-        });
+        goods->signal_pressed_this_goods.connect(
+            this, [this](Goods* pressed) { confirm_goods_->appear_canvas_layer(pressed); });
     }
     if (SoundManager* sound = SoundManager::singleton())
         sound->setup_ui_start_menu_sound(this, false);
@@ -138,8 +140,8 @@ void StoreManager::_on_store_main_menu_button_pressed() {
         save->save_now();
     SceneTree* scene_tree = tree();
     if (scene_tree && scene_tree->current_scene() == this) {
-        if (const std::string* menu = global ? global->main_scene_registry().get_main_scene(MainScenes::StartMenu)
-                                             : nullptr)
+        if (const std::string* menu =
+                global ? global->main_scene_registry().get_main_scene(MainScenes::StartMenu) : nullptr)
             scene_tree->change_scene(*menu);
         return;
     }

@@ -6,9 +6,9 @@
 // (opened inside another screen) frees it.
 #include <vector>
 
+#include <array>
 #include "engine/core/signal.h"
 #include "engine/scene/scene_library.h"
-#include <array>
 
 #include "engine/ui/h_box_container.h"
 #include "game/crazy_ulbo/crazy_ulbo.h"
