@@ -2,6 +2,7 @@
 
 #include "game/bullet/bullet_scenes.h"
 #include "game/character/character_kind_classes.h"
+#include "game/dev_scenes/image_combiner.h"
 #include "game/fx/bomb_effect_fire.h"
 #include "game/fx/butter_splat.h"
 #include "game/fx/plant_start_effect.h"
@@ -34,6 +35,7 @@ void register_scenes(SceneLibrary& library) {
     Coin::register_scenes(library);
     PlantStartEffect::register_scenes(library);
     BrainSun::register_scene(library);
+    ImageCombiner::register_scene(library);
 }
 
 }  // namespace lk::game
