@@ -1,5 +1,8 @@
 #include "game/almanac/main_almanac.h"
 
+#include <SDL2/SDL_keycode.h>
+
+#include "engine/input/input_event.h"
 #include "engine/time/scene_tree.h"
 #include "engine/ui/scroll_container.h"
 #include "game/core/global.h"
@@ -140,6 +143,14 @@ void MainAlmanac::_ready() {
     zombie_page_->init_almanac_page();
     if (SoundManager* sound = SoundManager::singleton())
         sound->setup_ui_start_menu_sound(this, false);
+}
+
+void MainAlmanac::_gui_input(InputEvent& event) {
+    const auto* key = event.as<InputEventKey>();
+    if (key && key->pressed && !key->echo && key->keycode == SDLK_ESCAPE) {
+        event.accept();
+        _on_exit_button_pressed();
+    }
 }
 
 void MainAlmanac::show_page(Control* page) {

@@ -58,6 +58,8 @@ class MainAlmanac : public Control {
     static void register_scene(SceneLibrary& library);
 
     void _ready() override;
+    // Escape closes the almanac, as the exit button does.
+    void _gui_input(InputEvent& event) override;
 
     void _on_plant_button_pressed();
     void _on_zombie_button_pressed();
