@@ -89,8 +89,11 @@ void AlmanacCharacterShowPanel::show_entry(const AlmanacEntry* entry) {
     ground_->set_texture(ground_picture(entry->background));
     name_->set_text(entry->name);
     description_->set_text(entry->description);
+    // The rows take the cost row's place where it is hidden.
+    const double rows_top = cost_row_->visible() ? kRowTop : kRowTop - kRowHeight - 4.0;
     for (size_t i = 0; i < kParameterRows; ++i) {
         const bool shown = i < entry->parameters.size();
+        rows_[i]->set_position({20, rows_top + kRowHeight * double(i)});
         rows_[i]->set_visible(shown);
         if (shown) {
             keys_[i]->set_text(entry->parameters[i].first + ":");
@@ -105,7 +108,7 @@ void AlmanacCharacterShowPanel::show_entry(const AlmanacEntry* entry) {
     introduction_->set_text(entry->introduction);
     // The texts follow the rows shown, each as tall as its wrapped lines, the last one cut at the page's
     // foot.
-    double top = kRowTop + kRowHeight * double(std::min(entry->parameters.size(), kParameterRows)) + kTextGap;
+    double top = rows_top + kRowHeight * double(std::min(entry->parameters.size(), kParameterRows)) + kTextGap;
     for (Label* label : {description_, hint_, introduction_}) {
         if (!label->visible())
             continue;
@@ -134,8 +137,8 @@ void AlmanacCharacterShowPanel::almanac_update_plant_panel(PlantType kind) {
     global->global_read_data().ensure_almanac_loaded();
     const auto& plants = global->global_read_data().data_almanac.Plant;
     auto entry = plants.find(row.plant_name);
-    show_entry(entry == plants.end() ? nullptr : &entry->second);
     cost_row_->set_visible(true);
+    show_entry(entry == plants.end() ? nullptr : &entry->second);
     cost_->set_text(std::to_string(row.sun_cost));
     cool_->set_text(std::string(row.cool_time.text) + "(秒)");
     std::unique_ptr<Plant000Base> plant;
@@ -155,8 +158,8 @@ void AlmanacCharacterShowPanel::almanac_update_zombie_panel(ZombieType kind) {
     global->global_read_data().ensure_almanac_loaded();
     const auto& zombies = global->global_read_data().data_almanac.Zombie;
     auto entry = zombies.find(row.zombie_name);
-    show_entry(entry == zombies.end() ? nullptr : &entry->second);
     cost_row_->set_visible(false);
+    show_entry(entry == zombies.end() ? nullptr : &entry->second);
     std::unique_ptr<Zombie000Base> zombie;
     if (has_rig(CharacterKindData::shipped().zombie(kind)))
         zombie = made_as<Zombie000Base>(row.zombie_scenes.instantiate());
