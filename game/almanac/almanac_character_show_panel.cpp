@@ -108,7 +108,8 @@ void AlmanacCharacterShowPanel::show_entry(const AlmanacEntry* entry) {
     introduction_->set_text(entry->introduction);
     // The texts follow the rows shown, each as tall as its wrapped lines, the last one cut at the page's
     // foot.
-    double top = rows_top + kRowHeight * double(std::min(entry->parameters.size(), kParameterRows)) + kTextGap;
+    double top =
+        rows_top + kRowHeight * double(std::min(entry->parameters.size(), kParameterRows)) + kTextGap;
     for (Label* label : {description_, hint_, introduction_}) {
         if (!label->visible())
             continue;
