@@ -2,6 +2,7 @@
 
 #include "game/bullet/bullet_scenes.h"
 #include "game/character/character_kind_classes.h"
+#include "game/dev_scenes/image_combiner.h"
 #include "game/fx/bomb_effect_fire.h"
 #include "game/fx/butter_splat.h"
 #include "game/fx/dirt_rise_effect.h"
@@ -44,6 +45,7 @@ void register_scenes(SceneLibrary& library) {
     Fog::register_scene(library);
     DirtRiseEffect::register_scene(library);
     Ladder::register_scene(library);
+    ImageCombiner::register_scene(library);
 }
 
 }  // namespace lk::game

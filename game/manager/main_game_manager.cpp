@@ -24,6 +24,7 @@
 #include "game/core/sound_tables.h"
 #include "game/core/tree_pause_manager.h"
 #include "game/main_game_item/fog/fog.h"
+#include "game/crazy_ulbo/crazy_ulbo.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/manager/background_manager.h"
 #include "game/manager/canvas_layer_card_slot.h"
@@ -325,6 +326,20 @@ Task MainGameManager::start() {
     if (game_para->crazy_ulbo_dialog)
         co_await crazy_ulbo_dialog();
     co_await opening();
+}
+
+Task MainGameManager::crazy_ulbo_dialog() {
+    std::unique_ptr<Node> made = SceneRegistry::CRAZY_ULBO.instantiate();
+    auto* keeper = dynamic_cast<CrazyUlbo*>(made.get());
+    if (!keeper)
+        co_return;
+    made.release();
+    std::unique_ptr<CrazyUlbo> owned(keeper);
+    owned->init_ulbo(*game_para->crazy_ulbo_dialog);
+    const WeakRef<CrazyUlbo> shown = main_game_interface_->parent()->add_child(std::move(owned));
+    co_await shown->signal_ulbo_leave_end;
+    if (CrazyUlbo* left = shown.get())
+        left->queue_free();
 }
 
 Task MainGameManager::opening() {

@@ -179,8 +179,8 @@ class MainGameManager : public Node2D {
     void _exit_tree() override;
 
   protected:
-    // The shopkeeper's dialog; ends when he has left.
-    virtual Task crazy_ulbo_dialog() { co_return; }
+    // The shopkeeper's dialog over the battle's interface; ends when he has left.
+    virtual Task crazy_ulbo_dialog();
     // The zombies standing on the street before the battle, and their removal.
     virtual void zombie_show_in_start();
     virtual void zombie_show_in_start_delete();

@@ -52,15 +52,21 @@ CardSlotNorm::CardSlotNorm() : Control("CardSlotNorm") {
     set_process_unhandled_input(true);
 }
 
-std::optional<int> CardSlotNorm::bought_slots() {
+std::optional<std::filesystem::path> CardSlotNorm::bought_slots_file() {
     const Global* global = Global::singleton();
     const UserManager* users = global ? global->user_manager() : nullptr;
     Result<std::filesystem::path> folder = data_dir();
     if (!users || users->curr_user_name().empty() || !folder)
         return std::nullopt;
-    const std::filesystem::path file =
-        *folder / (std::string(ProfileName::kMarkerPrefix) + users->curr_user_name() +
-                   std::string(ProfileName::kSlotMarker) + std::string(ProfileName::kMarkerSuffix));
+    return *folder / (std::string(ProfileName::kMarkerPrefix) + users->curr_user_name() +
+                      std::string(ProfileName::kSlotMarker) + std::string(ProfileName::kMarkerSuffix));
+}
+
+std::optional<int> CardSlotNorm::bought_slots() {
+    const std::optional<std::filesystem::path> found = bought_slots_file();
+    if (!found)
+        return std::nullopt;
+    const std::filesystem::path& file = *found;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         return std::nullopt;

@@ -18,6 +18,7 @@
 // The keys of the actions "ShortcutKeys_Card1" … "ShortcutKeys_Card10" click the bank's cards and
 // "ShortcutKeys_Shovel" the shovel; the actions are registered with the digit keys and S when missing,
 // so a player's bindings stand.
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -52,6 +53,8 @@ class CardSlotNorm : public Control, public SeedBank {
     static int slot_count(int max_choosed_card_num);
     // The profile's card-number file's value, or none when it is missing or no whole number.
     static std::optional<int> bought_slots();
+    // The current profile's card-number file; none without a profile or a data folder.
+    static std::optional<std::filesystem::path> bought_slots_file();
 
     // SeedBank
     Node& bank_node() override { return *this; }
