@@ -38,6 +38,10 @@ void GameItemManager::init_manager() {
     if (game_para()->is_lawn_mover)
         gim_lawn_mover_->init_lawn_movers();
     gim_other_->init_other_item();
+    if (game_para()->is_hammer && !hammer_) {
+        if (MainGameManager* root = main_game())
+            hammer_ = root->add_child(std::make_unique<Hammer>());
+    }
 }
 
 void GameItemManager::start_next_game_game_item_manager_update() {
