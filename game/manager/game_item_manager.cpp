@@ -1,6 +1,7 @@
 #include "game/manager/game_item_manager.h"
 
 #include "game/core/battle_nodes.h"
+#include "game/main_game_item/scary_pot/scary_pot.h"
 #include "game/manager/main_game_manager.h"
 
 namespace lk::game {
@@ -15,6 +16,7 @@ void GameItemManager::register_scenes(SceneLibrary& library) {
     GIM_LawnMover::register_scenes(library);
     BrainOnZombieMode::register_scene(library);
     WallnutBowlingStripe::register_scene(library);
+    ScaryPot::register_scene(library);
 }
 
 std::vector<Vector2> GameItemManager::lane_spawns() const {
