@@ -74,7 +74,9 @@ bool BotMiniGames::plant_loose_card(game::MainGameManager& battle) {
     game::HeldCard* card = loose_card(battle);
     const game::PlantCellManager* lawn = battle.plant_cell_manager();
     auto* shown = card ? dynamic_cast<Control*>(&card->card_node()) : nullptr;
-    if (!shown || !lawn || !input_.reaches(PlayerInput::middle_of(*shown), *shown))
+    // Belt cards stand on the screen, loose cards in the world under the camera.
+    const Vector2 card_point = shown ? shown->get_canvas_transform().xform(PlayerInput::middle_of(*shown)) : Vector2{};
+    if (!shown || !lawn || !input_.reaches(card_point, *shown))
         return false;
     std::vector<int> lanes;
     for (const game::Zombie000Base* zombie : BattleView::zombies(battle)) {
@@ -92,7 +94,7 @@ bool BotMiniGames::plant_loose_card(game::MainGameManager& battle) {
             if (cell->pot || cell->get_curr_plant_num() != 0 || !cell->can_common_plant() || tried_.contains(key))
                 continue;
             tried_.insert(key);
-            input_.click(PlayerInput::middle_of(*shown));
+            input_.click(card_point);
             input_.click(input_.screen_point(*cell));
             return true;
         }

@@ -278,11 +278,10 @@ void ScaryPot::open_plant(PlantType kind) {
     CardManager* cards = battle ? battle->card_manager() : nullptr;
     if (!cards)
         return;
-    // The card lies on the interface layer, which the battle camera does not move.
-    const Vector2 screen = get_canvas_transform().xform(marker_->global_position());
-    HeldCard* card = cards->create_temp_card({{CardManager::E_TempCardParaAttr::PlantType, int64_t(kind)},
-                                              {CardManager::E_TempCardParaAttr::GlobalPos, screen},
-                                              {CardManager::E_TempCardParaAttr::ExistTime, kCardExistTime}});
+    HeldCard* card =
+        cards->create_temp_card({{CardManager::E_TempCardParaAttr::PlantType, int64_t(kind)},
+                                 {CardManager::E_TempCardParaAttr::GlobalPos, marker_->global_position()},
+                                 {CardManager::E_TempCardParaAttr::ExistTime, kCardExistTime}});
     auto* shown = card ? dynamic_cast<Control*>(&card->card_node()) : nullptr;
     if (!shown)
         return;

@@ -57,9 +57,11 @@ void CardSlotSeedRain::create_new_card() {
         paras[CardManager::E_TempCardParaAttr::PlantType] = int64_t(drawn.plant_type);
         paras[CardManager::E_TempCardParaAttr::ZombieType] = int64_t(drawn.zombie_type);
     }
-    const Vector2 at{random_->randf_range(kCardAreaXRange.x, kCardAreaXRange.y),
-                     random_->randf_range(kCardAreaYRange.x, kCardAreaYRange.y)};
-    paras[CardManager::E_TempCardParaAttr::GlobalPos] = at;
+    const Vector2 on_screen{random_->randf_range(kCardAreaXRange.x, kCardAreaXRange.y),
+                            random_->randf_range(kCardAreaYRange.x, kCardAreaYRange.y)};
+    // The temporary cards lie in the battle's world, under its camera.
+    paras[CardManager::E_TempCardParaAttr::GlobalPos] =
+        get_canvas_transform().affine_inverse().xform(on_screen);
     paras[CardManager::E_TempCardParaAttr::ExistTime] = kCardExistTimeNorm;
     ++all_num_card_;
     const Global* global = Global::singleton();

@@ -1,7 +1,7 @@
 #pragma once
 // CardSlotSeedRain: the seed rain of a level with is_seed_rain. From the main game on, every 5 to 8 s
-// of game time a card shows at a random point of the screen (x 100 … 700, y 100 … 500), sinks 30 px
-// in 1 s and lies 15 s before it blinks and goes (the card manager's temporary cards). The card with
+// of game time a card shows at a random point of the screen (x 100 … 700, y 100 … 500, screen points), sinks
+// 30 px in 1 s and lies 15 s before it blinks and goes (the card manager's temporary cards). The card with
 // running number n is the level's card_order_plant_seed_rain[n], else its card_order_zombie_seed_rain[n],
 // else a draw from the rain's own pool. Rain cards belong to no bank: they cost nothing and never cool.
 // Between the rounds of a multi-round level the rain pauses and goes on with the time it had left.
