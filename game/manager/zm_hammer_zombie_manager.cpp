@@ -133,7 +133,7 @@ Task HammerZombieManager::create_one_group_min_zombie(bool big_wave) {
     bool are_tombstones = false;
     std::vector<PlantCell*> spots = raising_spots(are_tombstones);
     if (!are_tombstones) {
-        publish_tombstones(int(random_.randi_range(0, 1 << 20) % kMostNewTombstones) + 1);
+        publish_tombstones(int(random_.randi_range(1, kMostNewTombstones)));
         co_await wait(kAfterTombstoneDelay, Clock::Scaled);
         spots = raising_spots(are_tombstones);
     }
