@@ -2,7 +2,7 @@
 // BotCollector: the scenario bot's pick-ups. Each look it clicks, at its point on the screen, every sun
 // lying on the field, every coin among the battle's drops ("Drops") and the trophy of a won battle, as a
 // player collects them. One under a button (the bank's cards, the menu button) waits until it leaves it,
-// since the click would press the button.
+// since the click would press the button, and one off the screen until it comes onto it.
 #include "game/manager/main_game_manager.h"
 #include "harness/player_input.h"
 

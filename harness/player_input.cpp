@@ -3,6 +3,7 @@
 #include <SDL_keyboard.h>
 
 #include "engine/render/camera_2d.h"
+#include "engine/render/letterbox.h"
 #include "engine/ui/gui.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
@@ -47,7 +48,14 @@ void PlayerInput::plant(game::HeldCard& card, const game::PlantCell& cell) {
     click(screen_point(cell));
 }
 
+bool PlayerInput::on_screen(Vector2 screen) {
+    return screen.x >= 0.0 && screen.x < double(kCanvasWidth) && screen.y >= 0.0 &&
+           screen.y < double(kCanvasHeight);
+}
+
 bool PlayerInput::reaches(Vector2 screen, const Node& node) const {
+    if (!on_screen(screen))
+        return false;
     Gui* gui = Gui::of(tree_);
     const Control* hit = gui ? gui->control_at(screen) : nullptr;
     return !hit || hit == &node || node.is_ancestor_of(hit);

@@ -28,8 +28,11 @@ class PlayerInput {
     // Where the middle of the cell is on the screen, through the camera.
     Vector2 screen_point(const game::PlantCell& cell) const;
     Vector2 screen_point(Vector2 world) const;
-    // Whether a click at the point reaches the node: the GUI's control there is none or one of the node's.
+    // Whether a click at the point reaches the node: the point is on the screen and the GUI's control
+    // there is none or one of the node's.
     bool reaches(Vector2 screen, const Node& node) const;
+    // Whether the point lies on the 800 x 600 screen, where a player can see and click.
+    static bool on_screen(Vector2 screen);
     // The middle of a control of the GUI, which stands in screen points.
     static Vector2 middle_of(const Control& control) { return control.global_position() + control.size() / 2.0; }
 

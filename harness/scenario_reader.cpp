@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/io/file_ops.h"
+#include "engine/io/json_io.h"
 #include "game/resources/level_date_resource/level_data_codec.h"
 #include "game/resources/record_reader.h"
+#include "game/ui/main_game_menu_option_dialog.h"
+#include "harness/player_input.h"
 
 namespace lk::harness {
 
@@ -22,6 +25,7 @@ using Kind = ScenarioAction::Kind;
 
 constexpr int kMaxSun = 1'000'000;
 constexpr double kMostX = 2000.0;
+constexpr std::string_view kTimeScaleRule = "from 0.5 to 3 in steps of 0.5, as the in-game menu offers";
 
 const std::map<std::string, Kind, std::less<>>& action_kinds() {
     static const std::map<std::string, Kind, std::less<>> kinds = {
@@ -33,11 +37,15 @@ const std::map<std::string, Kind, std::less<>>& action_kinds() {
     return kinds;
 }
 
+// A point a player can click: on the 800 x 600 screen.
 Result<Vector2> read_point(const json& value, const std::string& where) {
     Result<std::vector<double>> at = RecordReader::list(RecordReader::real(-1.0e6, 1.0e6, "out of range"))(value, where);
     if (!at || at->size() != 2)
         return Error{where + ": expected a screen point [x, y]"};
-    return Vector2{(*at)[0], (*at)[1]};
+    const Vector2 point{(*at)[0], (*at)[1]};
+    if (!PlayerInput::on_screen(point))
+        return Error{where + ": " + value.dump() + " is off the 800 x 600 screen"};
+    return point;
 }
 
 Result<int> read_key(const json& value, const std::string& where) {
@@ -147,10 +155,7 @@ class ActionReader {
                 break;
             case Kind::TimeScale:
                 r.require("scale");
-                r.read("scale", action.scale,
-                       RecordReader::real(0.0, Scenario::kMaxTimeScale, "above 0 and at most 8"));
-                if (!r.failed() && action.scale == 0.0)
-                    r.fail("scale", "above 0 and at most 8: a battle at 0 never reaches its next step");
+                read_time_scale(r, action);
                 break;
             case Kind::AddSun:
                 r.require("sun");
@@ -161,6 +166,15 @@ class ActionReader {
             case Kind::Dump:
                 break;
         }
+    }
+
+    // A speed the in-game menu's slider offers.
+    static void read_time_scale(RecordReader& r, ScenarioAction& action) {
+        using Menu = game::MainGameMenuOptionDialog;
+        r.require("scale");
+        r.read("scale", action.scale, RecordReader::real(Menu::kMinTimeScale, Menu::kMaxTimeScale, kTimeScaleRule));
+        if (!r.failed() && std::remainder(action.scale, Menu::kTimeScaleStep) != 0.0)
+            r.fail("scale", kTimeScaleRule);
     }
 
     void read_cell(RecordReader& r, ScenarioAction& action) const {
@@ -221,17 +235,17 @@ Result<Scenario> read(const json& root, const std::filesystem::path& file) {
 }  // namespace
 
 Result<Scenario> ScenarioReader::read_file(const std::filesystem::path& file) {
-    Result<std::string> text = lk::read_file(file);
-    if (!text)
-        return Error{text.error()};
-    return from_json(*text, file);
+    Result<json> root = load_json_file(file);
+    if (!root)
+        return Error{root.error()};
+    return read(*root, file);
 }
 
 Result<Scenario> ScenarioReader::from_json(std::string_view text, const std::filesystem::path& file) {
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded())
-        return Error{file.string() + ": malformed JSON"};
-    return read(root, file);
+    Result<json> root = parse_json(text, file.string());
+    if (!root)
+        return Error{root.error()};
+    return read(*root, file);
 }
 
 }  // namespace lk::harness

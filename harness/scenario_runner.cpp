@@ -64,8 +64,11 @@ bool ScenarioRunner::open_battle() {
         bus->subscribe(game::events::kWinMainGame, {&listener_, "scenario_won", [this](const VariantList&) {
                            end(Result::Won);
                        }});
+        // The battle hears the zombie after the runner and may ignore it (outside the main game): the
+        // step is noted here and the battle's own state read once it has heard.
         bus->subscribe(game::events::kZombieGoHome, {&listener_, "scenario_lost", [this](const VariantList&) {
-                           end(Result::Lost);
+                           if (home_step_ < 0)
+                               home_step_ = step();
                        }});
     }
     tree_.change_scene(path);
@@ -92,6 +95,7 @@ int ScenarioRunner::run() {
         const int64_t now = step();
         for (; next != scenario_.actions.end() && next->step <= now; ++next)
             act(*next);
+        check_lost();
         if (bot_ && now >= next_bot) {
             if (game::MainGameManager* root = battle(); root && bank_)
                 bot_->play(*root, *bank_.get());
@@ -113,11 +117,23 @@ int ScenarioRunner::run() {
 }
 
 // The step the battle ended in, whichever frame it fell in.
-void ScenarioRunner::end(Result result) {
+void ScenarioRunner::end(Result result, int64_t at) {
     if (result_ != Result::Running)
         return;
     result_ = result;
-    end_step_ = step();
+    end_step_ = at;
+}
+
+void ScenarioRunner::end(Result result) {
+    end(result, step());
+}
+
+void ScenarioRunner::check_lost() {
+    if (home_step_ < 0)
+        return;
+    if (const game::MainGameManager* root = battle(); root && root->is_lost())
+        end(Result::Lost, home_step_);
+    home_step_ = -1;
 }
 
 void ScenarioRunner::run_to(int64_t stop) {
@@ -130,6 +146,7 @@ void ScenarioRunner::run_to(int64_t stop) {
         }
         const double due = double(stop - step()) * SceneTree::kPhysicsStep / scale;
         tree_.process_frame(std::min(SceneTree::kPhysicsStep, due));
+        check_lost();
     }
 }
 

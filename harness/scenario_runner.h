@@ -7,7 +7,8 @@
 // battle as a player's do (PlayerInput): a plant is its card's click and a click on the cell's screen
 // point, a dig the shovel's click and the cell's. With a bot, the bot plays as well.
 //
-// The run ends at end_step, when the battle ends ("win_main_game": won, "zombie_go_home": lost) or when
+// The run ends at end_step, when the battle ends ("win_main_game": won; "zombie_go_home" that the battle
+// takes as its loss: lost, while one it ignores, outside the main game, changes nothing) or when
 // the battle has left the tree, and the last line on `out` is {"result":"won"|"lost"|"running","step":N}
 // with the step the battle ended in (the last step run when it is still running). Dumps go to `out` as they are
 // due; the game's console lines go to the log as always.
@@ -53,6 +54,9 @@ class ScenarioRunner {
     void place_zombie(const ScenarioAction& action, game::MainGameManager& battle);
     void warn(const ScenarioAction& action, std::string_view what) const;
     void end(Result result);
+    void end(Result result, int64_t at);
+    // Ends the run as lost when a zombie reached the house and the battle took it as its loss.
+    void check_lost();
 
     SceneTree& tree_;
     const Scenario& scenario_;
@@ -64,6 +68,7 @@ class ScenarioRunner {
     uint64_t first_step_ = 0;
     Result result_ = Result::Running;
     int64_t end_step_ = 0;
+    int64_t home_step_ = -1;  // the step a zombie reached the house in, until the battle's state is read
 };
 
 }  // namespace lk::harness

@@ -204,22 +204,24 @@ void SceneTree::swap_scene(std::unique_ptr<Node> scene, std::string path) {
 
 void SceneTree::push_input(InputEvent& event) {
     Input::singleton().parse_input_event(event);
-    deliver_input(ProcessList::Input, event);
+    // Asked again after the GUI: a hook or a control may have opened or closed a modal.
+    auto scope = [this] { return input_scope_ ? input_scope_() : nullptr; };
+    deliver_input(ProcessList::Input, event, scope());
     if (!event.handled() && gui_input_)
         gui_input_(event);
     if (!event.handled())
-        deliver_input(ProcessList::UnhandledInput, event);
+        deliver_input(ProcessList::UnhandledInput, event, scope());
     flush_queues();
 }
 
-void SceneTree::deliver_input(ProcessList which, InputEvent& event) {
+void SceneTree::deliver_input(ProcessList which, InputEvent& event, const Node* scope) {
     compact(which);
     const auto& listeners = lists_[int(which)].nodes;
     // Walk a copy of ids: a listener may free others or start listening itself.
     std::vector<WeakRef<Node>> order(listeners.rbegin(), listeners.rend());
     for (auto& w : order) {
         Node* node = w.get();
-        if (!node || !node->can_process())
+        if (!node || !node->can_process() || (scope && node != scope && !scope->is_ancestor_of(node)))
             continue;
         if (which == ProcessList::Input) {
             node->_input(event);

@@ -121,11 +121,15 @@ class SceneTree {
     // Input routing: the event goes to Input's state, then to _input hooks (the latest to start
     // listening first), then to the GUI handler, then to _unhandled_input hooks in the same order,
     // stopping as soon as someone accepts it. Pausable listeners hear nothing while the tree is paused.
+    // While the input scope names a node (an open modal dialog), only the hooks of that node and of
+    // what lies inside it hear the event.
     // Input's frame is the frame about to run: the tree moves it on at the end of each frame, so the
     // events pushed between two frames are "just pressed" in the second.
     void push_input(InputEvent& event);
     // The GUI's hook (the control under the pointer and the focused control get the event here).
     void set_gui_input_handler(std::function<void(InputEvent&)> handler) { gui_input_ = std::move(handler); }
+    // The node whose subtree alone hears input now, or null for the whole tree; asked once an event.
+    void set_input_scope(std::function<Node*()> scope) { input_scope_ = std::move(scope); }
 
     // A tween bound to no node, run by the tree from the next step (see Tween::bind_node).
     Ref<Tween> create_tween();
@@ -173,7 +177,7 @@ class SceneTree {
 
     void compact(ProcessList which);
     void swap_scene(std::unique_ptr<Node> scene, std::string path);
-    void deliver_input(ProcessList which, InputEvent& event);
+    void deliver_input(ProcessList which, InputEvent& event, const Node* scope);
     void run_tweens(bool physics, double delta, size_t count);
     void flush_queues();
     void advance_waits();
@@ -186,6 +190,7 @@ class SceneTree {
     std::vector<WeakRef<Node>> delete_queue_;
     std::vector<Ref<Tween>> tweens_;
     std::function<void(InputEvent&)> gui_input_;
+    std::function<Node*()> input_scope_;
     WeakRef<Node> current_scene_;
     std::string current_scene_path_;
 

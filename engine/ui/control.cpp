@@ -261,6 +261,13 @@ void Control::grab_focus() {
     gui->set_focus(this);
 }
 
+void Control::set_modal(bool modal) {
+    if (modal)
+        add_to_group(std::string(kModalGroup));
+    else
+        remove_from_group(std::string(kModalGroup));
+}
+
 void Control::release_focus() {
     if (has_focus())
         Gui::of(*tree())->set_focus(nullptr);

@@ -9,7 +9,8 @@
 // mouse filter is not Ignore, then to its parent controls while the filter is Pass; Stop ends there
 // and keeps the event from the world. Keys and text go to the focused control. A control whose process
 // mode does not let it run now (a Pausable one in a paused tree) still blocks the mouse but gets no
-// events and no hover. A disabled control gets no events either.
+// events and no hover. A disabled control gets no events either. A modal control (a dialog) takes all
+// input while it is visible: what lies outside it hears nothing.
 #include <optional>
 #include <string>
 
@@ -103,6 +104,11 @@ class Control : public CanvasItem {
     void set_disabled(bool disabled);
     bool clip_contents() const { return clip_contents_; }
     void set_clip_contents(bool clip) { clip_contents_ = clip; }
+    // While a modal control is visible in the tree, the mouse and the keys reach only it and what lies
+    // inside it, and no other node's input hooks run (engine/ui/gui.h).
+    static constexpr std::string_view kModalGroup = "gui_modal";
+    bool modal() const { return is_in_group(kModalGroup); }
+    void set_modal(bool modal);
 
     // Focus and hover, through the GUI of the control's tree (none outside a tree with a GUI).
     void grab_focus();

@@ -48,6 +48,30 @@ bool offer(Control& c, const E& event, const Transform2D& screen_to_local) {
     return local.handled();
 }
 
+bool inside(const Node* modal, const Node* node) {
+    return node == modal || modal->is_ancestor_of(node);
+}
+
+int layer_of(const CanvasItem& item) {
+    const CanvasLayer* layer = item.get_canvas_layer();
+    return layer ? layer->layer() : 0;
+}
+
+// Child indices from the root: a later sibling, and anything inside a node, draws over it.
+std::vector<int> tree_path(const Node& node) {
+    std::vector<int> path;
+    for (const Node* n = &node; n->parent(); n = n->parent())
+        path.push_back(n->index_in_parent());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool drawn_over(const Control& a, const Control& b) {
+    if (layer_of(a) != layer_of(b))
+        return layer_of(a) > layer_of(b);
+    return tree_path(a) > tree_path(b);
+}
+
 constexpr uint32_t kHeldButtons = mouse_button_bit(MouseButton::Left) | mouse_button_bit(MouseButton::Right) |
                                   mouse_button_bit(MouseButton::Middle);
 
@@ -56,10 +80,12 @@ constexpr uint32_t kHeldButtons = mouse_button_bit(MouseButton::Left) | mouse_bu
 Gui::Gui(SceneTree& tree) : tree_(tree) {
     registry().emplace_back(&tree, this);
     tree_.set_gui_input_handler([this](InputEvent& event) { handle(event); });
+    tree_.set_input_scope([this]() -> Node* { return modal(); });
 }
 
 Gui::~Gui() {
     tree_.set_gui_input_handler({});
+    tree_.set_input_scope({});
     std::erase_if(registry(), [this](const auto& entry) { return entry.second == this; });
 }
 
@@ -112,7 +138,18 @@ void Gui::collect(const Node& node, const Walk& from) {
     }
 }
 
+Control* Gui::modal() const {
+    Control* top = nullptr;
+    for (Node* node : tree_.get_nodes_in_group(Control::kModalGroup)) {
+        auto* control = dynamic_cast<Control*>(node);
+        if (control && control->is_visible_in_tree() && (!top || drawn_over(*control, *top)))
+            top = control;
+    }
+    return top;
+}
+
 Control* Gui::control_at(Vector2 point) {
+    Control* modal = this->modal();
     picks_.clear();
     next_canvas_ = 1;
     viewport_ = Camera2D::canvas_transform_for(tree_);
@@ -120,7 +157,7 @@ Control* Gui::control_at(Vector2 point) {
     Control* best = nullptr;
     const Pick* best_pick = nullptr;
     for (const Pick& p : picks_) {
-        if (p.clipped && !p.clip.has_point(point))
+        if ((p.clipped && !p.clip.has_point(point)) || (modal && !inside(modal, p.control)))
             continue;
         if (!p.control->has_point(p.screen_to_local.xform(point)))
             continue;
@@ -130,7 +167,7 @@ Control* Gui::control_at(Vector2 point) {
             best = p.control;
         }
     }
-    return best;
+    return best ? best : modal;
 }
 
 Control* Gui::focused() const {
@@ -191,9 +228,10 @@ void Gui::pointer_left() {
 }
 
 void Gui::handle(InputEvent& event) {
+    Control* modal = this->modal();
     auto* mouse = event.as<InputEventMouse>();
     if (!mouse) {
-        deliver_keys(event);
+        deliver_keys(event, modal);
         return;
     }
     pointer_ = mouse->position;
@@ -204,13 +242,13 @@ void Gui::handle(InputEvent& event) {
     const bool press = button && button->pressed && !wheel;
     Control* target = picked;
     Control* captured = capture_.get();
-    if (captured && captured->is_inside_tree() && !wheel && !press)
+    if (captured && captured->is_inside_tree() && !wheel && !press && (!modal || inside(modal, captured)))
         target = captured;
     update_hover(picked);
     if (press) {
         capture_ = target;
         Control* focusable = nullptr;
-        for (Control* c = target; c && !focusable; c = c->parent_control()) {
+        for (Control* c = target; c && !focusable; c = c == modal ? nullptr : c->parent_control()) {
             if (c->focus_mode() != Control::FocusMode::None && c->can_process() && !c->disabled())
                 focusable = c;
         }
@@ -219,14 +257,16 @@ void Gui::handle(InputEvent& event) {
         else if (!target)
             set_focus(nullptr);
     }
-    deliver_mouse(*mouse, target, wheel);
+    deliver_mouse(*mouse, target, wheel, modal);
+    if (modal)
+        event.accept();
     if (button && !button->pressed && (mouse->button_mask & kHeldButtons) == 0)
         capture_.reset();
 }
 
-void Gui::deliver_mouse(InputEventMouse& event, Control* target, bool wheel) {
+void Gui::deliver_mouse(InputEventMouse& event, Control* target, bool wheel, const Control* modal) {
     chain_.clear();
-    for (Control* c = target; c; c = c->parent_control())
+    for (Control* c = target; c; c = c == modal ? nullptr : c->parent_control())
         chain_.emplace_back(c);
     bool stopped = false;
     for (const WeakRef<Control>& w : chain_) {
@@ -257,12 +297,16 @@ void Gui::deliver_mouse(InputEventMouse& event, Control* target, bool wheel) {
         event.accept();
 }
 
-void Gui::deliver_keys(InputEvent& event) {
+void Gui::deliver_keys(InputEvent& event, Control* modal) {
     Control* focused = focus_.get();
-    if (!focused || !focused->is_inside_tree() || !focused->is_visible_in_tree())
+    if (focused && (!focused->is_inside_tree() || !focused->is_visible_in_tree()))
+        focused = nullptr;
+    if (modal && (!focused || !inside(modal, focused)))
+        focused = modal;
+    if (!focused)
         return;
     chain_.clear();
-    for (Control* c = focused; c; c = c->parent_control())
+    for (Control* c = focused; c; c = c == modal ? nullptr : c->parent_control())
         chain_.emplace_back(c);
     for (const WeakRef<Control>& w : chain_) {
         Control* c = w.get();

@@ -17,6 +17,13 @@
 //
 // Keys and text go to the focused control and then its parents until handled. A press on a control
 // that takes focus (by click) focuses it; a press on no control at all removes the focus.
+//
+// Modal: while a modal control (Control::set_modal) is visible, the top-most of them (by canvas layer,
+// then drawing order) takes all input. The mouse picks only among it and its descendants, and a point
+// on none of them goes to the modal itself, so nothing under it is hovered, pressed or scrolled; walks
+// up the parents end at the modal. Keys go to the focused control when it lies inside the modal, else
+// to the modal, and no further up. The tree's input scope is the modal, so no _input or
+// _unhandled_input hook outside it hears anything either.
 #include <vector>
 
 #include "engine/core/math.h"
@@ -49,8 +56,11 @@ class Gui {
     // The pointer left the window: nothing is hovered.
     void pointer_left();
 
-    // The top-most control at a canvas point that takes the mouse (filter not Ignore), or null.
+    // The top-most control at a canvas point that takes the mouse (filter not Ignore), or null; while a
+    // modal is open, one inside it, or the modal itself.
     Control* control_at(Vector2 point);
+    // The modal control that takes all input now, or null.
+    Control* modal() const;
     Control* focused() const;
     // Null removes the focus.
     void set_focus(Control* control);
@@ -79,8 +89,8 @@ class Gui {
 
     void collect(const Node& node, const Walk& from);
     void update_hover(Control* picked);
-    void deliver_mouse(InputEventMouse& event, Control* target, bool wheel);
-    void deliver_keys(InputEvent& event);
+    void deliver_mouse(InputEventMouse& event, Control* target, bool wheel, const Control* modal);
+    void deliver_keys(InputEvent& event, Control* modal);
 
     SceneTree& tree_;
     WeakRef<Control> focus_;

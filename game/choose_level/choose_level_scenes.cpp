@@ -117,6 +117,7 @@ std::unique_ptr<Node> ChooseLevelScenes::build_custom() {
         root->_on_button_ok_pressed();
     });
     help->hide();
+    help->set_modal(true);
     return screen;
 }
 

@@ -167,6 +167,10 @@ void ConfigService::save_config() {
         if (info.stored)
             ini.set_value(kSwitchSection, info.name, get(info.which));
     }
+    if (DamagedFile::is_held(*path)) {
+        print_error("❌ 设置未写入：" + path->string() + " 已损坏且未能另存副本，本次运行不覆盖它");
+        return;
+    }
     Status written = make_dirs(path->parent_path());
     if (written)
         written = ini.save(*path);

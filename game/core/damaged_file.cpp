@@ -1,5 +1,6 @@
 #include "game/core/damaged_file.h"
 
+#include <algorithm>
 #include <ctime>
 #include <system_error>
 
@@ -26,6 +27,20 @@ std::vector<DamagedFile::SetAside>& listed() {
     return set_asides;
 }
 
+std::vector<fs::path>& held() {
+    static std::vector<fs::path> files;
+    return files;
+}
+
+// The readers' messages often start with the file's path or name, which the report already names.
+std::string_view without_file_name(const fs::path& file, std::string_view problem) {
+    for (const std::string& name : {file.string(), file.filename().string()}) {
+        if (problem.starts_with(name) && problem.substr(name.size()).starts_with(": "))
+            return problem.substr(name.size() + 2);
+    }
+    return problem;
+}
+
 fs::path free_name_beside(const fs::path& file) {
     const std::string base = file.string() + ".damaged-" + time_stamp();
     fs::path aside = base;
@@ -48,10 +63,13 @@ template <class Keep>
 Result<fs::path> keep_aside(const fs::path& file, std::string_view problem, std::string_view done,
                             std::string_view kept_as, Keep keep) {
     const fs::path aside = free_name_beside(file);
+    problem = without_file_name(file, problem);
     std::string report = file.string() + ": " + std::string(problem);
     if (Status kept = keep(file, aside); !kept) {
-        print_error(report + "; it could not be " + std::string(done) + ": " + kept.error());
+        print_error(report + "; it could not be " + std::string(done) + ": " + kept.error() +
+                    "; it is not written over this run");
         listed().push_back({file, std::string(problem), {}});
+        held().push_back(file);
         return Error{kept.error()};
     }
     print_error(report + "; the file is " + std::string(kept_as) + " " + aside.string());
@@ -67,6 +85,10 @@ Result<fs::path> DamagedFile::set_aside(const fs::path& file, std::string_view p
 
 Result<fs::path> DamagedFile::copy_aside(const fs::path& file, std::string_view problem) {
     return keep_aside(file, problem, "copied aside", "copied to", copy_file);
+}
+
+bool DamagedFile::is_held(const fs::path& file) {
+    return std::find(held().begin(), held().end(), file) != held().end();
 }
 
 const std::vector<DamagedFile::SetAside>& DamagedFile::set_asides_this_run() {

@@ -7,8 +7,10 @@
 // or a support request, can still get at what it held.
 //
 // Every set-aside of this run is listed (set_asides_this_run), for the screen that tells the player at
-// start which files were damaged and where they are kept; that screen clears the list once shown. The
-// list belongs to the main thread, as do the loaders that add to it.
+// start which files were damaged and where they are kept; that screen clears the list once shown. A
+// damaged file whose content could not be kept aside (a full disk) is held for the rest of the run:
+// no save may write over it (is_held), so what it held is never lost. The lists belong to the main
+// thread, as do the loaders that add to them.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,6 +35,9 @@ class DamagedFile {
     // As set_aside, but the file stays where it is and a copy goes aside.
     static Result<std::filesystem::path> copy_aside(const std::filesystem::path& file,
                                                     std::string_view problem);
+
+    // Whether the file is a damaged one of this run that could not be kept aside: nothing replaces it.
+    static bool is_held(const std::filesystem::path& file);
 
     // The damaged files of this run, oldest first.
     static const std::vector<SetAside>& set_asides_this_run();

@@ -110,11 +110,15 @@ bool SaveService::write_progress(std::string_view skip_line, std::string_view mi
     auto path = progress_path(user);
     if (!path)
         return false;
+    if (DamagedFile::is_held(*path)) {
+        print_error("❌ 存档未写入：" + path->string() + " 已损坏且未能另存副本，本次运行不覆盖它");
+        return false;
+    }
     Status written = make_dirs(path->parent_path());
     if (written)
         written = save_json_file(*path, ProgressCodec::encode(*progress));
     if (!written) {
-        print_error("❌ 存档写入失败：无法打开文件 " + path->string() + "（" + written.error() + "）");
+        print_error("❌ 存档写入失败：" + path->string() + "（" + written.error() + "）");
         return false;
     }
     loaded_user_ = user;

@@ -13,6 +13,8 @@
 //   - a file read in part (ProgressCodec: an entry of another type, an element or key it cannot keep) is
 //     reported and copied aside (DamagedFile) before any save writes the defaults over what it held; the
 //     entries that were read stand, the others take their defaults.
+// A damaged file that could not be set or copied aside (a full disk) is held (DamagedFile::is_held):
+// no save writes over it that run, and the start-up's notice tells the player.
 // Saving the hand (save_selected_cards) writes the whole progress from memory, which holds that hand.
 //
 // The autosave is a repeating Timer that runs while the game is paused (a save is harmless in a menu)

@@ -119,6 +119,11 @@ void UserManager::save_user_names() {
     ini.set_value(kListSection, kCurrentUserKey, curr_user_name_);
     VariantList names(all_user_name_.begin(), all_user_name_.end());
     ini.set_value(kListSection, kAllUserKey, std::move(names));
+    if (DamagedFile::is_held(*dir / kListFileName)) {
+        print_error("❌ 保存当前用户失败: " + (*dir / kListFileName).string() +
+                    " 已损坏且未能另存副本，本次运行不覆盖它");
+        return;
+    }
     if (Status saved = ini.save(*dir / kListFileName); !saved) {
         print_error("❌ 保存当前用户失败: " + saved.error());
         return;

@@ -444,8 +444,6 @@ void MainGameManager::save_game_main_game() {
         save.lawn_mover_manager_data = items->gim_lawn_mover().get_save_game_data_lawn_mover_manager();
     if (!game_para->write_save_game_data(save))
         return;
-    if (std::optional<std::filesystem::path> path = game_para->get_save_game_path())
-        print_line("关卡数据存档成功：" + path->string());
     if (Global* global = Global::singleton()) {
         game_para->update_level_state_data(
             global->global_game_state(),
@@ -545,6 +543,7 @@ void MainGameManager::on_zombie_go_home(Node* zombie) {
     // nor by a second zombie arriving in the same frame.
     if (main_game_progress_ != E_MainGameProgress::MAIN_GAME)
         return;
+    lost_ = true;
     re_main_game();
     set_main_game_progress(E_MainGameProgress::GAME_OVER);
     // The bank of the main game stands in the container beside the root: both go.

@@ -105,6 +105,8 @@ class MainGameManager : public Node2D {
     // The level being played; a setting of the node for a battle started without a level-choice screen.
     Ref<ResourceLevelData> game_para;
     bool is_test() const { return is_test_; }
+    // Whether a zombie reached the house in the main game: the battle is lost.
+    bool is_lost() const { return lost_; }
     int curr_game_round() const { return curr_game_round_; }
     bool is_save_game_data_on_init() const { return is_save_game_data_on_init_; }
     bool is_pause_on_re_choose_card() const { return is_pause_on_re_choose_card_; }
@@ -219,6 +221,7 @@ class MainGameManager : public Node2D {
 
     E_MainGameProgress main_game_progress_ = E_MainGameProgress::NONE;
     bool is_test_ = false;
+    bool lost_ = false;
     bool is_started_ = false;
     int curr_game_round_ = 1;
     bool is_save_game_data_on_init_ = false;

@@ -48,6 +48,7 @@ StartMenuOptionDialog::StartMenuOptionDialog() : TextureRect("StartMenuOptionDia
     sound_->value_changed.connect(this, [](double v) { set_volume_and_save(SoundManager::Bus::SFX, v); });
     hide();
     set_mouse_filter(MouseFilter::Ignore);
+    set_modal(true);
 }
 
 void StartMenuOptionDialog::_ready() {

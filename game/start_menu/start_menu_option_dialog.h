@@ -2,7 +2,8 @@
 // StartMenuOptionDialog: the start menu's options: a music slider and a sound slider (the linear
 // volumes of the buses "BGM" and "SFX"; each change is applied and saved at once) and a full-screen
 // check button that starts checked iff the window is in full screen. appear_menu and
-// return_button_pressed show and hide it after 0.1 s of real time, and it stops the mouse while shown.
+// return_button_pressed show and hide it after 0.1 s of real time, and while shown it is modal:
+// it takes all input, so nothing of the menu under it hears a click or a key.
 #include "engine/time/task.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/h_slider.h"

@@ -33,8 +33,9 @@ DamagedFilesNotice::DamagedFilesNotice(const std::vector<DamagedFile::SetAside>&
 std::string DamagedFilesNotice::text_of(const std::vector<DamagedFile::SetAside>& set_asides) {
     std::string text = "这些文件无法读取，游戏已改用默认内容，原文件另存为副本：";
     for (const DamagedFile::SetAside& s : set_asides)
-        text += "\n" + shown_path(s.file) + "：" + s.problem + "\n→ " +
-                (s.kept_as.empty() ? std::string("未能另存副本") : shown_path(s.kept_as));
+        text +=
+            "\n" + shown_path(s.file) + "：" + s.problem + "\n→ " +
+            (s.kept_as.empty() ? std::string("未能另存副本，本次运行不会覆盖原文件") : shown_path(s.kept_as));
     return text;
 }
 

@@ -64,11 +64,12 @@ MainGameMenuOptionDialog::MainGameMenuOptionDialog(CanvasLayerConsole& console, 
 
     time_scale_row_ = add_row("TimeScale", "", 146.0);
     time_scale_label_ = time_scale_row_->get_node_as<Label>("Label");
-    add_slider(*time_scale_row_, 0.5, 3.0, 0.5)->value_changed.connect(this, [this](double v) {
-        if (Global* global = Global::singleton())
-            global->set_time_scale(v);
-        time_scale_label_->set_text(time_scale_text(v));
-    });
+    add_slider(*time_scale_row_, kMinTimeScale, kMaxTimeScale, kTimeScaleStep)
+        ->value_changed.connect(this, [this](double v) {
+            if (Global* global = Global::singleton())
+                global->set_time_scale(v);
+            time_scale_label_->set_text(time_scale_text(v));
+        });
     Control* difficulty = add_row("Difficulty", difficulty_text(1), 186.0);
     difficulty_label_ = difficulty->get_node_as<Label>("Label");
     add_slider(*difficulty, 1.0, 5.0, 0.5)->value_changed.connect(this, [this](double v) {

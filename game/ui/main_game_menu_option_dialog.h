@@ -26,6 +26,10 @@ class MainGameMenuOptionDialog : public ModalFrame {
     static constexpr double kDelaySeconds = 0.1;
     static constexpr Vector2 kPanelSize{460.0, 470.0};
     static constexpr std::string_view kUnrealizedText = "该功能尚未实现，敬请期待。";
+    // The speeds the game-speed slider offers.
+    static constexpr double kMinTimeScale = 0.5;
+    static constexpr double kMaxTimeScale = 3.0;
+    static constexpr double kTimeScaleStep = 0.5;
 
     // The almanac opens on almanac_layer, above the paused battle.
     MainGameMenuOptionDialog(CanvasLayerConsole& console, Node& almanac_layer);

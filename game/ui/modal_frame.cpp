@@ -19,6 +19,7 @@ ModalFrame::ModalFrame(std::string name, Vector2 panel_size) : Control(std::move
     focus_mark_ = make_child<FocusMark>();
     set_visible(false);
     set_mouse_filter(MouseFilter::Ignore);
+    set_modal(true);
 }
 
 void ModalFrame::_ready() {

@@ -1,9 +1,9 @@
 #pragma once
 // ModalFrame: what every dialog of the game stands on. It covers the whole canvas, dimmed, with a framed
-// panel in its middle; while shown it stops the mouse from reaching anything below and keeps the
-// keyboard (FocusRing, Escape) inside, while hidden it lets the mouse through. It keeps working while
-// the game is paused. The focused control wears a FocusMark. Shown and hidden at once here; dialogs
-// add their own delays.
+// panel in its middle; while shown it is modal (it takes all mouse and key input: nothing below hears
+// any) and keeps the keyboard (FocusRing, Escape) inside, while hidden it lets the mouse through. It keeps
+// working while the game is paused. The focused control wears a FocusMark. Shown and hidden at once here;
+// dialogs add their own delays.
 #include "engine/ui/panel.h"
 #include "game/ui/focus_mark.h"
 

@@ -127,7 +127,12 @@ TEST_F(RoundPassageTest, ThePassageWritesTheSaveAndTheLevelResumesFromIt) {
     run_for(kFrame * 3);
     ASSERT_TRUE(spent.is_moving());
     battle.day_suns_manager()->curr_sun_sum_value = 75;
-    EventBus::singleton()->push_event(events::kCreateTrophy, Vector2{400.0, 300.0});
+    {
+        lk::test::LogCapture log;
+        EventBus::singleton()->push_event(events::kCreateTrophy, Vector2{400.0, 300.0});
+        EXPECT_EQ(std::ranges::count(log.lines(), "关卡数据存档成功：" + save_file().string()), 1)
+            << "the save is announced once: " << testing::PrintToString(log.lines());
+    }
     ASSERT_TRUE(fs::exists(save_file()));
     Result<ResourceSaveGameMainGame> save = SaveGameCodec::decode(read_text(save_file()), "save");
     ASSERT_TRUE(save.ok()) << save.error();

@@ -1,8 +1,11 @@
 // Profile progress: its defaults, the progress file's round trip and form, damaged and odd files, the
 // chosen hand, the autosave, and start-up loading the current profile.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -15,9 +18,11 @@
 #include "engine/io/json_io.h"
 #include "game/core/damaged_file.h"
 #include "game/core/global_game_state.h"
+#include "game/core/progress_codec.h"
 #include "game/core/save_service.h"
 #include "game/core/user_manager.h"
 #include "game/resources/level_date_resource/resource_level_data.h"
+#include "game/ui/damaged_files_notice.h"
 #include "support/services_fixture.h"
 
 namespace lk::game {
@@ -345,8 +350,87 @@ TEST_F(ProgressTest, AFailedWriteIsReportedAndChangesNothing) {
     fs::create_directories(file());  // a folder where the file goes: the rename over it fails
     state->set_coin_value(5);
     EXPECT_FALSE(saves->save_now());
-    EXPECT_TRUE(log.has(LogLevel::Error, "❌ 存档写入失败：无法打开文件 " + file().string()));
+    EXPECT_TRUE(log.has(LogLevel::Error, "❌ 存档写入失败：" + file().string() + "（cannot replace " +
+                                             file().string() + ": Is a directory）"))
+        << "says what failed";
+    EXPECT_FALSE(log.contains("无法打开文件")) << "the file was never opened for the write";
     EXPECT_EQ(state->coin_value(), 5);
+}
+
+// Writes of files beyond `bytes` fail in this process, as they fail on a full disk, until it goes.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        old_signal_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { lift(); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    void lift() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_signal_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*old_signal_)(int) = SIG_DFL;
+};
+
+// A progress file read in part whose copy aside cannot be written: nothing writes over it in this run,
+// not the autosave nor a save once there is room again, and the notice of damaged files says so.
+TEST_F(ProgressTest, APartlyReadFileThatCannotBeCopiedAsideIsNeverWrittenOver) {
+    constexpr rlim_t kRoom = 4096;
+    make_current("anna");
+    state->reset_to_defaults();
+    ASSERT_LT(dump_json(ProgressCodec::encode(*state)).size(), kRoom) << "the defaults alone would fit";
+    const std::string damaged_text =
+        R"({"coin_value": 70, "trophies": ")" + std::string(2 * kRoom, 'x') + R"("})";
+    write(damaged_text);
+    saves->stop_autosave();
+    {
+        FileSizeLimit full_disk(kRoom);
+        saves->load_global_game_data();
+        EXPECT_EQ(state->coin_value(), 70);
+        EXPECT_TRUE(damaged().empty()) << "the copy could not be written";
+        EXPECT_FALSE(saves->save_now());
+        full_disk.lift();
+    }
+    EXPECT_TRUE(log.has(LogLevel::Error, "it could not be copied aside"));
+    EXPECT_TRUE(log.has(LogLevel::Error, "本次运行不覆盖它"));
+    saves->start_autosave(1.0);
+    driver.step_physics(60 * 3);
+    EXPECT_TRUE(log.contains(" 自动存档"));
+    EXPECT_FALSE(saves->save_now()) << "not even once there is room";
+    EXPECT_EQ(text(), damaged_text) << "the damaged file is as it was";
+
+    ASSERT_EQ(DamagedFile::set_asides_this_run().size(), 1u) << "the player is told";
+    const DamagedFile::SetAside& told = DamagedFile::set_asides_this_run()[0];
+    EXPECT_EQ(told.file, file());
+    EXPECT_TRUE(told.kept_as.empty());
+    const std::string notice = DamagedFilesNotice::text_of(DamagedFile::set_asides_this_run());
+    EXPECT_NE(notice.find("未能另存副本，本次运行不会覆盖原文件"), std::string::npos) << notice;
+}
+
+// Each damaged file's line names it once, before the problem, however the reader worded the problem.
+TEST_F(ProgressTest, ADamagedFilesLineNamesItOnce) {
+    make_current("anna");
+    for (const char* broken : {"{\"coin_value\": 30", R"({"coin_value": "lots"})"}) {
+        SCOPED_TRACE(broken);
+        write(broken);
+        log.clear();
+        saves->load_global_game_data();
+        ASSERT_TRUE(log.has(LogLevel::Error, file().string() + ": "));
+        for (const std::string& line : log.lines()) {
+            EXPECT_EQ(line.find(file().string() + ": " + file().string()), std::string::npos) << line;
+            EXPECT_EQ(line.find("GlobalSaveGame.json: GlobalSaveGame.json"), std::string::npos) << line;
+        }
+        for (const fs::path& aside : damaged())
+            fs::remove(aside);
+    }
 }
 
 TEST_F(ProgressTest, AProfileFolderLeadingOutOfTheDataFolderIsNotWritten) {

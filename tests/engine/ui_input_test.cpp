@@ -304,6 +304,88 @@ TEST_F(GuiTest, TreeOffersInputHooksThenGuiThenUnhandledHooks) {
     EXPECT_TRUE(events.empty());
 }
 
+// An open modal takes every kind of input: what lies under it, or beside it, or above it in the tree,
+// hears nothing, whatever its mouse filter, focus or input hooks; a modal opened over a modal takes the
+// input from it, and closing them gives it back.
+TEST_F(GuiTest, AnOpenModalTakesAllInputFromWhatLiesUnderIt) {
+    auto recorder = [this](Node* parent, std::string name, Rect2 rect) {
+        auto* r = parent->add_child(std::make_unique<Recorder>(std::move(name), events));
+        r->set_rect(rect);
+        return r;
+    };
+    screen()->add_child(std::make_unique<Hook>("Hook", events, true, false));
+    screen()->add_child(std::make_unique<WorldListener>(events));
+    auto* under = recorder(screen(), "Under", {0, 0, 800, 600});
+    under->set_focus_mode(Control::FocusMode::All);
+    auto* scroll = control<ScrollContainer>(screen(), "Scroll", {0, 0, 200, 100});
+    auto* list = scroll->make_child<VBoxContainer>("List");
+    for (int i = 0; i < 10; ++i)
+        list->make_child<Button>("Item" + std::to_string(i))->set_custom_minimum_size({180, 40});
+    tree.process_frame(0.0);
+    auto* layer = screen()->make_child<CanvasLayer>("Layer");
+    layer->set_layer(2);
+    auto* modal = recorder(layer, "Modal", {300, 200, 200, 100});
+    auto* inner = recorder(modal, "Inner", {10, 10, 50, 30});
+    inner->set_focus_mode(Control::FocusMode::All);
+    modal->set_modal(true);
+    modal->hide();
+    under->grab_focus();
+
+    EXPECT_TRUE(click({600, 500}));
+    EXPECT_EQ(presses(events), (std::vector<std::string>{"Under"})) << "a hidden modal takes nothing";
+    modal->show();
+    events.clear();
+    EXPECT_EQ(gui.modal(), modal);
+    struct Case {
+        std::string name;
+        Vector2 at;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"on the modal's control", {320, 220}, {"Inner down", "Inner up"}},
+        {"on the modal", {450, 250}, {"Modal down", "Modal up"}},
+        {"beside the modal, on what lies under it", {600, 500}, {"Modal down", "Modal up"}},
+        {"on the list under it", {100, 50}, {"Modal down", "Modal up"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        EXPECT_TRUE(click(c.at)) << "handled: nothing reaches the world";
+        EXPECT_EQ(events, c.heard);
+    }
+    events.clear();
+    EXPECT_TRUE(move({600, 500}));
+    EXPECT_FALSE(under->is_hovered());
+    const double scrolled = scroll->scroll_vertical();
+    press({100, 50}, MouseButton::WheelDown);
+    EXPECT_EQ(scroll->scroll_vertical(), scrolled) << "the list under the modal does not scroll";
+    under->grab_focus();
+    events.clear();
+    key(SDLK_RETURN);
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(events, (std::vector<std::string>{"Modal key", "Modal key"}))
+        << "the focus under the modal hears no key, nor does any hook";
+    inner->grab_focus();
+    events.clear();
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(events, (std::vector<std::string>{"Inner key", "Modal key"}))
+        << "and no further up than the modal";
+
+    auto* over = recorder(modal, "Over", {0, 0, 800, 600});
+    over->set_modal(true);
+    events.clear();
+    EXPECT_TRUE(click({320, 220}));
+    EXPECT_EQ(presses(events), (std::vector<std::string>{"Over"})) << "the modal opened last takes it";
+    over->hide();
+    modal->hide();
+    events.clear();
+    click({600, 500});
+    key(SDLK_ESCAPE);
+    EXPECT_EQ(events, (std::vector<std::string>{"Hook input", "Under down", "Hook input", "Under up",
+                                                "Hook input", "Under key", "World"}))
+        << "closed, everything hears again";
+}
+
 // Events pushed between two frames are "just pressed" during the second one only.
 class JumpWatcher : public Node {
   public:

@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+#include "cards/bank_scene_fixture.h"
+#include "game/core/battle_nodes.h"
+#include "game/core/scene_registry.h"
+#include "game/main_game_item/coin.h"
+#include "game/ui/coin_bank_label.h"
+#include "harness/bot_collector.h"
 #include "scenario/scenario_fixture.h"
 
 namespace lk::harness::test {
@@ -122,6 +128,34 @@ TEST_F(ScenarioTest, TheBotWinsTheFirstDayLevelsWithTheirPeashooterOnlyBanks) {
         EXPECT_EQ(played.result()["result"], "won") << played.out;
         EXPECT_EQ(std::find(played.log.begin(), played.log.end(), "僵尸进家"), played.log.end());
     }
+}
+
+// The bot's pick-ups in a battle on the front lawn, whose camera shows world x -150 to 650.
+class BotPickupTest : public game::test::BankMouseTest {};
+
+// A coin lying off the screen (a zombie died beyond its right edge) is not clicked, since a player could
+// not click it; once it lies on the screen it is.
+TEST_F(BotPickupTest, TheBotClicksACoinOnlyOnceItLiesOnTheScreen) {
+    game::MainGameManager& battle = play(R"({"type": "ResourceLevelData", "look_show_zombie": false,
+        "max_wave": 10, "start_time": 30})");
+    auto* counter = battle.get_node_as<game::CoinBankLabel>(game::battle_nodes::kCoinBankLabel);
+    ASSERT_NE(counter, nullptr);
+    std::unique_ptr<Node> node = SceneLibrary::singleton().instance(game::SceneRegistry::COIN_GOLD.path());
+    auto* coin = dynamic_cast<game::Coin*>(node.get());
+    ASSERT_NE(coin, nullptr);
+    battle.suns()->add_child(std::move(node));
+    coin->setup(counter->coin_target_for(*battle.suns()));
+    coin->set_position({702.0, 165.0});  // lands at world x 702: screen x 852
+    coin->launch({0.0, 85.0});
+    run_for(coin->duration + 0.05);
+    PlayerInput input(tree);
+    ASSERT_FALSE(PlayerInput::on_screen(input.screen_point(coin->global_position())));
+    BotCollector collector(input);
+    collector.collect(battle);
+    EXPECT_FALSE(coin->is_get()) << "clicked off the screen";
+    coin->set_global_position({500.0, 250.0});
+    collector.collect(battle);
+    EXPECT_TRUE(coin->is_get());
 }
 
 }  // namespace

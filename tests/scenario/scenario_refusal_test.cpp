@@ -28,10 +28,13 @@ std::string with(const std::string& actions, const std::string& level = "{}", co
            actions + "]}";
 }
 
+constexpr const char* kMenuSpeeds =
+    "action 0: scale: from 0.5 to 3 in steps of 0.5, as the in-game menu offers";
+
 struct RefusalCase {
     std::string name;
     std::string text;
-    std::string reason;  // the message after "<file>: "
+    std::string reason;  // the message after "<file>: ", or "" for a file that reads
 };
 
 TEST_F(ScenarioRefusal, TheReaderNamesTheFileTheActionAndTheReason) {
@@ -63,10 +66,26 @@ TEST_F(ScenarioRefusal, TheReaderNamesTheFileTheActionAndTheReason) {
          "action 0: depth: unknown key"},
         {"unknown key name", with(R"({"step": 5, "do": "key", "key": "NoSuchKey"})"),
          R"(action 0: key: "NoSuchKey" is no key name)"},
-        {"time scale 0", with(R"({"step": 5, "do": "time_scale", "scale": 0})"),
-         "action 0: scale: above 0 and at most 8: a battle at 0 never reaches its next step"},
-        {"time scale above 8", with(R"({"step": 5, "do": "time_scale", "scale": 9})"),
-         "action 0: scale: above 0 and at most 8"},
+        {"time scale 0", with(R"({"step": 5, "do": "time_scale", "scale": 0})"), kMenuSpeeds},
+        {"time scale next to 0", with(R"({"step": 5, "do": "time_scale", "scale": 1e-300})"), kMenuSpeeds},
+        {"time scale between the menu's", with(R"({"step": 5, "do": "time_scale", "scale": 1.25})"),
+         kMenuSpeeds},
+        {"time scale above the menu's", with(R"({"step": 5, "do": "time_scale", "scale": 4})"), kMenuSpeeds},
+        {"the menu's lowest time scale", with(R"({"step": 5, "do": "time_scale", "scale": 0.5})"), ""},
+        {"the menu's highest time scale", with(R"({"step": 5, "do": "time_scale", "scale": 3})"), ""},
+        {"click right of the screen", with(R"({"step": 5, "do": "click", "at": [852, 300]})"),
+         "action 0: at: [852,300] is off the 800 x 600 screen"},
+        {"click above the screen", with(R"({"step": 5, "do": "click", "at": [400, -1]})"),
+         "action 0: at: [400,-1] is off the 800 x 600 screen"},
+        {"move below the screen", with(R"({"step": 5, "do": "move", "at": [400, 600]})"),
+         "action 0: at: [400,600] is off the 800 x 600 screen"},
+        {"click on the screen's last point", with(R"({"step": 5, "do": "click", "at": [799.5, 599]})"), ""},
+        {"a NUL byte", with(R"({"step": 5, "do": "dump"})") + std::string(1, '\0') + "garbage",
+         "a NUL byte at line 1"},
+        {"an inline level nested too deep",
+         with(R"({"step": 5, "do": "dump"})",
+              R"({"x": )" + std::string(100000, '[') + std::string(100000, ']') + "}"),
+         "nested deeper than"},
         {"button", with(R"({"step": 5, "do": "click", "at": [1, 2], "button": "middle"})"),
          R"(action 0: button: "left" or "right", not "middle")"},
         {"action not an object", with("3"), "action 0: expected a JSON object"},
@@ -74,7 +93,7 @@ TEST_F(ScenarioRefusal, TheReaderNamesTheFileTheActionAndTheReason) {
         {"no end step", R"({"level": {}, "seed": 1, "actions": []})", "end_step: missing"},
         {"refused inline level", with(dump, R"({"max_wave": 7})"), "level: max_wave: "},
         {"missing level file", with(dump, R"("no_such_level.json")"), "level: "},
-        {"malformed JSON", R"({"level": {}, "seed": 1,)", "malformed JSON"},
+        {"malformed JSON", R"({"level": {}, "seed": 1,)", "parse error at line 1"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,6 +153,38 @@ TEST_F(ScenarioRefusal, TheProgramRefusesABadFileWithExitCode2BeforeAnythingRuns
         run_program("--headless " + data + " --script " + LAWNKEEPER_SOURCE_RES + "/scenarios/example.json");
     EXPECT_EQ(example.exit_code, 0) << "the README's example runs";
     EXPECT_EQ(example.output.substr(example.output.rfind('{')), "{\"result\":\"running\",\"step\":1200}\n");
+}
+
+struct HostileCase {
+    std::string name;
+    std::string text;
+    std::string error;  // after "error: FILE: "
+};
+
+// Hostile scenario files given to the program: each is refused at once with its reason and exit code 2,
+// with no crash and no hang (a run that took more than a minute would be cut off and fail).
+TEST_F(ScenarioRefusal, TheProgramRefusesHostileFilesAtOnce) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const HostileCase cases[] = {
+        {"a level nested 100000 deep", with("", R"({"x": )" + deep + "}"), "nested deeper than 256 levels"},
+        {"a NUL byte", with("") + std::string(1, '\0') + "}", "a NUL byte at line 1"},
+        {"a time scale next to 0", with(R"({"step": 5, "do": "time_scale", "scale": 1e-300})"), kMenuSpeeds},
+        {"a click off the screen", with(R"({"step": 5, "do": "click", "at": [852, 300]})"),
+         "action 0: at: [852,300] is off the 800 x 600 screen"},
+    };
+    const std::string data = "--data-dir " + path("data").string();
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = write("hostile.json", c.text);
+        const std::string log = path("log.txt").string();
+        Outcome refused = lk::test::run_command("timeout 60 " + std::string(LAWNKEEPER_PROGRAM) +
+                                                " --headless " + data + " --script " + file + " 2>" + log);
+        EXPECT_EQ(refused.exit_code, 2);
+        EXPECT_EQ(refused.output, "");
+        std::ifstream logged(log);
+        const std::string errors((std::istreambuf_iterator<char>(logged)), std::istreambuf_iterator<char>());
+        EXPECT_NE(errors.find("error: " + file + ": " + c.error), std::string::npos) << errors;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // ways a player holds the battle, the bot, and the same bytes for the same seed at any time scale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/io/file_ops.h"
 #include "scenario/scenario_fixture.h"
 
@@ -166,6 +168,39 @@ TEST_F(ScenarioTest, TheBotPlantsAnAttackerInTheThreatenedLaneAtTheHighestTimeSc
     EXPECT_EQ(played.result(), json({{"result", "running"}, {"step", 400}}));
 }
 
+struct HouseCase {
+    std::string name;
+    int step;  // when the zombie is placed in the house
+    int progress;
+    std::string result;
+};
+
+// A zombie placed inside the house reaches it at once; the run is lost only when the battle takes it as
+// its loss, in the main game, and not while the battle is still preparing, where the battle ignores it.
+TEST_F(ScenarioTest, ARunIsLostOnlyWhenTheBattleIsLost) {
+    const HouseCase cases[] = {
+        {"while preparing", 5, 3, "running"},
+        {"in the main game", 300, 4, "lost"},
+    };
+    for (const HouseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string at = std::to_string(c.step);
+        const Played played = run(scenario(R"({"step": )" + at + R"(, "do": "dump"}, {"step": )" + at +
+                                               R"(, "do": "zombie", "kind": 1, "lane": 2, "x": -110})",
+                                           400));
+        const std::vector<json> dumps = played.dumps();
+        ASSERT_EQ(dumps.size(), 1u) << played.out;
+        EXPECT_EQ(dumps[0]["progress"], c.progress);
+        EXPECT_TRUE(std::ranges::any_of(played.log, [](const std::string& line) {
+            return line.find("僵尸进家") != std::string::npos;
+        })) << "the zombie reached the house";
+        EXPECT_EQ(played.result()["result"], c.result) << played.out;
+        if (c.result == "lost") {
+            EXPECT_EQ(played.result()["step"], c.step + 1) << "the step the zombie walked in";
+        }
+    }
+}
+
 // The pea-and-zombie scenario with its seed or a time scale from the first step.
 std::string variant(const std::string& text, uint64_t seed, double scale) {
     json root = json::parse(text);
@@ -179,7 +214,7 @@ TEST_F(ScenarioTest, OneSeedGivesTheSameBytesAtEveryTimeScaleAndAnotherSeedOther
     ASSERT_TRUE(text.ok()) << text.error();
     const std::string first = run(read(variant(*text, 11, 1.0), data_file("pea_and_zombie.json"))).out;
     EXPECT_EQ(run(read(variant(*text, 11, 1.0), data_file("pea_and_zombie.json"))).out, first);
-    for (double scale : {2.0, 4.0, 8.0}) {
+    for (double scale : {0.5, 1.5, 2.0, 3.0}) {
         SCOPED_TRACE("time scale " + std::to_string(scale));
         EXPECT_EQ(run(read(variant(*text, 11, scale), data_file("pea_and_zombie.json"))).out, first);
     }

@@ -312,6 +312,10 @@ bool ResourceLevelData::write_save_game_data(const ResourceSaveGameMainGame& sav
         print_warning(file.error() + ": the round save is not written");
         return false;
     }
+    if (DamagedFile::is_held(*file)) {
+        print_error("关卡数据存档失败:" + file->string() + " 已损坏且未能另存副本，本次运行不覆盖它");
+        return false;
+    }
     Status written = make_dirs(file->parent_path());
     if (written)
         written = write_file_atomic(*file, SaveGameCodec::encode(save));
@@ -330,6 +334,10 @@ std::optional<bool> ResourceLevelData::delete_game_data() {
     std::error_code ec;
     if (!file || !fs::exists(fs::symlink_status(*file, ec)))
         return std::nullopt;
+    if (DamagedFile::is_held(*file)) {
+        print_error("删除存档失败: " + file->string() + " 已损坏且未能另存副本，本次运行不删除它");
+        return false;
+    }
     if (fs::remove(*file, ec)) {
         print_line("删除存档成功：" + file->string());
         return true;

@@ -65,6 +65,7 @@ User::User() : Control("User") {
     dialog_confirm_del_ = make_child<DialogConfirm>("DialogConfirmDel");
     dialog_confirm_del_->confirmed.connect(this, [this] { _on_delete_confirmed(); });
     hide();
+    set_modal(true);
 }
 
 void User::_ready() {

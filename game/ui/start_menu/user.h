@@ -1,8 +1,8 @@
 #pragma once
 // User: the start menu's profile panel, a dimmed cover over the whole screen with the panel ("Frame")
-// in its middle, so nothing behind it takes clicks while it is shown. A scrolling list holds one
-// OneUserButton per profile, in the list's order, and last the create button; the current profile's button
-// starts selected. Rename, OK, Delete and Cancel act on the selection (without one they show
+// in its middle, modal while it is shown, so nothing behind it hears a click or a key. A scrolling list holds
+// one OneUserButton per profile, in the list's order, and last the create button; the current profile's
+// button starts selected. Rename, OK, Delete and Cancel act on the selection (without one they show
 // "DialogChooseNull"):
 //   OK      saves the current progress, makes the selection current, loads its progress and settings
 //           and hides the panel;

@@ -26,6 +26,7 @@ UserNamePanel::UserNamePanel(std::string name, std::string title) : Panel(std::m
     });
     dialog_error_ = make_child<DialogError>("DialogError", Vector2{360.0, 210.0});
     hide();
+    set_modal(true);
 }
 
 void UserNamePanel::open() {

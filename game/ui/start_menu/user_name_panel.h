@@ -3,7 +3,8 @@
 // one-line field (typed text, Chinese included, arrives through the platform's text input), OK and
 // Cancel, and the panel's own "DialogError". OK (or Enter in the field) hands the text to submit(): an
 // empty answer clears the field and hides the panel, any other is shown in the error dialog. Cancel (or
-// Escape) clears the field and hides the panel. Showing the panel gives the field the keyboard focus.
+// Escape) clears the field and hides the panel. Showing the panel gives the field the keyboard focus;
+// while shown it is modal, so the profile panel under it hears nothing.
 #include <string>
 
 #include "engine/ui/button.h"
