@@ -25,7 +25,9 @@ bool BotMiniGames::hammer(game::MainGameManager& battle) {
     const game::PlantCellManager* lawn = battle.plant_cell_manager();
     const game::Zombie000Base* nearest = nullptr;
     for (const game::Zombie000Base* zombie : BattleView::zombies(battle)) {
-        if (zombie->is_death || zombie->lane < 0 || !BattleView::cell_under(lawn, zombie->lane, zombie->global_position().x))
+        if (zombie->is_death || zombie->lane < 0 ||
+            !BattleView::cell_under(lawn, zombie->lane, zombie->global_position().x) ||
+            !PlayerInput::on_screen(input_.screen_point(zombie->global_position() + kZombieBodyMiddle)))
             continue;
         if (!nearest || zombie->global_position().x < nearest->global_position().x)
             nearest = zombie;
