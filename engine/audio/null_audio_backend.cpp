@@ -1,10 +1,12 @@
 #include "engine/audio/null_audio_backend.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "engine/audio/wav_info.h"
+#include "engine/io/file_ops.h"
 
 namespace lk {
 
@@ -18,8 +20,10 @@ Result<LoadedSound> NullAudioBackend::load_sound(const std::filesystem::path& pa
         if (!info)
             return Error{info.error()};
         length = info->seconds();
-    } else if (!std::ifstream(path, std::ios::binary)) {
-        return Error{path.string() + ": cannot open"};
+    } else if (Result<int> opened = open_regular_file(path); opened) {
+        ::close(*opened);
+    } else {
+        return Error{opened.error()};
     }
     auto slot = std::find_if(sounds_.begin(), sounds_.end(), [](const Sound& s) { return !s.loaded; });
     if (slot == sounds_.end())

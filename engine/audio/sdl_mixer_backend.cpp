@@ -1,10 +1,16 @@
 #include "engine/audio/sdl_mixer_backend.h"
 
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
+
+#include "engine/io/file_ops.h"
 
 namespace lk {
 
@@ -61,9 +67,19 @@ SdlMixerBackend::~SdlMixerBackend() {
 }
 
 Result<LoadedSound> SdlMixerBackend::load_sound(const std::filesystem::path& path) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw)
+    Result<int> opened = open_regular_file(path);
+    if (!opened)
+        return Error{opened.error()};
+    FILE* file = ::fdopen(*opened, "rb");
+    if (!file) {
+        ::close(*opened);
+        return Error{path.string() + ": " + std::strerror(errno)};
+    }
+    SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);
+    if (!rw) {
+        std::fclose(file);
         return Error{path.string() + ": " + SDL_GetError()};
+    }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
     if (!chunk)
         return Error{path.string() + ": " + Mix_GetError()};

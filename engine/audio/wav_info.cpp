@@ -1,7 +1,13 @@
 #include "engine/audio/wav_info.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <string>
+
+#include "engine/io/file_ops.h"
 
 namespace lk {
 
@@ -59,14 +65,24 @@ Result<WavInfo> parse_wav_info(std::string_view b, uint64_t file_size) {
 }
 
 Result<WavInfo> read_wav_info(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return Error{path.string() + ": cannot open"};
-    const uint64_t file_size = uint64_t(in.tellg());
-    in.seekg(0);
+    Result<int> opened = open_regular_file(path);
+    if (!opened)
+        return Error{opened.error()};
+    const int fd = *opened;
+    struct stat status;
+    const uint64_t file_size = ::fstat(fd, &status) == 0 ? uint64_t(status.st_size) : 0;
     std::string bytes(kHeaderBytes, '\0');
-    in.read(bytes.data(), std::streamsize(bytes.size()));
-    bytes.resize(size_t(in.gcount()));
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
     auto info = parse_wav_info(bytes, file_size);
     if (!info)
         return Error{path.string() + ": " + info.error()};

@@ -31,6 +31,7 @@ Node::~Node() {
     if (parent_)
         parent_->detach_child(this);
     tasks_.clear();
+    child_by_name_.clear();
     for (Node* c : children_) {
         c->parent_ = nullptr;
         delete c;
@@ -46,6 +47,8 @@ void Node::set_name(std::string name) {
     unregister_unique_name();
     if (parent_) {
         std::string old = std::exchange(name_, parent_->unique_sibling_name(std::move(name)));
+        parent_->child_by_name_.erase(old);
+        parent_->child_by_name_.emplace(name_, this);
         parent_->child_name_freed(old);
     } else {
         name_ = std::move(name);
@@ -68,9 +71,7 @@ int Node::index_in_parent() const {
 }
 
 std::string Node::unique_sibling_name(std::string wanted) {
-    auto taken = [this](std::string_view n) {
-        return std::any_of(children_.begin(), children_.end(), [n](const Node* c) { return c->name_ == n; });
-    };
+    auto taken = [this](std::string_view n) { return child_by_name_.contains(n); };
     if (!taken(wanted))
         return wanted;
     int& from = free_suffix_from_.try_emplace(wanted, 2).first->second;
@@ -106,6 +107,7 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
     c->name_ = unique_sibling_name(std::move(c->name_));
     c->parent_ = this;
     children_.push_back(c);
+    child_by_name_.emplace(c->name_, c);
     c->_parent_changed();
     c->update_effective_mode();
     if (tree_) {
@@ -116,9 +118,11 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
 }
 
 void Node::detach_child(Node* child) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) {
-        children_.erase(it);
+    // From the back: the erase moves every later sibling anyway, so the search costs no more than it.
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it != children_.rend()) {
+        children_.erase(std::next(it).base());
+        child_by_name_.erase(child->name_);
         child_name_freed(child->name_);
     }
     child->parent_ = nullptr;
@@ -176,10 +180,8 @@ bool Node::is_ancestor_of(const Node* other) const {
 }
 
 Node* Node::find_child(std::string_view name, bool recursive) const {
-    for (Node* c : children_) {
-        if (c->name_ == name)
-            return c;
-    }
+    if (auto it = child_by_name_.find(name); it != child_by_name_.end())
+        return it->second;
     if (!recursive)
         return nullptr;
     for (Node* c : children_) {

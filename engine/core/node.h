@@ -178,9 +178,16 @@ class Node : public Object {
     void unregister_unique_name();
     Node* resolve_unique(std::string_view name) const;
 
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     std::string name_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    // The children by name, so naming or finding a child never scans its siblings.
+    std::unordered_map<std::string, Node*, NameHash, std::equal_to<>> child_by_name_;
     // Per base name that collided: no suffix below this one is free, so many like-named children (a
     // battle's projectiles) are named without trying every suffix in use.
     std::unordered_map<std::string, int> free_suffix_from_;

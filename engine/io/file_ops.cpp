@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -157,18 +156,36 @@ Status remove_at(int parent_fd, const std::string& name, const fs::path& shown) 
 
 }  // namespace
 
-Result<std::string> read_file(const fs::path& path) {
-    return read_file(path, std::numeric_limits<size_t>::max());
-}
-
-Result<std::string> read_file(const fs::path& path, size_t max_bytes) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+Result<int> open_regular_file(const fs::path& path) {
+    // Not blocking, so that a FIFO (which would wait for a writer) is seen and refused by what it is;
+    // on a regular file the flag changes nothing.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return failure("cannot open", path, errno);
     struct stat info;
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
+        const int error_number = errno;
         ::close(fd);
+        return failure("cannot inspect", path, error_number);
+    }
+    if (S_ISREG(info.st_mode))
+        return fd;
+    ::close(fd);
+    if (S_ISDIR(info.st_mode))
         return failure("cannot read", path, EISDIR);
+    return Error{"cannot read " + path.string() + ": not a regular file (a pipe or a device)"};
+}
+
+Result<std::string> read_file(const fs::path& path, size_t max_bytes) {
+    Result<int> opened = open_regular_file(path);
+    if (!opened)
+        return Error{opened.error()};
+    const int fd = *opened;
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        const int error_number = errno;
+        ::close(fd);
+        return failure("cannot inspect", path, error_number);
     }
     const auto too_big = [&] {
         ::close(fd);
@@ -192,7 +209,7 @@ Result<std::string> read_file(const fs::path& path, size_t max_bytes) {
             ::close(fd);
             return failure("cannot read", path, error_number);
         }
-        // A file that grows while it is read, or one whose size stat does not know (a pipe).
+        // A file that grows while it is read.
         if (size_t(got) > max_bytes - data.size())
             return too_big();
         data.append(buffer, static_cast<size_t>(got));

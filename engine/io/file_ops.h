@@ -21,9 +21,14 @@ struct DirEntry {
 // refuse a bigger one unread, so a hostile file cannot make loading take minutes or all memory.
 inline constexpr size_t kMaxDataFileBytes = size_t(16) << 20;
 
-Result<std::string> read_file(const std::filesystem::path& path);
-// As read_file, refusing a file of more than max_bytes with an error that says so.
-Result<std::string> read_file(const std::filesystem::path& path, size_t max_bytes);
+// A descriptor open for reading on a regular file, for the caller to close. Anything else is refused with
+// an error naming the file: a folder, a pipe or a device (a FIFO would block the reader for ever, a link
+// to a device could give bytes without end). The open does not wait for a FIFO's writer.
+Result<int> open_regular_file(const std::filesystem::path& path);
+
+// The whole of a regular file of at most max_bytes, opened as open_regular_file opens it; a bigger one
+// is refused unread.
+Result<std::string> read_file(const std::filesystem::path& path, size_t max_bytes = kMaxDataFileBytes);
 
 // Replaces the file's content at once: the bytes go to a new temporary file in the same folder, which is
 // synced and renamed over the old file; then the folder is synced. A reader, or the file after a crash,

@@ -35,6 +35,8 @@ class Window {
     void draw(const SceneTree& tree);
 
     bool fullscreen() const { return applied_fullscreen_; }
+    // The system's window, for what acts on it from outside the game (the window manager's part in tests).
+    SDL_Window* sdl_window() const { return window_; }
     // Whether showing a frame waits for the display (else the caller should pace the frames).
     bool vsync() const;
 

@@ -10,17 +10,20 @@ namespace lk {
 
 Font::Font(std::string file, int face_index) : file_(std::move(file)), face_index_(face_index) {}
 
-Font::~Font() {
-    close_all();
-}
+Font::~Font() = default;
 
-void Font::close_all() {
-    // Faces belong to the font library; once it is shut down they are gone with it.
-    if (TTF_WasInit()) {
-        for (auto& [key, face] : faces_)
-            TTF_CloseFont(face);
+void Font::evict_unheld() {
+    while (faces_.size() >= kMaxFaces) {
+        auto oldest = faces_.end();
+        for (auto it = faces_.begin(); it != faces_.end(); ++it) {
+            if (it->second.face.use_count() == 1 &&
+                (oldest == faces_.end() || it->second.last_asked < oldest->second.last_asked))
+                oldest = it;
+        }
+        if (oldest == faces_.end())
+            return;  // every face is in use: the cache grows until some are let go
+        faces_.erase(oldest);
     }
-    faces_.clear();
 }
 
 bool Font::find(std::string_view pattern, char32_t must_have, std::string& file, int& face_index) {
@@ -67,11 +70,13 @@ Font& Font::default_font() {
     return font;
 }
 
-TTF_Font* Font::face(int pixel_size, int outline) {
+FontFace Font::face(int pixel_size, int outline) {
     pixel_size = std::max(1, pixel_size);
     outline = std::max(0, outline);
-    if (auto it = faces_.find({pixel_size, outline}); it != faces_.end())
-        return it->second;
+    if (auto it = faces_.find({pixel_size, outline}); it != faces_.end()) {
+        it->second.last_asked = ++asks_;
+        return it->second.face;
+    }
     if (failed_)
         return nullptr;
     if (!TTF_WasInit() && TTF_Init() != 0) {
@@ -79,8 +84,7 @@ TTF_Font* Font::face(int pixel_size, int outline) {
         failed_ = true;
         return nullptr;
     }
-    if (faces_.size() >= kMaxFaces)
-        close_all();
+    evict_unheld();
     TTF_Font* f = file_.empty() ? nullptr : TTF_OpenFontIndex(file_.c_str(), pixel_size, face_index_);
     if (!f) {
         print_error("cannot open the font \"" + file_ + "\": " + TTF_GetError());
@@ -89,8 +93,13 @@ TTF_Font* Font::face(int pixel_size, int outline) {
     }
     TTF_SetFontOutline(f, outline);
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    faces_[{pixel_size, outline}] = f;
-    return f;
+    // Faces belong to the font library; once it is shut down they are gone with it.
+    FontFace held(f, [](TTF_Font* open) {
+        if (TTF_WasInit())
+            TTF_CloseFont(open);
+    });
+    faces_[{pixel_size, outline}] = Cached{held, ++asks_};
+    return held;
 }
 
 }  // namespace lk

@@ -1,15 +1,21 @@
 #pragma once
-// Font: one font file, opened at the pixel sizes asked for (SDL2_ttf faces, kept open). The default
-// font is a sans-serif face with Chinese characters found through fontconfig (the set-up script
-// installs one); without one, any sans-serif face is used and the missing glyphs are reported once.
+// Font: one font file, opened at the pixel sizes asked for (SDL2_ttf faces, kept open while they are
+// held, and cached for the next ask). The default font is a sans-serif face with Chinese characters found
+// through fontconfig (the set-up script installs one); without one, any sans-serif face is used and the
+// missing glyphs are reported once.
 #include <SDL2/SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 namespace lk {
+
+// An open face: it stays open while any copy of it is held, whatever the cache does meanwhile.
+using FontFace = std::shared_ptr<TTF_Font>;
 
 class Font {
   public:
@@ -26,18 +32,26 @@ class Font {
     const std::string& file() const { return file_; }
     // The face at a pixel size with an outline of `outline` pixels; null (reported once) when the file
     // cannot be opened.
-    TTF_Font* face(int pixel_size, int outline = 0);
+    FontFace face(int pixel_size, int outline = 0);
+
+    // Faces the cache keeps at most while nobody holds them: past this (after many window sizes) the
+    // least recently asked one nobody holds is closed for each new one.
+    static constexpr size_t kMaxFaces = 48;
+    size_t cached_faces() const { return faces_.size(); }
 
   private:
-    // Faces kept open at most; more (after many window sizes) closes them all and starts again.
-    static constexpr size_t kMaxFaces = 48;
+    struct Cached {
+        FontFace face;
+        uint64_t last_asked = 0;
+    };
 
-    void close_all();
+    void evict_unheld();
 
     std::string file_;
     int face_index_;
     bool failed_ = false;
-    std::map<std::pair<int, int>, TTF_Font*> faces_;
+    uint64_t asks_ = 0;
+    std::map<std::pair<int, int>, Cached> faces_;
 };
 
 }  // namespace lk

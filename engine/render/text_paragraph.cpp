@@ -55,11 +55,11 @@ SurfacePtr render_line(TTF_Font* face, const std::string& line, Color color) {
 }  // namespace
 
 double text_width(std::string_view text, int font_size) {
-    TTF_Font* face = Font::default_font().face(font_size);
+    const FontFace face = Font::default_font().face(font_size);
     if (!face || text.empty())
         return 0.0;
     int w = 0, h = 0;
-    TTF_SizeUTF8(face, std::string(text).c_str(), &w, &h);
+    TTF_SizeUTF8(face.get(), std::string(text).c_str(), &w, &h);
     return w;
 }
 
@@ -152,7 +152,8 @@ void TextParagraph::layout() const {
     lines_.clear();
     line_widths_.clear();
     size_ = {};
-    TTF_Font* face = Font::default_font().face(font_size_);
+    const FontFace held = Font::default_font().face(font_size_);
+    TTF_Font* face = held.get();
     if (!face) {
         line_height_ = font_size_;
         return;
@@ -230,8 +231,9 @@ const Texture2D* TextParagraph::texture(double output_scale) const {
     Font& font = Font::default_font();
     const int pixel_size = std::max(1, int(std::lround(font_size_ * output_scale)));
     const int outline = outline_size_ > 0 ? std::max(1, int(std::lround(outline_size_ * output_scale))) : 0;
-    TTF_Font* face = font.face(pixel_size);
-    TTF_Font* outline_face = outline ? font.face(pixel_size, outline) : nullptr;
+    // Both held until the text is drawn: asking for the second may make the cache close others.
+    const FontFace face = font.face(pixel_size);
+    const FontFace outline_face = outline ? font.face(pixel_size, outline) : nullptr;
     if (!face || (outline && !outline_face))
         return nullptr;
 
@@ -240,13 +242,13 @@ const Texture2D* TextParagraph::texture(double output_scale) const {
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].empty())
             continue;
-        SurfacePtr glyphs = render_line(face, lines_[i], color_);
+        SurfacePtr glyphs = render_line(face.get(), lines_[i], color_);
         if (!glyphs) {
             print_error("cannot render the text \"" + lines_[i] + "\": " + TTF_GetError());
             continue;
         }
         if (outline) {
-            SurfacePtr around = render_line(outline_face, lines_[i], outline_color_);
+            SurfacePtr around = render_line(outline_face.get(), lines_[i], outline_color_);
             if (around) {
                 blend_over(around.get(), glyphs.get(), outline, outline);
                 glyphs = std::move(around);

@@ -1,6 +1,7 @@
 #include "engine/ui/container.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace lk {
 
@@ -15,7 +16,16 @@ Container::Container(std::string name) : Control(std::move(name)) {
     set_mouse_filter(MouseFilter::Pass);
 }
 
+Container::SortOnce::~SortOnce() {
+    if (--container_.sort_holds_ == 0 && std::exchange(container_.sort_held_, false))
+        container_.queue_sort();
+}
+
 void Container::queue_sort() {
+    if (sort_holds_ > 0) {
+        sort_held_ = true;
+        return;
+    }
     if (sorting_) {
         again_ = true;
         return;

@@ -12,8 +12,22 @@ class Container : public Control {
     Container() : Container("Container") {}
     explicit Container(std::string name);
 
-    // Sorts now (nested requests during a sort are folded into it).
+    // Sorts now (nested requests during a sort are folded into it), or at the end of the SortOnce
+    // that holds the container.
     void queue_sort();
+
+    // While one lives, the container's sort requests wait and it sorts once at the end: filling it with
+    // many children costs one sort, not one per child. The container must outlive it.
+    class SortOnce {
+      public:
+        explicit SortOnce(Container& container) : container_(container) { ++container_.sort_holds_; }
+        ~SortOnce();
+        SortOnce(const SortOnce&) = delete;
+        SortOnce& operator=(const SortOnce&) = delete;
+
+      private:
+        Container& container_;
+    };
     // Puts the child in the cell: filling it, or at its minimum size at the start, centre or end.
     void fit_child_in_rect(Control& child, const Rect2& cell);
 
@@ -31,6 +45,8 @@ class Container : public Control {
   private:
     bool sorting_ = false;
     bool again_ = false;
+    int sort_holds_ = 0;
+    bool sort_held_ = false;  // a request came while held
     Vector2 last_minimum_{};
 };
 

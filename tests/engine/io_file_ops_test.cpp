@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,13 +45,31 @@ TEST_F(FileOpsTest, WriteThenReadKeepsEveryByte) {
     EXPECT_EQ(names_in(root_), std::vector<std::string>{"f.bin"}) << "no temporary file stays behind";
 }
 
+// Only a regular file of at most the limit is read: a FIFO with no writer would block for ever and a
+// link to a device could give bytes without end, so both are refused at once, unread.
 TEST_F(FileOpsTest, ReadErrorsNameThePath) {
     fs::create_directory(path("folder"));
-    for (const fs::path& p : {path("missing"), path("folder")}) {
-        Result<std::string> text = read_file(p);
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", path("zero"));
+    fs::create_symlink(path("fifo"), path("to_fifo"));
+    write(path("big"), std::string(kMaxDataFileBytes + 1, 'x'));
+    struct Case {
+        fs::path file;
+        std::string_view says;
+    };
+    const Case cases[] = {
+        {path("missing"), "No such file"},       {path("folder"), "Is a directory"},
+        {path("fifo"), "not a regular file"},    {path("zero"), "not a regular file"},
+        {path("to_fifo"), "not a regular file"}, {path("big"), "bigger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Result<std::string> text = read_file(c.file);
         ASSERT_FALSE(text.ok());
-        EXPECT_NE(text.error().find(p.string()), std::string::npos) << text.error();
+        EXPECT_NE(text.error().find(c.file.string()), std::string::npos) << text.error();
+        EXPECT_NE(text.error().find(c.says), std::string::npos) << text.error();
     }
+    EXPECT_TRUE(read_file(path("big"), kMaxDataFileBytes + 1).ok()) << "a larger limit given reads it";
 }
 
 TEST_F(FileOpsTest, FailedWriteLeavesTheOldFileAndNoTemporary) {

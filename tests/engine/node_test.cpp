@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "engine/render/node_2d.h"
 #include "support/log_capture.h"
+#include "support/time_budget.h"
 #include "support/tree_fixture.h"
 
 namespace lk {
@@ -77,6 +81,28 @@ TEST_F(TreeTest, AFreedSiblingNameIsTakenAgainSmallestFirst) {
     root()->make_child<Node>("Item02")->set_name("Gone");
     EXPECT_EQ(root()->make_child<Node>("Item")->name(), "Item2");
     EXPECT_EQ(root()->make_child<Node>("Item")->name(), "Item8");
+}
+
+// Naming a child looks its siblings' names up, never scans them: many like-named or distinct children
+// (a long list, a battle's shots) are added, found and removed in linear time.
+TEST_F(TreeTest, ManyChildrenAreNamedAndFoundInLinearTime) {
+    constexpr int kChildren = 100000;
+    const auto start = test::process_cpu_time();
+    Node* same = root()->make_child<Node>("Same");
+    Node* distinct = root()->make_child<Node>("Distinct");
+    for (int i = 0; i < kChildren; ++i) {
+        same->make_child<Node>("Shot");
+        distinct->make_child<Node>("p" + std::to_string(i));
+    }
+    EXPECT_EQ(same->child(-1)->name(), "Shot" + std::to_string(kChildren));
+    EXPECT_EQ(distinct->child(-1)->name(), "p" + std::to_string(kChildren - 1));
+    EXPECT_EQ(distinct->get_node("p77777"), distinct->child(77777));
+    EXPECT_EQ(same->find_child("Shot500", false), same->child(499));
+    for (int i = kChildren - 1; i >= 0; --i)
+        distinct->child(i)->free_now();
+    EXPECT_EQ(distinct->child_count(), 0);
+    EXPECT_EQ(distinct->make_child<Node>("p5")->name(), "p5") << "a freed name is free again";
+    EXPECT_LT(test::process_cpu_time() - start, test::kLinearTimeBudget);
 }
 
 TEST_F(TreeTest, PathsUniqueNamesAndOwnerScenes) {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_image.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/render/sdl_surface.h"
@@ -13,10 +15,11 @@ namespace lk {
 namespace {
 
 using Outcome = test::ProgramOutcome;
+using test::run_command;
 
 // The program with the arguments; output holds its standard output and error.
 Outcome run(const std::string& args) {
-    return test::run_command(std::string(LAWNKEEPER_PROGRAM) + " " + args + " 2>&1");
+    return run_command(std::string(LAWNKEEPER_PROGRAM) + " " + args + " 2>&1");
 }
 
 class ProgramTest : public ::testing::Test {
@@ -73,6 +76,54 @@ TEST_F(ProgramTest, HelpVersionAndMistakes) {
     EXPECT_NE(missing.output.find("scenes/none"), std::string::npos);
     const Outcome unwritable = run("--headless --screenshot /nonexistent-folder/x.png");
     EXPECT_EQ(unwritable.exit_code, 1);
+}
+
+// Every file the program reads is a regular file: a FIFO in its place (which blocks a reader for ever)
+// or a link to /dev/zero (which gives bytes without end) is refused with an error naming it, at once.
+TEST_F(ProgramTest, APipeOrADeviceInPlaceOfAFileIsRefusedWithoutAHang) {
+    const std::filesystem::path level =
+        std::filesystem::path(LAWNKEEPER_SOURCE_RES) / "resources/level_date_resource/test/front_day.json";
+    struct Place {
+        std::string_view name;
+        std::string hostile;  // the file made a FIFO or a link to /dev/zero
+        std::string args;     // the command line given it
+        int exit_code;
+    };
+    const std::string data = (dir / "data").string();
+    const Place places[] = {
+        {"script", "script.json", "--headless --script " + (dir / "script.json").string(), 2},
+        {"scenario's level", "level.json", "--headless --script " + (dir / "scenario.json").string(), 2},
+        {"checked level", "level.json", "--check-level " + (dir / "level.json").string(), 1},
+        {"bot's level", "level.json",
+         "--headless --bot --end-step 10 --level " + (dir / "level.json").string(), 2},
+        {"played level", "level.json", "--headless --frames 5 --level " + (dir / "level.json").string(), 2},
+        {"progress file", "data/anna/GlobalSaveGame.json",
+         "--headless --frames 30 --data-dir " + data + " --level " + level.string(), 0},
+        {"profile list", "data/current_user.ini", "--headless --frames 30 --data-dir " + data, 0},
+    };
+    for (const bool fifo : {true, false}) {
+        for (const Place& p : places) {
+            SCOPED_TRACE(std::string(p.name) + (fifo ? " as a FIFO" : " as a link to /dev/zero"));
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir / "data/anna");
+            std::ofstream(dir / "scenario.json")
+                << R"({"level": "level.json", "seed": 1, "end_step": 10, "actions": []})";
+            std::ofstream(dir / "data/current_user.ini")
+                << "[user]\ncurrent_user = \"anna\"\nall_user = [\"anna\"]\n";
+            const std::filesystem::path hostile = dir / p.hostile;
+            std::filesystem::remove(hostile);
+            if (fifo)
+                ASSERT_EQ(::mkfifo(hostile.c_str(), 0600), 0);
+            else
+                std::filesystem::create_symlink("/dev/zero", hostile);
+            // timeout ends a hang with 124.
+            const Outcome r =
+                run_command("timeout 60 " + std::string(LAWNKEEPER_PROGRAM) + " " + p.args + " 2>&1");
+            EXPECT_EQ(r.exit_code, p.exit_code) << r.output;
+            EXPECT_NE(r.output.find(hostile.string() + ": not a regular file"), std::string::npos)
+                << r.output;
+        }
+    }
 }
 
 }  // namespace

@@ -27,10 +27,45 @@ TEST(FontTest, DefaultFontHasChineseCharacters) {
     std::string file;
     int index = -1;
     ASSERT_TRUE(Font::find("sans-serif:lang=zh-cn", U'\u4e2d', file, index));
-    TTF_Font* face = Font::default_font().face(20);
+    const FontFace face = Font::default_font().face(20);
     ASSERT_NE(face, nullptr);
-    EXPECT_NE(TTF_GlyphIsProvided32(face, U'\u4e2d'), 0);
+    EXPECT_NE(TTF_GlyphIsProvided32(face.get(), U'\u4e2d'), 0);
     EXPECT_EQ(Font::default_font().face(20), face);  // kept open
+}
+
+// A window resized through many sizes asks for more faces than the cache keeps: no face anyone holds
+// is closed, and the cache still keeps no more than its bound of the faces nobody holds.
+TEST(FontTest, FacesInUseStayOpenWhenTheCacheIsFull) {
+    Font& font = Font::default_font();
+    const FontFace held = font.face(17);
+    ASSERT_NE(held, nullptr);
+    int held_w = 0, h = 0;
+    TTF_SizeUTF8(held.get(), "lawn 草坪", &held_w, &h);
+    for (int size = 100; size < 100 + 2 * int(Font::kMaxFaces); ++size)
+        ASSERT_NE(font.face(size), nullptr) << size;
+    EXPECT_LE(font.cached_faces(), Font::kMaxFaces);
+    int w = 0;
+    TTF_SizeUTF8(held.get(), "lawn 草坪", &w, &h);
+    EXPECT_EQ(w, held_w);
+    EXPECT_EQ(font.face(17), held) << "a held face stays the cached one";
+}
+
+TEST(TextParagraphTest, OneParagraphDrawsAtMoreScalesThanTheCacheHoldsFaces) {
+    TextParagraph p;
+    p.set_font_size(20);
+    p.set_outline_size(2);
+    p.set_text("你好 lawn");
+    // Each scale asks for a plain face and an outlined one: twice the cache's bound, over again.
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < int(Font::kMaxFaces); ++i) {
+            const double scale = 0.5 + 0.05 * i;
+            SCOPED_TRACE(scale);
+            const Texture2D* t = p.texture(scale);
+            ASSERT_NE(t, nullptr);
+            EXPECT_GT(solid_pixels(*t, scale), 10);
+        }
+    }
+    EXPECT_LE(Font::default_font().cached_faces(), Font::kMaxFaces);
 }
 
 TEST(TextParagraphTest, LinesBreakAtNewlinesAndWrapWidth) {
@@ -73,10 +108,10 @@ TEST(TextParagraphTest, WrappingKeepsEveryLineWithinTheWidth) {
         p.set_wrap_width(120);
         ASSERT_GT(p.lines().size(), 1u);
         std::string joined;
-        TTF_Font* face = Font::default_font().face(20);
+        const FontFace face = Font::default_font().face(20);
         for (const std::string& line : p.lines()) {
             int w = 0, h = 0;
-            TTF_SizeUTF8(face, line.c_str(), &w, &h);
+            TTF_SizeUTF8(face.get(), line.c_str(), &w, &h);
             EXPECT_LE(w, 120) << line;
             EXPECT_FALSE(line.empty());
             EXPECT_NE(line.front(), ' ');

@@ -121,6 +121,45 @@ TEST_F(LayoutTest, BoxWithoutExpandersAlignsAndSkipsHiddenChildren) {
     }
 }
 
+// A box that counts its sorts.
+class CountingBox : public VBoxContainer {
+  public:
+    int sorts = 0;
+
+  protected:
+    void sort_children() override {
+        ++sorts;
+        VBoxContainer::sort_children();
+    }
+};
+
+TEST_F(LayoutTest, SortOnceFoldsTheSortsOfManyChangesIntoOne) {
+    auto* box = screen()->make_child<CountingBox>();
+    box->set_rect({0, 0, 100, 30000});  // room for every row: no sort grows the box and sorts again
+    box->set_separation(0);
+    Control* first = fixed(box, "First", {10, 40});
+    box->sorts = 0;
+    std::vector<Control*> added;
+    {
+        const Container::SortOnce sort_once(*box);
+        for (int i = 0; i < 1000; ++i)
+            added.push_back(fixed(box, "Row", {10, 20}));
+        first->hide();
+        box->move_child(added.back(), 0);
+        box->queue_sort();
+        EXPECT_EQ(box->sorts, 0) << "held until the end";
+    }
+    EXPECT_EQ(box->sorts, 1);
+    EXPECT_DOUBLE_EQ(added.back()->position().y, 0.0) << "the moved row comes first";
+    EXPECT_DOUBLE_EQ(added.front()->position().y, 20.0) << "the hidden one takes no room";
+    EXPECT_DOUBLE_EQ(added[998]->position().y, 999 * 20.0);
+    { const Container::SortOnce unchanged(*box); }
+    EXPECT_EQ(box->sorts, 1) << "nothing asked, no sort";
+    fixed(box, "After", {10, 20});
+    EXPECT_GT(box->sorts, 1) << "unheld, a change sorts at once again";
+    EXPECT_DOUBLE_EQ(box->get_node_as<Control>("After")->position().y, 1000 * 20.0);
+}
+
 TEST_F(LayoutTest, GridPlacesVisibleChildrenRowByRow) {
     auto* grid = control<GridContainer>(screen(), "Grid", {0, 0, 100, 100});
     grid->set_columns(3);

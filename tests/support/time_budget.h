@@ -2,6 +2,8 @@
 // kLinearTimeBudget: how long a test may give work that must be linear in its input, sized so that the
 // inputs of those tests take a fraction of it when the work is linear and many times it when it is
 // quadratic. Sanitizer builds (which also record a stack per allocation) get ten times as long.
+#include <time.h>
+
 #include <chrono>
 
 namespace lk::test {
@@ -19,5 +21,13 @@ inline constexpr bool kSanitized = false;
 #endif
 
 inline constexpr std::chrono::seconds kLinearTimeBudget{kSanitized ? 30 : 3};
+
+// The CPU time the process has used: what a test of a large input measures against the budget, so that
+// a machine busy with other work does not fail it.
+inline std::chrono::nanoseconds process_cpu_time() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 
 }  // namespace lk::test

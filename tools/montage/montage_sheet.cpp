@@ -39,7 +39,7 @@ bool MontageSheet::save(const std::string& file) {
         return false;
     }
     SDL_FillRect(sheet.get(), nullptr, SDL_MapRGB(sheet->format, 0x2B, 0x21, 0x18));
-    TTF_Font* face = Font::default_font().face(22);
+    const FontFace face = Font::default_font().face(22);
     for (size_t i = 0; i < tiles_.size(); ++i) {
         const int x = kGap + int(i) % columns * cell_w, y = kGap + int(i) / columns * cell_h;
         SDL_Rect to{x, y, tile_w, tile_h};
@@ -47,7 +47,7 @@ bool MontageSheet::save(const std::string& file) {
         if (!face)
             continue;
         SurfacePtr text(
-            TTF_RenderUTF8_Blended(face, tiles_[i].caption.c_str(), SDL_Color{0xF3, 0xE5, 0xC0, 0xFF}));
+            TTF_RenderUTF8_Blended(face.get(), tiles_[i].caption.c_str(), SDL_Color{0xF3, 0xE5, 0xC0, 0xFF}));
         if (text) {
             SDL_Rect at{x + 4, y + tile_h + (kCaptionHeight - text->h) / 2, text->w, text->h};
             SDL_BlitSurface(text.get(), nullptr, sheet.get(), &at);

@@ -75,6 +75,8 @@ void User::_ready() {
 }
 
 void User::update_curr_user_button() {
+    // A long list is sorted once, when all its buttons are in.
+    const Container::SortOnce sort_once(*list_);
     for (auto it = all_user_button_.rbegin(); it != all_user_button_.rend(); ++it)
         (*it)->free_now();
     all_user_button_.clear();
