@@ -78,9 +78,9 @@ int CardSlotBattleCoin::sun_value() const {
     return int(std::min<int64_t>(coins() / kCoinsPerSun, INT32_MAX));
 }
 
-void CardSlotBattleCoin::set_sun_value(int sun_value) {
+void CardSlotBattleCoin::set_sun_value(int64_t sun_value) {
     if (Global* global = Global::singleton())
-        global->global_game_state().set_coin_value(int64_t(sun_value) * kCoinsPerSun);
+        global->global_game_state().set_coin_value(sun_value * kCoinsPerSun);
 }
 
 std::vector<Control*> CardSlotBattleCoin::init_card_slot_battle(int n) {

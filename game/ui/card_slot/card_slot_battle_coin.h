@@ -61,7 +61,7 @@ class CardSlotBattleCoin : public Control, public BattleSeedBank {
     void main_game_refresh_card() override;
     void start_next_game_card_slot_battle_update() override {}
     int sun_value() const override;
-    void set_sun_value(int sun_value) override;
+    void set_sun_value(int64_t sun_value) override;
 
     void _ready() override;
     void _physics_process(double delta) override;
