@@ -18,7 +18,10 @@
 #include "game/manager/main_game_scenes.h"
 #include "game/start_menu/menu_scenes.h"
 #include "game/ui/all_cards/all_cards.h"
+#include "game/ui/card_slot/card_slot_coin.h"
+#include "game/ui/card_slot/card_slot_conveyor_belt.h"
 #include "game/ui/card_slot/card_slot_norm.h"
+#include "game/ui/card_slot/card_slot_seed_rain.h"
 #include "game/ui/reminder_information.h"
 #include "game/ui/trophy.h"
 
@@ -35,6 +38,9 @@ void register_scenes(SceneLibrary& library) {
     MenuScenes::register_scenes(library);
     AllCards::register_scenes(library);
     CardSlotNorm::register_scene(library);
+    CardSlotCoin::register_scene(library);
+    CardSlotConveyorBelt::register_scene(library);
+    CardSlotSeedRain::register_scene(library);
     ButterSplat::register_scene(library);
     BulletScenes::register_scenes(library);
     Coin::register_scenes(library);

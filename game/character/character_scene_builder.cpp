@@ -282,6 +282,8 @@ void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
     auto looking = std::make_unique<DetectComponentZombie>();
     looking->can_attack_plant_status = entry.can_attack_plant_status;
     looking->can_attack_zombie_status = entry.can_attack_zombie_status;
+    // Every zombie goes for the brains of the zombie-side mode.
+    looking->is_detect_items = int(MainGameItemBase::E_ItemType::Brain);
     DetectComponentZombie* detector = add_owned(*attack, std::move(looking), root);
     auto ray = std::make_unique<Area2D>("Ray");
     ray->set_position(family.attack_ray.position);

@@ -69,6 +69,8 @@ MainGameManager::MainGameManager() : Node2D("MainGameManager") {
     panel_zombie_go_home_->set_process_mode(ProcessMode::Always);
     card_slot_container_ = canvas_layer_card_slot_->make_child<Node2D>("CardSlotContainer");
     canvas_layer_card_slot_front_ = make_child<Node2D>("CanvasLayerCardSlotFront");
+    // Loose cards lie over every lane's plants, zombies and vases, so they are seen and clicked there.
+    canvas_layer_card_slot_front_->set_z_index(kCardSlotFrontDepth);
     auto* interface_layer = make_child<CanvasLayer>("CanvasLayerUI");
     interface_layer->set_layer(1);
     level_info_ = interface_layer->make_child<LevelInfo>();

@@ -55,6 +55,7 @@ class ZombieManager;
 
 class MainGameManager : public Node2D {
   public:
+    static constexpr int kCardSlotFrontDepth = 990;
     enum class E_MainGameProgress {
         NONE = 0,
         BAN_PHASE = 1,  // never set

@@ -18,6 +18,7 @@ namespace lk::game {
 PlantCellManager::PlantCellManager() : MainGameSubManager("PlantCellManager") {
     plant_cells_root_ = make_child<Node>("PlantCellsRoot");
     tomb_stone_manager_ = make_child<TombStoneManager>(*this);
+    scary_pot_layout_ = make_child<ScaryPotLayout>(*this);
 }
 
 void PlantCellManager::create_tombstone(int count) {
@@ -119,8 +120,11 @@ void PlantCellManager::init_manager() {
     tomb_stone_manager_->init_tomb_stone_manager(game_para());
     const ResourceLevelData* level = game_para();
     const bool zombie_mode = level && level->is_zombie_mode;
+    if (ResourceLevelData* record = game_para())
+        scary_pot_layout_->init_pot(*record);
     if (!is_save_game_data_on_init()) {
         create_pre_plant();
+        scary_pot_layout_->cerate_pot();
         if (zombie_mode) {
             init_plant_on_zombie_mode();
             create_plant_on_zombie_mode();
@@ -189,6 +193,7 @@ Task PlantCellManager::start_next_game_plant_cell_manager_update() {
         co_await clear_lawn();
         cleared = true;
     }
+    scary_pot_layout_->cerate_pot();
     if (!level->is_zombie_mode)
         co_return;
     if (!cleared)

@@ -15,6 +15,7 @@
 #include "game/main_game_item/plant_cell/lawn_grid.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/main_game_sub_manager.h"
+#include "game/manager/pcm_scary_pot_layout.h"
 #include "game/resources/save_game/resource_save_game_plant_cell_manager.h"
 
 namespace lk::game {
@@ -31,6 +32,8 @@ class PlantCellManager : public MainGameSubManager, public LawnGrid {
     Node* plant_cells_root() const { return plant_cells_root_; }
 
     const PlantCellGrid& all_plant_cells() const { return all_plant_cells_; }
+    // The vases of a vase level.
+    ScaryPotLayout& scary_pot_layout() const { return *scary_pot_layout_; }
     // (number of rows, number of cells in the first row).
     std::array<int, 2> row_col() const { return row_col_; }
     const std::map<PlantType, int>& curr_plant_num() const { return curr_plant_num_; }
@@ -93,6 +96,7 @@ class PlantCellManager : public MainGameSubManager, public LawnGrid {
     TombStoneManager* tomb_stone_manager_;
     std::vector<TombStone*> tombstone_list_;
     PlantCellGrid all_plant_cells_;
+    ScaryPotLayout* scary_pot_layout_;
     std::array<int, 2> row_col_{0, 0};
     std::map<PlantType, int> curr_plant_num_;
     RandomPicker plant_random_pool_on_zombie_mode_;

@@ -15,6 +15,7 @@
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/ice_road/ice_road.h"
+#include "game/main_game_item/main_game_item_base.h"
 #include "game/main_game_item/plant_cell/plant_cell_button.h"
 #include "game/main_game_item/tombstone/tomb_stone.h"
 
@@ -315,6 +316,9 @@ void PlantCell::flatten_plants(Character000Base* zombie, bool spare_hurt_box_off
 
 void PlantCell::be_gargantuar_attack(Character000Base* zombie) {
     flatten_plants(zombie, true);
+    // The smash breaks the cell's vase too; the army's smash leaves vases standing.
+    if (auto* vase = dynamic_cast<MainGameItemBase*>(pot.get()))
+        vase->open_pot_be_gargantuar();
 }
 
 void PlantCell::be_army_gargantuar_attack(Character000Base* zombie) {

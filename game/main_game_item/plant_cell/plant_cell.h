@@ -93,6 +93,8 @@ class PlantCell : public Node2D, public LawnCell {
     WeakRef<Node> tombstone;
     WeakRef<Node> ladder;
     WeakRef<Node> crater;
+    // The vase standing on the cell, if any.
+    WeakRef<Node> pot;
 
     // The live plant of a slot, or null.
     LawnPlant* plant_in(PlacePlantInCell slot) const override;
@@ -139,7 +141,7 @@ class PlantCell : public Node2D, public LawnCell {
     bool produces_sun() const override { return can_produce_sun; }
 
     // Every live plant whose hurt box is on is flattened by the zombie (none: by any ordinary crusher).
-    // The vase of the cell is not handled yet: the two smashes differ only there.
+    // The two smashes differ in the cell's vase: only the first breaks it.
     void be_gargantuar_attack(Character000Base* zombie = nullptr) override;
     void be_army_gargantuar_attack(Character000Base* zombie) override;
     // Every live plant is flattened, whatever its hurt box, with a console line each.

@@ -15,9 +15,8 @@
 // in the bank and cards the chooser hides (locked, or forbidden in this level); cancel-all sends every
 // chosen card back; start records the hand in slot order as "selected_cards" and saves it.
 //
-// The keys of the actions "ShortcutKeys_Card1" … "ShortcutKeys_Card10" click the bank's cards and
-// "ShortcutKeys_Shovel" the shovel; the actions are registered with the digit keys and S when missing,
-// so a player's bindings stand.
+// The keys of the actions "ShortcutKeys_Card1" … "ShortcutKeys_Card10" click the bank's cards; the
+// actions are registered with the digit keys when missing, so a player's bindings stand.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -80,6 +79,8 @@ class CardSlotNorm : public Control, public SeedBank {
     void _unhandled_input(InputEvent& event) override;
 
     static void register_shortcut_actions();
+    // The card number (1 … 10) whose shortcut the event presses, or 0.
+    static int pressed_card_shortcut(const InputEvent& event);
     static void register_scene(SceneLibrary& library);
 
   private:
