@@ -94,6 +94,13 @@ CrazyUlbo::CrazyUlbo() : Control("CrazyUlbo") {
 void CrazyUlbo::register_scene(SceneLibrary& library) {
     if (!library.has(kScenePath))
         library.register_scene(std::string(kScenePath), [] { return std::make_unique<CrazyUlbo>(); });
+    if (!library.has(kSeedPacketScenePath))
+        library.register_scene(std::string(kSeedPacketScenePath), [] {
+            auto packet = std::make_unique<Sprite2D>("SeedPacket");
+            packet->set_texture("assets/image/store/hand_seed_packet.svg");
+            packet->set_position({48.0, 24.0});  // held out clear of his head
+            return packet;
+        });
 }
 
 void CrazyUlbo::init_ulbo(CrazyUlboDialogResource dialog, std::unique_ptr<Node2D> hand_node) {

@@ -33,6 +33,8 @@ class UlboDialogMousePress : public Control {
 class CrazyUlbo : public Control {
   public:
     static constexpr std::string_view kScenePath = "scenes/crazy_ulbo/crazy_ulbo";
+    // What his dialogs may hand the player: a sprite on his raised hand.
+    static constexpr std::string_view kSeedPacketScenePath = "scenes/crazy_ulbo/hand_item/seed_packet";
     static constexpr double kTalkCycle = 0.45;
     static constexpr double kEnterSeconds = 0.5;
     static constexpr double kIdleSeconds = 8.0;
