@@ -338,7 +338,16 @@ TEST(PhysicsWorld, GridAgreesWithAllPairs) {
             a->set_collision_layer(uint32_t(bits(rng)));
             a->set_collision_mask(uint32_t(bits(rng)));
             Shape2D s;
-            switch (kind(rng)) {
+            // Every 25th is big (a lane-long ray or a sensor over much of the field): those stay out of
+            // the grid's cells and must still meet everything they touch.
+            const int which = i % 25 == 0 ? 4 + (i / 25) % 2 : kind(rng);
+            switch (which) {
+                case 4:
+                    s = Shape2D::segment({0, 0}, {1000, 0});
+                    break;
+                case 5:
+                    s = Shape2D::rectangle({700, 400});
+                    break;
                 case 0:
                     s = Shape2D::rectangle({size(rng), size(rng)});
                     break;
