@@ -30,6 +30,7 @@
 #include "game/register_scenes.h"
 #include "game/resources/level_date_resource/level_check.h"
 #include "game/ui/damaged_files_notice.h"
+#include "harness/adventure_run.h"
 #include "harness/run_request.h"
 #include "harness/scenario_runner.h"
 
@@ -132,6 +133,8 @@ int main(int argc, char** argv) {
     lk::game::start_services(tree);
     lk::register_test_screen(lk::SceneLibrary::singleton());
     lk::game::register_scenes(lk::SceneLibrary::singleton());
+    if (scenario && request->adventure())
+        return lk::harness::AdventureRun(tree, std::cout, scenario->seed, scenario->end_step).run();
     if (scenario)
         return lk::harness::ScenarioRunner(tree, *scenario, std::cout, request->bot).run();
     const std::string screen =

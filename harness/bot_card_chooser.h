@@ -1,8 +1,10 @@
 #pragma once
 // BotCardChooser: the scenario bot at a level's seed chooser. Each look it clicks one chooser card it
-// can play into the bank, at the card's middle on the screen, taking attackers, producers and walls in
-// turn (kind order within each) from the cards on view; when the bank is full or it has no card left to
-// take, it clicks the start button.
+// can play into the bank, at the card's middle on the screen, once the chooser has slid onto the screen
+// (a click off the screen reaches nothing a player could click): first the supports that a lawn of water
+// or roof needs, then attackers, producers and walls, about two attackers to each other card, the first
+// attacker the cheapest and the later ones the dearest. When the bank is full or it has no card left to
+// take on the page on view, it turns the page (a few times), and then it clicks the start button.
 #include <set>
 
 #include "game/core/character_kinds.h"
@@ -13,6 +15,9 @@ namespace lk::harness {
 
 class BotCardChooser {
   public:
+    // How often it turns the chooser's pages looking for cards (the pages go round).
+    static constexpr int kPageTurns = 4;
+
     explicit BotCardChooser(PlayerInput& input) : input_(input) {}
 
     // True while the battle is at its chooser (the bot does nothing else then).
@@ -21,6 +26,11 @@ class BotCardChooser {
   private:
     PlayerInput& input_;
     std::set<game::PlantType> clicked_;
+    size_t taken_ = 0;  // cards other than supports
+    bool supports_taken_ = false;
+    int page_turns_ = 0;
+    int pages_away_ = 0;  // pages turned looking for the supports
+    size_t attackers_taken_ = 0;
 };
 
 }  // namespace lk::harness

@@ -1,6 +1,8 @@
 #include "harness/bot_mini_games.h"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <vector>
 
 #include "game/main_game_item/plant_cell/plant_cell.h"
@@ -78,24 +80,31 @@ bool BotMiniGames::plant_loose_card(game::MainGameManager& battle) {
     auto* shown = card ? dynamic_cast<Control*>(&card->card_node()) : nullptr;
     // Belt cards stand on the screen, loose cards in the world under the camera.
     const Vector2 card_point = shown ? shown->get_canvas_transform().xform(PlayerInput::middle_of(*shown)) : Vector2{};
+    // A card still loose after its planting was refused there.
+    if (pending_card_.get())
+        tried_.insert(pending_);
+    pending_card_ = {};
     if (!shown || !lawn || !input_.reaches(card_point, *shown))
         return false;
-    std::vector<int> lanes;
+    // Lanes by their zombie nearest the house, then the lanes without zombies.
+    const size_t lane_count = lawn->all_plant_cells().size();
+    std::vector<double> nearest(lane_count, std::numeric_limits<double>::infinity());
     for (const game::Zombie000Base* zombie : BattleView::zombies(battle)) {
-        if (zombie->lane >= 0 && std::find(lanes.begin(), lanes.end(), zombie->lane) == lanes.end())
-            lanes.push_back(zombie->lane);
+        if (zombie->lane >= 0 && size_t(zombie->lane) < lane_count)
+            nearest[size_t(zombie->lane)] = std::min(nearest[size_t(zombie->lane)], zombie->global_position().x);
     }
-    for (int lane = 0; lane < int(lawn->all_plant_cells().size()); ++lane) {
-        if (std::find(lanes.begin(), lanes.end(), lane) == lanes.end())
-            lanes.push_back(lane);
-    }
+    std::vector<int> lanes(lane_count);
+    std::iota(lanes.begin(), lanes.end(), 0);
+    std::stable_sort(lanes.begin(), lanes.end(),
+                     [&nearest](int a, int b) { return nearest[size_t(a)] < nearest[size_t(b)]; });
     const int kind = int(card->card_plant_type());
     for (int lane : lanes) {
         for (const game::PlantCell* cell : lawn->all_plant_cells()[size_t(lane)]) {
             const std::tuple<int, int, int> key{kind, cell->row_col[0], cell->row_col[1]};
             if (cell->pot || cell->get_curr_plant_num() != 0 || !cell->can_common_plant() || tried_.contains(key))
                 continue;
-            tried_.insert(key);
+            pending_ = key;
+            pending_card_ = WeakRef<Node>(&card->card_node());
             input_.click(card_point);
             input_.click(input_.screen_point(*cell));
             return true;

@@ -2,8 +2,9 @@
 // BotMiniGames: what the scenario bot does in the mini-games, through clicks at screen points only.
 // With the hammer it strikes the zombie nearest the house; it breaks one vase a look with its empty
 // hand; and it plants the cards that lie loose (the conveyor belt's, the vases' and the seed rain's):
-// the card's click, then a click on the first free cell it has not tried for that kind, in the lanes
-// where zombies walk first.
+// the card's click, then a click on the first free cell where that kind was not refused, in the lane
+// of the zombie nearest the house first (a cell is refused for a kind when its card is still loose at
+// the next look).
 #include <set>
 #include <tuple>
 
@@ -31,6 +32,8 @@ class BotMiniGames {
 
     PlayerInput& input_;
     std::set<std::tuple<int, int, int>> tried_;  // kind, row, column
+    std::tuple<int, int, int> pending_{-1, -1, -1};
+    WeakRef<Node> pending_card_;
 };
 
 }  // namespace lk::harness

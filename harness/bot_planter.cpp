@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/main_game_item/plant_cell/lawn_plant.h"
+#include "game/main_game_item/plant_cell/plant_condition_rules.h"
 #include "game/manager/plant_cell_manager.h"
 #include "harness/battle_view.h"
 
@@ -15,8 +16,22 @@ using Role = BotCards::Role;
 }  // namespace
 
 bool BotPlanter::is_open(const game::PlantCell& cell, game::PlantType kind) const {
-    return cell.get_curr_plant_num() == 0 && cell.can_common_plant() &&
+    return cell.get_curr_plant_num() == (cell.plant_in(game::PlacePlantInCell::Down) ? 1 : 0) &&
+           game::PlantConditionRules::judge_is_can_plant(*grid_, cell, kind) &&
            !refused_.contains({int(kind), cell.row_col[0], cell.row_col[1]});
+}
+
+bool BotPlanter::plant_support(game::PlantCell& cell) {
+    if (cell.get_curr_plant_num() != 0)
+        return false;
+    for (game::PlantType support : cards_.of(Role::Support)) {
+        if (!cards_.ready(*battle_, support, *bank_) || !is_open(cell, support))
+            continue;
+        cards_.plant(*battle_, support, cell, input_, *bank_);
+        pending_ = {int(support), cell.row_col[0], cell.row_col[1]};
+        return true;
+    }
+    return false;
 }
 
 void BotPlanter::look(const game::MainGameManager& battle) {
@@ -57,8 +72,12 @@ bool BotPlanter::plant_one(Role role, const std::vector<game::PlantCell*>& cells
         if (!cards_.ready(*battle_, kind, *bank_))
             continue;
         for (game::PlantCell* cell : cells) {
-            if (!is_open(*cell, kind))
+            if (!is_open(*cell, kind)) {
+                // A bare cell of water or roof takes the kind once a support carries it.
+                if (plant_support(*cell))
+                    return true;
                 continue;
+            }
             cards_.plant(*battle_, kind, *cell, input_, *bank_);
             pending_ = {int(kind), cell->row_col[0], cell->row_col[1]};
             return true;
@@ -82,7 +101,10 @@ bool BotPlanter::plant_attacker(int lane) {
 
 bool BotPlanter::plant_producer() {
     std::vector<game::PlantCell*> cells;
-    for (int column = 0; column < kBackColumns; ++column) {
+    // About kProducerCells cells however few the lanes are.
+    const int lanes = std::max(1, int(grid_->size()));
+    const int columns = std::max(kBackColumns, (kProducerCells + lanes - 1) / lanes);
+    for (int column = 0; column < columns; ++column) {
         for (const std::vector<game::PlantCell*>& row : *grid_) {
             if (column < int(row.size()))
                 cells.push_back(row[size_t(column)]);
@@ -130,8 +152,18 @@ void BotPlanter::plant(const game::MainGameManager& battle, ScenarioBank& bank) 
         if (lanes_[size_t(lane)].zombies > 0 && plant_wall(lane))
             return;
     }
-    if (most_zombies >= 0)
-        plant_attacker(most_zombies);
+    if (most_zombies >= 0 && plant_attacker(most_zombies))
+        return;
+    if (cards_.sun(battle, bank) < kRichSun)
+        return;
+    int fewest = -1;
+    for (int lane = 0; lane < count; ++lane) {
+        if (lanes_[size_t(lane)].attackers < kMostAttackers &&
+            (fewest < 0 || lanes_[size_t(lane)].attackers < lanes_[size_t(fewest)].attackers))
+            fewest = lane;
+    }
+    if (fewest >= 0)
+        plant_attacker(fewest);
 }
 
 }  // namespace lk::harness

@@ -3,14 +3,18 @@
 // that finds a ready card and a free cell:
 //   1. a lane with a zombie on the lawn and no attacker of the bot's gets an attacker (the lane whose
 //      zombie is nearest the house first), and until it has one the bot plants nothing else;
-//   2. a producer in the back columns (the two by the house, column by column);
+//   2. a producer in the back columns (the two by the house, column by column; more on a lawn of few
+//      lanes, about kProducerCells cells in all);
 //   3. a lane with a zombie gets a wall in the cell in front of its front-most attacker;
 //   4. the lane with the most zombies gets another attacker, while it has fewer attackers than zombies,
-//      up to kMostAttackers.
-// A lane no zombie walks gets no attacker: the sun waits for the lanes that need it.
+//      up to kMostAttackers;
+//   5. with kRichSun or more to spend, the lane with the fewest attackers gets another, up to
+//      kMostAttackers.
+// Until the bot is rich, a lane no zombie walks gets no attacker: the sun waits for the lanes that need it.
 // An attacker goes to the lane's first free cell in front of the back columns (from the house when the
-// bot has no producer), never at or past the lane's nearest zombie. A cell where a planting made
-// nothing by the next look is not tried again for that kind.
+// bot has no producer), never at or past the lane's nearest zombie. A cell of water or roof that the
+// kind cannot take bare gets the bot's support first (a lily pad, a flower pot), the kind a later look.
+// A cell where a planting made nothing by the next look is not tried again for that kind.
 #include <set>
 #include <tuple>
 #include <vector>
@@ -26,6 +30,8 @@ class BotPlanter {
   public:
     static constexpr int kBackColumns = 2;
     static constexpr int kMostAttackers = 4;
+    static constexpr int kRichSun = 600;
+    static constexpr int kProducerCells = 10;
 
     BotPlanter(PlayerInput& input, const BotCards& cards) : input_(input), cards_(cards) {}
 
@@ -47,6 +53,8 @@ class BotPlanter {
     bool plant_wall(int lane);
     // The first ready kind of the role planted in the first of the cells it may take.
     bool plant_one(BotCards::Role role, const std::vector<game::PlantCell*>& cells);
+    // A support in the empty cell, when one is ready and the cell takes it.
+    bool plant_support(game::PlantCell& cell);
     bool is_open(const game::PlantCell& cell, game::PlantType kind) const;
 
     PlayerInput& input_;

@@ -34,6 +34,10 @@ Result<RunRequest> RunRequest::take(std::vector<std::string_view>& args) {
         request.bot = true;
         args.erase(bot);
     }
+    if (auto adventure = std::ranges::find(args, std::string_view("--adventure")); adventure != args.end()) {
+        request.whole_adventure = true;
+        args.erase(adventure);
+    }
     Result<std::optional<std::string>> end = take_value(args, "--end-step");
     if (!end)
         return Error{end.error()};
@@ -51,12 +55,21 @@ Result<RunRequest> RunRequest::take(std::vector<std::string_view>& args) {
 std::string RunRequest::usage() {
     return "  --script FILE       with --headless: run a scenario file (see README.md)\n"
            "  --bot               with --headless: a scripted player plays the --script or --level battle\n"
-           "  --end-step N        with --bot and --level: stop after N physics steps\n";
+           "  --end-step N        with --bot and --level: stop after N physics steps\n"
+           "  --adventure         with --bot: play the adventure's levels in order from a new profile\n";
 }
 
 Result<Scenario> RunRequest::scenario(const AppOptions& options, const std::string& level_file) const {
     if (!options.headless)
         return Error{"--script and --bot run only with --headless"};
+    if (whole_adventure) {
+        if (!script.empty() || !level_file.empty() || !bot)
+            return Error{"--adventure goes with --bot alone, without --script or --level"};
+        Scenario scenario;
+        scenario.seed = options.seed.value_or(0);
+        scenario.end_step = end_step.value_or(kDefaultEndStep);
+        return scenario;
+    }
     if (!script.empty())
         return ScenarioReader::read_file(script);
     if (level_file.empty())

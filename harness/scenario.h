@@ -44,6 +44,8 @@ struct Scenario {
     uint64_t seed = 0;
     int64_t end_step = 0;
     std::vector<ScenarioAction> actions;  // by step, file order within a step
+    // Whether the bot may plant from the stand-in bank when the battle's own bank has no cards.
+    bool stand_in_bank = true;
 };
 
 }  // namespace lk::harness

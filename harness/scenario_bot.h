@@ -19,8 +19,13 @@ namespace lk::harness {
 
 class ScenarioBot {
   public:
-    explicit ScenarioBot(PlayerInput& input)
-        : dialog_(input), chooser_(input), collector_(input), mini_games_(input), planter_(input, cards_) {}
+    ScenarioBot(PlayerInput& input, bool stand_in_bank)
+        : dialog_(input),
+          chooser_(input),
+          collector_(input),
+          mini_games_(input),
+          cards_(stand_in_bank),
+          planter_(input, cards_) {}
 
     void play(game::MainGameManager& battle, ScenarioBank& bank);
 

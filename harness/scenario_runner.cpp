@@ -28,7 +28,7 @@ using Kind = ScenarioAction::Kind;
 ScenarioRunner::ScenarioRunner(SceneTree& tree, const Scenario& scenario, std::ostream& out, bool bot)
     : tree_(tree), scenario_(scenario), out_(out), input_(tree) {
     if (bot)
-        bot_ = std::make_unique<ScenarioBot>(input_);
+        bot_ = std::make_unique<ScenarioBot>(input_, scenario.stand_in_bank);
 }
 
 ScenarioRunner::~ScenarioRunner() = default;
@@ -56,10 +56,17 @@ game::MainGameManager* ScenarioRunner::battle() const {
 
 bool ScenarioRunner::open_battle() {
     game::Global* global = game::Global::singleton();
-    const std::string path = game::MainGameScenes::open_level(scenario_.level, scenario_.file);
-    if (!global || path.empty())
+    if (!global)
         return false;
-    game::RandomSource::global().set_seed(scenario_.seed);
+    // A battle that a level's tile opened for this very record is played as it stands.
+    const bool opened = battle() && global->game_para_as<game::ResourceLevelData>() == scenario_.level.get();
+    std::string path;
+    if (!opened) {
+        path = game::MainGameScenes::open_level(scenario_.level, scenario_.file);
+        if (path.empty())
+            return false;
+        game::RandomSource::global().set_seed(scenario_.seed);
+    }
     if (game::EventBus* bus = game::EventBus::singleton()) {
         bus->subscribe(game::events::kWinMainGame, {&listener_, "scenario_won", [this](const VariantList&) {
                            end(Result::Won);
@@ -71,9 +78,11 @@ bool ScenarioRunner::open_battle() {
                                home_step_ = step();
                        }});
     }
-    tree_.change_scene(path);
-    // A frame of no time puts the battle in the tree; step 0 is the battle before its first step.
-    tree_.process_frame(0.0);
+    if (!opened) {
+        tree_.change_scene(path);
+        // A frame of no time puts the battle in the tree; step 0 is the battle before its first step.
+        tree_.process_frame(0.0);
+    }
     game::MainGameManager* root = battle();
     if (!root) {
         print_error(scenario_.file + ": the level's battle did not open");
@@ -110,8 +119,7 @@ int ScenarioRunner::run() {
             stop = std::min(stop, next_bot);
         run_to(stop);
     }
-    const int64_t last = result_ == Result::Running ? step() : end_step_;
-    out_ << "{\"result\":\"" << result_name(result_) << "\",\"step\":" << last << "}\n";
+    out_ << "{\"result\":\"" << result_name(result_) << "\",\"step\":" << end_step() << "}\n";
     out_.flush();
     return 0;
 }

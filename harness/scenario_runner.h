@@ -1,7 +1,8 @@
 #pragma once
 // ScenarioRunner: plays a scenario in a tree whose game services are running and whose scenes are
 // registered (as the program sets them up). It seeds the game's random source, opens the level's battle
-// scene, adds the scenario's bank (ScenarioBank) and steps the battle in drawn frames of 1/60 s of real
+// scene (or takes the one a level-choice screen opened for the scenario's level record), adds the
+// scenario's bank (ScenarioBank) and steps the battle in drawn frames of 1/60 s of real
 // time, each running as many physics steps as the time scale says; a frame is cut short where an action
 // is due, so every action happens after exactly its step, at any whole time scale. Actions reach the
 // battle as a player's do (PlayerInput): a plant is its card's click and a click on the cell's screen
@@ -41,6 +42,8 @@ class ScenarioRunner {
 
     Result result() const { return result_; }
     int64_t step() const;
+    // The step the battle ended in, or the last step run while it is still running.
+    int64_t end_step() const { return result_ == Result::Running ? step() : end_step_; }
     static std::string_view result_name(Result result);
 
   private:

@@ -1,0 +1,263 @@
+#!/usr/bin/env python3
+"""Writes the adventure: its page list and one level record per tile.
+
+The table below is the adventure's plan: per page its battle scene and look, per level the plant card it
+awards and the zombie kinds its waves bring. A zombie kind the game has no data for yet
+(res/data/characters/zombies.json) is left out of the waves, so the files stay playable while kinds are
+added; run this again when one lands.
+
+    tools/make-adventure.py            # rewrite the files
+    tools/make-adventure.py --check    # exit 1 when the files differ from the plan
+"""
+import json
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+RES = ROOT / "res"
+LEVELS = Path("resources/level_date_resource/adventure")
+
+# Per page: folder, title, scene, background, music, and the settings every level of it shares.
+PAGES = [
+    ("front_day", "白天的前院", 0, 0, 0, {}),
+    ("front_night", "夜晚的前院", 0, 1, 1, {"is_day": False, "is_day_sun": False}),
+    ("pool_day", "白天的后院", 1, 2, 2, {}),
+    ("pool_fog", "起雾的后院", 1, 3, 3, {"is_day": False, "is_day_sun": False, "is_fog": True}),
+    ("roof", "屋顶", 2, 4, 4, {"all_pre_plant_data": [{"plant_type": 34, "plant_cell_pos": [0, c]} for c in (1, 2, 3)]}),
+    ("cellar", "地窖", 3, 5, 8, {}),
+    ("stairs", "楼梯", 4, 6, 9, {"start_sun": 300}),
+    ("garage", "车库", 5, 8, 10, {}),
+]
+
+# Per page, ten levels: (award, zombie kinds, extra settings). The fifth level of a page is a mini-game
+# and awards nothing; every other level up to the seventh page awards the next plant, so that each
+# plant with a card is won once and is in the player's hand for the next level, which shows what it is for.
+BOWLING = {
+    "card_mode": 2,
+    "is_bowling_stripe": True,
+    "is_shovel": False,
+    "can_choosed_card": False,
+    "create_new_card_speed": 1.5,
+    "all_card_plant_type_probability": {"1001": 6, "1002": 1, "1003": 1},
+    "card_order_plant": {"0": 1001, "1": 1001, "2": 1002},
+    "plant_cell_col_j": 2,
+    "plant_cell_can_use": {"left_can_plant": True, "left_can_zombie": False, "right_can_plant": False,
+                           "right_can_zombie": True},
+    "game_BGM": 5,
+}
+HAMMER = {
+    "card_mode": 0,
+    "monster_mode": 2,
+    "is_hammer": True,
+    "is_shovel": False,
+    "can_choosed_card": False,
+    "max_wave_hammer_zombie": 10,
+    "game_BGM": 5,
+}
+
+
+def conveyor(weights, order):
+    return {
+        "card_mode": 2,
+        "can_choosed_card": False,
+        "is_day_sun": False,
+        "all_card_plant_type_probability": {str(k): v for k, v in weights.items()},
+        "card_order_plant": {str(i): k for i, k in enumerate(order)},
+    }
+
+
+def vases(plants, zombies, support=()):
+    return {
+        "monster_mode": 0,
+        "can_choosed_card": False,
+        "is_day_sun": False,
+        "is_pot_mode": True,
+        "pot_mode": 1,
+        "pot_col_range": [4, 9],
+        "weight_pot_type": [6, 2, 2],
+        "weight_res_fiexd": 0.6,
+        "candidate_plant_pot": {str(k): v for k, v in plants.items()},
+        "candidate_zombie_pot": {str(k): v for k, v in zombies.items()},
+        "pre_choosed_card_list_plant": list(support),
+        "start_sun": 0,
+        "game_BGM": 7,
+    }
+
+
+def seed_rain(weights):
+    return {
+        "is_seed_rain": True,
+        "can_choosed_card": False,
+        "card_mode": 0,
+        "all_card_plant_type_probability_seed_rain": {str(k): v for k, v in weights.items()},
+    }
+
+
+FIRST = {"can_choosed_card": False, "pre_choosed_card_list_plant": [1], "max_choosed_card_num": 1,
+         "start_sun": 150, "start_time": 25}
+TOMBS = {"is_have_tombston": True, "init_tombstone_num": 4}
+
+PLAN = [
+    [  # front lawn by day: the basics, one new walker at a time
+        (2, [1], FIRST),
+        (3, [1], {"start_sun": 100}),
+        (4, [1, 3], {}),
+        (5, [1, 3], {}),
+        (0, [1, 3], BOWLING),
+        (6, [1, 3, 6], {}),
+        (7, [1, 3, 5, 6], {}),
+        (8, [1, 3, 5, 6, 7], {}),
+        (9, [1, 3, 4, 5, 7], {}),
+        (10, [1, 3, 5, 6, 7], conveyor({1: 5, 3: 1, 4: 2, 6: 2}, [1, 1, 4])),
+    ],
+    [  # front lawn by night: mushrooms, tombstones, no falling sun
+        (11, [1, 3], {}),
+        (12, [1, 3, 6], TOMBS),
+        (13, [1, 3, 5, 8], TOMBS),
+        (14, [1, 3, 5, 8, 10], {}),
+        (0, [1], HAMMER),
+        (15, [1, 3, 5, 7, 8], TOMBS),
+        (16, [1, 3, 5, 8, 10, 26], {}),
+        (50, [1, 3, 5, 7, 27], TOMBS),
+        (61, [1, 3, 4, 5, 8, 10, 26, 27], {}),
+        (17, [1, 3, 5, 7, 8, 10], {"max_wave": 20}),
+    ],
+    [  # the pool by day: six lanes, two of water
+        (18, [1, 3, 5], {}),
+        (19, [1, 3, 5, 12], {}),
+        (20, [1, 3, 5, 12, 38], {}),
+        (21, [1, 3, 5, 13, 38], {}),
+        (0, [1, 3], conveyor({17: 3, 1: 4, 19: 1, 20: 2, 4: 2}, [17, 17, 1, 1])),
+        (22, [1, 3, 5, 14, 15], {}),
+        (23, [1, 3, 5, 12, 15, 35], {}),
+        (24, [1, 3, 5, 13, 14, 35], {"max_wave": 20}),
+        (51, [1, 3, 5, 4, 15, 38], {"max_wave": 20}),
+        (25, [1, 3, 5, 12, 13, 15, 35], {"max_wave": 20}),
+    ],
+    [  # the pool in fog
+        (26, [1, 3, 5], {}),
+        (27, [1, 3, 5, 17], {}),
+        (28, [1, 3, 5, 16, 17], {}),
+        (29, [1, 3, 5, 16, 18], {}),
+        (0, [1, 3], vases({1: 3, 3: 1, 4: 2, 6: 1}, {1: 4, 3: 2, 5: 1}, [17])),
+        (30, [1, 3, 5, 18, 19], {}),
+        (31, [1, 3, 5, 16, 19, 36], {}),
+        (32, [1, 3, 5, 17, 18, 36], {"max_wave": 20}),
+        (52, [1, 3, 5, 12, 16, 19], {"max_wave": 20}),
+        (34, [1, 3, 5, 17, 18, 19, 36], {"max_wave": 20}),
+    ],
+    [  # the roof: flower pots under everything
+        (33, [1, 3, 5], {}),
+        (35, [1, 3, 5, 21], {}),
+        (36, [1, 3, 5, 21, 22], {}),
+        (37, [1, 3, 5, 22, 28], {}),
+        (0, [1, 3], conveyor({34: 4, 33: 3, 35: 2, 4: 1}, [34, 34, 33, 33])),
+        (38, [1, 3, 5, 21, 23], {}),
+        (39, [1, 3, 5, 23, 28, 37], {}),
+        (40, [1, 3, 5, 21, 22, 23], {"max_wave": 20}),
+        (53, [1, 3, 5, 24, 37], {"max_wave": 20}),
+        (41, [1, 3, 5, 21, 23, 24, 28], {"max_wave": 20, "game_BG": 7, "is_day": False, "is_day_sun": False}),
+    ],
+    [  # the cellar
+        (42, [1, 3, 5, 20], {}),
+        (43, [1, 3, 5, 31], {}),
+        (44, [1, 3, 5, 17, 31], {}),
+        (45, [1, 3, 5, 24, 25], {}),
+        (0, [1, 3, 5], seed_rain({1: 4, 3: 1, 4: 2, 6: 2, 8: 1})),
+        (46, [1, 3, 5, 28, 32], {}),
+        (47, [1, 3, 5, 24, 29, 32], {}),
+        (48, [1, 3, 5, 20, 31, 33], {"max_wave": 20}),
+        (54, [1, 3, 5, 24, 25, 33], {"max_wave": 20}),
+        (55, [1, 3, 5, 29, 31, 32, 33], {"max_wave": 20}),
+    ],
+    [  # the stairs: two long lanes
+        (56, [1, 3, 5, 7], {}),
+        (57, [1, 3, 5, 8, 36], {}),
+        (58, [1, 3, 5, 35, 37], {}),
+        (59, [1, 3, 5, 22, 28], {}),
+        (0, [1], HAMMER),
+        (60, [1, 3, 5, 8, 24], {}),
+        (62, [1, 3, 5, 36, 37], {}),
+        (63, [1, 3, 5, 24, 29], {"max_wave": 20}),
+        (64, [1, 3, 5, 28, 34], {"max_wave": 20}),
+        (65, [1, 3, 5, 8, 24, 34, 36], {"max_wave": 20}),
+    ],
+    [  # the garage: everything the player has, against everything
+        (0, [1, 3, 5, 7, 8], {}),
+        (0, [1, 3, 5, 10, 16], {}),
+        (0, [1, 3, 5, 17, 19, 22], {}),
+        (0, [1, 3, 5, 21, 23, 28], {}),
+        (0, [1, 3, 5], conveyor({8: 3, 6: 2, 24: 2, 3: 1, 40: 1, 35: 1}, [8, 8, 24])),
+        (0, [1, 3, 5, 24, 25, 29], {"max_wave": 20}),
+        (0, [1, 3, 5, 20, 31, 32, 37], {"max_wave": 20}),
+        (0, [1, 3, 5, 8, 34, 36], {"max_wave": 20}),
+        (0, [1, 3, 5, 4, 10, 16, 18, 19, 22, 24], {"max_wave": 30}),
+        (0, [1, 3, 5, 8, 21, 24, 29, 34, 36], {"max_wave": 30}),
+    ],
+]
+
+
+def known_zombies():
+    data = json.loads((RES / "data/characters/zombies.json").read_text())
+    return {int(kind) for kind in data["kinds"]}
+
+
+def level_record(page, level, known):
+    folder, _title, scene, background, music, shared = PAGES[page]
+    award, zombies, extra = PLAN[page][level]
+    record = {
+        "type": "ResourceLevelData",
+        "game_sences": scene,
+        "game_BG": background,
+        "game_BGM": music,
+        "get_card": award,
+        "max_wave": 10,
+        "start_time": 20,
+        "zombie_refresh_types": [z for z in zombies if z in known] or [1],
+        "look_show_zombie": (page, level) != (0, 0),
+    }
+    record.update(shared)
+    record.update(extra)
+    return dict(sorted(record.items()))
+
+
+def files():
+    known = known_zombies()
+    out = {}
+    pages = []
+    for page, (folder, title, *_rest) in enumerate(PAGES):
+        tiles = []
+        for level in range(len(PLAN[page])):
+            name = LEVELS / folder / f"level_{level + 1:02d}"
+            out[RES / f"{name}.json"] = level_record(page, level, known)
+            tiles.append(str(name))
+        pages.append({"name": "GridContainer" if page == 0 else f"GridContainer{page + 1}", "title": title,
+                      "tiles": tiles})
+    out[RES / "scenes/choose_level/adventure.json"] = {
+        "format": 1, "root": "AdventureChooseLevel", "title": "冒险模式", "mode": 101, "columns": 5,
+        "pages": pages}
+    return out
+
+
+def text(value):
+    return json.dumps(value, ensure_ascii=False, indent="\t") + "\n"
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    differ = []
+    for path, value in files().items():
+        wanted = text(value)
+        if check:
+            if not path.is_file() or path.read_text() != wanted:
+                differ.append(path.relative_to(ROOT))
+            continue
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(wanted)
+    for path in differ:
+        print(f"differs from the plan: {path}")
+    return 1 if differ else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
