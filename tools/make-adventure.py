@@ -94,7 +94,7 @@ def seed_rain(weights):
 
 
 FIRST = {"can_choosed_card": False, "pre_choosed_card_list_plant": [1], "max_choosed_card_num": 1,
-         "start_sun": 150, "start_time": 25}
+         "start_sun": 250, "start_time": 30}
 TOMBS = {"is_have_tombston": True, "init_tombstone_num": 4}
 
 PLAN = [

@@ -87,7 +87,7 @@ TEST_F(ChooseLevelTest, AdventureLocksEachTileUntilTheOneBeforeIsWon) {
         for (std::string_view name : c.won)
             won(name);
         ChooseLevel& screen = adventure();
-        ASSERT_EQ(screen.all_pages_array().size(), 5u);
+        ASSERT_EQ(screen.all_pages_array().size(), 8u);
         for (int i = 0; i < 10; ++i) {
             SCOPED_TRACE(i);
             ChooseLevelButton& t = tile(screen, 0, i);
@@ -96,9 +96,10 @@ TEST_F(ChooseLevelTest, AdventureLocksEachTileUntilTheOneBeforeIsWon) {
             EXPECT_EQ(t.is_won(), c.marked[size_t(i)]);
             EXPECT_FLOAT_EQ(t.modulate().r, c.locked[size_t(i)] ? ChooseLevelButton::kLockedShade : 1.0f);
         }
-        for (int p = 1; p < 5; ++p) {
-            EXPECT_TRUE(tile(screen, p, 0).is_empty()) << "pages whose levels are not authored yet";
-            EXPECT_TRUE(tile(screen, p, 0).is_locked());
+        for (int p = 1; p < 8; ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_FALSE(tile(screen, p, 0).is_locked()) << "the first tile of a page is open";
+            EXPECT_TRUE(tile(screen, p, 1).is_locked());
         }
     }
 }
@@ -193,17 +194,17 @@ TEST_F(ChooseLevelTest, TheTileFiveTenNeverCountsAsWonEarly) {
 TEST_F(ChooseLevelTest, PagesWrapAroundThroughTheirButtons) {
     ChooseLevel& screen = adventure();
     auto* label = screen.get_node_as<Label>("LabelPage");
-    EXPECT_EQ(label->text(), "当前页数:1/5");
+    EXPECT_EQ(label->text(), "当前页数:1/8");
     EXPECT_EQ(screen.get_node_as<Label>("PageTitle")->text(), "白天的前院");
     click(*screen.get_node_as<Control>("Last"));
-    EXPECT_EQ(screen.curr_page, 4);
-    EXPECT_EQ(label->text(), "当前页数:5/5");
-    EXPECT_TRUE(screen.all_pages_array()[4]->visible());
+    EXPECT_EQ(screen.curr_page, 7);
+    EXPECT_EQ(label->text(), "当前页数:8/8");
+    EXPECT_TRUE(screen.all_pages_array()[7]->visible());
     EXPECT_FALSE(screen.all_pages_array()[0]->visible());
     click(*screen.get_node_as<Control>("Next"));
     click(*screen.get_node_as<Control>("Next"));
     EXPECT_EQ(screen.curr_page, 1);
-    EXPECT_EQ(label->text(), "当前页数:2/5");
+    EXPECT_EQ(label->text(), "当前页数:2/8");
     ChooseLevel& single = hand_made("AdventureChooseLevel", {{level()}});
     single._on_next_pressed();
     EXPECT_EQ(single.curr_page, 0);
@@ -217,7 +218,7 @@ TEST_F(ChooseLevelTest, TheLastLevelsPageIsRememberedAndAnOutOfRangePageBecomesT
         int opens_on;
     };
     const Case cases[] = {{MainScenes::ChooseLevelAdventure, 3, 3},
-                          {MainScenes::ChooseLevelAdventure, 5, 0},
+                          {MainScenes::ChooseLevelAdventure, 8, 0},
                           {MainScenes::ChooseLevelAdventure, -2, 0},
                           {MainScenes::ChooseLevelPuzzle, 3, 0}};
     for (const Case& c : cases) {

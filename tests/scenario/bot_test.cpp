@@ -114,12 +114,11 @@ TEST_F(ScenarioTest, AtASeedChooserTheBotFillsTheBankWithTheCardsItHasAndStarts)
     EXPECT_EQ(planted[0].row, 3);
 }
 
-TEST_F(ScenarioTest, TheBotWinsTheFirstDayLevelsWithTheirPeashooterOnlyBanks) {
-    // Each level's one card is the peashooter; the falling suns pay for it, and the bot takes the trophy.
+TEST_F(ScenarioTest, TheBotWinsTheFirstDayLevelWithItsPeashooterOnlyBank) {
+    // The level's one card is the peashooter; the falling suns pay for it, and the bot takes the trophy.
     // A sun falling past the menu button is not clicked there, which would hold the battle in the menu.
-    // The simple bot does not win every draw of these levels (it plants late against some waves); the
-    // seed is one it wins.
-    for (const char* level : {"level_01", "level_02"}) {
+    // (The later levels, with the cards won before them, are played in order by the adventure run.)
+    for (const char* level : {"level_01"}) {
         SCOPED_TRACE(level);
         const json scenario = {
             {"level", std::string("resources/level_date_resource/adventure/front_day/") + level},
