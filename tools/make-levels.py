@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the adventure: its page list and one level record per tile.
+"""Writes the level collections: each screen's page list and one level record per tile.
 
-The table below is the adventure's plan: per page its battle scene and look, per level the plant card it
+PLAN below is the adventure's plan: per page its battle scene and look, per level the plant card it
 awards and the zombie kinds its waves bring. A zombie kind the game has no data for yet
 (res/data/characters/zombies.json) is left out of the waves, so the files stay playable while kinds are
-added; run this again when one lands.
+added; run this again when one lands. COLLECTIONS holds the mini-game, puzzle, survival and challenge
+screens.
 
-    tools/make-adventure.py            # rewrite the files
-    tools/make-adventure.py --check    # exit 1 when the files differ from the plan
+    tools/make-levels.py            # rewrite the files
+    tools/make-levels.py --check    # exit 1 when the files differ from the plan
 """
 import json
 import sys
@@ -197,6 +198,69 @@ PLAN = [
 ]
 
 
+# The other collections: per screen its file, and per page its name, title and ten level records, each
+# (folder, name, settings) over a base of its scene.
+SCENES = {
+    "day": {"game_sences": 0, "game_BG": 0, "game_BGM": 0},
+    "night": {"game_sences": 0, "game_BG": 1, "game_BGM": 1, "is_day": False, "is_day_sun": False},
+    "pool": {"game_sences": 1, "game_BG": 2, "game_BGM": 2},
+    "fog": {"game_sences": 1, "game_BG": 3, "game_BGM": 3, "is_day": False, "is_day_sun": False, "is_fog": True},
+    "roof": {"game_sences": 2, "game_BG": 4, "game_BGM": 4,
+             "all_pre_plant_data": [{"plant_type": 34, "plant_cell_pos": [0, c]} for c in (1, 2, 3)]},
+}
+
+
+def mini(scene, zombies, extra, waves=10):
+    record = {"type": "ResourceLevelData", "max_wave": waves, "zombie_refresh_types": zombies,
+              "look_show_zombie": True, "start_time": 20}
+    record.update(SCENES[scene])
+    record.update(extra)
+    return record
+
+
+VASE_PLANTS = {1: 4, 3: 1, 4: 2, 6: 2, 8: 1, 2: 1}
+VASE_ZOMBIES = {1: 4, 3: 3, 5: 1}
+COLLECTIONS = [
+    ("mini_game", "MiniGameChooseLevel", "迷你游戏", 102, [("GridContainer", "迷你游戏", "mini_game", [
+        ("bowling", mini("day", [1, 3], BOWLING)),
+        ("big_bowling", mini("day", [1, 3, 5], dict(BOWLING, all_card_plant_type_probability={"1001": 4, "1002": 1, "1003": 2}))),
+        ("whack_a_zombie", mini("day", [1], HAMMER)),
+        ("conveyor_day", mini("day", [1, 3, 5], conveyor({1: 5, 3: 1, 4: 2, 6: 2, 8: 1}, [1, 1, 4]))),
+        ("seed_rain", mini("day", [1, 3, 5], seed_rain({1: 4, 3: 1, 4: 2, 6: 2, 8: 1}))),
+        ("coin_garden", mini("day", [1, 3], {"card_mode": 3, "can_choosed_card": False, "start_sun": 0,
+                                             "max_choosed_card_num": 6, "pre_choosed_card_list_plant": [1, 2, 4]})),
+        ("conveyor_night", mini("night", [1, 3, 5, 6], conveyor({9: 4, 11: 3, 13: 1, 15: 1, 16: 1}, [9, 9, 11]))),
+        ("conveyor_pool", mini("pool", [1, 3, 5], conveyor({17: 4, 1: 3, 19: 1, 20: 2, 4: 1}, [17, 17, 1, 1]))),
+        ("whack_a_zombie_night", mini("night", [1], dict(HAMMER, speed_zombie_init=1.3, max_wave_hammer_zombie=20))),
+        ("conveyor_roof", mini("roof", [1, 3, 5], conveyor({33: 4, 35: 3, 40: 1, 4: 1}, [33, 33, 35]))),
+    ])]),
+    ("puzzle", "PuzzleChooseLevel", "解谜模式", 103, [("GridContainer", "砸罐子", "vase_breaker", [
+        (f"vases_{i + 1:02d}", mini(scene, [1], vases(VASE_PLANTS, {**VASE_ZOMBIES, **extra_zombies},
+                                                      [17] if scene in ("pool", "fog") else [])))
+        for i, (scene, extra_zombies) in enumerate([
+            ("day", {}), ("day", {6: 1}), ("night", {7: 1}), ("night", {8: 1}), ("pool", {}),
+            ("pool", {7: 1}), ("fog", {8: 1}), ("fog", {6: 2, 7: 1}), ("day", {8: 2}), ("night", {5: 3, 8: 2})])
+    ]), ("GridContainer2", "我是僵尸", "zombie_side", [None] * 10)]),
+    ("survival", "SurvivalChooseLevel", "生存模式", 104, [("GridContainer", "生存模式", "survival", [
+        (f"{scene}{suffix}", mini(scene, [1, 3, 5, 6, 7] + ([8] if rounds > 3 else []), {"game_round": rounds}))
+        for suffix, rounds in (("", 3), ("_hard", 5))
+        for scene in ("day", "night", "pool", "fog", "roof")
+    ])]),
+    ("challenge", "ChallengeChooseLevel", "挑战模式", 106, [("GridContainer", "挑战模式", "challenge", [
+        ("fast_zombies", mini("day", [1, 3, 5], {"is_fast_zombie": True})),
+        ("little_zombies", mini("day", [1, 3, 5, 6], {"is_mini_zombie": True})),
+        ("big_zombies", mini("day", [1, 3, 5], {"is_big_zombie": True})),
+        ("rainy_night", mini("night", [1, 3, 5, 6], {"is_rain": True})),
+        ("no_sunflowers", mini("night", [1, 3, 5], {"forbid_sun_produce_plant": True, "start_sun": 1000})),
+        ("crowded_pool", mini("pool", [1, 3, 5, 7], {"plenty_of_zombies": True})),
+        ("thick_fog", mini("fog", [1, 3, 5, 8], {"zombie_multy": 2})),
+        ("tombstones", mini("night", [1, 3, 5, 6, 7], {"is_have_tombston": True, "init_tombstone_num": 8})),
+        ("roof_rush", mini("roof", [1, 3, 5, 7], {"zombie_multy": 2, "start_sun": 300})),
+        ("long_day", mini("day", [1, 3, 5, 6, 7, 8], {}, waves=30)),
+    ])]),
+]
+
+
 def known_zombies():
     data = json.loads((RES / "data/characters/zombies.json").read_text())
     return {int(kind) for kind in data["kinds"]}
@@ -236,6 +300,23 @@ def files():
     out[RES / "scenes/choose_level/adventure.json"] = {
         "format": 1, "root": "AdventureChooseLevel", "title": "冒险模式", "mode": 101, "columns": 5,
         "pages": pages}
+    for screen, root, title, mode, screen_pages in COLLECTIONS:
+        pages = []
+        for page_name, page_title, folder, levels in screen_pages:
+            tiles = []
+            for entry in levels:
+                if entry is None:
+                    tiles.append(None)
+                    continue
+                name, record = entry
+                record = dict(record, zombie_refresh_types=[z for z in record["zombie_refresh_types"] if z in known]
+                              or [1])
+                path = Path("resources/level_date_resource") / folder / name
+                out[RES / f"{path}.json"] = dict(sorted(record.items()))
+                tiles.append(str(path))
+            pages.append({"name": page_name, "title": page_title, "tiles": tiles})
+        out[RES / f"scenes/choose_level/{screen}.json"] = {
+            "format": 1, "root": root, "title": title, "mode": mode, "columns": 5, "pages": pages}
     return out
 
 
@@ -243,7 +324,28 @@ def text(value):
     return json.dumps(value, ensure_ascii=False, indent="\t") + "\n"
 
 
+# Every plant kind with a card of its own: all but the peashooter, which a new profile has, and kind 49,
+# which has no card.
+AWARDABLE = set(range(2, 49)) | set(range(50, 66))
+
+
+def plan_faults():
+    awards = [award for page in PLAN for award, _zombies, _extra in page if award]
+    faults = [f"plant {kind} is awarded {awards.count(kind)} times" for kind in sorted(set(awards))
+              if awards.count(kind) > 1]
+    faults += [f"plant {kind} is never awarded" for kind in sorted(AWARDABLE - set(awards))]
+    faults += [f"plant {kind} has no card to award" for kind in sorted(set(awards) - AWARDABLE)]
+    if len(PLAN) != len(PAGES) or any(len(page) != 10 for page in PLAN):
+        faults.append("every page of the adventure has ten levels")
+    return faults
+
+
 def main():
+    faults = plan_faults()
+    for fault in faults:
+        print(f"the adventure's plan: {fault}")
+    if faults:
+        return 1
     check = "--check" in sys.argv[1:]
     differ = []
     for path, value in files().items():
