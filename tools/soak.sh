@@ -21,18 +21,24 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
-while IFS= read -r level; do
-  status=0
-  "$program" --headless --bot --seed 1 --end-step "$end_step" --data-dir "$work/data" --level "$level" \
-    >"$work/out" 2>"$work/log" || status=$?
-  unexpected=$(grep -E '^error:|runtime error|Sanitizer' "$work/log" | grep -vEf <(grep -v "^#" tools/soak_known_gaps.txt) || true)
+# One level: its own data folder and files, so levels run side by side.
+soak_one() {
+  local level=$1 dir
+  dir=$(mktemp -d -p "$work")
+  local status=0
+  "$program" --headless --bot --seed 1 --end-step "$end_step" --data-dir "$dir/data" --level "$level" \
+    >"$dir/out" 2>"$dir/log" || status=$?
+  local unexpected
+  unexpected=$(grep -E '^error:|runtime error|Sanitizer' "$dir/log" | grep -vEf <(grep -v "^#" tools/soak_known_gaps.txt) || true)
   if [ "$status" -ne 0 ] || [ -n "$unexpected" ]; then
     echo "soak: FAILED $level (exit $status)"
-    if [ -n "$unexpected" ]; then echo "$unexpected"; else tail -n 40 "$work/log"; fi
-    failed=1
-  else
-    echo "soak: $level: $(tail -n 1 "$work/out")"
+    if [ -n "$unexpected" ]; then echo "$unexpected"; else tail -n 40 "$dir/log"; fi
+    return 1
   fi
-done < <(find res/resources/level_date_resource -name '*.json' | sort)
-exit "$failed"
+  echo "soak: $level: $(tail -n 1 "$dir/out")"
+  rm -rf "$dir"
+}
+export -f soak_one
+export program end_step work
+jobs=$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))
+find res/resources/level_date_resource -name '*.json' | sort | xargs -P "$jobs" -I{} bash -c 'soak_one "$@"' _ {}
