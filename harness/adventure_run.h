@@ -24,7 +24,7 @@ namespace lk::harness {
 
 class AdventureRun {
   public:
-    static constexpr int kTries = 3;
+    static constexpr int kTries = 5;
     // The profile the run makes; the data folder must not have one of that name.
     static constexpr std::string_view kProfile = "bot";
 

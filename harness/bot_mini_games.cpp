@@ -7,6 +7,7 @@
 
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/main_game_item/plant_cell/plant_cell_button.h"
+#include "game/main_game_item/plant_cell/plant_condition_rules.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/game_item_manager.h"
 #include "game/manager/hand_manager.h"
@@ -101,7 +102,11 @@ bool BotMiniGames::plant_loose_card(game::MainGameManager& battle) {
     for (int lane : lanes) {
         for (const game::PlantCell* cell : lawn->all_plant_cells()[size_t(lane)]) {
             const std::tuple<int, int, int> key{kind, cell->row_col[0], cell->row_col[1]};
-            if (cell->pot || cell->get_curr_plant_num() != 0 || !cell->can_common_plant() || tried_.contains(key))
+            // An empty cell, or one that holds only a support (a lily pad, a flower pot), that takes the kind.
+            const int supports = cell->plant_in(game::PlacePlantInCell::Down) ? 1 : 0;
+            if (cell->pot || cell->get_curr_plant_num() != supports || tried_.contains(key) ||
+                !game::PlantConditionRules::judge_is_can_plant(lawn->all_plant_cells(), *cell,
+                                                               card->card_plant_type()))
                 continue;
             pending_ = key;
             pending_card_ = WeakRef<Node>(&card->card_node());

@@ -21,11 +21,13 @@ bool BotPlanter::is_open(const game::PlantCell& cell, game::PlantType kind) cons
            !refused_.contains({int(kind), cell.row_col[0], cell.row_col[1]});
 }
 
-bool BotPlanter::plant_support(game::PlantCell& cell) {
+bool BotPlanter::plant_support(game::PlantCell& cell, game::PlantType kind) {
     if (cell.get_curr_plant_num() != 0)
         return false;
     for (game::PlantType support : cards_.of(Role::Support)) {
-        if (!cards_.ready(*battle_, support, *bank_) || !is_open(cell, support))
+        // Only while the sun pays for the kind it is to carry too.
+        if (!cards_.ready(*battle_, support, *bank_) || !is_open(cell, support) ||
+            cards_.sun(*battle_, *bank_) < ScenarioBank::sun_cost(support) + ScenarioBank::sun_cost(kind))
             continue;
         cards_.plant(*battle_, support, cell, input_, *bank_);
         pending_ = {int(support), cell.row_col[0], cell.row_col[1]};
@@ -72,15 +74,16 @@ bool BotPlanter::plant_one(Role role, const std::vector<game::PlantCell*>& cells
         if (!cards_.ready(*battle_, kind, *bank_))
             continue;
         for (game::PlantCell* cell : cells) {
-            if (!is_open(*cell, kind)) {
-                // A bare cell of water or roof takes the kind once a support carries it.
-                if (plant_support(*cell))
-                    return true;
+            if (!is_open(*cell, kind))
                 continue;
-            }
             cards_.plant(*battle_, kind, *cell, input_, *bank_);
             pending_ = {int(kind), cell->row_col[0], cell->row_col[1]};
             return true;
+        }
+        // No cell takes the kind as it stands: a bare cell of water or roof does once a support carries it.
+        for (game::PlantCell* cell : cells) {
+            if (plant_support(*cell, kind))
+                return true;
         }
     }
     return false;

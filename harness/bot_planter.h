@@ -13,7 +13,8 @@
 // Until the bot is rich, a lane no zombie walks gets no attacker: the sun waits for the lanes that need it.
 // An attacker goes to the lane's first free cell in front of the back columns (from the house when the
 // bot has no producer), never at or past the lane's nearest zombie. A cell of water or roof that the
-// kind cannot take bare gets the bot's support first (a lily pad, a flower pot), the kind a later look.
+// kind cannot take bare gets the bot's support first (a lily pad, a flower pot) when no cell takes the
+// kind as it stands and the sun pays for both, the kind a later look.
 // A cell where a planting made nothing by the next look is not tried again for that kind.
 #include <set>
 #include <tuple>
@@ -53,8 +54,9 @@ class BotPlanter {
     bool plant_wall(int lane);
     // The first ready kind of the role planted in the first of the cells it may take.
     bool plant_one(BotCards::Role role, const std::vector<game::PlantCell*>& cells);
-    // A support in the empty cell, when one is ready and the cell takes it.
-    bool plant_support(game::PlantCell& cell);
+    // A support in the empty cell, when one is ready, the cell takes it and the sun pays for the support
+    // and the kind it is to carry.
+    bool plant_support(game::PlantCell& cell, game::PlantType kind);
     bool is_open(const game::PlantCell& cell, game::PlantType kind) const;
 
     PlayerInput& input_;

@@ -280,8 +280,14 @@ def level_record(page, level, known):
         "zombie_refresh_types": [z for z in zombies if z in known] or [1],
         "look_show_zombie": (page, level) != (0, 0),
     }
+    # From the pool on, the player starts with a little more sun: the hands are bigger and dearer.
+    if page >= 2:
+        record["start_sun"] = 200
     record.update(shared)
     record.update(extra)
+    # Twenty waves only for the last level of a page, thirty for the adventure's last two.
+    if record["max_wave"] == 20 and level != 9:
+        record["max_wave"] = 10
     return dict(sorted(record.items()))
 
 
