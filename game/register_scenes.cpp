@@ -11,6 +11,7 @@
 #include "game/fx/ice_effect.h"
 #include "game/fx/plant_start_effect.h"
 #include "game/main_game_item/brain_sun.h"
+#include "game/ui/card_slot/zombie_card_slot_norm.h"
 #include "game/main_game_item/coin.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/fog/fog.h"
@@ -40,6 +41,7 @@ void register_scenes(SceneLibrary& library) {
     MenuScenes::register_scenes(library);
     AllCards::register_scenes(library);
     CardSlotNorm::register_scene(library);
+    ZombieCardSlotNorm::register_scene(library);
     CardSlotCoin::register_scene(library);
     CardSlotConveyorBelt::register_scene(library);
     CardSlotSeedRain::register_scene(library);
