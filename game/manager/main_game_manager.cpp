@@ -31,6 +31,7 @@
 #include "game/manager/card_manager.h"
 #include "game/manager/brain_sun_manager.h"
 #include "game/manager/day_suns_managner.h"
+#include "game/manager/hand_manager.h"
 #include "game/manager/game_item_manager.h"
 #include "game/manager/plant_cell_manager.h"
 #include "game/manager/zm_zombie_wave_manager.h"
@@ -118,6 +119,10 @@ MainGameSubManager* MainGameManager::sub_manager(std::string_view name) const {
             return dynamic_cast<MainGameSubManager*>(child);
     }
     return nullptr;
+}
+
+HandManager* MainGameManager::hand_manager() const {
+    return dynamic_cast<HandManager*>(sub_manager("HandManager"));
 }
 
 PlantCellManager* MainGameManager::plant_cell_manager() const {

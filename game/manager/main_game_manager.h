@@ -43,6 +43,7 @@ namespace lk::game {
 class CanvasLayerCardSlot;
 class CardManager;
 class BrainSunManager;
+class HandManager;
 class DaySunsManagner;
 class GameItemManager;
 class CoinBankLabel;
@@ -155,6 +156,7 @@ class MainGameManager : public Node2D {
     MainGameSubManager* sub_manager(std::string_view name) const;
     PlantCellManager* plant_cell_manager() const;
     CardManager* card_manager() const;
+    HandManager* hand_manager() const;
     ZombieManager* zombie_manager() const;
     GameItemManager* game_item_manager() const;
     DaySunsManagner* day_suns_manager() const;

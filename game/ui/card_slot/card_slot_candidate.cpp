@@ -212,6 +212,12 @@ void CardSlotCandidate::show_all_zombie_cards() {
     find_shown_pages(pages_);
 }
 
+GridContainer* CardSlotCandidate::page_on_show() const {
+    if (pages_.shown.empty())
+        return nullptr;
+    return pages_.shown[size_t(pages_.curr)];
+}
+
 void CardSlotCandidate::hide_all_plant_cards() {
     for (auto& [kind, cell] : cells_)
         cell->set_visible(false);

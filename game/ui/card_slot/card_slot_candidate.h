@@ -52,6 +52,8 @@ class CardSlotCandidate : public TextureRect {
     void change_page(int change_num = 1);
     void change_page_imitater(int change_num = 1);
     int curr_page() const { return pages_.curr; }
+    // The page of cells on show, or null without a shown page.
+    GridContainer* page_on_show() const;
     int shown_page_count() const { return int(pages_.shown.size()); }
     int curr_page_imitater() const { return imitater_pages_.curr; }
     int shown_page_count_imitater() const { return int(imitater_pages_.shown.size()); }
