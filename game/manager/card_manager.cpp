@@ -73,10 +73,14 @@ void CardManager::init_manager() {
             if (card_mode_ == E_CardMode::MultiPlayer) {
                 if (SeedBank* zombies = make_bank(kZombieCardSlotNorm, banks)) {
                     zombie_card_slot_norm_ = made(zombies);
+                    // Without a match record (a two-player level opened on its own) the banks stand
+                    // where a fresh record puts them, beside each other rather than one over the other.
+                    const MultiplayerGameData fresh;
                     const MultiplayerGameData* match = multiplayer_game_data();
-                    zombies->init_zombie_card_slot_norm(*level, level->start_sun,
-                                                        match ? match->zombie_battle_slot_offset_x : 0,
-                                                        match ? match->zombie_candidate_slot_offset_x : 0);
+                    if (!match)
+                        match = &fresh;
+                    zombies->init_zombie_card_slot_norm(*level, level->start_sun, match->zombie_battle_slot_offset_x,
+                                                        match->zombie_candidate_slot_offset_x);
                     zombie_card_slot_battle_ = battle_of(zombies);
                 }
             }

@@ -18,7 +18,7 @@
 // chooser up); a card clicked by the side whose turn it is goes into the record's ban list and leaves
 // the chooser. Then the plants' side chooses; its start hands the choice to the zombies' side (its
 // bank's cards stay), and the zombie chooser's start begins the battle. The zombie bank takes its
-// offsets from the two-player record (0 and 0 without one).
+// offsets from the two-player record (a fresh record's without one).
 //
 // In a test level (a battle run on its own record) every card under the battle banks cools for 0 s
 // from the main game on (their card_change_cool_time(0)).
