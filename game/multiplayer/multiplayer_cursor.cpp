@@ -11,6 +11,7 @@
 #include "game/manager/plant_cell_manager.h"
 #include "game/resources/multiplayer_game_data.h"
 #include "game/ui/all_cards/card.h"
+#include "game/ui/all_cards/card_candidate_container.h"
 #include "game/ui/card_slot/card_slot_norm.h"
 
 namespace lk::game {
@@ -20,6 +21,7 @@ MultiplayerCursor::MultiplayerCursor() : TextureRect("MultiplayerCursor") {
     set_size(kSize);
     set_z_index(kDepth);
     set_mouse_filter(MouseFilter::Ignore);
+    set_process(true);
     init_cursor(1);
 }
 
@@ -159,8 +161,8 @@ void MultiplayerCursor::build_list(std::optional<bool> zombie_side) {
     if (!page)
         return;
     for (Node* cell : page->children()) {
-        auto* shown = dynamic_cast<Control*>(cell);
-        Card* card = shown && shown->visible() && cell->child_count() > 0 ? dynamic_cast<Card*>(cell->child(0)) : nullptr;
+        auto* container = dynamic_cast<CardCandidateContainer*>(cell);
+        Card* card = container && container->visible() ? container->card() : nullptr;
         if (!card)
             continue;
         const bool is_zombie = card->card_zombie_type() != ZombieType::Null;

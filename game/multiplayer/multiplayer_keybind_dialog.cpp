@@ -26,6 +26,7 @@ MultiplayerKeybindDialog::MultiplayerKeybindDialog() : ModalFrame("MultiplayerKe
         ->pressed.connect(this, [this] { _on_switch_player_pressed(); });
     MenuLook::button(&frame, "Close", "完成", {{240.0, 384.0}, {140.0, 40.0}})
         ->pressed.connect(this, [this] { _on_close_pressed(); });
+    set_process_input(true);
 }
 
 void MultiplayerKeybindDialog::init_dialog(Ref<MultiplayerGameData> record, int player) {
@@ -85,8 +86,6 @@ void MultiplayerKeybindDialog::_on_key_button_pressed(const std::string& action)
         return;
     waiting_for_ = action;
     button->set_text(std::string(kWaiting));
-    // The key goes to the dialog, not to a focused button that would take Space or Enter as a press.
-    button->release_focus();
 }
 
 void MultiplayerKeybindDialog::bind(int keycode) {
@@ -104,14 +103,13 @@ void MultiplayerKeybindDialog::bind(int keycode) {
     play_tap();
 }
 
-void MultiplayerKeybindDialog::_gui_input(InputEvent& event) {
+void MultiplayerKeybindDialog::_input(InputEvent& event) {
+    // Before the controls hear it: a focused button would take Space or Enter as its own press.
     const auto* key = event.as<InputEventKey>();
     if (is_waiting() && key && key->pressed && !key->echo) {
         event.accept();
         bind(int(key->keycode));
-        return;
     }
-    ModalFrame::_gui_input(event);
 }
 
 void MultiplayerKeybindDialog::_on_switch_player_pressed() {

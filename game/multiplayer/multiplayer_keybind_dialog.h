@@ -42,7 +42,7 @@ class MultiplayerKeybindDialog : public ModalFrame {
     void _on_switch_player_pressed();
     void _on_close_pressed();
 
-    void _gui_input(InputEvent& event) override;
+    void _input(InputEvent& event) override;
 
     Signal<int, KeyBindings> keybind_closed;
 
