@@ -11,7 +11,6 @@
 #include "game/fx/ice_effect.h"
 #include "game/fx/plant_start_effect.h"
 #include "game/main_game_item/brain_sun.h"
-#include "game/ui/card_slot/zombie_card_slot_norm.h"
 #include "game/main_game_item/coin.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/fog/fog.h"
@@ -25,6 +24,7 @@
 #include "game/ui/card_slot/card_slot_conveyor_belt.h"
 #include "game/ui/card_slot/card_slot_norm.h"
 #include "game/ui/card_slot/card_slot_seed_rain.h"
+#include "game/ui/card_slot/zombie_card_slot_norm.h"
 #include "game/ui/reminder_information.h"
 #include "game/ui/trophy.h"
 

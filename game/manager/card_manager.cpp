@@ -79,7 +79,8 @@ void CardManager::init_manager() {
                     const MultiplayerGameData* match = multiplayer_game_data();
                     if (!match)
                         match = &fresh;
-                    zombies->init_zombie_card_slot_norm(*level, level->start_sun, match->zombie_battle_slot_offset_x,
+                    zombies->init_zombie_card_slot_norm(*level, level->start_sun,
+                                                        match->zombie_battle_slot_offset_x,
                                                         match->zombie_candidate_slot_offset_x);
                     zombie_card_slot_battle_ = battle_of(zombies);
                 }

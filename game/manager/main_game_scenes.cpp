@@ -13,8 +13,8 @@
 #include "game/main_game_item/scenery/splash.h"
 #include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/background_manager.h"
-#include "game/manager/card_manager.h"
 #include "game/manager/brain_sun_manager.h"
+#include "game/manager/card_manager.h"
 #include "game/manager/day_suns_managner.h"
 #include "game/manager/drop_item_manager.h"
 #include "game/manager/game_item_manager.h"
@@ -78,7 +78,8 @@ std::unique_ptr<Node> build_battle(MainScenes scene) {
     managers->add_child(std::move(suns));
     auto brains = std::make_unique<BrainSunManager>();
     // Brains fall over the zombies' end of the lawn, its last kZombieSideColumns columns.
-    brains->sun_x_min = layout.lawn_origin.x + layout.cell_size.x * (layout.columns - kZombieSideColumns) + kSunInset;
+    brains->sun_x_min =
+        layout.lawn_origin.x + layout.cell_size.x * (layout.columns - kZombieSideColumns) + kSunInset;
     brains->sun_x_max = suns_right;
     managers->add_child(std::move(brains));
 

@@ -4,10 +4,10 @@
 
 #include "engine/render/camera_2d.h"
 #include "game/core/global.h"
+#include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/hand_manager.h"
 #include "game/manager/main_game_manager.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/plant_cell_manager.h"
 #include "game/resources/multiplayer_game_data.h"
 #include "game/ui/all_cards/card.h"
@@ -66,7 +66,8 @@ CardSlotBattle* MultiplayerCursor::battle_bank() const {
     const CardManager* cards = battle ? battle->card_manager() : nullptr;
     if (!cards)
         return nullptr;
-    return dynamic_cast<CardSlotBattle*>(_player == 2 ? cards->zombie_card_slot_battle() : cards->card_slot_battle());
+    return dynamic_cast<CardSlotBattle*>(_player == 2 ? cards->zombie_card_slot_battle()
+                                                      : cards->card_slot_battle());
 }
 
 void MultiplayerCursor::select_next_card() {

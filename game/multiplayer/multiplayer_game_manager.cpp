@@ -44,8 +44,10 @@ void MultiplayerGameManager::_ready() {
     record_ = shared ? Ref<MultiplayerGameData>(shared) : Ref<MultiplayerGameData>(new MultiplayerGameData());
     input_handler_ = make_child<MultiplayerInputHandler>();
     input_handler_->init_handler(*record_);
-    input_handler_->p1_key_pressed.connect(this, [this](const std::string& action) { _on_player_key(1, action); });
-    input_handler_->p2_key_pressed.connect(this, [this](const std::string& action) { _on_player_key(2, action); });
+    input_handler_->p1_key_pressed.connect(this,
+                                           [this](const std::string& action) { _on_player_key(1, action); });
+    input_handler_->p2_key_pressed.connect(this,
+                                           [this](const std::string& action) { _on_player_key(2, action); });
     move_choice(false);
     run(run_match());
 }
@@ -101,8 +103,8 @@ Task MultiplayerGameManager::rounds(int count, bool is_ban) {
         // Bans: the plants' side in the odd rounds; picks: the zombies' side in the odd rounds.
         _is_plant_turn = is_ban ? round % 2 == 1 : round % 2 == 0;
         if (is_ban)
-            print_line("Ban阶段: " + side_name(_is_plant_turn) + " 禁用对方卡牌 (" + std::to_string(round) + "/" +
-                       std::to_string(count) + ")");
+            print_line("Ban阶段: " + side_name(_is_plant_turn) + " 禁用对方卡牌 (" + std::to_string(round) +
+                       "/" + std::to_string(count) + ")");
         else
             print_line("选卡阶段: " + side_name(_is_plant_turn) + " 选卡 (" + std::to_string(round) + "/" +
                        std::to_string(count) + ")");
@@ -159,13 +161,14 @@ void MultiplayerGameManager::on_main_game_key(int player, const std::string& act
         } else if (!plants && column <= kLastPlantColumn) {
             print_line("僵尸不能放在这里");
         } else {
-            print_line("放置角色: camp=" + std::to_string(int(record_->camp(player))) + " pos=" +
-                       pair_text(selection_));
+            print_line("放置角色: camp=" + std::to_string(int(record_->camp(player))) +
+                       " pos=" + pair_text(selection_));
         }
     } else if (action == "cancel" && plants) {
         print_line("使用铲子");
     } else if (action == "prev_seed" || action == "next_seed") {
-        print_line("切牌: player=" + std::to_string(player) + " delta=" + (action == "next_seed" ? "1" : "-1"));
+        print_line("切牌: player=" + std::to_string(player) +
+                   " delta=" + (action == "next_seed" ? "1" : "-1"));
     } else if (action == "auto_collect") {
         print_line(plants ? "收集植物方所有阳光" : "收集僵尸方所有脑光");
     }

@@ -31,8 +31,8 @@ bool MultiplayerInputHandler::is_held(int player, std::string_view action) const
     return false;
 }
 
-bool MultiplayerInputHandler::handle_for(Player& player, const InputEventKey& key, Signal<std::string>& action,
-                                         Signal<std::string>& pressed) {
+bool MultiplayerInputHandler::handle_for(Player& player, const InputEventKey& key,
+                                         Signal<std::string>& action, Signal<std::string>& pressed) {
     for (size_t i = 0; i < kActionCount; ++i) {
         if (player.keys[i] == MultiplayerGameData::kNoKey || player.keys[i] != int(key.keycode))
             continue;

@@ -20,12 +20,14 @@ MultiplayerKeybindDialog::MultiplayerKeybindDialog() : ModalFrame("MultiplayerKe
     title_ = MenuLook::text(&frame, "Title", "", {{20.0, 14.0}, {400.0, 32.0}}, 20);
     title_->set_horizontal_alignment(HorizontalAlignment::Center);
     rows_ = frame.make_child<Control>("Rows");
-    rows_->set_rect({{0.0, kRowsTop}, {kPanelSize.x, kRowHeight * double(MultiplayerGameData::kActions.size())}});
+    rows_->set_rect(
+        {{0.0, kRowsTop}, {kPanelSize.x, kRowHeight * double(MultiplayerGameData::kActions.size())}});
     rows_->set_mouse_filter(MouseFilter::Ignore);
     MenuLook::button(&frame, "SwitchPlayer", "切换玩家", {{60.0, 384.0}, {140.0, 40.0}})
         ->pressed.connect(this, [this] { _on_switch_player_pressed(); });
-    MenuLook::button(&frame, "Close", "完成", {{240.0, 384.0}, {140.0, 40.0}})
-        ->pressed.connect(this, [this] { _on_close_pressed(); });
+    MenuLook::button(&frame, "Close", "完成", {{240.0, 384.0}, {140.0, 40.0}})->pressed.connect(this, [this] {
+        _on_close_pressed();
+    });
     set_process_input(true);
 }
 

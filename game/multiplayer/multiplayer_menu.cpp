@@ -69,8 +69,9 @@ MultiplayerMenu::MultiplayerMenu() : Control("MultiplayerMenu") {
     map_grid_->set_separation(16, 12);
     map_grid_->set_position({210, 262});
 
-    MenuLook::button(this, "Customize", "自定义按键", {{210, 380}, {180, 44}})
-        ->pressed.connect(this, [this] { _on_customize_pressed(); });
+    MenuLook::button(this, "Customize", "自定义按键", {{210, 380}, {180, 44}})->pressed.connect(this, [this] {
+        _on_customize_pressed();
+    });
     MenuLook::button(this, "Help", "帮助", {{410, 380}, {180, 44}})->pressed.connect(this, [this] {
         _on_help_pressed();
     });
@@ -103,8 +104,8 @@ void MultiplayerMenu::build_map_grid() {
         map_grid_->child(0)->free_now();
     for (size_t i = 0; i < MAP_NAMES.size(); ++i) {
         const auto map = E_Map(i);
-        QRVButtonBase* button =
-            MenuLook::button(map_grid_, "Map" + std::to_string(i), std::string(MAP_NAMES[i]), {{}, kMapButtonSize});
+        QRVButtonBase* button = MenuLook::button(map_grid_, "Map" + std::to_string(i),
+                                                 std::string(MAP_NAMES[i]), {{}, kMapButtonSize});
         button->set_custom_minimum_size(kMapButtonSize);
         button->pressed.connect(this, [this, map] { _on_map_selected(map); });
     }
@@ -113,7 +114,8 @@ void MultiplayerMenu::build_map_grid() {
 
 QRVButtonBase* MultiplayerMenu::map_button(E_Map map) const {
     const size_t i = size_t(map);
-    return i < size_t(map_grid_->child_count()) ? static_cast<QRVButtonBase*>(map_grid_->child(int(i))) : nullptr;
+    return i < size_t(map_grid_->child_count()) ? static_cast<QRVButtonBase*>(map_grid_->child(int(i)))
+                                                : nullptr;
 }
 
 void MultiplayerMenu::tint_maps() {
@@ -188,7 +190,8 @@ void MultiplayerMenu::_on_start_pressed() {
     if (!global || !tree())
         return;
     Result<Ref<ResourceLevelData>> level = LevelDataCodec::load_resource(kLevel);
-    LK_FAIL_COND(!level, "two-player menu: " + (level ? std::string() : level.error()) + "; the match does not start");
+    LK_FAIL_COND(
+        !level, "two-player menu: " + (level ? std::string() : level.error()) + "; the match does not start");
     global->multiplayer_game_data = Ref<RefCounted>(record_.get());
     global->game_para = Ref<RefCounted>(level->get());
     global->main_scene_registry().change_to(*tree(), MAP_TO_GAME_SCENE[size_t(record_->selected_map)]);

@@ -27,10 +27,12 @@ class MultiplayerMenu : public Control {
     using E_ControlDevice = MultiplayerGameData::E_ControlDevice;
 
     static constexpr std::string_view kScene = "scenes/multiplayer/multiplayer_menu";
-    static constexpr std::string_view kLevel = "resources/level_date_resource/mode_multiplayer/multiplayer_day";
+    static constexpr std::string_view kLevel =
+        "resources/level_date_resource/mode_multiplayer/multiplayer_day";
     static constexpr Color kChosenTint{1.0f, 0.8f, 0.3f, 1.0f};
     static constexpr Vector2 kMapButtonSize{120.0, 40.0};
-    static constexpr std::array<std::string_view, 6> MAP_NAMES = {"白天", "黑夜", "泳池", "迷雾", "屋顶", "月夜"};
+    static constexpr std::array<std::string_view, 6> MAP_NAMES = {"白天", "黑夜", "泳池",
+                                                                  "迷雾", "屋顶", "月夜"};
     // The battle screen of each map: the shipped two-player record is a front-lawn level.
     static constexpr std::array<MainScenes, 6> MAP_TO_GAME_SCENE = {
         MainScenes::MainGameFront, MainScenes::MainGameFront, MainScenes::MainGameFront,

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/manager/hand_manager.h"
-#include "game/ui/main_game_interface.h"
 #include "game/multiplayer/multiplayer_cursor.h"
+#include "game/ui/main_game_interface.h"
 #include "twoplayer/twoplayer_battle_fixture.h"
 
 namespace lk::game::test {
@@ -30,7 +30,10 @@ TEST_F(CursorTest, TheCursorStaysOnTheLawn) {
         std::pair<int, int> to;
     };
     const Case cases[] = {
-        {{4, 3}, 1, 0, {4, 3}}, {{2, 8}, 0, 1, {2, 8}}, {{0, 0}, -1, -1, {0, 0}}, {{1, 1}, 2, 3, {3, 4}},
+        {{4, 3}, 1, 0, {4, 3}},
+        {{2, 8}, 0, 1, {2, 8}},
+        {{0, 0}, -1, -1, {0, 0}},
+        {{1, 1}, 2, 3, {3, 4}},
     };
     for (const Case& c : cases) {
         frame.set_grid_pos(c.from.first, c.from.second);

@@ -23,9 +23,11 @@ class InputHandlerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         handler.p1_action.connect(&handler, [this](const std::string& a) { heard.p1_action.push_back(a); });
-        handler.p1_key_pressed.connect(&handler, [this](const std::string& a) { heard.p1_pressed.push_back(a); });
+        handler.p1_key_pressed.connect(&handler,
+                                       [this](const std::string& a) { heard.p1_pressed.push_back(a); });
         handler.p2_action.connect(&handler, [this](const std::string& a) { heard.p2_action.push_back(a); });
-        handler.p2_key_pressed.connect(&handler, [this](const std::string& a) { heard.p2_pressed.push_back(a); });
+        handler.p2_key_pressed.connect(&handler,
+                                       [this](const std::string& a) { heard.p2_pressed.push_back(a); });
     }
     // The keys in order; whether each was consumed.
     std::vector<bool> feed(const std::vector<Key>& keys) {
@@ -57,14 +59,31 @@ TEST_F(InputHandlerTest, EachPlayersKeysBecomeThatPlayersActions) {
         {"player 1's key", 0, {{SDLK_w}, {SDLK_w, false}}, {true, true}, {"up"}, {"up"}, {}, {}},
         {"player 2's key", 0, {{SDLK_o}, {SDLK_o, false}}, {true, true}, {}, {}, {"confirm"}, {"confirm"}},
         {"an unbound key", 0, {{SDLK_x}, {SDLK_x, false}}, {false, false}, {}, {}, {}, {}},
-        {"held: pressed once, acted on every repeat", 0,
-         {{SDLK_d}, {SDLK_d, true, true}, {SDLK_d, true, true}, {SDLK_d, false}}, {true, true, true, true},
-         {"right", "right", "right"}, {"right"}, {}, {}},
-        {"pressed again after its release", 0, {{SDLK_e}, {SDLK_e, false}, {SDLK_e}}, {true, true, true},
-         {"next_seed", "next_seed"}, {"next_seed", "next_seed"}, {}, {}},
+        {"held: pressed once, acted on every repeat",
+         0,
+         {{SDLK_d}, {SDLK_d, true, true}, {SDLK_d, true, true}, {SDLK_d, false}},
+         {true, true, true, true},
+         {"right", "right", "right"},
+         {"right"},
+         {},
+         {}},
+        {"pressed again after its release",
+         0,
+         {{SDLK_e}, {SDLK_e, false}, {SDLK_e}},
+         {true, true, true},
+         {"next_seed", "next_seed"},
+         {"next_seed", "next_seed"},
+         {},
+         {}},
         {"a key bound for both players", SDLK_w, {{SDLK_w}}, {true}, {"up"}, {"up"}, {"up"}, {"up"}},
-        {"no key: -1 matches nothing", MultiplayerGameData::kNoKey, {{SDL_Keycode(-1)}, {SDLK_t}}, {false, false},
-         {}, {}, {}, {}},
+        {"no key: -1 matches nothing",
+         MultiplayerGameData::kNoKey,
+         {{SDL_Keycode(-1)}, {SDLK_t}},
+         {false, false},
+         {},
+         {},
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -61,7 +61,9 @@ TEST_F(MatchControllerTest, ThePhasesRunOnceInOrder) {
     };
     const Case cases[] = {
         {false, {Phase::CAMERA_MOVE, Phase::PICK_PHASE, Phase::PREPARE, Phase::MAIN_GAME}, 12},
-        {true, {Phase::CAMERA_MOVE, Phase::BAN_PHASE, Phase::PICK_PHASE, Phase::PREPARE, Phase::MAIN_GAME}, 16},
+        {true,
+         {Phase::CAMERA_MOVE, Phase::BAN_PHASE, Phase::PICK_PHASE, Phase::PREPARE, Phase::MAIN_GAME},
+         16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.allow_ban);
@@ -71,9 +73,11 @@ TEST_F(MatchControllerTest, ThePhasesRunOnceInOrder) {
         run_to(Phase::MAIN_GAME);
         driver.advance(1.0);
         EXPECT_EQ(phases, c.phases);
-        const auto rounds = std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
-            return line.find("选卡阶段: ") != std::string::npos || line.find("Ban阶段: ") != std::string::npos;
-        });
+        const auto rounds =
+            std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
+                return line.find("选卡阶段: ") != std::string::npos ||
+                       line.find("Ban阶段: ") != std::string::npos;
+            });
         EXPECT_EQ(rounds, c.round_lines);
         EXPECT_TRUE(log.contains("选卡阶段: 僵尸方 选卡 (1/12)"));
         EXPECT_TRUE(log.contains("选卡阶段: 植物方 选卡 (12/12)"));

@@ -62,14 +62,17 @@ class TwoPlayerBattleTest : public BankMouseTest {
         for (int i = 0; i < 240; ++i) {
             for (Node* child : battle_->suns()->children()) {
                 auto* brain = dynamic_cast<BrainSun*>(child);
-                if (brain && !brain->collected() && !(brain->spawn_sun_tween && brain->spawn_sun_tween->is_valid()))
+                if (brain && !brain->collected() &&
+                    !(brain->spawn_sun_tween && brain->spawn_sun_tween->is_valid()))
                     return brain;
             }
             run_for(0.25);
         }
         return nullptr;
     }
-    void click_pickup(const Node2D& pickup) { click_at(Camera2D::world_to_screen(tree, pickup.global_position())); }
+    void click_pickup(const Node2D& pickup) {
+        click_at(Camera2D::world_to_screen(tree, pickup.global_position()));
+    }
     std::vector<std::pair<ZombieType, int>> zombies_on_lawn() const {
         std::vector<std::pair<ZombieType, int>> found;
         auto* manager = dynamic_cast<ZombieManager*>(battle_->sub_manager("ZombieManager"));

@@ -41,7 +41,9 @@ class ZombieBankTest : public TwoPlayerBattleTest {
             kinds.push_back(card->card_zombie_type());
         return kinds;
     }
-    PlantCell& cell(int row, int column) const { return *battle().plant_cell_manager()->cell_at(row, column); }
+    PlantCell& cell(int row, int column) const {
+        return *battle().plant_cell_manager()->cell_at(row, column);
+    }
 };
 
 // The plants' side chooses first; its start hands the choice to the zombies' side, whose chooser
@@ -182,8 +184,9 @@ TEST_F(ZombieBankTest, ReChooseTakesTheRecordsZombiePicks) {
         EXPECT_EQ(zombie_hand(), with_record ? (std::vector<Z>{Z::Z002Flag, Z::Z001Norm}) : std::vector<Z>{});
         if (with_record) {
             press_start(zombies());
-            EXPECT_EQ(Global::singleton()->multiplayer_game_data_as<MultiplayerGameData>()->zombie_picked_cards,
-                      (std::vector<Z>{Z::Z002Flag, Z::Z001Norm}))
+            EXPECT_EQ(
+                Global::singleton()->multiplayer_game_data_as<MultiplayerGameData>()->zombie_picked_cards,
+                (std::vector<Z>{Z::Z002Flag, Z::Z001Norm}))
                 << "start keeps the picks";
         }
     }
@@ -206,7 +209,8 @@ TEST_F(ZombieBankTest, TheMatchEndsAtTheHouseOrWhenThePlantsHold) {
         SCOPED_TRACE(c.what);
         bool won = false;
         bool home = false;
-        EventBus::singleton()->subscribe(events::kWinMainGame, tree.root(), "seen_win", [&won] { won = true; });
+        EventBus::singleton()->subscribe(events::kWinMainGame, tree.root(), "seen_win",
+                                         [&won] { won = true; });
         EventBus::singleton()->subscribe(events::kZombieGoHome, tree.root(), "seen_home",
                                          [&home](Node*) { home = true; });
         open_match(c.level);

@@ -24,7 +24,8 @@ constexpr int kPurpleStep = 50;
 
 CardSlotBattle::CardSlotBattle() : CardSlotBattle("CardSlotBattle", kBackground, Sun::kTexture) {}
 
-CardSlotBattle::CardSlotBattle(std::string name, std::string_view background_picture, std::string_view counter_icon)
+CardSlotBattle::CardSlotBattle(std::string name, std::string_view background_picture,
+                               std::string_view counter_icon)
     : Control(std::move(name)) {
     set_mouse_filter(MouseFilter::Ignore);
     auto* background = make_child<TextureRect>("Background");

@@ -34,7 +34,8 @@ std::string card_action(int i) {
 }
 }  // namespace
 
-CardSlotNorm::CardSlotNorm(std::string name, std::unique_ptr<CardSlotBattle> battle) : Control(std::move(name)) {
+CardSlotNorm::CardSlotNorm(std::string name, std::unique_ptr<CardSlotBattle> battle)
+    : Control(std::move(name)) {
     set_mouse_filter(MouseFilter::Ignore);
     temporary_card_ = make_child<Control>("TemporaryCard");
     temporary_card_->set_mouse_filter(MouseFilter::Ignore);

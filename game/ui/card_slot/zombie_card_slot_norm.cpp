@@ -66,7 +66,8 @@ Ref<Tween> ZombieCardSlotNorm::move_card_slot_candidate(bool in) {
     if (tween)
         tween->tween_property(
             chooser, &Control::position, &Control::set_position,
-            Vector2{std::max(0.0, x), in ? CardSlotCandidate::kOpen.y : CardSlotCandidate::kClosed.y}, kMoveTime);
+            Vector2{std::max(0.0, x), in ? CardSlotCandidate::kOpen.y : CardSlotCandidate::kClosed.y},
+            kMoveTime);
     return tween;
 }
 
