@@ -6,20 +6,13 @@
 #include "engine/core/log.h"
 #include "game/camera/main_game_camera.h"
 #include "game/core/global.h"
+#include "game/core/global_utils.h"
 #include "game/ui/card_slot/card_slot_norm.h"
 #include "game/ui/ui_remind_word.h"
 
 namespace lk::game {
 
 namespace {
-
-template <class Kind>
-std::string kinds_text(const std::vector<Kind>& kinds) {
-    std::string text = "[";
-    for (size_t i = 0; i < kinds.size(); ++i)
-        text += (i ? ", " : "") + std::to_string(int(kinds[i]));
-    return text + "]";
-}
 
 std::string pair_text(std::pair<int, int> at) {
     return "(" + std::to_string(at.first) + ", " + std::to_string(at.second) + ")";
@@ -71,14 +64,14 @@ Task MultiplayerGameManager::run_match() {
         set_phase(E_MultiplayerPhase::BAN_PHASE);
         co_await rounds(kBanRounds, true);
         print_line("Ban阶段结束");
-        print_line("植物方Ban了僵尸: " + kinds_text(record_->ban_by_plant));
-        print_line("僵尸方Ban了植物: " + kinds_text(record_->ban_by_zombie));
+        print_line("植物方Ban了僵尸: " + GlobalUtils::kinds_text(record_->ban_by_plant));
+        print_line("僵尸方Ban了植物: " + GlobalUtils::kinds_text(record_->ban_by_zombie));
     }
     set_phase(E_MultiplayerPhase::PICK_PHASE);
     co_await rounds(2 * record_->cards_per_side, false);
     print_line("选卡阶段结束");
-    print_line("植物方选了: " + kinds_text(record_->plant_picked_cards));
-    print_line("僵尸方选了: " + kinds_text(record_->zombie_picked_cards));
+    print_line("植物方选了: " + GlobalUtils::kinds_text(record_->plant_picked_cards));
+    print_line("僵尸方选了: " + GlobalUtils::kinds_text(record_->zombie_picked_cards));
     set_phase(E_MultiplayerPhase::PREPARE);
     for (int lane : {1, 3}) {
         print_line("创建向日葵 at lane=" + std::to_string(lane) + " col=0");
