@@ -465,6 +465,8 @@ Task MainGameManager::next_round_passage() {
     set_main_game_progress(E_MainGameProgress::RE_CHOOSE_CARD);
     if (DaySunsManagner* suns = day_suns_manager(); suns && game_para->is_day_sun)
         suns->pause_day_sun();
+    if (BrainSunManager* brains = brain_sun_manager())
+        brains->pause_brain_sun();
     coin_bank_label_->hide();
     if (CardManager* cards = card_manager())
         cards->start_next_game_card_manager_update();

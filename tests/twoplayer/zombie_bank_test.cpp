@@ -125,6 +125,8 @@ TEST_F(ZombieBankTest, BansComeFirstAndABannedCardCannotBeChosen) {
     open_match();
     EXPECT_EQ(progress(), Progress::BAN_PHASE);
     run_for(0.3);
+    press_start(zombies());
+    EXPECT_EQ(progress(), Progress::BAN_PHASE) << "start waits for the bans";
     struct Round {
         bool zombie_chooser_up;
         Card* card;

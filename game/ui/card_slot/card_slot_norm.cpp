@@ -212,9 +212,13 @@ Control* CardSlotNorm::enter_bank(Card& card) {
     return slot;
 }
 
-void CardSlotNorm::_on_card_click(Card* card) {
+bool CardSlotNorm::is_ban_phase() {
     const MainGameManager* battle = MainGameManager::running();
-    if (card && battle && battle->main_game_progress() == MainGameManager::E_MainGameProgress::BAN_PHASE) {
+    return battle && battle->main_game_progress() == MainGameManager::E_MainGameProgress::BAN_PHASE;
+}
+
+void CardSlotNorm::_on_card_click(Card* card) {
+    if (card && is_ban_phase()) {
         if (EventBus* bus = EventBus::singleton())
             bus->push_event(events::kMultiplayerBanCard, static_cast<Node*>(card));
         return;
@@ -348,6 +352,9 @@ bool CardSlotNorm::is_flying(const Card& card) const {
 }
 
 void CardSlotNorm::_on_texture_button_pressed() {
+    // The ban rounds start nothing, and the hand chosen so far is no hand to keep.
+    if (is_ban_phase())
+        return;
     if (EventBus* bus = EventBus::singleton())
         bus->push_event(events::kCardSlotNormStartGame);
     Global* global = Global::singleton();

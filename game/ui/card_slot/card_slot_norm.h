@@ -92,6 +92,8 @@ class CardSlotNorm : public Control, public SeedBank {
     CardSlotNorm(std::string name, std::unique_ptr<CardSlotBattle> battle);
     void pre_choose(std::unique_ptr<Card> card, Card* chooser_card);
     static void play(std::string_view sound);
+    // The running battle is in its ban rounds.
+    static bool is_ban_phase();
     // The cards of one side of the chooser ignore the mouse, or take it again.
     template <class Cards>
     static void set_cards_blocked(const Cards& cards, bool blocked);

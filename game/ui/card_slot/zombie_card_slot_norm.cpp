@@ -84,6 +84,8 @@ void ZombieCardSlotNorm::_on_re_card_button_pressed() {
 }
 
 void ZombieCardSlotNorm::_on_texture_button_pressed() {
+    if (is_ban_phase())
+        return;
     if (EventBus* bus = EventBus::singleton())
         bus->push_event(events::kCardSlotNormStartGame);
     save_zombie_picks();
