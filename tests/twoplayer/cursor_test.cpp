@@ -23,6 +23,7 @@ class CursorTest : public TwoPlayerBattleTest {
 
 TEST_F(CursorTest, TheCursorStaysOnTheLawn) {
     open_match();
+    choose();
     MultiplayerCursor& frame = cursor(1);
     struct Case {
         std::pair<int, int> from;
@@ -45,6 +46,11 @@ TEST_F(CursorTest, TheCursorStaysOnTheLawn) {
     const PlantCell& cell = *battle().plant_cell_manager()->cell_at(2, 3);
     EXPECT_TRUE((frame.global_position() + MultiplayerCursor::kSize / 2.0).is_equal_approx(middle(cell)))
         << "centred on the cell on screen";
+    MultiplayerCursor& second = cursor(2);
+    second.set_grid_pos(3, 6);
+    second.move_cursor(0, 0);
+    run_for(0.05);
+    shoot(tree, "two_player_cursors");
 }
 
 // Player 2's cursor works the zombies' bank: the picked card goes to the hand, which follows the frame
