@@ -23,13 +23,13 @@ def menu_backdrop():
     for x in range(12, 400, 36):
         r += path(f"M{x} 470 l6 -16 l6 16", C["grass_light"], C["grass_dark"], 1.5)
     r += plain(400, 430, 400, 170, C["night_grass"]) + plain(400, 430, 400, 10, "#234630")
-    r += rect(430, 540, 340, 40, C["stone_dark"], 6, sw=2.5)
-    for x in range(450, 770, 60):
+    r += rect(460, 540, 310, 40, C["stone_dark"], 6, sw=2.5)
+    for x in range(480, 770, 60):
         r += plain(x, 558, 28, 5, C["stone_light"], 2)
     # The fence where the two sides meet.
     for x in range(370, 436, 16):
-        r += rect(x, 360, 12, 110, C["nut_light"], 3, sw=2.5)
-    r += rect(362, 380, 80, 10, C["nut"], 2, sw=2.5) + rect(362, 430, 80, 10, C["nut"], 2, sw=2.5)
+        r += rect(x, 510, 12, 80, C["nut_light"], 3, sw=2.5)
+    r += rect(362, 525, 80, 10, C["nut"], 2, sw=2.5) + rect(362, 565, 80, 10, C["nut"], 2, sw=2.5)
     # The settings sit on a parchment board in a wooden frame.
     r += rect(120, 70, 560, 430, C["wood"], 14, sw=4)
     r += rect(136, 86, 528, 398, C["paper"], 8, sw=1.5, stroke=C["wood_light"])
