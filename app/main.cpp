@@ -135,8 +135,13 @@ int main(int argc, char** argv) {
     lk::game::register_scenes(lk::SceneLibrary::singleton());
     if (scenario && request->adventure())
         return lk::harness::AdventureRun(tree, std::cout, scenario->seed, scenario->end_step).run();
-    if (scenario)
-        return lk::harness::ScenarioRunner(tree, *scenario, std::cout, request->bot).run();
+    if (scenario) {
+        // A screenshot shows the screen as the scenario left it.
+        const int code = lk::harness::ScenarioRunner(tree, *scenario, std::cout, request->bot).run();
+        if (!options.screenshot.empty() && !write_screenshot(tree, options.screenshot))
+            return 1;
+        return code;
+    }
     const std::string screen =
         level_file.empty() ? first_screen(options) : lk::game::MainGameScenes::open_level_file(level_file);
     if (screen.empty())

@@ -24,6 +24,7 @@
 #include "game/ui/card_slot/card_slot_conveyor_belt.h"
 #include "game/ui/card_slot/card_slot_norm.h"
 #include "game/ui/card_slot/card_slot_seed_rain.h"
+#include "game/ui/card_slot/zombie_card_slot_norm.h"
 #include "game/ui/reminder_information.h"
 #include "game/ui/trophy.h"
 
@@ -40,6 +41,7 @@ void register_scenes(SceneLibrary& library) {
     MenuScenes::register_scenes(library);
     AllCards::register_scenes(library);
     CardSlotNorm::register_scene(library);
+    ZombieCardSlotNorm::register_scene(library);
     CardSlotCoin::register_scene(library);
     CardSlotConveyorBelt::register_scene(library);
     CardSlotSeedRain::register_scene(library);

@@ -16,7 +16,7 @@
 namespace lk::harness {
 
 struct ScenarioAction {
-    enum class Kind { Plant, Dig, Zombie, Click, Move, Key, TimeScale, Pause, Resume, AddSun, Dump };
+    enum class Kind { Plant, Dig, Zombie, Click, Move, Key, TimeScale, Pause, Resume, AddSun, AddBrain, Dump };
     enum class Button { Left, Right };
 
     Kind kind = Kind::Dump;
@@ -31,7 +31,7 @@ struct ScenarioAction {
     Button button = Button::Left;
     int key = 0;  // SDL_Keycode
     double scale = 1.0;
-    int sun = 0;
+    int sun = 0;  // sun or brains given
     bool pay = true;  // a plant's card pays its sun cost
 };
 

@@ -32,7 +32,7 @@ const std::map<std::string, Kind, std::less<>>& action_kinds() {
         {"plant", Kind::Plant},   {"dig", Kind::Dig},          {"zombie", Kind::Zombie},
         {"click", Kind::Click},   {"move", Kind::Move},        {"key", Kind::Key},
         {"time_scale", Kind::TimeScale}, {"pause", Kind::Pause}, {"resume", Kind::Resume},
-        {"add_sun", Kind::AddSun}, {"dump", Kind::Dump},
+        {"add_sun", Kind::AddSun}, {"add_brain", Kind::AddBrain}, {"dump", Kind::Dump},
     };
     return kinds;
 }
@@ -160,6 +160,10 @@ class ActionReader {
             case Kind::AddSun:
                 r.require("sun");
                 r.read("sun", action.sun, RecordReader::integer(-kMaxSun, kMaxSun, "from -1000000 to 1000000"));
+                break;
+            case Kind::AddBrain:
+                r.require("brain");
+                r.read("brain", action.sun, RecordReader::integer(-kMaxSun, kMaxSun, "from -1000000 to 1000000"));
                 break;
             case Kind::Pause:
             case Kind::Resume:

@@ -214,6 +214,10 @@ void ScenarioRunner::act(const ScenarioAction& action) {
             if (game::EventBus* bus = game::EventBus::singleton())
                 bus->push_event(game::events::kAddSunValue, VariantList{Variant(action.sun)});
             break;
+        case Kind::AddBrain:
+            if (game::EventBus* bus = game::EventBus::singleton())
+                bus->push_event(game::events::kAddBrainValue, VariantList{Variant(action.sun)});
+            break;
         case Kind::Dump:
             out_ << BattleDump::line(*root, step(), bank_ ? bank_->sun() : 0) << '\n';
             break;

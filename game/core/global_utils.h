@@ -33,6 +33,15 @@ class GlobalUtils {
     // "1,234,567"; "-1,234".
     static std::string format_number_with_commas(int64_t number);
 
+    // Kinds (any enumeration) by number, as the console lists them: "[1, 0, 3]".
+    template <class Kinds>
+    static std::string kinds_text(const Kinds& kinds) {
+        std::string text = "[";
+        for (const auto& kind : kinds)
+            text += (text.size() > 1 ? ", " : "") + std::to_string(int(kind));
+        return text + "]";
+    }
+
     // The product of all values; 1.0 for an empty map.
     template <class Map>
     static double get_dic_product(const Map& map) {

@@ -10,10 +10,21 @@
 #include "engine/ui/control.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
+#include "game/core/global.h"
 #include "game/manager/main_game_manager.h"
+#include "game/resources/multiplayer_game_data.h"
 #include "game/resources/save_game/resource_save_game_main_game.h"
 
 namespace lk::game {
+
+namespace {
+
+MultiplayerGameData* multiplayer_game_data() {
+    const Global* global = Global::singleton();
+    return global ? global->multiplayer_game_data_as<MultiplayerGameData>() : nullptr;
+}
+
+}  // namespace
 
 SeedBank* CardManager::make_bank(std::string_view scene, Node& parent) {
     if (!SceneLibrary::singleton().has(scene)) {
@@ -62,8 +73,15 @@ void CardManager::init_manager() {
             if (card_mode_ == E_CardMode::MultiPlayer) {
                 if (SeedBank* zombies = make_bank(kZombieCardSlotNorm, banks)) {
                     zombie_card_slot_norm_ = made(zombies);
-                    // The two-player settings' bank offsets are 0 until that mode supplies them.
-                    zombies->init_zombie_card_slot_norm(*level, level->start_sun, 0, 0);
+                    // Without a match record (a two-player level opened on its own) the banks stand
+                    // where a fresh record puts them, beside each other rather than one over the other.
+                    const MultiplayerGameData fresh;
+                    const MultiplayerGameData* match = multiplayer_game_data();
+                    if (!match)
+                        match = &fresh;
+                    zombies->init_zombie_card_slot_norm(*level, level->start_sun,
+                                                        match->zombie_battle_slot_offset_x,
+                                                        match->zombie_candidate_slot_offset_x);
                     zombie_card_slot_battle_ = battle_of(zombies);
                 }
             }
@@ -91,12 +109,60 @@ bool CardManager::card_slot_appear_choose() {
         return false;
     is_norm_appeared_ = true;
     for (Node* node : {card_slot_norm(), zombie_card_slot_norm()}) {
-        if (SeedBank* chooser = bank(node)) {
+        if (SeedBank* chooser = bank(node))
             chooser->move_card_slot_battle(true);
-            chooser->move_card_slot_candidate(true);
-        }
     }
+    const MultiplayerGameData* match = zombie_card_slot_norm() ? multiplayer_game_data() : nullptr;
+    MainGameManager* root = main_game();
+    if (match && match->allow_ban && match->ban_round < kBanRounds && root) {
+        root->set_main_game_progress(MainGameManager::E_MainGameProgress::BAN_PHASE);
+        show_chooser(match->ban_round % 2 == 0);
+        return true;
+    }
+    show_chooser(false);
     return true;
+}
+
+void CardManager::show_chooser(bool zombies) const {
+    if (SeedBank* plants = bank(card_slot_norm()))
+        plants->move_card_slot_candidate(!zombies);
+    if (SeedBank* other = bank(zombie_card_slot_norm()))
+        other->move_card_slot_candidate(zombies);
+}
+
+bool CardManager::card_slot_hand_over_choose() {
+    if (card_mode_ != E_CardMode::MultiPlayer || is_choice_handed_over_ || !zombie_card_slot_norm())
+        return false;
+    is_choice_handed_over_ = true;
+    if (SeedBank* plants = bank(card_slot_norm()))
+        plants->card_disconnect_click_in_choose();
+    show_chooser(true);
+    return true;
+}
+
+void CardManager::card_slot_ban_card(Node* node) {
+    MultiplayerGameData* match = multiplayer_game_data();
+    MainGameManager* root = main_game();
+    auto* card = dynamic_cast<HeldCard*>(node);
+    if (!match || !root || !card ||
+        root->main_game_progress() != MainGameManager::E_MainGameProgress::BAN_PHASE)
+        return;
+    // Each side bans the other's cards, in its own rounds.
+    const bool plants_ban = match->ban_round % 2 == 0;
+    if (plants_ban && card->card_zombie_type() != ZombieType::Null)
+        match->ban_by_plant.push_back(card->card_zombie_type());
+    else if (!plants_ban && card->card_plant_type() != PlantType::Null)
+        match->ban_by_zombie.push_back(card->card_plant_type());
+    else
+        return;
+    if (auto* shown = dynamic_cast<CanvasItem*>(node))
+        shown->set_visible(false);
+    if (++match->ban_round < kBanRounds) {
+        show_chooser(match->ban_round % 2 == 0);
+        return;
+    }
+    root->set_main_game_progress(MainGameManager::E_MainGameProgress::CHOOSE_CARD);
+    show_chooser(false);
 }
 
 Task CardManager::move_and_wait(Node* node, BankMove move, bool in) {
@@ -231,6 +297,8 @@ void CardManager::_ready() {
                    [this](Node* card) { on_hand_card(card); });
     bus->subscribe(events::kHmCharacterClearCard, this, "on_clear_card",
                    [this](Node* card) { on_clear_card(card); });
+    bus->subscribe(events::kMultiplayerBanCard, this, "card_slot_ban_card",
+                   [this](Node* card) { card_slot_ban_card(card); });
 }
 
 HeldCard* CardManager::create_temp_card(const TempCardParas& paras) {

@@ -12,6 +12,14 @@
 // manager waits for it where the battle waits for the move. A bank scene that is not registered, or
 // whose root is no SeedBank, is reported; the battle then runs without that bank (and without a chooser).
 //
+// The two-player battle (MultiPlayer) chooses in turns. With bans allowed in the two-player record, the
+// choice opens in the progress BAN_PHASE: kBanRounds rounds, the plants' side banning a zombie card in
+// the even rounds (the zombie chooser up) and the zombies' side a plant card in the odd ones (the plant
+// chooser up); a card clicked by the side whose turn it is goes into the record's ban list and leaves
+// the chooser. Then the plants' side chooses; its start hands the choice to the zombies' side (its
+// bank's cards stay), and the zombie chooser's start begins the battle. The zombie bank takes its
+// offsets from the two-player record (a fresh record's without one).
+//
 // In a test level (a battle run on its own record) every card under the battle banks cools for 0 s
 // from the main game on (their card_change_cool_time(0)).
 #include <map>
@@ -60,8 +68,15 @@ class CardManager : public MainGameSubManager {
 
     // Builds the bank of the level's card mode (and the seed rain).
     void init_manager() override;
+    static constexpr int kBanRounds = 4;
+
     // The chooser and the battle bank move in; false when the level has no chooser to show.
     bool card_slot_appear_choose();
+    // A start pressed in the two-player choice: true when it handed the choice from the plants' side
+    // to the zombies' side, so the battle waits on; false when the battle may begin.
+    bool card_slot_hand_over_choose();
+    // A card clicked in the progress BAN_PHASE.
+    void card_slot_ban_card(Node* card);
     // The chooser moves out; ends when it is out (the plant chooser first, then the zombie chooser).
     Task card_slot_disappear_choose();
     // The bank goes into the battle; ends when it is there and its cards are refreshed.
@@ -100,10 +115,13 @@ class CardManager : public MainGameSubManager {
     Task expire(WeakRef<Node> card, double exist_time);
     void on_hand_card(Node* card);
     void on_clear_card(Node* card);
+    // Which chooser is up: the plants' or the zombies'.
+    void show_chooser(bool zombies) const;
 
     E_CardMode card_mode_ = E_CardMode::Norm;
     bool is_shovel_ = true;
     bool is_norm_appeared_ = false;
+    bool is_choice_handed_over_ = false;
     WeakRef<Node> card_slot_norm_;
     WeakRef<Node> card_slot_battle_;
     WeakRef<Node> zombie_card_slot_norm_;

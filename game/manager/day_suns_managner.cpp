@@ -12,8 +12,8 @@
 
 namespace lk::game {
 
-DaySunsManagner::DaySunsManagner(RandomSource& random)
-    : MainGameSubManager("DaySunsManager"), random_(&random) {
+DaySunsManagner::DaySunsManagner(std::string name, RandomSource& random)
+    : MainGameSubManager(std::move(name)), random_(&random) {
     production_timer_ = make_child<Timer>("ProductionTimer");
     production_timer_->set_one_shot(true);
     production_timer_->timeout.connect(this, [this] { _on_production_timer_timeout(); });
@@ -42,6 +42,21 @@ void DaySunsManagner::change_production_interval() {
     production_interval = std::min(grown, kIntervalCap) + random_->randf_range(0.0, kIntervalRandom);
 }
 
+std::unique_ptr<Sun> DaySunsManagner::make_pickup() const {
+    std::unique_ptr<Node> node = SceneRegistry::SUN.instantiate();
+    if (!dynamic_cast<Sun*>(node.get()))
+        return nullptr;
+    return std::unique_ptr<Sun>(static_cast<Sun*>(node.release()));
+}
+
+int DaySunsManagner::dropped_value(int made_with) const {
+    if (game_para() && game_para()->game_sences == MainScenes::MainGameCellar) {
+        print_line("cellar");
+        return kCellarSunValue;
+    }
+    return made_with;
+}
+
 Sun* DaySunsManagner::spawn_sun() {
     MainGameManager* battle = main_game();
     Node2D* suns = battle ? battle->suns() : nullptr;
@@ -49,19 +64,14 @@ Sun* DaySunsManagner::spawn_sun() {
         print_error("day suns: the battle has no sun container; no sun falls");
         return nullptr;
     }
-    std::unique_ptr<Node> node = SceneRegistry::SUN.instantiate();
-    auto* sun = dynamic_cast<Sun*>(node.get());
-    if (!sun)
+    std::unique_ptr<Sun> made = make_pickup();
+    if (!made)
         return nullptr;
+    Sun* sun = made.get();
     curr_sun_sum_value += sun->sun_value;
     const Vector2 start{random_->randf_range(sun_x_min, sun_x_max), sun_y_ori};
-    int value = sun->sun_value;
-    if (game_para() && game_para()->game_sences == MainScenes::MainGameCellar) {
-        print_line("cellar");
-        value = kCellarSunValue;
-    }
-    sun->init_sun(value, start);
-    suns->add_child(std::move(node));
+    sun->init_sun(dropped_value(sun->sun_value), start);
+    suns->add_child(std::move(made));
     const double target_y = random_->randf_range(sun_y_min, sun_y_max);
     sun->spawn_sun_tween = create_tween(sun);
     if (Ref<Tween> fall = sun->spawn_sun_tween) {

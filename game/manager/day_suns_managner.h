@@ -9,6 +9,9 @@
 // The timer ("ProductionTimer") and the fall run on game time, so pauses hold them; pause_day_sun holds
 // the timer between rounds with its remaining time. curr_sun_sum_value goes into the round save and
 // comes back from it. Draws come from the RandomSource given at construction.
+#include <memory>
+#include <string>
+
 #include "engine/time/timer.h"
 #include "game/core/random_source.h"
 #include "game/manager/main_game_sub_manager.h"
@@ -25,7 +28,8 @@ class DaySunsManagner : public MainGameSubManager {
     static constexpr double kIntervalCap = 950.0;
     static constexpr double kIntervalRandom = 274.0;
 
-    explicit DaySunsManagner(RandomSource& random = RandomSource::global());
+    explicit DaySunsManagner(RandomSource& random = RandomSource::global())
+        : DaySunsManagner("DaySunsManager", random) {}
 
     // Settings of the node.
     double production_interval = 0.0;  // hundredths of a second; recomputed before every start
@@ -46,6 +50,13 @@ class DaySunsManagner : public MainGameSubManager {
     // Drops one sun; null when no sun could be made or the battle has no sun container.
     Sun* spawn_sun();
     void change_production_interval();
+
+  protected:
+    DaySunsManagner(std::string name, RandomSource& random);
+    // A new pickup to drop, or null when none can be made.
+    virtual std::unique_ptr<Sun> make_pickup() const;
+    // The value a dropped pickup carries, given the value it was made with.
+    virtual int dropped_value(int made_with) const;
 
   private:
     RandomSource* random_;

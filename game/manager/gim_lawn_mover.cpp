@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
+#include "game/core/global_utils.h"
 #include "game/core/packed_scene.h"
 #include "game/main_game_item/lawn_mover/cellar_mower.h"
 #include "game/main_game_item/lawn_mover/pool_cleaner.h"
@@ -32,13 +33,6 @@ constexpr Kind kCellar[] = {Kind::CellarCleaner, Kind::CellarCleaner, Kind::Cell
                             Kind::CellarCleaner, Kind::CellarCleaner};
 constexpr Kind kStair[] = {Kind::CellarCleaner, Kind::CellarCleaner};
 constexpr Kind kGarage[] = {Kind::LawnMover, Kind::LawnMover, Kind::LawnMover, Kind::LawnMover};
-
-std::string kinds_text(std::span<const Kind> kinds) {
-    std::string text = "[";
-    for (size_t i = 0; i < kinds.size(); ++i)
-        text += (i ? ", " : "") + std::to_string(int(kinds[i]));
-    return text + "]";
-}
 
 }  // namespace
 
@@ -110,7 +104,7 @@ void GIM_LawnMover::init_lawn_movers() {
 
 void GIM_LawnMover::create_all_lawn_movers(const std::vector<bool>& is_has_all_lawn_mover) {
     const std::span<const Kind> kinds = kinds_for(game_scene_);
-    print_line("创建小推车, 小推车类型" + kinds_text(kinds));
+    print_line("创建小推车, 小推车类型" + GlobalUtils::kinds_text(kinds));
     const GameItemManager* items = game_item_manager();
     const std::vector<Vector2> spawns = items ? items->lane_spawns() : std::vector<Vector2>{};
     const size_t lanes = spawns.size();

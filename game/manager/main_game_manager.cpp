@@ -27,10 +27,12 @@
 #include "game/main_game_item/fog/fog.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/manager/background_manager.h"
+#include "game/manager/brain_sun_manager.h"
 #include "game/manager/canvas_layer_card_slot.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/day_suns_managner.h"
 #include "game/manager/game_item_manager.h"
+#include "game/manager/hand_manager.h"
 #include "game/manager/plant_cell_manager.h"
 #include "game/manager/zm_zombie_wave_manager.h"
 #include "game/manager/zombie_manager.h"
@@ -119,6 +121,10 @@ MainGameSubManager* MainGameManager::sub_manager(std::string_view name) const {
     return nullptr;
 }
 
+HandManager* MainGameManager::hand_manager() const {
+    return dynamic_cast<HandManager*>(sub_manager("HandManager"));
+}
+
 PlantCellManager* MainGameManager::plant_cell_manager() const {
     return dynamic_cast<PlantCellManager*>(sub_manager("PlantCellManager"));
 }
@@ -137,6 +143,27 @@ GameItemManager* MainGameManager::game_item_manager() const {
 
 DaySunsManagner* MainGameManager::day_suns_manager() const {
     return dynamic_cast<DaySunsManagner*>(sub_manager("DaySunsManager"));
+}
+
+BrainSunManager* MainGameManager::brain_sun_manager() const {
+    return dynamic_cast<BrainSunManager*>(sub_manager("BrainSunManager"));
+}
+
+void MainGameManager::start_multiplayer_main_game() {
+    if (BrainSunManager* brains = brain_sun_manager())
+        brains->start_brain_sun();
+    if (game_para->plants_hold_time > 0)
+        run(plants_hold(game_para->plants_hold_time));
+}
+
+Task MainGameManager::plants_hold(int seconds) {
+    co_await wait(double(seconds));
+    if (main_game_progress_ != E_MainGameProgress::MAIN_GAME)
+        co_return;
+    print_line("植物方守住了");
+    // The trophy drops in the middle of the lawn, where the plants' side picks it up.
+    if (EventBus* bus = EventBus::singleton())
+        bus->push_event(events::kCreateTrophy, camera_2d_->position() + Vector2{400.0, 300.0});
 }
 
 void MainGameManager::start_day_sun() {
@@ -362,6 +389,8 @@ Task MainGameManager::opening() {
 void MainGameManager::choosed_card_start_game() {
     if (!is_choosing(main_game_progress_))
         return;
+    if (CardManager* cards = card_manager(); cards && cards->card_slot_hand_over_choose())
+        return;
     run(choose_card_road());
 }
 
@@ -402,6 +431,8 @@ Task MainGameManager::main_game_start() {
     co_await ready_set_plant();
     set_main_game_progress(E_MainGameProgress::MAIN_GAME);
     card_slot_update_main_game();
+    if (game_para->card_mode == ConstLevelData::E_CardMode::MultiPlayer)
+        start_multiplayer_main_game();
     co_await wait(1.0, Clock::Scaled);
     if (SoundManager* sound = SoundManager::singleton())
         sound->play_bgm(bgm_main_game_);
@@ -434,6 +465,8 @@ Task MainGameManager::next_round_passage() {
     set_main_game_progress(E_MainGameProgress::RE_CHOOSE_CARD);
     if (DaySunsManagner* suns = day_suns_manager(); suns && game_para->is_day_sun)
         suns->pause_day_sun();
+    if (BrainSunManager* brains = brain_sun_manager())
+        brains->pause_brain_sun();
     coin_bank_label_->hide();
     if (CardManager* cards = card_manager())
         cards->start_next_game_card_manager_update();

@@ -42,6 +42,8 @@ namespace lk::game {
 
 class CanvasLayerCardSlot;
 class CardManager;
+class BrainSunManager;
+class HandManager;
 class DaySunsManagner;
 class GameItemManager;
 class CoinBankLabel;
@@ -154,9 +156,11 @@ class MainGameManager : public Node2D {
     MainGameSubManager* sub_manager(std::string_view name) const;
     PlantCellManager* plant_cell_manager() const;
     CardManager* card_manager() const;
+    HandManager* hand_manager() const;
     ZombieManager* zombie_manager() const;
     GameItemManager* game_item_manager() const;
     DaySunsManagner* day_suns_manager() const;
+    BrainSunManager* brain_sun_manager() const;
 
     // Developer switches of the node, for a battle run directly; a level file cannot set them.
     void set_test_change_sun_value(int value);
@@ -196,6 +200,9 @@ class MainGameManager : public Node2D {
     // The fog coming back over the lawn, the falling suns, the level's tombstones (count new ones).
     virtual void fog_come_back_game(double seconds);
     virtual void start_day_sun();
+    // The two-player battle: the falling brains, and the plants' win once they have held.
+    void start_multiplayer_main_game();
+    Task plants_hold(int seconds);
     virtual void create_tombstone(int count);
     // The three words "ready, set, plant" of the interface, 0.6 s of game time each.
     virtual Task ready_set_plant();

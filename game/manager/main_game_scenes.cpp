@@ -13,6 +13,7 @@
 #include "game/main_game_item/scenery/splash.h"
 #include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/background_manager.h"
+#include "game/manager/brain_sun_manager.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/day_suns_managner.h"
 #include "game/manager/drop_item_manager.h"
@@ -33,6 +34,7 @@ constexpr MainScenes kBattleScenes[] = {MainScenes::MainGameFront, MainScenes::M
 
 constexpr double kMowerInsetFromLawn = 15.0;
 constexpr double kSunInset = 30.0;
+constexpr int kZombieSideColumns = 3;
 
 void add_slope(MainGameSlope& roof, const MainGameLayout& layout, const MainGameLayout::SlopePiece& piece) {
     const Vector2 a{0.0, piece.start_height};
@@ -71,8 +73,15 @@ std::unique_ptr<Node> build_battle(MainScenes scene) {
     auto suns = std::make_unique<DaySunsManagner>();
     // Suns fall over the lawn.
     suns->sun_x_min = layout.lawn_origin.x + kSunInset;
-    suns->sun_x_max = layout.lawn_origin.x + layout.cell_size.x * layout.columns - kSunInset;
+    const double suns_right = layout.lawn_origin.x + layout.cell_size.x * layout.columns - kSunInset;
+    suns->sun_x_max = suns_right;
     managers->add_child(std::move(suns));
+    auto brains = std::make_unique<BrainSunManager>();
+    // Brains fall over the zombies' end of the lawn, its last kZombieSideColumns columns.
+    brains->sun_x_min =
+        layout.lawn_origin.x + layout.cell_size.x * (layout.columns - kZombieSideColumns) + kSunInset;
+    brains->sun_x_max = suns_right;
+    managers->add_child(std::move(brains));
 
     Node2D* rows = root->make_child<Node2D>(std::string(battle_nodes::kZombieRows));
     for (int r = 0; r < lanes; ++r) {

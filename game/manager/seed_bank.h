@@ -56,6 +56,9 @@ class SeedBank {
     virtual void start_seed_rain() {}
     virtual void pause_seed_rain() {}
 
+    // The bank's cards answer no more clicks of the choice.
+    virtual void card_disconnect_click_in_choose() {}
+
     // The battle bank under this one, or null.
     virtual BattleSeedBank* battle_bank() const { return nullptr; }
 

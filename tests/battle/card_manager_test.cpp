@@ -184,7 +184,8 @@ TEST_F(CardTest, EachCardModeBuildsItsBankAndTakesItIntoTheBattle) {
           "CoinBattle.main_game_refresh_card()"}},
         {"two players",
          R"({"look_show_zombie": false, "card_mode": 4, "start_sun": 75})",
-         {"Norm.init_card_slot_norm(level)", "Zombie.init_card_slot_norm(level,75,0,0)"},
+         // Without a match record, a fresh record's offsets: the zombie bank beside the plants'.
+         {"Norm.init_card_slot_norm(level)", "Zombie.init_card_slot_norm(level,75,250,150)"},
          {"Norm.move_card_slot_battle(true)", "Norm.move_card_slot_battle ended",
           "Zombie.move_card_slot_battle(true)", "Zombie.move_card_slot_battle ended",
           "NormBattle.main_game_refresh_card()", "ZombieBattle.main_game_refresh_card()"}},

@@ -55,7 +55,6 @@ TEST_F(StartMenuTest, EachButtonOpensItsScreenOrDialog) {
         {"Menu/Button4", MainScenes::ChooseLevelSurvival, ""},
         {"Menu/ChallengeButton", MainScenes::ChooseLevelChallenge, ""},
         {"Menu/CustomButton", MainScenes::ChooseLevelCustom, ""},
-        {"Menu/MultiplayerButton", MainScenes::Null, "Dialog"},
         {"ItemButton1", MainScenes::Null, "Dialog"},
         {"ItemButton2", MainScenes::Almanac, ""},
         {"ItemButton3", MainScenes::Store, ""},
@@ -78,6 +77,12 @@ TEST_F(StartMenuTest, EachButtonOpensItsScreenOrDialog) {
             EXPECT_TRUE(control(c.shown).visible());
         }
     }
+}
+
+TEST_F(StartMenuTest, TheTwoPlayerButtonOpensTheTwoPlayerMenu) {
+    click(control("Menu/MultiplayerButton"));
+    settle();
+    EXPECT_EQ(current_path(), StartMenuRoot::kMultiplayerMenu);
 }
 
 TEST_F(StartMenuTest, TheDialogsOverTheMenu) {

@@ -157,6 +157,8 @@ void read_settings(R& r, Fields& f) {
         r.read(key, *field, R::boolean());
     r.read("max_choosed_card_num", f.max_choosed_card_num, R::integer(1, 15, "expected 1 to 15 seed slots"));
     r.read("start_sun", f.start_sun, count());
+    r.read("plants_hold_time", f.plants_hold_time,
+           R::integer(0, kCountMax, "expected seconds from 0 to 1000000"));
     r.read("pre_choosed_card_list_plant", f.pre_choosed_card_list_plant, R::list<PlantType>(R::plant_kind()));
     r.read("pre_choosed_card_list_zombie", f.pre_choosed_card_list_zombie,
            R::list<ZombieType>(R::zombie_kind()));

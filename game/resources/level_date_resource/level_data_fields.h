@@ -90,6 +90,8 @@ struct LevelDataFields {
     PlantType get_card = PlantType::Null;
     bool is_mode_column = false;
     bool is_shovel = true;
+    // MultiPlayer: the plants' side wins once it has held this many seconds of the main game (0: never).
+    int plants_hold_time = 0;
 
     // Conveyor belt and seed rain: draw weights and fixed cards by sequence number.
     PlantCounts all_card_plant_type_probability;

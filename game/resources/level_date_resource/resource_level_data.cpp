@@ -38,14 +38,6 @@ std::string zombie_name(ZombieType kind) {
     return row ? std::string(row->zombie_name) : "Null";
 }
 
-template <class Kind>
-std::string kinds_text(const std::vector<Kind>& kinds) {
-    std::string text = "[";
-    for (size_t i = 0; i < kinds.size(); ++i)
-        text += (i ? ", " : "") + std::to_string(int(kinds[i]));
-    return text + "]";
-}
-
 template <class List, class T>
 bool contains(const List& list, T value) {
     return std::ranges::find(list, value) != list.end();
@@ -126,8 +118,8 @@ void ResourceLevelData::prepare_pre_chosen_cards() {
     const size_t slots = size_t(std::max(0, max_choosed_card_num));
     GlobalUtils::pad_array(pre_choosed_card_list_plant, slots, PlantType::Null);
     GlobalUtils::pad_array(pre_choosed_card_list_zombie, slots, ZombieType::Null);
-    print_line("预选卡植物:" + kinds_text(pre_choosed_card_list_plant));
-    print_line("预选卡僵尸:" + kinds_text(pre_choosed_card_list_zombie));
+    print_line("预选卡植物:" + GlobalUtils::kinds_text(pre_choosed_card_list_plant));
+    print_line("预选卡僵尸:" + GlobalUtils::kinds_text(pre_choosed_card_list_zombie));
 }
 
 void ResourceLevelData::prepare_zombie_refresh_types() {
@@ -147,7 +139,7 @@ void ResourceLevelData::prepare_zombie_refresh_types() {
     if (zombie_refresh_types.empty())
         zombie_refresh_types.push_back(ZombieType::Z001Norm);
     print_error("zombie_refresh_types keeps no kind that this battle scene can send; the waves use " +
-                kinds_text(zombie_refresh_types));
+                GlobalUtils::kinds_text(zombie_refresh_types));
 }
 
 std::vector<ZombieType> ResourceLevelData::filter_invalid_zombie_refresh_types(

@@ -22,10 +22,14 @@ constexpr int kPurpleStep = 50;
 
 }  // namespace
 
-CardSlotBattle::CardSlotBattle() : Control("CardSlotBattle") {
+CardSlotBattle::CardSlotBattle() : CardSlotBattle("CardSlotBattle", kBackground, Sun::kTexture) {}
+
+CardSlotBattle::CardSlotBattle(std::string name, std::string_view background_picture,
+                               std::string_view counter_icon)
+    : Control(std::move(name)) {
     set_mouse_filter(MouseFilter::Ignore);
     auto* background = make_child<TextureRect>("Background");
-    background->set_texture(kBackground);
+    background->set_texture(background_picture);
     background->set_expand(true);
     background->set_mouse_filter(MouseFilter::Ignore);
     // The counter keeps its own picture: the row's background stretches with the number of slots.
@@ -35,7 +39,7 @@ CardSlotBattle::CardSlotBattle() : Control("CardSlotBattle") {
     sun->set_expand(true);
     sun->set_mouse_filter(MouseFilter::Ignore);
     auto* icon = sun->make_child<Sprite2D>("SunIcon");
-    icon->set_texture(Sun::kTexture);
+    icon->set_texture(counter_icon);
     icon->set_position({31.0, 27.0});
     icon->set_scale({0.7, 0.7});
     sun_label_ = sun->make_child<Label>("CurrSunValue");
@@ -68,9 +72,13 @@ std::vector<Control*> CardSlotBattle::init_card_slot_battle(int n, int sun) {
     set_size({kSlotsLeft + n * kSlotWidth + 6.0, kHeight});
     if (auto* background = dynamic_cast<Control*>(get_node("Background")))
         background->set_size(size());
+    announce_target();
+    return cards_placeholder_;
+}
+
+void CardSlotBattle::announce_target() {
     if (EventBus* bus = EventBus::singleton())
         bus->push_event(events::kUpdateMarker2dSunTarget, static_cast<Node*>(marker_2d_sun_target_));
-    return cards_placeholder_;
 }
 
 bool CardSlotBattle::add_card(std::unique_ptr<Card> card) {
@@ -81,7 +89,7 @@ bool CardSlotBattle::add_card(std::unique_ptr<Card> card) {
     placed->set_position({});
     placed->set_visible(true);
     curr_cards_.push_back(placed);
-    placed->judge_sun_enough(sun_value_);
+    placed->judge_sun_enough(counter_value());
     return true;
 }
 
@@ -107,9 +115,13 @@ int CardSlotBattle::remove_card(Card& card) {
 
 void CardSlotBattle::set_sun_value(int64_t sun_value) {
     sun_value_ = sun_within_bounds(sun_value);
-    sun_label_->set_text(std::to_string(sun_value_));
+    show_counter(sun_value_);
+}
+
+void CardSlotBattle::show_counter(int value) {
+    sun_label_->set_text(std::to_string(value));
     for (Card* card : curr_cards_)
-        card->judge_sun_enough(sun_value_);
+        card->judge_sun_enough(value);
 }
 
 void CardSlotBattle::card_use_end(Card* card) {
@@ -121,7 +133,7 @@ void CardSlotBattle::main_game_refresh_card() {
     run(update_card_purple_sun_cost());
     for (size_t i = 0; i < curr_cards_.size(); ++i) {
         Card* card = curr_cards_[i];
-        card->judge_sun_enough(sun_value_);
+        card->judge_sun_enough(counter_value());
         card->set_shortcut(int((i + 1) % 10));
         const bool linked = std::any_of(use_end_links_.begin(), use_end_links_.end(),
                                         [card](const auto& link) { return link.first == card; });
@@ -173,7 +185,7 @@ void CardSlotBattle::reprice_purple_cards() {
         if (count == lawn->curr_plant_num().end() || !row)
             continue;
         card->set_sun_cost(row->sun_cost + kPurpleStep * count->second);
-        card->judge_sun_enough(sun_value_);
+        card->judge_sun_enough(counter_value());
     }
 }
 

@@ -6,6 +6,8 @@
 // frame after the lawn changes. It listens for "add_sun_value", "test_change_sun_value" and
 // "update_card_purple_sun_cost", and publishes "update_marker_2d_sun_target" with its sun target.
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/node_2d.h"
@@ -41,7 +43,8 @@ class CardSlotBattle : public Control, public BattleSeedBank {
     bool is_full() const { return curr_cards_.size() >= cards_placeholder_.size(); }
     bool holds(const Card& card) const;
 
-    void card_use_end(Card* card);
+    // A card the hand has placed: paid for, and cooling.
+    virtual void card_use_end(Card* card);
     void judge_disappear_add_card_bar();
     Task update_card_purple_sun_cost();
 
@@ -54,6 +57,16 @@ class CardSlotBattle : public Control, public BattleSeedBank {
     Node* marker_2d_sun_target() const override { return marker_2d_sun_target_; }
 
     void _ready() override;
+
+  protected:
+    // A bank drawn on `background` whose counter shows the picture `counter_icon`.
+    CardSlotBattle(std::string name, std::string_view background, std::string_view counter_icon);
+    // What the cards are judged against: the sun here, the brains in the zombie bank.
+    virtual int counter_value() const { return sun_value_; }
+    // Shows the value on the counter and has every card judge itself against it.
+    void show_counter(int value);
+    // Tells the pickups where to fly once the slots are made.
+    virtual void announce_target();
 
   private:
     void reprice_purple_cards();

@@ -50,7 +50,8 @@ CardSlotCandidate::CardSlotCandidate() : TextureRect("CardSlotCandidate") {
         Card* placed = card.get();
         cells_[kind] = add_cell(pages_, std::move(card), true);
         cards_[kind] = placed;
-        placed->signal_card_click.connect(this, [this, placed] { signal_card_clicked.emit(placed); });
+        click_links_[placed] =
+            placed->signal_card_click.connect(this, [this, placed] { signal_card_clicked.emit(placed); });
     }
     // Zombie cards start on a page of their own.
     pages_.cells = int(pages_.all.size()) * kCellsPerPage;
@@ -61,7 +62,8 @@ CardSlotCandidate::CardSlotCandidate() : TextureRect("CardSlotCandidate") {
         Card* placed = card.get();
         zombie_cells_[kind] = add_cell(pages_, std::move(card), false);
         zombie_cards_[kind] = placed;
-        placed->signal_card_click.connect(this, [this, placed] { signal_card_clicked.emit(placed); });
+        click_links_[placed] =
+            placed->signal_card_click.connect(this, [this, placed] { signal_card_clicked.emit(placed); });
     }
     label_page_ = make_child<Label>("LabelPage");
     label_page_->set_rect({{394.0, 366.0}, {56.0, 30.0}});
@@ -208,6 +210,28 @@ void CardSlotCandidate::show_all_zombie_cards() {
     for (auto& [kind, cell] : zombie_cells_)
         cell->set_visible(true);
     find_shown_pages(pages_);
+}
+
+GridContainer* CardSlotCandidate::page_on_show() const {
+    if (pages_.shown.empty())
+        return nullptr;
+    return pages_.shown[size_t(pages_.curr)];
+}
+
+void CardSlotCandidate::hide_all_plant_cards() {
+    for (auto& [kind, cell] : cells_)
+        cell->set_visible(false);
+    if (auto* imitater = get_node_as<Control>("ImitaterBG"))
+        imitater->set_visible(false);
+    find_shown_pages(pages_);
+}
+
+void CardSlotCandidate::disconnect_click(Card& card) {
+    auto link = click_links_.find(&card);
+    if (link == click_links_.end())
+        return;
+    card.signal_card_click.disconnect(link->second);
+    click_links_.erase(link);
 }
 
 void CardSlotCandidate::imitater_card_slot_appear() {

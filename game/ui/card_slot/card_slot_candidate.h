@@ -52,11 +52,19 @@ class CardSlotCandidate : public TextureRect {
     void change_page(int change_num = 1);
     void change_page_imitater(int change_num = 1);
     int curr_page() const { return pages_.curr; }
+    // The page of cells on show, or null without a shown page.
+    GridContainer* page_on_show() const;
     int shown_page_count() const { return int(pages_.shown.size()); }
     int curr_page_imitater() const { return imitater_pages_.curr; }
     int shown_page_count_imitater() const { return int(imitater_pages_.shown.size()); }
     std::string page_label() const;
     void show_all_zombie_cards();
+    // Hides every plant cell and the imitater card (the zombie side's chooser offers zombies only).
+    void hide_all_plant_cards();
+    const std::map<PlantType, Card*>& plant_cards() const { return cards_; }
+    const std::map<ZombieType, Card*>& zombie_cards() const { return zombie_cards_; }
+    // The card's clicks no longer reach signal_card_clicked.
+    void disconnect_click(Card& card);
 
     void imitater_card_slot_appear();
     void imitater_card_slot_disappear();
@@ -98,6 +106,7 @@ class CardSlotCandidate : public TextureRect {
     std::map<PlantType, Card*> cards_;
     std::map<ZombieType, Control*> zombie_cells_;
     std::map<ZombieType, Card*> zombie_cards_;
+    std::map<const Card*, ConnectionId> click_links_;
     std::map<PlantType, Control*> imitater_cells_;
     std::map<PlantType, Card*> imitater_cards_;
 };

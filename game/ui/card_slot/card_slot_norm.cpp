@@ -20,6 +20,7 @@
 #include "game/manager/card_manager.h"
 #include "game/manager/main_game_manager.h"
 #include "game/resources/level_date_resource/resource_level_data.h"
+#include "game/resources/multiplayer_game_data.h"
 #include "game/ui/all_cards/all_cards.h"
 
 namespace lk::game {
@@ -33,12 +34,13 @@ std::string card_action(int i) {
 }
 }  // namespace
 
-CardSlotNorm::CardSlotNorm() : Control("CardSlotNorm") {
+CardSlotNorm::CardSlotNorm(std::string name, std::unique_ptr<CardSlotBattle> battle)
+    : Control(std::move(name)) {
     set_mouse_filter(MouseFilter::Ignore);
     temporary_card_ = make_child<Control>("TemporaryCard");
     temporary_card_->set_mouse_filter(MouseFilter::Ignore);
     temporary_card_->set_z_index(kTemporaryCardZ);
-    card_slot_battle_ = make_child<CardSlotBattle>();
+    card_slot_battle_ = add_child(std::move(battle));
     card_slot_battle_->set_position(kBankOut);
     card_slot_candidate_ = make_child<CardSlotCandidate>();
     card_slot_candidate_->signal_card_clicked.connect(this, [this](Card* card) { _on_card_click(card); });
@@ -102,6 +104,14 @@ void CardSlotNorm::init_card_slot_norm(ResourceLevelData& level) {
                     card->set_visible(false);
         }
     }
+    const Global* global = Global::singleton();
+    const auto* match = global ? global->multiplayer_game_data_as<MultiplayerGameData>() : nullptr;
+    if (match && level.card_mode == ConstLevelData::E_CardMode::MultiPlayer) {
+        for (PlantType banned : match->ban_by_zombie) {
+            if (Card* card = card_slot_candidate_->card_of(banned))
+                card->set_visible(false);
+        }
+    }
     const size_t count =
         std::max(level.pre_choosed_card_list_plant.size(), level.pre_choosed_card_list_zombie.size());
     for (size_t i = 0; i < count; ++i) {
@@ -153,11 +163,23 @@ Ref<Tween> CardSlotNorm::move_card_slot_candidate(bool in) {
 }
 
 bool CardSlotNorm::is_choosing() const {
-    const Global* global = Global::singleton();
-    const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
+    const MainGameManager* battle = MainGameManager::running();
     using Progress = MainGameManager::E_MainGameProgress;
     return battle && (battle->main_game_progress() == Progress::CHOOSE_CARD ||
                       battle->main_game_progress() == Progress::RE_CHOOSE_CARD);
+}
+
+void CardSlotNorm::card_disconnect_click_in_choose() {
+    for (Card* card : card_slot_battle_->curr_cards())
+        card_slot_candidate_->disconnect_click(*card);
+}
+
+void CardSlotNorm::block_opponent_mouse() {
+    set_cards_blocked(card_slot_candidate_->zombie_cards(), true);
+}
+
+void CardSlotNorm::unblock_opponent_mouse() {
+    set_cards_blocked(card_slot_candidate_->zombie_cards(), false);
 }
 
 void CardSlotNorm::shift_cards_from(int from) {
@@ -190,7 +212,17 @@ Control* CardSlotNorm::enter_bank(Card& card) {
     return slot;
 }
 
+bool CardSlotNorm::is_ban_phase() {
+    const MainGameManager* battle = MainGameManager::running();
+    return battle && battle->main_game_progress() == MainGameManager::E_MainGameProgress::BAN_PHASE;
+}
+
 void CardSlotNorm::_on_card_click(Card* card) {
+    if (card && is_ban_phase()) {
+        if (EventBus* bus = EventBus::singleton())
+            bus->push_event(events::kMultiplayerBanCard, static_cast<Node*>(card));
+        return;
+    }
     if (!card || !is_choosing() || !card->is_can_click)
         return;
     play("tap");
@@ -320,6 +352,9 @@ bool CardSlotNorm::is_flying(const Card& card) const {
 }
 
 void CardSlotNorm::_on_texture_button_pressed() {
+    // The ban rounds start nothing, and the hand chosen so far is no hand to keep.
+    if (is_ban_phase())
+        return;
     if (EventBus* bus = EventBus::singleton())
         bus->push_event(events::kCardSlotNormStartGame);
     Global* global = Global::singleton();

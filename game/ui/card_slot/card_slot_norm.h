@@ -44,7 +44,7 @@ class CardSlotNorm : public Control, public SeedBank {
     static constexpr int kSunFlowerId = 1;
     static constexpr int kSunShroomId = 9;
 
-    CardSlotNorm();
+    CardSlotNorm() : CardSlotNorm("CardSlotNorm", std::make_unique<CardSlotBattle>()) {}
 
     CardSlotBattle& card_slot_battle() const { return *card_slot_battle_; }
 
@@ -67,13 +67,18 @@ class CardSlotNorm : public Control, public SeedBank {
     void _on_card_click(Card* card);
     // An imitater cell's card clicked: into the bank from the imitater card, or back to its cell.
     void _on_imitater_card_click(Card* card);
-    void _on_re_card_button_pressed();
+    virtual void _on_re_card_button_pressed();
     void _on_cancal_card_button_pressed();
     // Start: the battle begins and the hand is saved as the profile's "selected_cards".
-    void _on_texture_button_pressed();
+    virtual void _on_texture_button_pressed();
     // The card's flight to the target's origin, where it becomes the target's child; null without a tree.
     Ref<Tween> move_card_to(Card& card, Control& target);
     bool is_flying(const Card& card) const;
+    // The bank's cards answer no chooser click any more: they stay in the bank.
+    void card_disconnect_click_in_choose() override;
+    // The other side's cards of this chooser ignore the mouse, or take it again.
+    virtual void block_opponent_mouse();
+    virtual void unblock_opponent_mouse();
 
     void _ready() override;
     void _unhandled_input(InputEvent& event) override;
@@ -83,12 +88,20 @@ class CardSlotNorm : public Control, public SeedBank {
     static int pressed_card_shortcut(const InputEvent& event);
     static void register_scene(SceneLibrary& library);
 
+  protected:
+    CardSlotNorm(std::string name, std::unique_ptr<CardSlotBattle> battle);
+    void pre_choose(std::unique_ptr<Card> card, Card* chooser_card);
+    static void play(std::string_view sound);
+    // The running battle is in its ban rounds.
+    static bool is_ban_phase();
+    // The cards of one side of the chooser ignore the mouse, or take it again.
+    template <class Cards>
+    static void set_cards_blocked(const Cards& cards, bool blocked);
+
   private:
     bool is_choosing() const;
-    void pre_choose(std::unique_ptr<Card> card, Card* chooser_card);
     // The cards from index `from` on fly to the slots of their places.
     void shift_cards_from(int from);
-    static void play(std::string_view sound);
     // The card leaves the bank, unmarked, the cards after it moving up: its cell to fly to, or null
     // (nothing changed) for a card without one.
     Control* leave_bank(Card& card);
@@ -100,5 +113,15 @@ class CardSlotNorm : public Control, public SeedBank {
     CardSlotCandidate* card_slot_candidate_;
     std::map<const Card*, Ref<Tween>> flights_;
 };
+
+template <class Cards>
+void CardSlotNorm::set_cards_blocked(const Cards& cards, bool blocked) {
+    for (const auto& [kind, card] : cards) {
+        if (blocked)
+            card->mouse_filter_stop();
+        else
+            card->mouse_filter_start();
+    }
+}
 
 }  // namespace lk::game
