@@ -98,6 +98,7 @@ void GardenManager::_ready() {
         sound->setup_ui_start_menu_sound(next_button_, false);
         sound->setup_ui_start_menu_sound(return_button_, false);
     }
+    money_sign_->signal_sold.connect(this, [this] { save_curr_page_data(); });
     for (size_t i = 0; i < kToolCount; ++i) {
         ItemBase* item = tools_[i];
         item->bind_button(*buttons_[i]);

@@ -58,6 +58,7 @@ void MoneySign::sell_agree() {
     }
     if (PlantCellGarden* hand = plant_cell_give_ulbo.get())
         hand->queue_free();
+    signal_sold.emit();
 }
 
 void MoneySign::sell_disagree() {

@@ -32,6 +32,9 @@ class MoneySign : public ItemPlantCellBase {
     void sell_agree();
     void sell_disagree();
 
+    // A plant was sold: the coins changed with the page.
+    Signal<> signal_sold;
+
   protected:
     std::unique_ptr<ItemBase> make_copy() const override { return std::make_unique<MoneySign>(); }
 

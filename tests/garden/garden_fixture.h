@@ -10,6 +10,7 @@
 #include "game/core/random_source.h"
 #include "game/garden/garden_flower_pot.h"
 #include "game/garden/garden_manager.h"
+#include "game/garden/plant_cell_garden_aquarium.h"
 #include "tests/menus/menus_fixture.h"
 
 namespace lk::game::test {
