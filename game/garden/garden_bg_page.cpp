@@ -18,9 +18,9 @@ struct Layout {
 Layout layout_of(E_GardenBgType kind) {
     switch (kind) {
         case E_GardenBgType::MushroomGraden:
-            return {"assets/image/garden/bg_mushroom_garden.svg", 2, 4, {140.0, 250.0}, {140.0, 150.0}};
+            return {"assets/image/garden/bg_mushroom_garden.svg", 2, 4, {150.0, 262.0}, {140.0, 150.0}};
         case E_GardenBgType::Aquarium:
-            return {"assets/image/garden/bg_aquarium.svg", 2, 4, {150.0, 230.0}, {140.0, 160.0}};
+            return {"assets/image/garden/bg_aquarium.svg", 2, 4, {150.0, 306.0}, {140.0, 160.0}};
         case E_GardenBgType::GreenHouse:
             break;
     }
