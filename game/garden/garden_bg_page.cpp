@@ -81,7 +81,8 @@ void GardenBgPage::connect_tools(GardenGlove& glove, WheelBarrow& wheel_barrow) 
         glove.signal_glove_activate.connect(cell, [cell] { cell->wheel_barrow_activate(); });
         wheel_barrow.signal_wheel_barrow_activate.connect(cell, [cell] { cell->wheel_barrow_activate(); });
         glove.signal_glove_deactivate.connect(cell, [cell] { cell->wheel_barrow_deactivate(); });
-        wheel_barrow.signal_wheel_barrow_deactivate.connect(cell, [cell] { cell->wheel_barrow_deactivate(); });
+        wheel_barrow.signal_wheel_barrow_deactivate.connect(cell,
+                                                            [cell] { cell->wheel_barrow_deactivate(); });
     }
 }
 
@@ -91,7 +92,8 @@ VariantMap GardenBgPage::page_data() const {
         const PlantCellGarden* cell = all_plant_cells_[i];
         // A preview, or a plant on its way out, is not the cell's.
         const bool placed = !cell->is_shadow && !cell->is_leaving();
-        page[GardenSaveData::cell_key(int64_t(i))] = Variant(placed ? cell->get_curr_plant_cell_data() : VariantMap{});
+        page[GardenSaveData::cell_key(int64_t(i))] =
+            Variant(placed ? cell->get_curr_plant_cell_data() : VariantMap{});
     }
     return page;
 }

@@ -2,7 +2,8 @@
 
 namespace lk::game {
 
-GardenGlove::GardenGlove() : ItemPlantCellBase("GardenGlove", "assets/image/garden/tool_glove.svg", {20.0, 20.0}) {
+GardenGlove::GardenGlove()
+    : ItemPlantCellBase("GardenGlove", "assets/image/garden/tool_glove.svg", {20.0, 20.0}) {
     own_cell_ = make_child<PlantCellGarden>(true);
     own_cell_->set_name("PlantCellGarden");
     own_cell_->set_position(-PlantCellGarden::kGround);

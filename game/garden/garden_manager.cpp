@@ -48,8 +48,8 @@ GardenManager::GardenManager() : Control("GardenManager") {
     money_sign_ = tool_layer->make_child<MoneySign>();
     wheel_barrow_ = tool_layer->make_child<WheelBarrow>();
     tools_ = {can, fertilizer, bug_spray, phonograph, chocolate, glove_, money_sign_, wheel_barrow_};
-    constexpr std::string_view kIcons[] = {"tool_watering_can", "tool_fertilizer", "tool_bug_spray",
-                                           "tool_phonograph",   "tool_chocolate",  "tool_glove",
+    constexpr std::string_view kIcons[] = {"tool_watering_can", "tool_fertilizer",  "tool_bug_spray",
+                                           "tool_phonograph",   "tool_chocolate",   "tool_glove",
                                            "tool_money_sign",   "tool_wheel_barrow"};
     for (size_t i = 0; i < kToolCount; ++i) {
         buttons_[i] = make_child<UiItemButton>("UiItemButton" + std::to_string(i + 1),
@@ -121,7 +121,8 @@ void GardenManager::init_new_page() {
     move_child(shown, 0);
     page_ = shown;
     shown->connect_tools(*glove_, *wheel_barrow_);
-    const std::vector<PlantCellGarden*> empty = shown->init_curr_gb_page(saved ? *saved : VariantMap{}, curr_page);
+    const std::vector<PlantCellGarden*> empty =
+        shown->init_curr_gb_page(saved ? *saved : VariantMap{}, curr_page);
     if (curr_bg_type == E_GardenBgType::GreenHouse) {
         bool placed = false;
         for (PlantCellGarden* cell : empty) {
@@ -147,7 +148,8 @@ void GardenManager::update_counters() {
     const GlobalGameState* profile = state();
     const int64_t pages = profile ? GardenSaveData::page_count(profile->garden_data, curr_bg_type) : 1;
     page_label_->set_text(std::to_string(curr_page + 1) + "/" + std::to_string(pages));
-    kind_label_->set_text(std::to_string(int(curr_bg_type) + 1) + "/" + std::to_string(GardenSaveData::kKinds));
+    kind_label_->set_text(std::to_string(int(curr_bg_type) + 1) + "/" +
+                          std::to_string(GardenSaveData::kKinds));
 }
 
 void GardenManager::save_curr_page_data() {
@@ -161,7 +163,8 @@ void GardenManager::save_curr_page_data() {
     VariantMap pages = *kind.get_map();
     pages[GardenSaveData::page_key(curr_page)] = Variant(shown->page_data());
     kind = Variant(std::move(pages));
-    profile->garden_data[std::string(GardenSaveData::kWheelBarrow)] = Variant(wheel_barrow_->choosed_plant_data);
+    profile->garden_data[std::string(GardenSaveData::kWheelBarrow)] =
+        Variant(wheel_barrow_->choosed_plant_data);
     Global* global = Global::singleton();
     if (SaveService* save = global ? global->save_service() : nullptr)
         save->save_now();
@@ -202,9 +205,10 @@ void GardenManager::_on_store_enter_key_pressed() {
     free_page();
     play("tap");
     const Global* global = Global::singleton();
-    const std::string* path = global ? global->main_scene_registry().get_main_scene(MainScenes::Store) : nullptr;
-    std::unique_ptr<Node> node = path && SceneLibrary::singleton().has(*path) ? SceneLibrary::singleton().instance(*path)
-                                                                             : nullptr;
+    const std::string* path =
+        global ? global->main_scene_registry().get_main_scene(MainScenes::Store) : nullptr;
+    std::unique_ptr<Node> node =
+        path && SceneLibrary::singleton().has(*path) ? SceneLibrary::singleton().instance(*path) : nullptr;
     auto* store = dynamic_cast<StoreManager*>(node.get());
     if (!store) {
         print_error("garden: the store cannot be opened");

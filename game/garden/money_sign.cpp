@@ -7,7 +7,8 @@
 
 namespace lk::game {
 
-MoneySign::MoneySign() : ItemPlantCellBase("MoneySign", "assets/image/garden/tool_money_sign.svg", {20.0, 20.0}) {
+MoneySign::MoneySign()
+    : ItemPlantCellBase("MoneySign", "assets/image/garden/tool_money_sign.svg", {20.0, 20.0}) {
     ulbo_dialog.dialog_detail_list.push_back(CrazyUlboDialogDetailResource{
         .text = {}, .is_crazy = false, .is_hand = true, .hand_item_id = -1, .is_choosed = true});
 }
@@ -22,7 +23,8 @@ void MoneySign::use_it() {
     const auto stage = choosed_plant_data.find("curr_growth_stage");
     const int64_t index = stage == choosed_plant_data.end() ? 0 : stage->second.to_int(0);
     curr_plant_price = price_from_stage[size_t(std::clamp<int64_t>(index, 0, 4))];
-    ulbo_dialog.dialog_detail_list.front().text = "我给你$" + std::to_string(curr_plant_price) + "换你这棵植物！";
+    ulbo_dialog.dialog_detail_list.front().text =
+        "我给你$" + std::to_string(curr_plant_price) + "换你这棵植物！";
 
     std::unique_ptr<Node> cell_node = SceneRegistry::PLANT_CELL_GARDEN.instantiate();
     auto* hand_cell = dynamic_cast<PlantCellGarden*>(cell_node.get());

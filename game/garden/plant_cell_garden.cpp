@@ -32,8 +32,8 @@ size_t slot_index(PlacePlantInCell slot) {
 }
 
 bool garden_slot(PlacePlantInCell slot) {
-    return slot == PlacePlantInCell::Norm || slot == PlacePlantInCell::Shell || slot == PlacePlantInCell::Float ||
-           slot == PlacePlantInCell::Down;
+    return slot == PlacePlantInCell::Norm || slot == PlacePlantInCell::Shell ||
+           slot == PlacePlantInCell::Float || slot == PlacePlantInCell::Down;
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ void PlantCellGarden::build_plant(VariantMap record) {
                      "garden cell: " + std::to_string(int(kind)) + " is no plant kind; the cell stays empty");
         const ResourcePlantCondition& condition = global->character_registry().get_plant_condition(kind);
         slot = condition.place_plant_in_cell == PlacePlantInCell::Down ? PlacePlantInCell::Norm
-                                                                         : condition.place_plant_in_cell;
+                                                                       : condition.place_plant_in_cell;
         mask = condition.plant_condition;
     }
     LK_FAIL_COND(!garden_slot(slot), "garden cell: plant kind " + std::to_string(int(kind)) +

@@ -19,9 +19,8 @@ void WateringCan::cell_entered(PlantCellGarden& cell) {
 
 void WateringCan::cell_exited(PlantCellGarden& cell) {
     cell.plant_cell_color_restore();
-    std::erase_if(curr_plant_cells, [&cell](const WeakRef<PlantCellGarden>& ref) {
-        return !ref.get() || ref.get() == &cell;
-    });
+    std::erase_if(curr_plant_cells,
+                  [&cell](const WeakRef<PlantCellGarden>& ref) { return !ref.get() || ref.get() == &cell; });
 }
 
 Vector2 WateringCan::work_position() const {

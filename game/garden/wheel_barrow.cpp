@@ -61,8 +61,9 @@ bool WheelBarrow::on_aquarium_page() const {
 
 void WheelBarrow::activete_it(bool play_sfx) {
     const auto condition = choosed_plant_data.find("curr_plant_condition");
-    const bool land = condition == choosed_plant_data.end() ||
-                      (condition->second.to_int(GardenSaveData::kGrassFlag) & GardenSaveData::kGrassFlag) != 0;
+    const bool land =
+        condition == choosed_plant_data.end() ||
+        (condition->second.to_int(GardenSaveData::kGrassFlag) & GardenSaveData::kGrassFlag) != 0;
     if (is_have_plant && land && on_aquarium_page()) {
         print_line("当前植物不可以种在水中");
         if (std::unique_ptr<Node> node = SceneRegistry::REMINDER_INFORMATION.instantiate()) {

@@ -17,7 +17,16 @@ namespace lk::game::test {
 
 class GardenTest : public MenusTest {
   protected:
-    enum Tool : size_t { kCan, kFertilizer, kBugSpray, kPhonograph, kChocolate, kGlove, kMoneySign, kWheelBarrow };
+    enum Tool : size_t {
+        kCan,
+        kFertilizer,
+        kBugSpray,
+        kPhonograph,
+        kChocolate,
+        kGlove,
+        kMoneySign,
+        kWheelBarrow
+    };
 
     void SetUp() override {
         MenusTest::SetUp();
@@ -51,15 +60,16 @@ class GardenTest : public MenusTest {
     // A plant record; need time "" means due at once.
     static VariantMap record(PlantType kind, E_GrowthStage stage, double facing = 1.0, std::string next = "",
                              int water = 0, int max_water = 5) {
-        return {{"curr_plant_type", int64_t(kind)},      {"direction_x", facing},
-                {"curr_growth_stage", int64_t(stage)},   {"curr_need_item", int64_t(E_NeedItem::WateringCan)},
-                {"curr_water_time", int64_t(water)},     {"max_water_time", int64_t(max_water)},
-                {"next_update_time", std::move(next)},   {"curr_plant_condition", int64_t(2)}};
+        return {{"curr_plant_type", int64_t(kind)},    {"direction_x", facing},
+                {"curr_growth_stage", int64_t(stage)}, {"curr_need_item", int64_t(E_NeedItem::WateringCan)},
+                {"curr_water_time", int64_t(water)},   {"max_water_time", int64_t(max_water)},
+                {"next_update_time", std::move(next)}, {"curr_plant_condition", int64_t(2)}};
     }
     // Puts records into cells of a saved page before the garden opens.
     void put_page(E_GardenBgType kind, int64_t page, const VariantMap& cells) {
         VariantMap pages;
-        if (const Variant* saved = find_in(profile().garden_data, GardenSaveData::kind_key(kind)); saved && saved->get_map())
+        if (const Variant* saved = find_in(profile().garden_data, GardenSaveData::kind_key(kind));
+            saved && saved->get_map())
             pages = *saved->get_map();
         pages[GardenSaveData::page_key(page)] = Variant(cells);
         profile().garden_data[GardenSaveData::kind_key(kind)] = Variant(std::move(pages));

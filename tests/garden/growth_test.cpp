@@ -83,8 +83,8 @@ TEST_F(GrowthTest, ASproutGrowsThroughItsStagesWhenItsNeedsAreMetAndOnlyThen) {
         else
             ASSERT_EQ(growth_need, E_NeedItem::Fertilizer);
         use_tool(growth_need == E_NeedItem::Fertilizer ? kFertilizer
-                 : growth_need == E_NeedItem::BugSpray  ? kBugSpray
-                                                        : kPhonograph,
+                 : growth_need == E_NeedItem::BugSpray ? kBugSpray
+                                                       : kPhonograph,
                  sprout);
         EXPECT_EQ(growth(0)->curr_growth_stage, next);
     }
@@ -111,20 +111,21 @@ TEST_F(GrowthTest, ARecordIsBuiltAsSavedAndShowsTheNeedItsTimeAndStageCallFor) {
          E_NeedItem::WateringCan, 0.66},
         {"watered, growth due", PlantType::P001PeaShooterSingle, Stage::Small, 1.0, 0, 5, Stage::Small,
          E_NeedItem::Fertilizer, 0.33},
-        {"time ahead", PlantType::P001PeaShooterSingle, Stage::Large, 1.0, 100, 0, Stage::Large, E_NeedItem::Null,
-         1.0},
+        {"time ahead", PlantType::P001PeaShooterSingle, Stage::Large, 1.0, 100, 0, Stage::Large,
+         E_NeedItem::Null, 1.0},
         {"perfect, time passed", PlantType::P001PeaShooterSingle, Stage::Perfect, 1.0, -30, 0, Stage::Large,
          E_NeedItem::WateringCan, 1.0},
         {"perfect facing left", PlantType::P001PeaShooterSingle, Stage::Perfect, -1.0, 500, 0, Stage::Perfect,
          E_NeedItem::Null, -1.0},
-        {"water plant", PlantType::P017LilyPad, Stage::Medium, 1.0, 0, 0, Stage::Medium, E_NeedItem::Fertilizer,
-         0.66},
+        {"water plant", PlantType::P017LilyPad, Stage::Medium, 1.0, 0, 0, Stage::Medium,
+         E_NeedItem::Fertilizer, 0.66},
     };
     VariantMap cells;
     for (size_t i = 0; i < std::size(rows); ++i) {
         const Row& row = rows[i];
-        VariantMap r = record(row.kind, row.stage, row.facing,
-                              row.due_in ? GardenTime::format(GardenTime::now() + row.due_in) : "", row.water);
+        VariantMap r =
+            record(row.kind, row.stage, row.facing,
+                   row.due_in ? GardenTime::format(GardenTime::now() + row.due_in) : "", row.water);
         if (row.kind == PlantType::P017LilyPad)
             r["curr_plant_condition"] = Variant(int64_t(8));
         cells[GardenSaveData::cell_key(int64_t(i))] = Variant(r);
@@ -152,12 +153,13 @@ TEST_F(GrowthTest, ARecordIsBuiltAsSavedAndShowsTheNeedItsTimeAndStageCallFor) {
 
 TEST_F(GrowthTest, AnsweredNeedsAndPerfectPlantsDropCoinsThatAClickCollects) {
     profile().curr_num_new_garden_plant = 0;
-    put_page(E_GardenBgType::GreenHouse, 0,
-             {{GardenSaveData::cell_key(0), Variant(record(PlantType::P001PeaShooterSingle, Stage::Small))},
-              {GardenSaveData::cell_key(1),
-               Variant(record(PlantType::P001PeaShooterSingle, Stage::Large, 1.0, "", 5, 5))},
-              {GardenSaveData::cell_key(2), Variant(record(PlantType::P001PeaShooterSingle, Stage::Perfect, 1.0,
-                                                           GardenTime::format(GardenTime::now() + 600)))}});
+    put_page(
+        E_GardenBgType::GreenHouse, 0,
+        {{GardenSaveData::cell_key(0), Variant(record(PlantType::P001PeaShooterSingle, Stage::Small))},
+         {GardenSaveData::cell_key(1),
+          Variant(record(PlantType::P001PeaShooterSingle, Stage::Large, 1.0, "", 5, 5))},
+         {GardenSaveData::cell_key(2), Variant(record(PlantType::P001PeaShooterSingle, Stage::Perfect, 1.0,
+                                                      GardenTime::format(GardenTime::now() + 600)))}});
     open_garden();
     EXPECT_EQ(coins_lying(), 0);
     use_tool(kCan, screen_point(cell(0)));

@@ -168,8 +168,9 @@ TEST_F(PagesTest, AMushroomSleepsInTheGreenhouseAndWakesOnTheOtherPages) {
         put_page(E_GardenBgType(k), 0,
                  {{GardenSaveData::cell_key(0), Variant(record(PlantType::P010SunShroom, Stage::Medium))}});
     open_garden();
-    const std::pair<E_GardenBgType, bool> pages[] = {
-        {E_GardenBgType::GreenHouse, true}, {E_GardenBgType::MushroomGraden, false}, {E_GardenBgType::Aquarium, false}};
+    const std::pair<E_GardenBgType, bool> pages[] = {{E_GardenBgType::GreenHouse, true},
+                                                     {E_GardenBgType::MushroomGraden, false},
+                                                     {E_GardenBgType::Aquarium, false}};
     for (const auto& [kind, asleep] : pages) {
         SCOPED_TRACE(int(kind));
         ASSERT_EQ(garden().curr_bg_type, kind);

@@ -37,11 +37,12 @@ class GardenSaveTest : public GardenTest {
 
 TEST_F(GardenSaveTest, TheGardenComesBackAfterARestartAsItWasLeft) {
     profile().curr_num_new_garden_plant = 1;
-    put_page(E_GardenBgType::GreenHouse, 0,
-             {{GardenSaveData::cell_key(1), Variant(record(PlantType::P001PeaShooterSingle, Stage::Perfect, -1.0,
-                                                           GardenTime::format(GardenTime::now() + 900)))},
-              {GardenSaveData::cell_key(2), Variant(record(PlantType::P002SunFlower, Stage::Medium))},
-              {GardenSaveData::cell_key(3), Variant(record(PlantType::P001PeaShooterSingle, Stage::Small))}});
+    put_page(
+        E_GardenBgType::GreenHouse, 0,
+        {{GardenSaveData::cell_key(1), Variant(record(PlantType::P001PeaShooterSingle, Stage::Perfect, -1.0,
+                                                      GardenTime::format(GardenTime::now() + 900)))},
+         {GardenSaveData::cell_key(2), Variant(record(PlantType::P002SunFlower, Stage::Medium))},
+         {GardenSaveData::cell_key(3), Variant(record(PlantType::P001PeaShooterSingle, Stage::Small))}});
     open_garden();
     EXPECT_TRUE(cell(0).has_plant()) << "the waiting plant is placed in the first free cell";
     EXPECT_EQ(need(2), E_NeedItem::WateringCan);
@@ -64,10 +65,12 @@ TEST_F(GardenSaveTest, TheGardenComesBackAfterARestartAsItWasLeft) {
     EXPECT_EQ(cell(2).plant_in_cell()->plant_type(), PlantType::P002SunFlower);
     EXPECT_EQ(need(2), E_NeedItem::WateringCan) << "a need on show shows again at once";
     EXPECT_FALSE(cell(3).has_plant());
-    ASSERT_TRUE(garden().wheel_barrow().is_have_plant) << "the wheelbarrow keeps its plant while the garden is closed";
+    ASSERT_TRUE(garden().wheel_barrow().is_have_plant)
+        << "the wheelbarrow keeps its plant while the garden is closed";
     ASSERT_NE(garden().wheel_barrow().button_cell(), nullptr);
     ASSERT_TRUE(garden().wheel_barrow().button_cell()->has_plant());
-    EXPECT_EQ(garden().wheel_barrow().button_cell()->plant_in_cell()->plant_type(), PlantType::P001PeaShooterSingle);
+    EXPECT_EQ(garden().wheel_barrow().button_cell()->plant_in_cell()->plant_type(),
+              PlantType::P001PeaShooterSingle);
 }
 
 // Each row: a damaged entry in an otherwise good garden, and the log text that names it.
@@ -81,7 +84,9 @@ TEST_F(GardenSaveTest, ADamagedGardenEntryIsSetAsideAndTheRestOfTheProfileIsKept
     const Row rows[] = {
         {"a kind that is no kind", {{"curr_plant_type", 12345}}, "is no plant kind"},
         {"a stage out of range", {{"curr_plant_type", 1}, {"curr_growth_stage", 9}}, "curr_growth_stage"},
-        {"a need time that is no date", {{"curr_plant_type", 1}, {"next_update_time", "soon"}}, "next_update_time"},
+        {"a need time that is no date",
+         {{"curr_plant_type", 1}, {"next_update_time", "soon"}},
+         "next_update_time"},
         {"a facing of another size", {{"curr_plant_type", 1}, {"direction_x", 2.5}}, "direction_x"},
         {"a record that is no object", "peas", "expected an object"},
         {"a key no record has", {{"curr_plant_type", 1}, {"hp", 3}}, "no key of a plant record"},

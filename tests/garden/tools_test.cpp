@@ -38,9 +38,8 @@ class ToolsTest : public GardenTest {
 };
 
 TEST_F(ToolsTest, TheGloveMovesAPlantToAnEmptyCellOfThePageAndNeverOntoAnother) {
-    put_plants(E_GardenBgType::GreenHouse,
-               {{0, record(PlantType::P001PeaShooterSingle, Stage::Medium, -1.0)},
-                {1, record(PlantType::P002SunFlower, Stage::Small)}});
+    put_plants(E_GardenBgType::GreenHouse, {{0, record(PlantType::P001PeaShooterSingle, Stage::Medium, -1.0)},
+                                            {1, record(PlantType::P002SunFlower, Stage::Small)}});
     open_garden();
     click(garden().item_button(kGlove));
     run_frames(2);
@@ -111,7 +110,8 @@ TEST_F(ToolsTest, TheWheelbarrowCarriesAPlantAcrossPagesButNoLandPlantIntoTheAqu
     EXPECT_FALSE(garden().wheel_barrow().is_have_plant);
     ASSERT_TRUE(cell(3).has_plant());
     EXPECT_EQ(growth(3)->curr_growth_stage, Stage::Large);
-    EXPECT_FALSE(cell(3).flower_pot()->body().visible()) << "a land plant stands in the mushroom garden's soil";
+    EXPECT_FALSE(cell(3).flower_pot()->body().visible())
+        << "a land plant stands in the mushroom garden's soil";
     EXPECT_FALSE(garden().wheel_barrow().button_cell()->has_plant());
 }
 
@@ -143,10 +143,12 @@ TEST_F(ToolsTest, SellingAPlantPaysItsStagesPriceAndRefusingPutsItBack) {
         bool agree;
         int64_t price;
     };
-    for (const Row row : {Row{Stage::Sprout, true, 1500}, Row{Stage::Small, true, 3000}, Row{Stage::Medium, true, 5000},
-                          Row{Stage::Large, false, 8000}, Row{Stage::Perfect, true, 8000}}) {
+    for (const Row row :
+         {Row{Stage::Sprout, true, 1500}, Row{Stage::Small, true, 3000}, Row{Stage::Medium, true, 5000},
+          Row{Stage::Large, false, 8000}, Row{Stage::Perfect, true, 8000}}) {
         SCOPED_TRACE(int(row.stage));
-        const PlantType kind = row.stage == Stage::Sprout ? PlantType::P1000Sprout : PlantType::P001PeaShooterSingle;
+        const PlantType kind =
+            row.stage == Stage::Sprout ? PlantType::P1000Sprout : PlantType::P001PeaShooterSingle;
         put_plants(E_GardenBgType::GreenHouse, {{4, record(kind, row.stage, 1.0, "", 1)}});
         profile().set_coin_value(100);
         open_garden();

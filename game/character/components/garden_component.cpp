@@ -241,13 +241,13 @@ void GardenComponent::schedule_next_need(Range range) {
 
 void GardenComponent::drop_coin(double silver, double gold, double diamond) {
     if (EventBus* bus = EventBus::singleton())
-        bus->push_event(events::kCreateCoin, VariantList{silver, gold, diamond}, global_position() + kCoinDropOffset,
-                        std::optional<Vector2>{});
+        bus->push_event(events::kCreateCoin, VariantList{silver, gold, diamond},
+                        global_position() + kCoinDropOffset, std::optional<Vector2>{});
 }
 
 void GardenComponent::start_coin_timer() {
-    create_coin_timer_->start(
-        create_coin_time_cd + RandomSource::global().randf_range(-kCoinJitter, kCoinJitter));
+    create_coin_timer_->start(create_coin_time_cd +
+                              RandomSource::global().randf_range(-kCoinJitter, kCoinJitter));
 }
 
 void GardenComponent::on_coin_timer() {

@@ -33,7 +33,8 @@ std::optional<int64_t> whole_in(const json& value, int64_t low, int64_t high) {
         number = value.get<double>();
     else
         return std::nullopt;
-    if (!std::isfinite(number) || std::trunc(number) != number || number < double(low) || number > double(high))
+    if (!std::isfinite(number) || std::trunc(number) != number || number < double(low) ||
+        number > double(high))
         return std::nullopt;
     return int64_t(number);
 }
@@ -93,8 +94,8 @@ class Reader {
                 continue;
             }
             if (!value.is_object()) {
-                add(where + "/" + key, std::string("expected an object, got ") + value.type_name() +
-                                           "; the page is left out");
+                add(where + "/" + key,
+                    std::string("expected an object, got ") + value.type_name() + "; the page is left out");
                 continue;
             }
             kept.emplace(key, page(value, where + "/" + key));
@@ -252,7 +253,8 @@ std::string GardenTime::format(int64_t seconds) {
     const int64_t y = yoe + era * 400 + (m <= 2);
     char text[96];
     std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld", (long long)y, (long long)m,
-                  (long long)d, (long long)(rest / 3600), (long long)(rest / 60 % 60), (long long)(rest % 60));
+                  (long long)d, (long long)(rest / 3600), (long long)(rest / 60 % 60),
+                  (long long)(rest % 60));
     return text;
 }
 
