@@ -28,7 +28,7 @@ class GardenBgPage : public Control {
     std::vector<PlantCellGarden*> init_curr_gb_page(const VariantMap& page_data, int64_t page);
     // An aquarium's cells follow the glove's and the wheelbarrow's activation.
     void connect_tools(GardenGlove& glove, WheelBarrow& wheel_barrow);
-    // The page's record: one entry per cell (a preview or a plant being removed counts as empty).
+    // The page's record: one entry per cell (PlantCellGarden::saved_record).
     VariantMap page_data() const;
 
   private:

@@ -94,29 +94,43 @@ void PlantCellGarden::shadow_fixed() {
     plant_cell_shadow_end();
 }
 
-void PlantCellGarden::build_plant(VariantMap record) {
+std::unique_ptr<Node> PlantCellGarden::make_plant(VariantMap& record, PlacePlantInCell& slot, int& mask) {
     const Global* global = Global::singleton();
-    LK_FAIL_COND(!global, "garden cell: the game services are not running");
+    LK_FAIL_COND_V(!global, nullptr, "garden cell: the game services are not running");
     PlantType kind = PlantType::P1000Sprout;
-    PlacePlantInCell slot = PlacePlantInCell::Norm;
-    int mask = GardenSaveData::kGrassFlag;
     if (record.empty()) {
         record["curr_plant_type"] = Variant(int64_t(PlantType::P1000Sprout));
     } else {
         kind = PlantType(record["curr_plant_type"].to_int(0));
-        LK_FAIL_COND(!CharacterRegistry::find_plant_row(kind),
-                     "garden cell: " + std::to_string(int(kind)) + " is no plant kind; the cell stays empty");
+        LK_FAIL_COND_V(!CharacterRegistry::find_plant_row(kind), nullptr,
+                       "garden cell: " + std::to_string(int(kind)) + " is no plant kind");
         const ResourcePlantCondition& condition = global->character_registry().get_plant_condition(kind);
         slot = condition.place_plant_in_cell == PlacePlantInCell::Down ? PlacePlantInCell::Norm
                                                                        : condition.place_plant_in_cell;
         mask = condition.plant_condition;
     }
-    LK_FAIL_COND(!garden_slot(slot), "garden cell: plant kind " + std::to_string(int(kind)) +
-                                         " takes a slot a garden cell does not have");
+    LK_FAIL_COND_V(
+        !garden_slot(slot), nullptr,
+        "garden cell: plant kind " + std::to_string(int(kind)) + " takes a slot a garden cell lacks");
     std::unique_ptr<Node> root = global->character_registry().get_plant_info(kind).plant_scenes.instantiate();
-    auto* plant = dynamic_cast<Plant000Base*>(root.get());
-    LK_FAIL_COND(!plant, "garden cell: plant kind " + std::to_string(int(kind)) + " has no plant scene");
+    LK_FAIL_COND_V(!dynamic_cast<Plant000Base*>(root.get()), nullptr,
+                   "garden cell: plant kind " + std::to_string(int(kind)) + " has no plant scene");
+    curr_plant_type = kind;
+    return root;
+}
 
+void PlantCellGarden::build_plant(VariantMap record) {
+    PlacePlantInCell slot = PlacePlantInCell::Norm;
+    int mask = GardenSaveData::kGrassFlag;
+    const VariantMap asked = record;
+    std::unique_ptr<Node> root = make_plant(record, slot, mask);
+    auto* plant = static_cast<Plant000Base*>(root.get());
+    if (!plant) {
+        print_error("garden cell: the plant is kept in the garden's data and not shown");
+        unbuilt_record_ = asked;
+        return;
+    }
+    unbuilt_record_.clear();
     const bool land = (mask & GardenSaveData::kGrassFlag) != 0;
     const bool new_pot = !flower_pot_.get();
     if (new_pot) {
@@ -138,7 +152,6 @@ void PlantCellGarden::build_plant(VariantMap record) {
             c->set_global_position(c->global_position() - Vector2{0.0, raise});
         }
     }
-    curr_plant_type = kind;
     VariantMap garden_record{
         {"plant_cell_garden", Variant(static_cast<Object*>(this))},
         {"flower_pot", Variant(static_cast<Object*>(pot))},
@@ -184,6 +197,12 @@ VariantMap PlantCellGarden::get_curr_plant() {
         return {};
     plant_cell_dark();
     return get_curr_plant_cell_data();
+}
+
+VariantMap PlantCellGarden::saved_record() const {
+    if (!has_plant())
+        return unbuilt_record_;
+    return is_shadow || is_leaving() ? VariantMap{} : get_curr_plant_cell_data();
 }
 
 VariantMap PlantCellGarden::get_curr_plant_cell_data() const {

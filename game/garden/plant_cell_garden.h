@@ -12,6 +12,7 @@
 // reports its plant. A sprout that grows is replaced by the plant it grew into, in the same pot. Game
 // thread, in its page.
 #include <array>
+#include <memory>
 
 #include "engine/core/object.h"
 #include "engine/physics/area_2d.h"
@@ -67,6 +68,9 @@ class PlantCellGarden : public Control {
     // The plant's record, darkening the cell; {} without a pot and a plant.
     VariantMap get_curr_plant();
     VariantMap get_curr_plant_cell_data() const;
+    // What the page saves for the cell: its placed plant's record ({} for a preview or a plant being
+    // removed), or the record of a plant that could not be built here, so that it is never lost.
+    VariantMap saved_record() const;
     void free_curr_plant();
 
     void plant_cell_light();
@@ -78,6 +82,8 @@ class PlantCellGarden : public Control {
   private:
     // Builds the plant of the record (an empty one: a new sprout) in the pot, making the pot if needed.
     void build_plant(VariantMap record);
+    // The plant scene of the record, or null (reported) when it cannot stand in a garden cell.
+    std::unique_ptr<Node> make_plant(VariantMap& record, PlacePlantInCell& slot, int& mask);
     void put_containers_back();
 
     Area2D* area_;
@@ -86,6 +92,7 @@ class PlantCellGarden : public Control {
     WeakRef<GardenFlowerPot> flower_pot_;
     WeakRef<Plant000Base> plant_in_cell_;
     bool free_pending_ = false;
+    VariantMap unbuilt_record_;
 };
 
 }  // namespace lk::game

@@ -1,13 +1,9 @@
 // The garden's pages: a new profile's first greenhouse page with its waiting sprouts, the next button
 // through every owned page of the three kinds, a page bought in the store inside the garden, the pots
-// each kind of page shows, and mushrooms that sleep in the greenhouse only. Two pages are rendered to
-// garden-screenshots/.
+// each kind of page shows, and mushrooms that sleep in the greenhouse only. Three pages are rendered to
+// menus-screenshots/garden_*.png.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/render/canvas.h"
-#include "engine/render/software_renderer.h"
 #include "game/character/components/sleep_component.h"
 #include "game/character/plant/plant_1000_sprout.h"
 #include "game/store/store_manager.h"
@@ -30,13 +26,6 @@ class PagesTest : public GardenTest {
             n += dynamic_cast<Plant1000Sprout*>(c->plant_in_cell()) != nullptr;
         return n;
     }
-    void render(const std::string& name) {
-        SoftwareRenderer out(800, 600);
-        Canvas canvas;
-        canvas.draw(tree, out);
-        std::filesystem::create_directories("garden-screenshots");
-        EXPECT_TRUE(out.save_png("garden-screenshots/" + name + ".png"));
-    }
 };
 
 TEST_F(PagesTest, ANewProfileOpensTheFirstGreenhousePageWithItsThreeSproutsAndTheNextButtonGoesRound) {
@@ -49,7 +38,7 @@ TEST_F(PagesTest, ANewProfileOpensTheFirstGreenhousePageWithItsThreeSproutsAndTh
         EXPECT_NE(dynamic_cast<Plant1000Sprout*>(cell(i).plant_in_cell()), nullptr) << i;
     EXPECT_FALSE(cell(3).has_plant());
     EXPECT_EQ(garden().page()->all_plant_cells().size(), 24u);
-    render("green_house");
+    EXPECT_GT(screenshot("garden_green_house"), 12u);
 
     const std::pair<E_GardenBgType, const char*> round[] = {{E_GardenBgType::MushroomGraden, "2/3"},
                                                             {E_GardenBgType::Aquarium, "3/3"},
@@ -152,8 +141,9 @@ TEST_F(PagesTest, EachKindOfPageShowsItsPotsAndItsPlantsInTheirSlots) {
             const Vector2 ground = c.get_screen_rect().position + PlantCellGarden::kGround;
             EXPECT_NEAR(c.plant_in_cell()->global_position().y, ground.y - row.raise, 1e-6);
         }
-        if (k > 0)
-            render(k == 1 ? "mushroom_garden" : "aquarium");
+        if (k > 0) {
+            EXPECT_GT(screenshot(k == 1 ? "garden_mushroom_garden" : "garden_aquarium"), 12u);
+        }
         press_next();
     }
     const VariantMap* saved = GardenSaveData::page(profile().garden_data, E_GardenBgType::GreenHouse, 0);

@@ -56,7 +56,7 @@ TEST_F(StartMenuTest, EachButtonOpensItsScreenOrDialog) {
         {"Menu/ChallengeButton", MainScenes::ChooseLevelChallenge, ""},
         {"Menu/CustomButton", MainScenes::ChooseLevelCustom, ""},
         {"Menu/MultiplayerButton", MainScenes::Null, "Dialog"},
-        {"ItemButton1", MainScenes::Null, "Dialog"},
+        {"ItemButton1", MainScenes::Garden, ""},
         {"ItemButton2", MainScenes::Almanac, ""},
         {"ItemButton3", MainScenes::Store, ""},
         {"OptionButton1", MainScenes::Null, "StartMenuOptionDialog"},
@@ -81,7 +81,7 @@ TEST_F(StartMenuTest, EachButtonOpensItsScreenOrDialog) {
 }
 
 TEST_F(StartMenuTest, TheDialogsOverTheMenu) {
-    click(control("ItemButton1"));
+    click(control("Menu/MultiplayerButton"));
     settle();
     EXPECT_GT(screenshot("dialog_not_implemented"), 8u);
     click(static_cast<DialogError&>(control("Dialog")).close_button());
