@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "game/character/collision_layers.h"
+#include "game/character/components/garden_component.h"
 #include "game/character/plant/plant_000_base.h"
 #include "game/character/plant/plant_1000_sprout.h"
 #include "game/core/character_registry.h"
@@ -38,7 +39,7 @@ bool garden_slot(PlacePlantInCell slot) {
 
 }  // namespace
 
-PlantCellGarden::PlantCellGarden(bool is_holder) : Control("PlantCellGarden") {
+PlantCellGarden::PlantCellGarden(bool is_holder) : Control("PlantCellGarden"), is_holder_(is_holder) {
     set_size(kSize);
     set_mouse_filter(MouseFilter::Ignore);
     for (size_t i = 0; i < containers_.size(); ++i) {
@@ -164,6 +165,8 @@ void PlantCellGarden::build_plant(VariantMap record) {
         {Plant000Base::E_PInitAttr::GardenDate, Variant(std::move(garden_record))}});
     containers_[slot_index(slot)]->add_child(std::move(root));
     plant_in_cell_ = plant;
+    if (GardenComponent* growth = plant->garden_component(); growth && is_holder_)
+        growth->disable_component(ComponentNormBase::E_IsEnableFactor::InitType);
     if (auto* sprout = dynamic_cast<Plant1000Sprout*>(plant))
         sprout->signal_garden_sprout_grow.connect(this, [this] { sprout_up_new_plant(); });
 }

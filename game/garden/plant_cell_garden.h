@@ -6,7 +6,8 @@
 // mushroom-garden page only under a water plant, and never in the aquarium. It passes the tools' needs to
 // its plant, lights up, darkens and shows a half-transparent preview for the tools, and gives its plant
 // up to them as a record. The same class holds what the glove, the wheelbarrow, its toolbar button and
-// the shopkeeper carry (holders, whose area no tool meets).
+// the shopkeeper carry (holders, whose area no tool meets and whose plants do not grow or drop coins:
+// the plant they show lives on in its record).
 //
 // free_curr_plant removes the pot and the plant at the end of the frame; until then the cell still
 // reports its plant. A sprout that grows is replaced by the plant it grew into, in the same pot. Game
@@ -91,6 +92,7 @@ class PlantCellGarden : public Control {
     std::array<Vector2, 4> container_places_{};
     WeakRef<GardenFlowerPot> flower_pot_;
     WeakRef<Plant000Base> plant_in_cell_;
+    bool is_holder_;
     bool free_pending_ = false;
     VariantMap unbuilt_record_;
 };

@@ -75,11 +75,14 @@ TEST_F(ToolsTest, TheGloveMovesAPlantToAnEmptyCellOfThePageAndNeverOntoAnother) 
 }
 
 TEST_F(ToolsTest, TheWheelbarrowCarriesAPlantAcrossPagesButNoLandPlantIntoTheAquarium) {
-    put_plants(E_GardenBgType::GreenHouse, {{2, record(PlantType::P001PeaShooterSingle, Stage::Large)}});
+    put_plants(E_GardenBgType::GreenHouse, {{2, record(PlantType::P001PeaShooterSingle, Stage::Perfect, 1.0,
+                                                       GardenTime::format(GardenTime::now() + 900))}});
     open_garden();
     use_tool(kWheelBarrow, screen_point(cell(2)));
     run_frames(1);
     EXPECT_FALSE(cell(2).has_plant());
+    driver.advance(40.0);
+    EXPECT_EQ(coins_lying(), 0) << "a perfect plant in the barrow drops nothing";
     EXPECT_TRUE(garden().wheel_barrow().is_have_plant);
     ASSERT_NE(garden().wheel_barrow().button_cell(), nullptr);
     EXPECT_EQ(garden().wheel_barrow().button_cell()->plant_in_cell()->plant_type(),
@@ -109,7 +112,8 @@ TEST_F(ToolsTest, TheWheelbarrowCarriesAPlantAcrossPagesButNoLandPlantIntoTheAqu
     run_frames(1);
     EXPECT_FALSE(garden().wheel_barrow().is_have_plant);
     ASSERT_TRUE(cell(3).has_plant());
-    EXPECT_EQ(growth(3)->curr_growth_stage, Stage::Large);
+    EXPECT_EQ(growth(3)->curr_growth_stage, Stage::Perfect);
+    EXPECT_TRUE(growth(3)->is_enabling()) << "laid down, it grows again";
     EXPECT_FALSE(cell(3).flower_pot()->body().visible())
         << "a land plant stands in the mushroom garden's soil";
     EXPECT_FALSE(garden().wheel_barrow().button_cell()->has_plant());
