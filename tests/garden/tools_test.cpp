@@ -89,7 +89,12 @@ TEST_F(ToolsTest, TheWheelbarrowCarriesAPlantAcrossPagesButNoLandPlantIntoTheAqu
               PlantType::P001PeaShooterSingle)
         << "the plant rides in the toolbar button";
 
+    // Taken out and carried over the next button, it goes back to the toolbar as the page changes.
+    click(garden().item_button(kWheelBarrow));
+    run_frames(2);
+    ASSERT_TRUE(garden().wheel_barrow().is_activate);
     click(garden().next_button());  // the mushroom garden
+    EXPECT_FALSE(garden().wheel_barrow().is_activate);
     click(garden().next_button());  // the aquarium
     run_frames(1);
     ASSERT_EQ(garden().curr_bg_type, E_GardenBgType::Aquarium);
