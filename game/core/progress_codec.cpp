@@ -11,6 +11,7 @@
 #include "game/core/character_registry.h"
 #include "game/core/global_game_state.h"
 #include "game/core/save_service.h"
+#include "game/resources/save_game/garden_save_data.h"
 
 namespace lk::game {
 
@@ -128,7 +129,14 @@ std::vector<std::string> ProgressCodec::decode(const json& object, std::string_v
         object, "curr_num_new_garden_plant", GlobalGameState::DEFAULT_CURR_NUM_NEW_GARDEN_PLANT, problems);
 
     const json* garden = entry(object, "garden_data", json::value_t::object, problems);
-    state.garden_data = garden ? *json_to_variant(*garden).get_map() : GlobalGameState::DEFAULT_GARDEN_DATA();
+    if (garden) {
+        std::vector<std::string> damaged;
+        state.garden_data = GardenSaveData::read(*garden, damaged);
+        for (const std::string& problem : damaged)
+            problems.add("garden_data", problem);
+    } else {
+        state.garden_data = GlobalGameState::DEFAULT_GARDEN_DATA();
+    }
 
     state.curr_all_level_state_data.clear();
     if (const json* levels = entry(object, "curr_all_level_state_data", json::value_t::object, problems)) {

@@ -42,7 +42,8 @@ void UlboDialogMousePress::_gui_input(InputEvent& event) {
     const auto* button = event.as<InputEventMouseButton>();
     if (button && button->pressed && button->button == MouseButton::Left) {
         event.accept();
-        signal_ulbo_dialog_press.emit();
+        if (!is_choosing)
+            signal_ulbo_dialog_press.emit();
     }
 }
 
@@ -75,7 +76,8 @@ CrazyUlbo::CrazyUlbo() : Control("CrazyUlbo") {
     bubble_label_->set_vertical_alignment(VerticalAlignment::Center);
     bubble_->set_visible(false);
     press_ = make_child<UlboDialogMousePress>();
-    choose_node_ = make_child<Control>("ChooseNode");
+    // Inside the press panel, so the choice is reachable while the panel takes all input.
+    choose_node_ = press_->make_child<Control>("ChooseNode");
     choose_node_->set_rect(kChooseRect);
     MenuLook::button(choose_node_, "Agree", "好的", {{0, 0}, {120, 44}})->pressed.connect(this, [this] {
         choose_agree();
@@ -189,8 +191,10 @@ int CrazyUlbo::once_dialog(const CrazyUlboDialogDetailResource& line) {
         if (auto* item = dynamic_cast<CanvasItem*>(all_hand_items_[size_t(curr_hand_item_id)]))
             item->set_visible(true);
     }
-    if (line.is_choosed)
+    if (line.is_choosed) {
         choose_node_->set_visible(true);
+        press_->is_choosing = true;
+    }
     run(talk(curr_talk_id));
     return curr_talk_id;
 }
@@ -248,12 +252,14 @@ Task CrazyUlbo::idle_line() {
 }
 
 void CrazyUlbo::choose_agree() {
+    press_->is_choosing = false;
     signal_agree_choose.emit();
     press_->signal_ulbo_dialog_press.emit();
     choose_node_->set_visible(false);
 }
 
 void CrazyUlbo::choose_disagree() {
+    press_->is_choosing = false;
     signal_disagree_choose.emit();
     press_->signal_ulbo_dialog_press.emit();
     choose_node_->set_visible(false);

@@ -22,11 +22,13 @@
 
 namespace lk::game {
 
-// Emits signal_ulbo_dialog_press on every left press it receives.
+// Emits signal_ulbo_dialog_press on every left press it receives, except while a line waits for the
+// agree / disagree choice (which lies on the panel and steps the dialog itself).
 class UlboDialogMousePress : public Control {
   public:
     UlboDialogMousePress();
     void _gui_input(InputEvent& event) override;
+    bool is_choosing = false;
     Signal<> signal_ulbo_dialog_press;
 };
 

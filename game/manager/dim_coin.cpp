@@ -56,7 +56,21 @@ std::vector<double> DIM_Coin::usable_rates(const VariantList& probability) {
     return rates;
 }
 
+void DIM_Coin::use_screen(CoinBankLabel& counter, Node& container) {
+    screen_counter_ = &counter;
+    screen_container_ = &container;
+}
+
+CoinBankLabel* DIM_Coin::counter() const {
+    if (CoinBankLabel* own = screen_counter_.get())
+        return own;
+    MainGameManager* running = battle();
+    return running ? running->coin_bank_label() : nullptr;
+}
+
 Node* DIM_Coin::coin_container() const {
+    if (Node* own = screen_container_.get())
+        return own;
     MainGameManager* running = battle();
     return running ? running->get_node(all_drop_coin_parent) : nullptr;
 }
@@ -71,9 +85,8 @@ void DIM_Coin::_ready() {
 
 Coin* DIM_Coin::create_coin(const VariantList& probability, Vector2 global_pos,
                             std::optional<Vector2> target_position) {
-    MainGameManager* running = battle();
-    CoinBankLabel* counter = running ? running->coin_bank_label() : nullptr;
-    if (!counter) {
+    CoinBankLabel* label = counter();
+    if (!label) {
         print_error("生成金币但没有coin_value_label");
         return nullptr;
     }
@@ -82,7 +95,7 @@ Coin* DIM_Coin::create_coin(const VariantList& probability, Vector2 global_pos,
         print_error("coins: the battle has no container \"" + all_drop_coin_parent + "\"");
         return nullptr;
     }
-    counter->update_label();
+    label->update_label();
     const std::vector<double> rates = usable_rates(probability);
     const Vector2 hop = target_position.value_or(
         Vector2{random_->randf_range(-50.0, 50.0), random_->randf_range(80.0, 90.0)});
@@ -95,7 +108,7 @@ Coin* DIM_Coin::create_coin(const VariantList& probability, Vector2 global_pos,
     if (!coin)
         return nullptr;
     container->add_child(std::move(node));
-    coin->setup(counter->coin_target_for(*coin));
+    coin->setup(label->coin_target_for(*coin));
     coin->set_global_position(global_pos);
     coin->launch(hop);
     return coin;

@@ -6,18 +6,21 @@
 // given). Chances that do not add up to 1 are scaled to do so, with a warning; chances that cannot be
 // (not three, a negative one, all 0) are replaced by [0.5, 0.5, 0], with a warning. Without a money
 // counter nothing is made and "生成金币但没有coin_value_label" is reported. Draws come from the
-// RandomSource given at construction.
+// RandomSource given at construction. A screen other than a battle (the garden) gives its own counter
+// and coin container (use_screen).
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/core/object.h"
 #include "engine/core/variant.h"
 #include "game/core/random_source.h"
 
 namespace lk::game {
 
 class Coin;
+class CoinBankLabel;
 
 class DIM_Coin : public Node {
   public:
@@ -31,7 +34,9 @@ class DIM_Coin : public Node {
 
     // The chances as the coin is drawn by: three that sum to 1.
     static std::vector<double> usable_rates(const VariantList& probability);
-    // The container the coins lie in, or null outside a battle.
+    // Outside a battle (the garden) the screen gives its own counter and the node the coins lie in.
+    void use_screen(CoinBankLabel& counter, Node& container);
+    // The container the coins lie in, or null outside a battle and a screen that gave one.
     Node* coin_container() const;
 
     void _ready() override;
@@ -40,7 +45,11 @@ class DIM_Coin : public Node {
                       std::optional<Vector2> target_position = std::nullopt);
 
   private:
+    CoinBankLabel* counter() const;
+
     RandomSource* random_;
+    WeakRef<CoinBankLabel> screen_counter_;
+    WeakRef<Node> screen_container_;
 };
 
 }  // namespace lk::game

@@ -4,6 +4,7 @@
 #include "game/choose_level/choose_level_scenes.h"
 #include "game/core/main_scene_registry.h"
 #include "game/crazy_ulbo/crazy_ulbo.h"
+#include "game/garden/garden_manager.h"
 #include "game/multiplayer/multiplayer_menu.h"
 #include "game/start_menu/start_menu_scene.h"
 #include "game/store/store_manager.h"
@@ -17,6 +18,7 @@ void MenuScenes::register_scenes(SceneLibrary& library) {
     ChooseLevelScenes::register_scenes(library);
     MainAlmanac::register_scene(library);
     StoreManager::register_scene(library);
+    GardenManager::register_scenes(library);
     CrazyUlbo::register_scene(library);
     MultiplayerMenu::register_scene(library);
 }

@@ -1,5 +1,7 @@
 #include "game/store/goods.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/io/ini_file.h"
 #include "game/choose_level/card_unlock_marker.h"
@@ -151,27 +153,14 @@ GoodsGardenBg::GoodsGardenBg(std::string name, int64_t price_, std::string line,
     : Goods(std::move(name), "assets/image/store/goods_garden_page.svg", price_, std::move(line)),
       curr_goods_garden_bg(kind) {}
 
-std::string_view GoodsGardenBg::page_key(E_GardenBgType kind) {
-    switch (kind) {
-        case E_GardenBgType::MushroomGraden:
-            return "num_bg_page_1";
-        case E_GardenBgType::Aquarium:
-            return "num_bg_page_2";
-        case E_GardenBgType::GreenHouse:
-            break;
-    }
-    return "num_bg_page_0";
-}
-
 void GoodsGardenBg::get_one_goods() {
     Global* global = Global::singleton();
     if (!global)
         return;
     VariantMap& garden = global->global_game_state().garden_data;
-    const std::string key(page_key(curr_goods_garden_bg));
-    const auto it = garden.find(key);
-    const int64_t pages = it == garden.end() ? 1 : it->second.to_int(1);
-    garden[key] = Variant(pages + 1);
+    const int64_t pages = GardenSaveData::page_count(garden, curr_goods_garden_bg);
+    garden[GardenSaveData::count_key(curr_goods_garden_bg)] =
+        Variant(std::min(pages + 1, GardenSaveData::kMaxPages));
     if (SaveService* save = global->save_service())
         save->save_now();
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/core/character_kinds.h"
 #include "game/resources/crazy_ulbo_dialog/crazy_ulbo_dialog_detail_resource.h"
+#include "game/resources/save_game/garden_save_data.h"
 
 namespace lk::game {
 
@@ -94,11 +95,9 @@ class PurpleCard : public Goods {
 
 class GoodsGardenBg : public Goods {
   public:
-    enum class E_GardenBgType { GreenHouse, MushroomGraden, Aquarium };
+    using E_GardenBgType = lk::game::E_GardenBgType;
     GoodsGardenBg(std::string name, int64_t price, std::string line, E_GardenBgType kind);
     const E_GardenBgType curr_goods_garden_bg;
-    // The garden data's key of the kind's page count.
-    static std::string_view page_key(E_GardenBgType kind);
 
   protected:
     void get_one_goods() override;

@@ -103,7 +103,7 @@ TEST_F(ProgressTest, TheWholeProgressRoundTrips) {
     state->set_coin_value(1234);
     state->curr_num_new_garden_plant = 5;
     state->garden_data["第0类背景"] =
-        VariantMap{{"第0页", VariantMap{{"第3个植物格子", VariantMap{{"plant_type", 2}}}}}};
+        VariantMap{{"第0页", VariantMap{{"第3个植物格子", VariantMap{{"curr_plant_type", 2}}}}}};
     state->set_level_state_value("101_0_0001", GlobalGameState::kIsSuccess, true);
     state->set_level_state_value("101_0_0001", GlobalGameState::kIsHaveMultiRoundSaveGameData, true);
     state->set_level_state_value("101_0_0001", GlobalGameState::kCurrGameRound, 3);

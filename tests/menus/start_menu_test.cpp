@@ -55,7 +55,7 @@ TEST_F(StartMenuTest, EachButtonOpensItsScreenOrDialog) {
         {"Menu/Button4", MainScenes::ChooseLevelSurvival, ""},
         {"Menu/ChallengeButton", MainScenes::ChooseLevelChallenge, ""},
         {"Menu/CustomButton", MainScenes::ChooseLevelCustom, ""},
-        {"ItemButton1", MainScenes::Null, "Dialog"},
+        {"ItemButton1", MainScenes::Garden, ""},
         {"ItemButton2", MainScenes::Almanac, ""},
         {"ItemButton3", MainScenes::Store, ""},
         {"OptionButton1", MainScenes::Null, "StartMenuOptionDialog"},
@@ -86,7 +86,10 @@ TEST_F(StartMenuTest, TheTwoPlayerButtonOpensTheTwoPlayerMenu) {
 }
 
 TEST_F(StartMenuTest, TheDialogsOverTheMenu) {
-    click(control("ItemButton1"));
+    // Every button has its screen now; the not-implemented dialog stays for a screen left unregistered.
+    auto* root = dynamic_cast<StartMenuRoot*>(tree.current_scene());
+    ASSERT_NE(root, nullptr);
+    root->_unrealized();
     settle();
     EXPECT_GT(screenshot("dialog_not_implemented"), 8u);
     click(static_cast<DialogError&>(control("Dialog")).close_button());

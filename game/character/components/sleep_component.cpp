@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/sprite_2d.h"
+#include "game/core/garden_screen.h"
 #include "game/core/global.h"
 #include "game/resources/level_date_resource/resource_level_data.h"
 
@@ -16,6 +17,15 @@ SleepComponent::SleepComponent() : ComponentNormBase("SleepComponent") {
 }
 
 void SleepComponent::judge_is_sleeping() {
+    for (const Node* up = parent(); up; up = up->parent()) {
+        if (const auto* garden = dynamic_cast<const GardenScreen*>(up)) {
+            if (garden->is_green_house_on_show())
+                start_sleep();
+            else
+                end_sleep();
+            return;
+        }
+    }
     const Global* global = Global::singleton();
     if (!global || !global->main_game())
         return;

@@ -1,6 +1,7 @@
 #pragma once
-// SleepComponent: puts a mushroom to sleep by day. judge_is_sleeping decides for the running screen (a
-// day battle sleeps, a night battle wakes; elsewhere nothing happens), start_sleep and end_sleep force
+// SleepComponent: puts a mushroom to sleep by day. judge_is_sleeping decides for where the plant stands
+// (in the garden: asleep on the greenhouse, awake on the other pages; else a day battle sleeps, a night
+// battle wakes; elsewhere nothing happens), start_sleep and end_sleep force
 // the state; both emit their signal even when the state does not change. The component itself is the
 // "zzz" picture: shown and bobbing while asleep, hidden while awake. Which of the plant's components
 // sleep switches off (sleep_influence_components) is the plant's wiring (Plant000Base). Game thread.

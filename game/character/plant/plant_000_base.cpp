@@ -9,6 +9,7 @@
 #include "game/character/components/attack_behavior_component/attack_component_bullet_base.h"
 #include "game/character/components/attack_component_base.h"
 #include "game/character/components/blink_component.h"
+#include "game/character/components/garden_component.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/components/sleep_component.h"
 #include "game/character/zombie/zombie_000_base.h"
@@ -55,6 +56,24 @@ BlinkComponent* Plant000Base::blink_component() const {
 
 AttackComponentBase* Plant000Base::attack_component() const {
     return get_node_as<AttackComponentBase>("AttackComponent");
+}
+
+GardenComponent* Plant000Base::garden_component() const {
+    return get_node_as<GardenComponent>("%GardenComponent");
+}
+
+std::unique_ptr<GardenComponent> Plant000Base::make_garden_component() const {
+    return std::make_unique<GardenComponent>();
+}
+
+void Plant000Base::satisfy_need(E_NeedItem need) {
+    if (GardenComponent* garden = garden_component())
+        garden->satisfy_need(need);
+}
+
+VariantMap Plant000Base::get_curr_plant_data() const {
+    const GardenComponent* garden = garden_component();
+    return garden ? garden->get_curr_plant_data() : VariantMap{};
 }
 
 void Plant000Base::init_plant(const InitDict& dict) {
@@ -154,6 +173,15 @@ void Plant000Base::ready_norm() {
 
 void Plant000Base::ready_garden() {
     Character000Base::ready_garden();
+    GardenComponent* garden = add_child(make_garden_component());
+    garden->set_owner(this);
+    garden->set_unique_name_in_owner(true);
+    garden->init_garden_component(garden_date_init);
+    // In the garden sleep only pauses the growth: the plant keeps its look and its other components.
+    if (SleepComponent* sleep = sleep_component()) {
+        sleep->signal_is_sleep.connect(garden, [garden] { garden->disable_component(Reason::Sleep); });
+        sleep->signal_not_is_sleep.connect(garden, [garden] { garden->enable_component(Reason::Sleep); });
+    }
     if (is_sleep_in_day_) {
         if (SleepComponent* sleep = sleep_component())
             sleep->judge_is_sleeping();

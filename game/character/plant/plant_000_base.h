@@ -20,6 +20,7 @@
 // and both are put back every physics step otherwise. Game thread.
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/object.h"
@@ -29,6 +30,7 @@
 #include "game/character/character_000_base.h"
 #include "game/main_game_item/plant_cell/lawn_plant.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
+#include "game/resources/save_game/garden_save_data.h"
 
 namespace lk {
 class AnimationPlayer;
@@ -39,6 +41,7 @@ namespace lk::game {
 class AttackComponentBase;
 class AttackComponentBulletBase;
 class BlinkComponent;
+class GardenComponent;
 class SleepComponent;
 
 class Plant000Base : public Character000Base, public LawnPlant {
@@ -95,6 +98,8 @@ class Plant000Base : public Character000Base, public LawnPlant {
     SleepComponent* sleep_component() const;
     BlinkComponent* blink_component() const;
     AttackComponentBase* attack_component() const;
+    // The growth component of a garden plant (null outside the garden).
+    GardenComponent* garden_component() const;
 
     // Creation, before entering the tree. The cell's form gives IsNorm with the cell.
     virtual void init_plant(const InitDict& dict);
@@ -133,8 +138,17 @@ class Plant000Base : public Character000Base, public LawnPlant {
     // The mint's fast: 15 s of game time, once per plant.
     void start_fasting();
 
+    // A garden tool's need, to the growth component.
+    void satisfy_need(E_NeedItem need);
+    // The garden plant's record; empty outside the garden.
+    VariantMap get_curr_plant_data() const;
+
     PlantStateMap gat_save_game_data_plant() const override;
     void load_game_data_plant(const PlantStateMap& map) override;
+
+  protected:
+    // The garden growth component this kind carries.
+    virtual std::unique_ptr<GardenComponent> make_garden_component() const;
 
   private:
     // The plant's drawing depth moves by delta when the settings put highlighted plants in front.
