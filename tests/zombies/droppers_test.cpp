@@ -56,16 +56,20 @@ class Droppers : public ZombieBattleTest {
     }
 };
 
-// The set-up of the kinds that drop hands them their cell before they enter; any other kind gets no
-// set-up at all.
+// The set-up of the kinds that drop hands them their cell before they enter, whether a wave drops them
+// or a zombie card is played on the cell; any other kind gets no set-up at all.
 TEST_F(Droppers, TheirCreatorHandsThemTheirCell) {
     open_lawn();
+    ZombieLanes& card_lanes = *zombies;
     for (ZombieType kind : {ZombieType::Z021Bungi, ZombieType::Z033SpiderImp}) {
         SCOPED_TRACE(int(kind));
         lk::test::LogCapture log;
-        auto* dropper = dynamic_cast<ZombieCellDropper*>(drop(kind, cell()));
-        ASSERT_TRUE(dropper);
-        EXPECT_EQ(dropper->plant_cell(), &cell());
+        auto* dropped = dynamic_cast<ZombieCellDropper*>(drop(kind, cell()));
+        auto* carded = dynamic_cast<ZombieCellDropper*>(
+            card_lanes.create_norm_zombie(kind, 1, {400.0, 0.0}, cell(1, 3)));
+        ASSERT_TRUE(dropped && carded);
+        EXPECT_EQ(dropped->plant_cell(), &cell());
+        EXPECT_EQ(carded->plant_cell(), &cell(1, 3));
         EXPECT_EQ(log.error_count(), 0) << log.lines().front();
     }
     EXPECT_FALSE(ZombieManager::special_for_cell(ZombieType::Z001Norm, cell()));
