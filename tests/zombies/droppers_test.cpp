@@ -98,7 +98,8 @@ TEST_F(Droppers, BungeeTakesThePlantOfItsCellUnlessAnUmbrellaLeafCoversIt) {
         LawnPlant* nut = plant(PlantType::P004WallNut, c.row, c.column);
         Plant038UmbrellaLeaf* leaf = nullptr;
         if (c.leaf_before_landing)
-            leaf = dynamic_cast<Plant038UmbrellaLeaf*>(plant(PlantType::P038UmbrellaLeaf, c.row, c.column + 1));
+            leaf =
+                dynamic_cast<Plant038UmbrellaLeaf*>(plant(PlantType::P038UmbrellaLeaf, c.row, c.column + 1));
         WeakRef<Node> nut_alive(&nut->plant_node());
         auto* bungee = dynamic_cast<Zombie021Bungi*>(drop(ZombieType::Z021Bungi, cell(c.row, c.column)));
         ASSERT_TRUE(bungee);
@@ -169,7 +170,8 @@ TEST_F(Droppers, DroppingSpiderLeavesASpiderImpUnlessBombedOrSentUp) {
     open_lawn();
     for (const SpiderCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* spider = dynamic_cast<Zombie1000Spider*>(drop(ZombieType::Z033SpiderImp, cell(c.row, c.column)));
+        auto* spider =
+            dynamic_cast<Zombie1000Spider*>(drop(ZombieType::Z033SpiderImp, cell(c.row, c.column)));
         ASSERT_TRUE(spider);
         WeakRef<Zombie000Base> alive(spider);
         const double seconds_since_drop = Zombie1000Spider::kDropSeconds + 0.1;
@@ -178,7 +180,8 @@ TEST_F(Droppers, DroppingSpiderLeavesASpiderImpUnlessBombedOrSentUp) {
         const double x = spider->global_position().x;
         switch (c.end) {
             case SpiderEnd::TimeUp:
-                EXPECT_NEAR(spider->death_timer()->time_left(), spider->death_time - seconds_since_drop, 0.02);
+                EXPECT_NEAR(spider->death_timer()->time_left(), spider->death_time - seconds_since_drop,
+                            0.02);
                 seconds(spider->death_timer()->time_left());
                 break;
             case SpiderEnd::Peas:

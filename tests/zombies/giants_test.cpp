@@ -82,8 +82,8 @@ struct ThrowCase {
     std::string name;
     ZombieType giant;
     ZombieType imp;
-    double x;               // where the giant stands when it is hurt
-    int loss;               // what the hit takes from its body
+    double x;  // where the giant stands when it is hurt
+    int loss;  // what the hit takes from its body
     bool throws;
     double landing_middle;  // the landing x before the spread of -50 to 50
 };
@@ -93,11 +93,13 @@ struct ThrowCase {
 // angry gargantuar throws its giga imp at 3000.
 TEST_F(Giants, ABadlyHurtGiantThrowsItsImp) {
     const ThrowCase cases[] = {
-        {"far out, its throw clamped to 360", ZombieType::Z024Gargantuar, ZombieType::Z025Imp, 760.0, 1500, true, 360.0},
+        {"far out, its throw clamped to 360", ZombieType::Z024Gargantuar, ZombieType::Z025Imp, 760.0, 1500,
+         true, 360.0},
         {"nearer, clamped to 200", ZombieType::Z024Gargantuar, ZombieType::Z025Imp, 500.0, 1600, true, 200.0},
         {"a light hit", ZombieType::Z024Gargantuar, ZombieType::Z025Imp, 760.0, 1499, false, 0.0},
         {"hurt past x 400", ZombieType::Z024Gargantuar, ZombieType::Z025Imp, 390.0, 2000, false, 0.0},
-        {"the angry one at 3000", ZombieType::Z028AngryGargantuar, ZombieType::Z040GigaImp, 700.0, 3000, true, 350.0},
+        {"the angry one at 3000", ZombieType::Z028AngryGargantuar, ZombieType::Z040GigaImp, 700.0, 3000, true,
+         350.0},
     };
     open_lawn();
     for (const ThrowCase& c : cases) {

@@ -30,7 +30,8 @@ class Zombie024Gargantuar : public Zombie001Norm {
     static constexpr std::array<std::string_view, 5> kWeapons = {
         "res://assets/reanim/Zombie_gargantuar_telephonepole.svg",
         "res://assets/reanim/Zombie_gargantuar_telephonepole.svg",
-        "res://assets/reanim/Zombie_gargantuar_duckxing.svg", "res://assets/reanim/Zombie_gargantuar_duckxing.svg",
+        "res://assets/reanim/Zombie_gargantuar_duckxing.svg",
+        "res://assets/reanim/Zombie_gargantuar_duckxing.svg",
         "res://assets/reanim/Zombie_gargantuar_zombie.svg"};
 
     Zombie024Gargantuar() : Zombie024Gargantuar(ZombieType::Z024Gargantuar) {}
@@ -63,7 +64,9 @@ class Zombie024Gargantuar : public Zombie001Norm {
     Zombie024Gargantuar(ZombieType kind, int throw_hp = 1500, ZombieType imp_kind = ZombieType::Z025Imp);
 
     // The throw clip plays from the throw's start to its end, whatever the attack state does meanwhile.
-    std::string walk_clip() const override { return throwing_ ? std::string(kThrow) : Zombie001Norm::walk_clip(); }
+    std::string walk_clip() const override {
+        return throwing_ ? std::string(kThrow) : Zombie001Norm::walk_clip();
+    }
     std::string eat_clip() const override { return std::string(throwing_ ? kThrow : kSmash); }
     void on_clip_finished(std::string_view name) override;
     // Whether its weapon is drawn at tree entry (the plain gargantuar's only).

@@ -28,7 +28,9 @@ class Zombie025Imp : public Zombie001Norm {
 
   protected:
     // It flails while it flies.
-    std::string walk_clip() const override { return is_thrown ? std::string(kThrown) : Zombie001Norm::walk_clip(); }
+    std::string walk_clip() const override {
+        return is_thrown ? std::string(kThrown) : Zombie001Norm::walk_clip();
+    }
 
   private:
     Task fly(Vector2 rest);

@@ -75,7 +75,8 @@ void Zombie034SpiderImp::add_kind_components(const CharacterKindEntry& entry) {
 void Zombie034SpiderImp::ready_norm() {
     Zombie001Norm::ready_norm();
     for (std::string_view name : kParticles) {
-        if (auto* emitter = get_node_as<ParticleEmitter2D>(std::string("Body/BodyCorrect/") + std::string(name)))
+        if (auto* emitter =
+                get_node_as<ParticleEmitter2D>(std::string("Body/BodyCorrect/") + std::string(name)))
             emitter->set_emitting(true);
     }
 }

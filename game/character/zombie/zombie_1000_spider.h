@@ -30,7 +30,7 @@ class Zombie1000Spider : public Zombie000Base, public ZombieCellDropper {
 
     Zombie1000Spider();
 
-    double death_time = 8.0;          // seconds of game time from the set-up to the imp
+    double death_time = 8.0;         // seconds of game time from the set-up to the imp
     bool is_umbrella_raise = false;  // animation state
 
     void set_plant_cell(PlantCell& cell) override;
