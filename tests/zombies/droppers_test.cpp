@@ -10,6 +10,7 @@
 #include "game/character/plant/plant_038_umbrella_leaf.h"
 #include "game/character/zombie/zombie_021_bungi.h"
 #include "game/character/zombie/zombie_1000_spider.h"
+#include "game/character/zombie/zombie_sky_drop.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/plant_cell_manager.h"
 #include "zombie_battle_fixture.h"
@@ -123,7 +124,7 @@ TEST_F(Droppers, BungeeTakesThePlantOfItsCellUnlessAnUmbrellaLeafCoversIt) {
         EXPECT_EQ(nut_alive.is_alive(), !c.taken);
         EXPECT_EQ(cell(c.row, c.column).plant_in(PlacePlantInCell::Norm) != nullptr, !c.taken);
         EXPECT_EQ(bungee->get_node("Body/BodyCorrect/BungiContainer")->child_count() == 1, c.taken);
-        play_seconds(Zombie021Bungi::kRiseSeconds + 0.1);
+        play_seconds(ZombieSkyDrop::kRiseSeconds + 0.1);
         EXPECT_FALSE(alive) << "gone off the top";
         EXPECT_EQ(left, 1);
         EXPECT_EQ(zombies->curr_zombie_num(), 0);
@@ -139,7 +140,7 @@ TEST_F(Droppers, BungeeKilledOnItsCellLeavesThePlant) {
     int left = 0;
     bungee->bungee_left.connect(bungee, [&left] { ++left; });
     WeakRef<Zombie000Base> alive(bungee);
-    play_seconds(Zombie021Bungi::kHangSeconds + Zombie021Bungi::kDropSeconds + 0.5);
+    play_seconds(Zombie021Bungi::kHangSeconds + ZombieSkyDrop::kDropSeconds + 0.5);
     bungee->be_attacked_bullet(1000);
     play_seconds(0.05);
     EXPECT_FALSE(alive);
@@ -174,7 +175,7 @@ TEST_F(Droppers, DroppingSpiderLeavesASpiderImpUnlessBombedOrSentUp) {
             dynamic_cast<Zombie1000Spider*>(drop(ZombieType::Z033SpiderImp, cell(c.row, c.column)));
         ASSERT_TRUE(spider);
         WeakRef<Zombie000Base> alive(spider);
-        const double seconds_since_drop = Zombie1000Spider::kDropSeconds + 0.1;
+        const double seconds_since_drop = ZombieSkyDrop::kDropSeconds + 0.1;
         seconds(seconds_since_drop);
         EXPECT_TRUE(spider->hurt_box_component()->is_enabling());
         const double x = spider->global_position().x;
@@ -194,7 +195,7 @@ TEST_F(Droppers, DroppingSpiderLeavesASpiderImpUnlessBombedOrSentUp) {
             case SpiderEnd::UmbrellaLeaf:
                 seconds(2.0);
                 ASSERT_TRUE(plant(PlantType::P038UmbrellaLeaf, c.row - 1, c.column));
-                seconds(Zombie1000Spider::kCoverCheckSeconds + Zombie1000Spider::kRiseSeconds + 0.1);
+                seconds(Zombie1000Spider::kCoverCheckSeconds + ZombieSkyDrop::kRiseSeconds + 0.1);
                 break;
         }
         seconds(1.0 / 60.0);

@@ -2,13 +2,10 @@
 
 #include "engine/anim/animation_player.h"
 #include "engine/core/log.h"
-#include "engine/tween/tween.h"
 #include "game/character/body_character.h"
 #include "game/character/character_kind_classes.h"
-#include "game/character/components/attack_component_base.h"
 #include "game/character/components/hurt_box_component.h"
-#include "game/character/components/move_component.h"
-#include "game/character/plant/plant_038_umbrella_leaf.h"
+#include "game/character/zombie/zombie_sky_drop.h"
 #include "game/core/sound_manager.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 
@@ -52,20 +49,13 @@ void Zombie021Bungi::ready_norm() {
     Zombie000Base::ready_norm();
     if (!plant_cell_.get())
         print_error("当前蹦极僵尸没有plant_cell");
-    if (MoveComponent* move = move_component())
-        move->disable_component(Reason::Character);
-    if (AttackComponentBase* attack = attack_component())
-        attack->disable_component(Reason::Character);
-    if (HurtBoxComponent* boxes = hurt_box_component())
-        boxes->disable_component(Reason::Character);
+    ZombieSkyDrop::start_in_the_sky(*this);
     if (auto* target = get_node_as<Node2D>(kTarget)) {
         const Vector2 rest = target->position();
-        target->set_position(rest - Vector2{0.0, kDropHeight});
+        target->set_position(rest - Vector2{0.0, ZombieSkyDrop::kHeight});
         if (Ref<Tween> fall = create_tween(target))
             fall->tween_property(target, &Node2D::position, &Node2D::set_position, rest, kTargetDropSeconds);
     }
-    if (auto* correct = get_node_as<Node2D>("Body/BodyCorrect"))
-        correct->set_position(correct->position() - Vector2{0.0, kDropHeight});
     play_clip(*this, "drop");
     run(drop());
 }
@@ -74,18 +64,11 @@ Task Zombie021Bungi::drop() {
     co_await wait(kHangSeconds);
     if (SoundManager* sound = SoundManager::singleton())
         sound->play_character_SFX("bungee_scream");
-    if (auto* correct = get_node_as<Node2D>("Body/BodyCorrect")) {
-        if (Ref<Tween> fall = create_tween(correct)) {
-            fall->tween_property(correct, &Node2D::position, &Node2D::set_position,
-                                 correct->position() + Vector2{0.0, kDropHeight}, kDropSeconds)
-                ->set_trans(TransitionType::Back)
-                ->set_ease(EaseType::InOut);
-        }
-    }
-    co_await wait(kHittableAfter);
+    ZombieSkyDrop::drop(*this);
+    co_await wait(ZombieSkyDrop::kHittableAfter);
     if (HurtBoxComponent* boxes = hurt_box_component())
         boxes->enable_component(Reason::Character);
-    co_await wait(kDropEndAfter - kHittableAfter);
+    co_await wait(kDropEndAfter - ZombieSkyDrop::kHittableAfter);
     drop_end();
     co_await wait(kGrabWaitSeconds, Clock::Real);
     if (is_death || rising_)
@@ -98,13 +81,8 @@ Task Zombie021Bungi::drop() {
 
 void Zombie021Bungi::drop_end() {
     is_drop_end = true;
-    if (PlantCell* cell = plant_cell_.get()) {
-        const std::vector<Plant038UmbrellaLeaf*> leaves = Plant038UmbrellaLeaf::umbrellas_over(cell->row_col);
-        for (Plant038UmbrellaLeaf* leaf : leaves)
-            leaf->activete_umbrella();
-        if (!leaves.empty())
-            be_umbrella_leaf();
-    }
+    if (PlantCell* cell = plant_cell_.get(); cell && ZombieSkyDrop::open_umbrellas_over(*cell))
+        be_umbrella_leaf();
     can_be_umbralla = false;
     play_clip(*this, "idle");
 }
@@ -144,18 +122,7 @@ void Zombie021Bungi::raise_start(bool is_steal) {
 }
 
 Task Zombie021Bungi::rise() {
-    if (Node2D* ground_shadow = shadow()) {
-        if (Ref<Tween> shrink = create_tween(ground_shadow))
-            shrink->tween_property(ground_shadow, &Node2D::scale, &Node2D::set_scale, Vector2{0.0, 0.0},
-                                   kShadowShrinkSeconds);
-    }
-    if (auto* correct = get_node_as<Node2D>("Body/BodyCorrect")) {
-        if (Ref<Tween> up = create_tween(correct)) {
-            up->tween_property(correct, &Node2D::position, &Node2D::set_position,
-                               correct->position() - Vector2{0.0, kDropHeight}, kRiseSeconds);
-            co_await up->finished;
-        }
-    }
+    co_await ZombieSkyDrop::rise(*this);
     emit_left();
     character_death_disappear();
 }

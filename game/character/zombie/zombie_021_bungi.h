@@ -19,15 +19,10 @@ namespace lk::game {
 
 class Zombie021Bungi : public Zombie000Base, public ZombieCellDropper {
   public:
-    static constexpr double kDropHeight = 600.0;
     static constexpr double kHangSeconds = 2.0;
     static constexpr double kTargetDropSeconds = 0.5;
-    static constexpr double kDropSeconds = 2.0;
-    static constexpr double kHittableAfter = 1.3;
     static constexpr double kDropEndAfter = 1.8;
     static constexpr double kGrabWaitSeconds = 2.0;  // real time
-    static constexpr double kRiseSeconds = 1.0;
-    static constexpr double kShadowShrinkSeconds = 0.5;
     static constexpr int kGrabDepthDrop = 50;
     static constexpr std::string_view kContainer = "Body/BodyCorrect/BungiContainer";
     static constexpr std::string_view kCords = "Body/BodyCorrect/Zombie_bungi_body/BungeeCords";

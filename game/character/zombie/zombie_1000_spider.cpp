@@ -3,10 +3,8 @@
 #include "engine/core/log.h"
 #include "game/character/body_character.h"
 #include "game/character/character_kind_classes.h"
-#include "game/character/components/attack_component_base.h"
 #include "game/character/components/hurt_box_component.h"
-#include "game/character/components/move_component.h"
-#include "game/character/plant/plant_038_umbrella_leaf.h"
+#include "game/character/zombie/zombie_sky_drop.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/main_game_manager.h"
@@ -38,32 +36,17 @@ void Zombie1000Spider::ready_norm() {
     death_timer_->start(death_time);
     if (!plant_cell_.get())
         print_error("当前蜘蛛小鬼僵尸没有plant_cell");
-    if (MoveComponent* move = move_component())
-        move->disable_component(Reason::Character);
-    if (AttackComponentBase* attack = attack_component())
-        attack->disable_component(Reason::Character);
-    if (HurtBoxComponent* boxes = hurt_box_component())
-        boxes->disable_component(Reason::Character);
+    ZombieSkyDrop::start_in_the_sky(*this);
     run(drop());
     run(watch_for_umbrella());
 }
 
 Task Zombie1000Spider::drop() {
-    auto* correct = get_node_as<Node2D>("Body/BodyCorrect");
-    if (correct) {
-        const Vector2 rest = correct->position();
-        correct->set_position(rest - Vector2{0.0, kDropHeight});
-        drop_tween_ = create_tween(correct);
-        if (drop_tween_) {
-            drop_tween_->tween_property(correct, &Node2D::position, &Node2D::set_position, rest, kDropSeconds)
-                ->set_trans(TransitionType::Back)
-                ->set_ease(EaseType::InOut);
-        }
-    }
-    co_await wait(kHittableAfter);
+    drop_tween_ = ZombieSkyDrop::drop(*this);
+    co_await wait(ZombieSkyDrop::kHittableAfter);
     if (HurtBoxComponent* boxes = hurt_box_component(); boxes && !is_umbrella_raise)
         boxes->enable_component(Reason::Character);
-    co_await wait(kDropSeconds - kHittableAfter);
+    co_await wait(ZombieSkyDrop::kDropSeconds - ZombieSkyDrop::kHittableAfter);
     if (BodyCharacter* b = body(); b && !is_umbrella_raise)
         b->set_z_index(b->z_index() - kLandedDepthDrop);
 }
@@ -72,16 +55,15 @@ Task Zombie1000Spider::watch_for_umbrella() {
     const PlantCell* cell = plant_cell_.get();
     if (!cell)
         co_return;
-    const std::array<int, 2> row_col = cell->row_col;
     while (!is_death) {
-        const std::vector<Plant038UmbrellaLeaf*> leaves = Plant038UmbrellaLeaf::umbrellas_over(row_col);
-        if (!leaves.empty()) {
-            for (Plant038UmbrellaLeaf* leaf : leaves)
-                leaf->activete_umbrella();
+        if (ZombieSkyDrop::open_umbrellas_over(*cell)) {
             be_umbrella_leaf();
             co_return;
         }
         co_await wait(kCoverCheckSeconds);
+        cell = plant_cell_.get();
+        if (!cell)
+            co_return;
     }
 }
 
@@ -124,18 +106,7 @@ void Zombie1000Spider::be_umbrella_leaf() {
 Task Zombie1000Spider::rise() {
     if (drop_tween_)
         drop_tween_->kill();
-    if (Node2D* ground_shadow = shadow()) {
-        if (Ref<Tween> shrink = create_tween(ground_shadow))
-            shrink->tween_property(ground_shadow, &Node2D::scale, &Node2D::set_scale, Vector2{0.0, 0.0},
-                                   kShadowShrinkSeconds);
-    }
-    if (auto* correct = get_node_as<Node2D>("Body/BodyCorrect")) {
-        if (Ref<Tween> up = create_tween(correct)) {
-            up->tween_property(correct, &Node2D::position, &Node2D::set_position,
-                               correct->position() - Vector2{0.0, kDropHeight}, kRiseSeconds);
-            co_await up->finished;
-        }
-    }
+    co_await ZombieSkyDrop::rise(*this);
     is_can_death_language = false;
     character_death_disappear();
 }

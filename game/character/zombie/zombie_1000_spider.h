@@ -20,11 +20,6 @@ namespace lk::game {
 
 class Zombie1000Spider : public Zombie000Base, public ZombieCellDropper {
   public:
-    static constexpr double kDropHeight = 600.0;
-    static constexpr double kDropSeconds = 2.0;
-    static constexpr double kHittableAfter = 1.3;
-    static constexpr double kRiseSeconds = 1.0;
-    static constexpr double kShadowShrinkSeconds = 0.5;
     static constexpr double kCoverCheckSeconds = 0.1;
     static constexpr int kLandedDepthDrop = 50;
 
