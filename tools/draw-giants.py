@@ -380,7 +380,7 @@ dump_rig('zombie_imp', imp_rig('Zombie_imp'))
 imp_clips('zombie_imp')
 dump_rig('zombie_giga_imp', imp_rig('Zombie_giga_imp'))
 imp_clips('zombie_giga_imp', 1.0)
-SPIDER_LEGS = [part(f'Spider_leg{i}', BC + '/Zombie_body', 'Zombie_spider_imp_leg', [2, 9], [24, 10 + 5 * i], -0.5 + 0.35 * i, -1)
+SPIDER_LEGS = [part(f'Spider_leg{i}', BC + '/Zombie_body', 'Zombie_spider_imp_leg', [2, 9], [8, -28 + 6 * i], -1.0 + 0.35 * i, -1)
                for i in range(4)]
 dump_rig('zombie_spider_imp', imp_rig('Zombie_spider_imp', [(BC + '/Zombie_body', SPIDER_LEGS)]))
 imp_clips('zombie_spider_imp', 0.7)
