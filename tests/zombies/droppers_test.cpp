@@ -11,6 +11,8 @@
 #include "game/character/zombie/zombie_021_bungi.h"
 #include "game/character/zombie/zombie_1000_spider.h"
 #include "game/character/zombie/zombie_sky_drop.h"
+#include "game/core/event_bus.h"
+#include "game/core/event_names.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/plant_cell_manager.h"
 #include "zombie_battle_fixture.h"
@@ -211,6 +213,23 @@ TEST_F(Droppers, DroppingSpiderLeavesASpiderImpUnlessBombedOrSentUp) {
         imp->character_death_disappear();
         seconds(0.05);
     }
+}
+
+// A dropping spider that is the last zombie after the last wave began leaves its imp before its death
+// is counted, so the trophy waits for the imp.
+TEST_F(Droppers, TheLastSpiderLetsTheTrophyWaitForItsImp) {
+    open_lawn();
+    int trophies = 0;
+    EventBus::singleton()->subscribe(events::kCreateTrophy, tree.root(), "trophy",
+                                     [&trophies](Vector2) { ++trophies; });
+    auto* spider = dynamic_cast<Zombie1000Spider*>(drop(ZombieType::Z033SpiderImp, cell()));
+    ASSERT_TRUE(spider);
+    zombies->wave_refresh(true);
+    seconds(spider->death_timer()->time_left() + 0.05);
+    ASSERT_EQ(zombies_of(ZombieType::Z1002SpiderImp), 1);
+    EXPECT_EQ(trophies, 0);
+    first_of(ZombieType::Z1002SpiderImp)->be_attacked_bullet(1000);
+    EXPECT_EQ(trophies, 1);
 }
 
 }  // namespace
