@@ -1,6 +1,5 @@
 #include "game/character/zombie/zombie_021_bungi.h"
 
-#include "engine/anim/animation_player.h"
 #include "engine/core/log.h"
 #include "game/character/body_character.h"
 #include "game/character/character_kind_classes.h"
@@ -14,12 +13,6 @@ namespace lk::game {
 namespace {
 
 using Reason = ComponentNormBase::E_IsEnableFactor;
-
-void play_clip(const Node& zombie, std::string_view clip) {
-    auto* player = zombie.get_node_as<AnimationPlayer>("AnimationPlayer");
-    if (player && player->has_animation(std::string(clip)))
-        player->play(std::string(clip));
-}
 
 }  // namespace
 
@@ -56,7 +49,7 @@ void Zombie021Bungi::ready_norm() {
         if (Ref<Tween> fall = create_tween(target))
             fall->tween_property(target, &Node2D::position, &Node2D::set_position, rest, kTargetDropSeconds);
     }
-    play_clip(*this, "drop");
+    ZombieSkyDrop::play_clip(*this, "drop");
     run(drop());
 }
 
@@ -76,7 +69,7 @@ Task Zombie021Bungi::drop() {
     is_grab = true;
     if (BodyCharacter* b = body())
         b->set_z_index(b->z_index() - kGrabDepthDrop);
-    play_clip(*this, "grab");
+    ZombieSkyDrop::play_clip(*this, "grab");
 }
 
 void Zombie021Bungi::drop_end() {
@@ -84,7 +77,7 @@ void Zombie021Bungi::drop_end() {
     if (PlantCell* cell = plant_cell_.get(); cell && ZombieSkyDrop::open_umbrellas_over(*cell))
         be_umbrella_leaf();
     can_be_umbralla = false;
-    play_clip(*this, "idle");
+    ZombieSkyDrop::play_clip(*this, "idle");
 }
 
 void Zombie021Bungi::ready_show() {
@@ -117,7 +110,7 @@ void Zombie021Bungi::raise_start(bool is_steal) {
         target->set_visible(false);
     if (HurtBoxComponent* boxes = hurt_box_component())
         boxes->disable_component(Reason::Character);
-    play_clip(*this, "raise");
+    ZombieSkyDrop::play_clip(*this, "raise");
     run(rise());
 }
 

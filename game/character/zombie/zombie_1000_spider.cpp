@@ -47,8 +47,11 @@ Task Zombie1000Spider::drop() {
     if (HurtBoxComponent* boxes = hurt_box_component(); boxes && !is_umbrella_raise)
         boxes->enable_component(Reason::Character);
     co_await wait(ZombieSkyDrop::kDropSeconds - ZombieSkyDrop::kHittableAfter);
-    if (BodyCharacter* b = body(); b && !is_umbrella_raise)
+    if (is_umbrella_raise)
+        co_return;
+    if (BodyCharacter* b = body())
         b->set_z_index(b->z_index() - kLandedDepthDrop);
+    ZombieSkyDrop::play_clip(*this, "idle");
 }
 
 Task Zombie1000Spider::watch_for_umbrella() {

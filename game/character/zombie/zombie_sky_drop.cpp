@@ -1,7 +1,9 @@
 #include "game/character/zombie/zombie_sky_drop.h"
 
+#include <string>
 #include <vector>
 
+#include "engine/anim/animation_player.h"
 #include "game/character/components/attack_component_base.h"
 #include "game/character/components/hurt_box_component.h"
 #include "game/character/components/move_component.h"
@@ -55,6 +57,12 @@ Task ZombieSkyDrop::rise(Zombie000Base& zombie) {
                            correct->position() - Vector2{0.0, kHeight}, kRiseSeconds);
         co_await up->finished;
     }
+}
+
+void ZombieSkyDrop::play_clip(Zombie000Base& zombie, std::string_view clip) {
+    auto* player = zombie.get_node_as<AnimationPlayer>("AnimationPlayer");
+    if (player && player->has_animation(std::string(clip)))
+        player->play(std::string(clip));
 }
 
 bool ZombieSkyDrop::open_umbrellas_over(const PlantCell& cell) {

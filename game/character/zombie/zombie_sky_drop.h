@@ -2,6 +2,8 @@
 // ZombieSkyDrop: the moves of the zombies that come down from the sky onto a cell and are pulled back
 // up (the bungee zombie, the dropping spider). They move the body-correction node, so the zombie's root
 // stays on its cell the whole time: its hurt boxes, its lane and its shadow stay there too.
+#include <string_view>
+
 #include "engine/core/object.h"
 #include "engine/time/task.h"
 #include "engine/tween/tween.h"
@@ -27,6 +29,8 @@ class ZombieSkyDrop {
     static Ref<Tween> drop(Zombie000Base& zombie);
     // The rise kHeight up over kRiseSeconds while the shadow shrinks to nothing; ends when it is up.
     static Task rise(Zombie000Base& zombie);
+    // The clip of the zombie's animation player (drop, idle, grab, raise), when it has one.
+    static void play_clip(Zombie000Base& zombie, std::string_view clip);
     // Every umbrella leaf whose cover takes in the cell opens; whether there was one.
     static bool open_umbrellas_over(const PlantCell& cell);
 };
