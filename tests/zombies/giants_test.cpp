@@ -3,12 +3,17 @@
 // flies in from the giant's back, lands and walks.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/render/sprite_2d.h"
+#include "engine/scene/scene_library.h"
 #include "game/character/zombie/zombie_024_gargantuar.h"
 #include "game/character/zombie/zombie_025_imp.h"
 #include "game/character/zombie/zombie_035_army_gargantuar.h"
+#include "game/core/character_registry.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/plant_cell_manager.h"
 #include "zombie_battle_fixture.h"
@@ -188,6 +193,32 @@ TEST_F(Giants, TheArmyGargantuarIgnoresColdButterAndPoison) {
     seconds(0.5);
     EXPECT_EQ(hp(army).curr_hp(), before - Character000Base::kIceFreezeLoss);
     EXPECT_EQ(army->speed_factor_product(), speed);
+}
+
+// Shown in the almanac as in battle, a gargantuar carries one of its three weapons, drawn from 1 to 5
+// at its making: a telephone pole for 1 and 2, a road sign for 3 and 4, a zombie for 5.
+TEST_F(Giants, AGargantuarCarriesOneOfItsThreeWeapons) {
+    const std::string path(
+        CharacterRegistry::find_zombie_row(ZombieType::Z024Gargantuar)->zombie_scenes.path());
+    const char* pictures[] = {"telephonepole", "telephonepole", "duckxing", "duckxing", "gargantuar_zombie"};
+    std::set<int> drawn;
+    for (int i = 0; i < 40; ++i) {
+        std::unique_ptr<Node> made = SceneLibrary::singleton().instance(path);
+        auto* giant = dynamic_cast<Zombie024Gargantuar*>(made.get());
+        ASSERT_TRUE(giant);
+        giant->init_zombie({{Zombie000Base::E_ZInitAttr::CharacterInitType,
+                             Variant(int(Character000Base::E_CharacterInitType::IsShow))}});
+        tree.root()->add_child(std::move(made));
+        ASSERT_GE(giant->attack_tool, 1);
+        ASSERT_LE(giant->attack_tool, 5);
+        drawn.insert(giant->attack_tool);
+        const auto* weapon = giant->get_node_as<Sprite2D>(Zombie024Gargantuar::kWeapon);
+        ASSERT_TRUE(weapon && weapon->texture());
+        EXPECT_NE(weapon->texture()->name().find(pictures[giant->attack_tool - 1]), std::string::npos)
+            << giant->attack_tool << ": " << weapon->texture()->name();
+        giant->free_now();
+    }
+    EXPECT_EQ(drawn.size(), 5u);
 }
 
 }  // namespace
