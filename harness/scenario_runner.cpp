@@ -249,6 +249,19 @@ void ScenarioRunner::dig(const ScenarioAction& action, game::MainGameManager& ro
     input_.click(input_.screen_point(*cell));
 }
 
+// The lawn's cell of the row that spans global x, or null off the lawn.
+game::PlantCell* ScenarioRunner::cell_under(game::MainGameManager& root, int row, double x) {
+    const game::PlantCellManager* lawn = root.plant_cell_manager();
+    if (!lawn)
+        return nullptr;
+    for (int column = 0; column < lawn->row_col()[1]; ++column) {
+        game::PlantCell* cell = lawn->cell_at(row, column);
+        if (cell && x >= cell->global_position().x && x < cell->global_position().x + cell->size().x)
+            return cell;
+    }
+    return nullptr;
+}
+
 // Through the zombie manager's factory, as every battle zombie is made, standing at the lane's
 // spawn height.
 void ScenarioRunner::place_zombie(const ScenarioAction& action, game::MainGameManager& root) {
@@ -259,7 +272,12 @@ void ScenarioRunner::place_zombie(const ScenarioAction& action, game::MainGameMa
         return;
     }
     const Vector2 at{action.x, row->zombie_create_position().global_position().y};
-    if (!zombies->create_norm_zombie(action.zombie, row, {{game::Zombie000Base::E_ZInitAttr::Lane, Variant(action.row)}}, at))
+    game::PlantCell* cell = cell_under(root, action.row, action.x);
+    // A kind that drops onto a cell comes down on the cell under x, as when a card plays it there.
+    const game::ZombieManager::InitSpecial special =
+        cell ? game::ZombieManager::special_for_cell(action.zombie, *cell) : game::ZombieManager::InitSpecial();
+    if (!zombies->create_norm_zombie(action.zombie, row, {{game::Zombie000Base::E_ZInitAttr::Lane, Variant(action.row)}}, at,
+                                     special))
         warn(action, "no zombie of kind " + std::to_string(int(action.zombie)) + " was made");
 }
 

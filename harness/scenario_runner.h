@@ -55,6 +55,7 @@ class ScenarioRunner {
     void plant(const ScenarioAction& action, game::MainGameManager& battle);
     void dig(const ScenarioAction& action, game::MainGameManager& battle);
     void place_zombie(const ScenarioAction& action, game::MainGameManager& battle);
+    static game::PlantCell* cell_under(game::MainGameManager& root, int row, double x);
     void warn(const ScenarioAction& action, std::string_view what) const;
     void end(Result result);
     void end(Result result, int64_t at);

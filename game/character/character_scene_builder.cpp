@@ -21,6 +21,8 @@
 #include "game/character/components/anim_component_empty.h"
 #include "game/character/components/anim_component_norm.h"
 #include "game/character/components/anim_component_player.h"
+#include "game/character/components/attack_component_zombie_army.h"
+#include "game/character/components/attack_component_zombie_gargantuar.h"
 #include "game/character/components/attack_component_zombie_gourmet.h"
 #include "game/character/components/attack_component_zombie_norm.h"
 #include "game/character/components/blink_component.h"
@@ -271,12 +273,22 @@ void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
     add_owned(root, std::move(move), root, true);
 
     std::unique_ptr<AttackComponentBase> bite;
-    if (family.bite == ZombieFamily::Bite::Gourmet) {
-        bite = std::make_unique<AttackComponentZombieGourmet>();
-    } else {
-        auto norm = std::make_unique<AttackComponentZombieNorm>();
-        norm->init_attack_value_per_min = family.bite_per_second;
-        bite = std::move(norm);
+    switch (family.bite) {
+        case ZombieFamily::Bite::Gourmet:
+            bite = std::make_unique<AttackComponentZombieGourmet>();
+            break;
+        case ZombieFamily::Bite::Gargantuar:
+            bite = std::make_unique<AttackComponentZombieGargantuar>();
+            break;
+        case ZombieFamily::Bite::Army:
+            bite = std::make_unique<AttackComponentZombieArmy>();
+            break;
+        case ZombieFamily::Bite::Norm: {
+            auto norm = std::make_unique<AttackComponentZombieNorm>();
+            norm->init_attack_value_per_min = family.bite_per_second;
+            bite = std::move(norm);
+            break;
+        }
     }
     AttackComponentBase* attack = add_owned(root, std::move(bite), root);
     auto looking = std::make_unique<DetectComponentZombie>();

@@ -7,6 +7,7 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/label.h"
 #include "game/character/components/hp_component_zombie.h"
+#include "game/character/zombie/zombie_cell_dropper.h"
 #include "game/core/battle_nodes.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
@@ -189,8 +190,14 @@ ZombieManager::InitSpecial ZombieManager::special_for_cell(ZombieType zombie_typ
         return {};
     WeakRef<PlantCell> target(&cell);
     return [target](Zombie000Base& zombie) {
+        auto* dropper = dynamic_cast<ZombieCellDropper*>(&zombie);
+        if (!dropper) {
+            print_error("zombie manager: kind " + std::to_string(int(zombie.zombie_type)) +
+                        " drops onto no cell; it is given none");
+            return;
+        }
         if (PlantCell* alive = target.get())
-            zombie.set_property("plant_cell", Variant(static_cast<const Object*>(alive)));
+            dropper->set_plant_cell(*alive);
     };
 }
 

@@ -106,6 +106,15 @@ const RigCase kCases[] = {
     {"zombie_armored", kWalkerClips, kBody},
     {"zombie_gourmet", kWalkerClips, kBody},
     {"zombie_yeti", kWalkerClips, kBody},
+    // The giants, the imps and the droppers: their own bodies, whole in every clip.
+    {"zombie_gargantuar", {"idle", "walk", "smash", "throw", "death"}, {{"whole", kWhole}}},
+    {"zombie_angry_gargantuar", {"idle", "walk", "smash", "throw", "death"}, {{"whole", kWhole}}},
+    {"zombie_army_gargantuar", {"idle", "walk", "smash", "death"}, {{"whole", kWhole}}},
+    {"zombie_imp", {"idle", "walk", "eat", "death", "thrown"}, {{"whole", kWhole}}},
+    {"zombie_giga_imp", {"idle", "walk", "eat", "death", "thrown"}, {{"whole", kWhole}}},
+    {"zombie_spider_imp", {"idle", "walk", "eat", "death"}, {{"whole", kWhole}}},
+    {"zombie_bungi", {"drop", "idle", "grab", "raise"}, {{"whole", kWhole}}},
+    {"zombie_spider", {"drop", "idle"}, {{"whole", kWhole}}},
 };
 
 // The scene's components that clips call; the rest of a clip's nodes are the rig's.

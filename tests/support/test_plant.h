@@ -50,6 +50,10 @@ class TestPlantOn : public Base, public LawnPlant {
     void be_shovel_look_end() override { --shovel_looks; }
     void preplant_purple_body_light_and_dark() override { ++pulses; }
     void preplant_purple_body_light_and_dark_end() override { --pulses; }
+    Node2D* be_bungi() override {
+        static_cast<LawnPlant&>(*this).character_death_disappear();
+        return nullptr;
+    }
 
   protected:
     bool is_down_kind() const { return kind == PlantType::P017LilyPad || kind == PlantType::P034FlowerPot; }

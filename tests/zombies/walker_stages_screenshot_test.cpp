@@ -140,5 +140,47 @@ TEST_F(WalkerStagesScreenshot, EveryWalkerAtEveryStage) {
     }
 }
 
+// The droppers, the giants and the imps as the almanac and the street preview show them, side by side
+// in "zombie_stages/giants_droppers.png" (and one picture each): each one's pictures are found and
+// drawn, and no two kinds look alike.
+TEST_F(WalkerStagesScreenshot, EveryDropperGiantAndImpIsDrawnAndLooksItsOwn) {
+    const ZombieType kinds[] = {
+        ZombieType::Z024Gargantuar, ZombieType::Z028AngryGargantuar, ZombieType::Z035ArmyGargantuar,
+        ZombieType::Z025Imp,        ZombieType::Z040GigaImp,         ZombieType::Z1002SpiderImp,
+        ZombieType::Z021Bungi,      ZombieType::Z033SpiderImp,
+    };
+    const std::filesystem::path shots = "zombie_stages";
+    std::filesystem::create_directories(shots);
+    lk::test::LogCapture log;
+    std::vector<Zombie000Base*> figures;
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        std::unique_ptr<Node> made = SceneLibrary::singleton().instance(
+            CharacterRegistry::find_zombie_row(kinds[i])->zombie_scenes.path());
+        auto* figure = dynamic_cast<Zombie000Base*>(made.get());
+        ASSERT_TRUE(figure) << int(kinds[i]);
+        figure->init_zombie({{Zombie000Base::E_ZInitAttr::CharacterInitType,
+                              Variant(int(Character000Base::E_CharacterInitType::IsShow))}});
+        figure->set_position({120.0 + 180.0 * double(i % 4), i < 4 ? 300.0 : 560.0});
+        root()->add_child(std::move(made));
+        figures.push_back(figure);
+    }
+    driver.step_physics(20);
+    std::set<std::vector<uint32_t>> seen;
+    for (size_t i = 0; i < figures.size(); ++i) {
+        SCOPED_TRACE(int(kinds[i]));
+        for (size_t j = 0; j < figures.size(); ++j)
+            figures[j]->set_visible(i == j);
+        const std::vector<uint32_t> shot =
+            shoot((shots / ("show_" + std::to_string(int(kinds[i])) + ".png")).string());
+        const uint32_t ground = shot.front();
+        EXPECT_GT(std::ranges::count_if(shot, [ground](uint32_t p) { return p != ground; }), 300) << "blank";
+        EXPECT_TRUE(seen.insert(shot).second) << "looks like another kind";
+    }
+    for (Zombie000Base* figure : figures)
+        figure->set_visible(true);
+    shoot((shots / "giants_droppers.png").string());
+    EXPECT_EQ(log.error_count(), 0) << testing::PrintToString(log.lines());
+}
+
 }  // namespace
 }  // namespace lk::game::test

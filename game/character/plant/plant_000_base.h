@@ -114,7 +114,7 @@ class Plant000Base : public Character000Base, public LawnPlant {
     void plant_imitater_update_body();
     // A copy of the body left in the plant's cell (returned for the bungee to lift), then the plant
     // disappears. Null when the plant has no cell or no body.
-    Node2D* be_bungi();
+    Node2D* be_bungi() override;
 
     // A bite tick: only from a zombie in its attack state, never on a squash.
     void be_zombie_eat(int attack_value, Character000Base* attack_zombie) override;

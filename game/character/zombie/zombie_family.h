@@ -22,7 +22,9 @@ struct ZombieFamily {
     static constexpr std::string_view kName = "zombie";  // its key under "families"
 
     enum class HpClass { Zombie, Armored };  // HpComponentZombie, Z028Armored
-    enum class Bite { Norm, Gourmet };       // AttackComponentZombieNorm, AttackComponentZombieGourmet
+    // AttackComponentZombieNorm, AttackComponentZombieGourmet, AttackComponentZombieGargantuar,
+    // AttackComponentZombieArmy
+    enum class Bite { Norm, Gourmet, Gargantuar, Army };
     enum class Iron { Null, IronArmor1, IronArmor2, IronItem };  // as Zombie000Base::IronType
 
     HpClass hp_class = HpClass::Zombie;

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
+#include "engine/render/node_2d.h"
 #include "game/core/character_kinds.h"
 #include "game/resources/save_game/plant_round_save.h"
 
@@ -35,6 +36,9 @@ class LawnPlant : public PlantRoundSave {
 
     // Removed at once, without a death animation; the death signal is emitted within the call.
     virtual void character_death_disappear() = 0;
+    // Taken by a bungee zombie: a copy of the plant's body stays in its cell at the body's place and is
+    // returned for the zombie to carry off (null for a plant without a body); the plant disappears.
+    virtual Node2D* be_bungi() = 0;
     // Emitted once when the plant dies.
     virtual Signal<>& signal_character_death() = 0;
     // Emitted when a ladder is put on the plant's cell or lost there.

@@ -325,6 +325,15 @@ void PlantCell::be_army_gargantuar_attack(Character000Base* zombie) {
     flatten_plants(zombie, true);
 }
 
+Node2D* PlantCell::be_bungi() {
+    for (PlacePlantInCell slot :
+         {PlacePlantInCell::Norm, PlacePlantInCell::Shell, PlacePlantInCell::Down, PlacePlantInCell::Float}) {
+        if (LawnPlant* plant = plant_in(slot))
+            return plant->be_bungi();
+    }
+    return nullptr;
+}
+
 void PlantCell::plant_be_flattened() {
     flatten_plants(nullptr, false);
 }

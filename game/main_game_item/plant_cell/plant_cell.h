@@ -146,6 +146,10 @@ class PlantCell : public Node2D, public LawnCell {
     void be_army_gargantuar_attack(Character000Base* zombie) override;
     // Every live plant is flattened, whatever its hurt box, with a console line each.
     void plant_be_flattened();
+    // A bungee zombie steals the first live plant of Norm, Shell, Down and Float, in that order: the
+    // copy of its body it leaves in the cell is returned for the zombie to carry off. Null when none of
+    // those slots holds a plant (a lone imitater seed stays).
+    Node2D* be_bungi();
 
     // A tombstone rises on the cell at the middle of its bottom edge: the plants in Norm, Down and Shell
     // die (a floating plant survives) and ordinary planting is blocked. A cell with a standing tombstone
