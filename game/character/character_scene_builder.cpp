@@ -22,6 +22,7 @@
 #include "game/character/components/anim_component_norm.h"
 #include "game/character/components/anim_component_player.h"
 #include "game/character/components/attack_component_zombie_gourmet.h"
+#include "game/character/components/attack_component_zombie_ladder.h"
 #include "game/character/components/attack_component_zombie_norm.h"
 #include "game/character/components/blink_component.h"
 #include "game/character/components/charred_component.h"
@@ -274,7 +275,11 @@ void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
     if (family.bite == ZombieFamily::Bite::Gourmet) {
         bite = std::make_unique<AttackComponentZombieGourmet>();
     } else {
-        auto norm = std::make_unique<AttackComponentZombieNorm>();
+        std::unique_ptr<AttackComponentZombieNorm> norm;
+        if (family.bite == ZombieFamily::Bite::Ladder)
+            norm = std::make_unique<AttackComponentZombieLadder>();
+        else
+            norm = std::make_unique<AttackComponentZombieNorm>();
         norm->init_attack_value_per_min = family.bite_per_second;
         bite = std::move(norm);
     }

@@ -14,12 +14,14 @@ Ladder::Ladder() : Node2D("Ladder") {
     picture_->set_texture(kTexture);
     picture_->set_centered(false);
     picture_->set_offset({-22.0, -98.0});
-    iron_node_ = make_child<Node2D>("IronNode");
+    iron_node_ = make_child<IronNode>();
     iron_node_->set_position({0.0, -50.0});
+    iron_node_->iron_sprite = picture_;
+    iron_node_->all_disappear_nodes.emplace_back(picture_);
     area_ = make_child<Area2D>("Area2D");
-    area_->set_collision_layer(0);
+    area_->set_collision_layer(collision_layers::kLadder);
     area_->set_collision_mask(collision_layers::kZombieHurt);
-    area_->set_monitorable(false);
+    area_->set_owner_object(this);
     area_->set_position({-10.0, -kAreaSize.y / 2.0});
     area_->make_child<CollisionShape2D>(Shape2D::rectangle(kAreaSize));
     area_->area_entered.connect(this, [this](Area2D* entered) { _on_area_2d_area_entered(entered); });

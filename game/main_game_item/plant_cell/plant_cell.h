@@ -131,7 +131,7 @@ class PlantCell : public Node2D, public LawnCell {
     // the change. ladder_loss only clears the state and announces again. ladder_death ends the cell's
     // ladder as its own death does (a ladder without that operation is freed), so the cell leaves its
     // ladder state also when no ladder scene stands on it.
-    void be_ladder();
+    void be_ladder() override;
     void ladder_loss();
     void ladder_death();
     // The plant a ladder goes on: the Shell plant, else a Norm plant of a kind that takes ladders.
