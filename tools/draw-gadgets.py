@@ -107,20 +107,23 @@ write('Zombie_balloon', 40, 92, f'''
 ''')
 
 def balloon():
-    parts = w.base()
-    # the string's end in the far hand, the balloon upright whatever the arm's slant
-    parts = w.insert_after(parts, IA, [part('Zombie_balloon', IA, 'Zombie_balloon', [20, 90], [0, 30], None, -1)])
-    w.dump_rig('zombie_balloon', parts)
-    w.copy_clips('zombie_balloon', NORM_CLIPS)
-    ia, bal = BC + '/Anim_innerarm', IA + '/Zombie_balloon'
     up = 2.75          # the far arm raised
     lower = 0.1
+    # the balloon stands upright behind him, its string's end where the raised far hand holds it
+    elbow = w.elbow([-4, -86], up)
+    hand = w.elbow(elbow, up + lower, 26)
+    parts = w.base()
+    i = next(n for n, p in enumerate(parts) if p['name'] == 'Anim_innerarm')
+    parts.insert(i, part('Zombie_balloon', BC, 'Zombie_balloon', [20, 90], hand, None, -4))
+    w.dump_rig('zombie_balloon', parts)
+    w.copy_clips('zombie_balloon', NORM_CLIPS)
+    ia = BC + '/Anim_innerarm'
     # the floating pose: raised 40 px, the legs dangling and swinging, the far arm up on the string
     w.write_clip('zombie_balloon', 'fly', {'length': 1.6, 'loop': False, 'tracks': [
         track(BC, 'position', [k(0.0, [0, -40], 'sine_in_out'), k(0.8, [0, -46], 'sine_in_out'), k(1.6, [0, -40])]),
         track(ia, 'rotation', [k(0.0, up)]),
         track(BC + '/Anim_innerarm/Zombie_innerarm_upper/Zombie_innerarm_lower', 'rotation', [k(0.0, lower)]),
-        track(bal, 'rotation', [k(0.0, -(up + lower), 'sine_in_out'), k(0.8, -(up + lower) + 0.12, 'sine_in_out'), k(1.6, -(up + lower))]),
+        track(BC + '/Zombie_balloon', 'rotation', [k(0.0, -0.06, 'sine_in_out'), k(0.8, 0.06, 'sine_in_out'), k(1.6, -0.06)]),
         track(BC + '/Zombie_outerleg_upper', 'rotation', [k(0.0, 0.25, 'sine_in_out'), k(0.8, -0.1, 'sine_in_out'), k(1.6, 0.25)]),
         track(BC + '/Zombie_innerleg_upper', 'rotation', [k(0.0, -0.1, 'sine_in_out'), k(0.8, 0.25, 'sine_in_out'), k(1.6, -0.1)]),
         track(OUTER, 'rotation', [k(0.0, 0.5, 'sine_in_out'), k(0.8, 0.7, 'sine_in_out'), k(1.6, 0.5)]),

@@ -39,7 +39,7 @@ void Zombie016Jackbox::add_kind_components(const CharacterKindEntry& entry) {
     bomb->early_time_range = numbers.range("early_time_range", {4.4, 7.45}, 0.1, 600.0);
     bomb->late_time_range = numbers.range("late_time_range", {20.22, 35.68}, 0.1, 600.0);
     const Vector2 at = numbers.pair("blast_position", {0.0, -50.0}, -400.0, 400.0);
-    const Vector2 size = numbers.pair("blast_size", {240.0, 300.0}, 1.0, 1000.0);
+    const Vector2 size = numbers.pair("blast_size", {200.0, 300.0}, 1.0, 1000.0);
     numbers.report_unknown();
     BombComponentJackbox* added = CharacterSceneBuilder::add_owned(*this, std::move(bomb), *this);
     auto area = std::make_unique<Area2D>("Area2DBomb");

@@ -1,6 +1,7 @@
 #include "game/character/zombie/zombie_018_digger.h"
 
 #include "game/camera/main_game_camera.h"
+#include "game/character/body_character.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/attack_component_base.h"
 #include "game/character/components/hp_component_zombie.h"
@@ -31,7 +32,17 @@ void Zombie018Digger::ready_norm() {
     Zombie001Norm::ready_norm();
     if (AttackComponentBase* bite = attack_component())
         bite->disable_component(Reason::DownGround);
+    show_underground(true);
     set_physics_process(true);
+}
+
+void Zombie018Digger::show_underground(bool underground) {
+    for (CanvasItem* above : {static_cast<CanvasItem*>(body()), static_cast<CanvasItem*>(shadow())}) {
+        if (above)
+            above->set_visible(!underground);
+    }
+    if (auto* dirt = get_node_as<CanvasItem>(kDirt))
+        dirt->set_visible(underground);
 }
 
 void Zombie018Digger::_physics_process(double delta) {
@@ -51,6 +62,7 @@ void Zombie018Digger::dig_end() {
         move->update_move_mode(MoveComponent::E_MoveMode::Ground);
     zombie_up_from_ground(kRiseSeconds);
     play_walk_or_eat();
+    show_underground(false);
 }
 
 void Zombie018Digger::dig_up_end() {

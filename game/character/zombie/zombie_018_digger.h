@@ -25,7 +25,8 @@ class Zombie018Digger : public Zombie001Norm {
   public:
     static constexpr std::string_view kDig = "dig";
     static constexpr std::string_view kRise = "rise";
-    static constexpr std::string_view kQuestionMark = "%ZombieQuestionmark";
+    static constexpr std::string_view kQuestionMark = "ZombieQuestionmark";
+    static constexpr std::string_view kDirt = "Zombie_digger_dirt";
     static constexpr double kTargetScreenX = 88.0;
     static constexpr double kRiseSeconds = 1.0;
     static constexpr double kPuzzledSeconds = 1.0;
@@ -57,6 +58,8 @@ class Zombie018Digger : public Zombie001Norm {
     std::string eat_clip() const override { return is_up_end ? Zombie001Norm::eat_clip() : walk_clip(); }
 
   private:
+    // Underground only the mound of dirt shows; above it the body and its shadow.
+    void show_underground(bool underground);
     Task puzzled_then_surface();
 };
 
