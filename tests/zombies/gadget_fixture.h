@@ -2,8 +2,14 @@
 // A lawn for the gadget zombies: the shipped front lawn (or back yard) with its mowers, plants made by
 // their cells from their registered scenes and zombies by the battle's zombie manager. Positions are
 // global (the battle camera shows them 150 px further right on the screen).
+#include <memory>
 #include <string>
 
+#include "engine/scene/scene_library.h"
+#include "game/character/character_kind_classes.h"
+#include "game/character/character_scene_builder.h"
+#include "game/core/character_registry.h"
+#include "support/test_plant.h"
 #include "game/character/plant/plant_000_base.h"
 #include "game/main_game_item/lawn_mover/lawn_mover.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
@@ -18,10 +24,36 @@ class GadgetTest : public ZombieBattleTest {
   public:
     GadgetTest() { plant_doubles = false; }
 
+    // The suite's other fixtures plant stand-ins; these lawns grow the real kinds, and hand the
+    // stand-ins back.
+    void SetUp() override {
+        ZombieBattleTest::SetUp();
+        lk::test::LogCapture quiet;
+        for (const auto& [kind, make_root] : CharacterKindClasses::plants())
+            CharacterSceneBuilder::register_plant_scene(
+                std::string(CharacterRegistry::find_plant_row(kind)->plant_scenes.path()), kind, make_root);
+    }
+    void TearDown() override {
+        {
+            lk::test::LogCapture quiet;
+            for (const PlantInfoRow& row : CharacterRegistry::PlantInfo) {
+                if (const PlantType kind = row.kind; !row.plant_scenes.path().empty())
+                    SceneLibrary::singleton().register_scene(std::string(row.plant_scenes.path()),
+                                                             [kind] { return std::make_unique<TestPlant>(kind); });
+            }
+        }
+        ZombieBattleTest::TearDown();
+    }
+
   protected:
     // The lawn by day or at night (the magnet-shroom sleeps by day).
+    // A case's battle replaces the one before, whose running mowers would otherwise meet its zombies.
     void open(bool day = true, int scene = kFrontLawn) {
         lk::test::LogCapture quiet;
+        if (battle) {
+            battle->free_now();
+            battle = nullptr;
+        }
         play(std::string(R"({"look_show_zombie": false, "is_day": )") + (day ? "true" : "false") +
              R"(, "game_sences": )" + std::to_string(scene) +
              R"(, "max_wave": 10, "start_time": 1000, "zombie_refresh_types": [1]})");

@@ -3,7 +3,6 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "game/character/collision_layers.h"
 #include "game/character/zombie/zombie_000_base.h"
-#include "game/core/global_utils.h"
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 
@@ -40,9 +39,10 @@ void Ladder::init_ladder(PlantCell& curr_plant_cell) {
 }
 
 void Ladder::_ready() {
-    // On a roof slope the detection stays at the lane's level.
+    // On a roof slope the detection stays at the lane's level: the cell's rise above it, not the cell's
+    // place on the lawn, which every cell has.
     if (PlantCell* cell = plant_cell.get())
-        GlobalUtils::update_plant_cell_slope_y(cell, area_);
+        area_->set_position(area_->position() - Vector2{0.0, cell->slope_rise});
 }
 
 void Ladder::_on_area_2d_area_entered(Area2D* area) {

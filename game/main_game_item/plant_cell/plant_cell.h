@@ -85,6 +85,7 @@ class PlantCell : public Node2D, public LawnCell {
     int curr_condition() const { return curr_condition_; }
     bool is_crater = false;
     bool is_laddering = false;
+    double slope_rise = 0.0;  // how far the roof lifts the cell above its lane's flat line (px, up < 0)
 
     bool can_common_plant() const { return can_common_plant_; }
     bool can_common_zombie() const { return can_common_zombie_; }
