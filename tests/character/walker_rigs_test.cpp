@@ -95,9 +95,7 @@ std::vector<const char*> with(std::vector<const char*> clips, std::initializer_l
 // The balloon floats until it bursts, then walks.
 std::vector<Stage> balloon() {
     return {{"whole", kWhole, "fly"},
-            {"balloon_off",
-             R"({"sprite_disappear": ["../Body/BodyCorrect/Zombie_balloon"]})",
-             "walk"},
+            {"balloon_off", R"({"sprite_disappear": ["../Body/BodyCorrect/Zombie_balloon"]})", "walk"},
             {"arm_off", kArmOff},
             {"head_off", kHeadOff}};
 }

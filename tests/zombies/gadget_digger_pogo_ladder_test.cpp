@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gadget_fixture.h"
 #include "game/character/body_character.h"
 #include "game/character/components/attack_component_base.h"
 #include "game/character/components/hp_component_zombie.h"
@@ -12,7 +13,6 @@
 #include "game/character/zombie/zombie_018_digger.h"
 #include "game/character/zombie/zombie_019_pogo.h"
 #include "game/character/zombie/zombie_022_ladder.h"
-#include "gadget_fixture.h"
 
 namespace lk::game::test {
 namespace {

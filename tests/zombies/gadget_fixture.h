@@ -8,14 +8,14 @@
 #include "engine/scene/scene_library.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/character_scene_builder.h"
-#include "game/core/character_registry.h"
-#include "support/test_plant.h"
 #include "game/character/plant/plant_000_base.h"
+#include "game/core/character_registry.h"
 #include "game/main_game_item/lawn_mover/lawn_mover.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/game_item_manager.h"
 #include "game/manager/gim_lawn_mover.h"
 #include "game/manager/plant_cell_manager.h"
+#include "support/test_plant.h"
 #include "zombie_battle_fixture.h"
 
 namespace lk::game::test {
@@ -38,8 +38,9 @@ class GadgetTest : public ZombieBattleTest {
             lk::test::LogCapture quiet;
             for (const PlantInfoRow& row : CharacterRegistry::PlantInfo) {
                 if (const PlantType kind = row.kind; !row.plant_scenes.path().empty())
-                    SceneLibrary::singleton().register_scene(std::string(row.plant_scenes.path()),
-                                                             [kind] { return std::make_unique<TestPlant>(kind); });
+                    SceneLibrary::singleton().register_scene(std::string(row.plant_scenes.path()), [kind] {
+                        return std::make_unique<TestPlant>(kind);
+                    });
             }
         }
         ZombieBattleTest::TearDown();

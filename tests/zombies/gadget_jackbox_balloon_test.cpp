@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gadget_fixture.h"
 #include "game/character/components/attack_component_base.h"
 #include "game/character/components/bomb_component_jackbox.h"
 #include "game/character/components/hp_component_zombie.h"
@@ -11,7 +12,6 @@
 #include "game/character/zombie/zombie_017_balloon.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
-#include "gadget_fixture.h"
 
 namespace lk::game::test {
 namespace {
@@ -111,7 +111,8 @@ TEST_F(BalloonTest, FloatsOverAWallNutAndFallsToACactusSpike) {
         Plant000Base* wall = plant(PlantType::P004WallNut, c.lane, 5);
         ASSERT_TRUE(wall);
         const int wall_hp = hp_of(*wall);
-        auto* balloon = dynamic_cast<Zombie017Balloon*>(spawn(ZombieType::Z017Balloon, c.lane, column_x(5) + 40.0));
+        auto* balloon =
+            dynamic_cast<Zombie017Balloon*>(spawn(ZombieType::Z017Balloon, c.lane, column_x(5) + 40.0));
         ASSERT_TRUE(balloon);
         WeakRef<Zombie000Base> ref(balloon);
         seconds(5.0);

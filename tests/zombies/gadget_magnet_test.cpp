@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/audio_stream_player.h"
+#include "gadget_fixture.h"
 #include "game/character/components/attack_component_base.h"
 #include "game/character/components/bomb_component_jackbox.h"
 #include "game/character/components/hp_component_zombie.h"
@@ -15,7 +16,6 @@
 #include "game/character/zombie/zombie_018_digger.h"
 #include "game/character/zombie/zombie_019_pogo.h"
 #include "game/character/zombie/zombie_022_ladder.h"
-#include "gadget_fixture.h"
 
 namespace lk::game::test {
 namespace {

@@ -13,7 +13,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view kDayLevel = LAWNKEEPER_SOURCE_RES "/resources/level_date_resource/test/front_day.json";
+constexpr std::string_view kDayLevel =
+    LAWNKEEPER_SOURCE_RES "/resources/level_date_resource/test/front_day.json";
 constexpr int kWallColumn = 4;
 constexpr double kWallX = -70.0 + 80.0 * kWallColumn + 40.0;  // global x of the wall-nuts' middles
 
@@ -40,9 +41,11 @@ TEST_F(GadgetScenarioTest, EachKindIsMadeByTheGameAndPassesTheWallNut) {
     const int lane_of[] = {16, 17, 18, 19, 22};
     json actions = json::array({{{"step", 0}, {"do", "add_sun"}, {"sun", 1000}}});
     for (int lane = 0; lane < 5; ++lane)
-        actions.push_back({{"step", 2 + 2 * lane}, {"do", "plant"}, {"kind", 4}, {"cell", {lane, kWallColumn}}});
+        actions.push_back(
+            {{"step", 2 + 2 * lane}, {"do", "plant"}, {"kind", 4}, {"cell", {lane, kWallColumn}}});
     for (int lane = 0; lane < 5; ++lane)
-        actions.push_back({{"step", 30}, {"do", "zombie"}, {"kind", lane_of[lane]}, {"lane", lane}, {"x", 500}});
+        actions.push_back(
+            {{"step", 30}, {"do", "zombie"}, {"kind", lane_of[lane]}, {"lane", lane}, {"x", 500}});
     for (int step = 60; step <= 1500; step += 30)
         actions.push_back({{"step", step}, {"do", "dump"}});
     const std::vector<json> lines =
@@ -64,7 +67,8 @@ TEST_F(GadgetScenarioTest, EachKindIsMadeByTheGameAndPassesTheWallNut) {
             const json* zombie = zombie_of_kind(dump, lane_of[lane]);
             if (zombie && zombie->at("position")[0].get<double>() < kWallX - 40.0) {
                 passed[lane_of[lane]] = true;
-                EXPECT_GT(wall_hp(dump, lane), 3800) << "kind " << lane_of[lane] << " at step " << dump["step"];
+                EXPECT_GT(wall_hp(dump, lane), 3800)
+                    << "kind " << lane_of[lane] << " at step " << dump["step"];
             }
         }
         if (const json* digger = zombie_of_kind(dump, 18); digger && digger->at("status") == 1)

@@ -8,9 +8,9 @@
 #include "engine/render/camera_2d.h"
 #include "engine/render/canvas.h"
 #include "engine/render/software_renderer.h"
+#include "gadget_fixture.h"
 #include "game/character/components/bomb_component_jackbox.h"
 #include "game/character/zombie/zombie_016_jackbox.h"
-#include "gadget_fixture.h"
 
 namespace lk::game::test {
 namespace {

@@ -4,9 +4,10 @@
 // yet pulled (a zombie's iron_type and its "IronNode"; a ladder is all iron), it plays "magnetshroom",
 // emits signal_attack_start, hides the iron, flies a copy of it into curr_iron_container in 0.5 s and
 // holds it there for the cool-down; then the zombie loses the iron (be_magnet_iron: the armour layer's
-// hit points, or the item) or the ladder is gone (ladder_death). The cool-down (AttackCdTimer, attack_cd at speed product 1) follows the owner's speed product;
-// at its end signal_attack_cd_end, the copy is freed and whatever already stands in reach is looked at
-// again, as it is when the component is enabled again. Game time.
+// hit points, or the item) or the ladder is gone (ladder_death). The cool-down (AttackCdTimer, attack_cd at
+// speed product 1) follows the owner's speed product; at its end signal_attack_cd_end, the copy is freed and
+// whatever already stands in reach is looked at again, as it is when the component is enabled again. Game
+// time.
 #include <string>
 
 #include "engine/core/math.h"

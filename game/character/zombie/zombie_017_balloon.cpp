@@ -86,8 +86,8 @@ void Zombie017Balloon::be_blow_away() {
         character_death_disappear();
         return;
     }
-    away->tween_property(this, &Node2D::position, &Node2D::set_position, position() + Vector2{kBlowAwayX, 0.0},
-                         kBlowAwaySeconds);
+    away->tween_property(this, &Node2D::position, &Node2D::set_position,
+                         position() + Vector2{kBlowAwayX, 0.0}, kBlowAwaySeconds);
     away->tween_callback([this] { character_death_disappear(); }, this);
 }
 

@@ -14,7 +14,8 @@ const ZombieKindClass<Zombie018Digger> kZombie018DiggerClass{ZombieType::Z018Dig
 using Reason = ComponentNormBase::E_IsEnableFactor;
 
 Zombie018Digger::Zombie018Digger()
-    : Zombie001Norm(ZombieType::Z018Digger), digger_target_pos_x(kTargetScreenX + MainGameCamera::kLawnView.x) {
+    : Zombie001Norm(ZombieType::Z018Digger),
+      digger_target_pos_x(kTargetScreenX + MainGameCamera::kLawnView.x) {
     set_name("Zombie018Digger");
     register_method("dig_up_end", [this](const VariantList&) {
         dig_up_end();

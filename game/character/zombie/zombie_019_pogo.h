@@ -58,7 +58,9 @@ class Zombie019Pogo : public Zombie001Norm {
     void be_butter(double /*butter_time*/, std::string_view /*texrure*/) override {}
 
   protected:
-    std::string walk_clip() const override { return is_pogo ? std::string(kPogo) : Zombie001Norm::walk_clip(); }
+    std::string walk_clip() const override {
+        return is_pogo ? std::string(kPogo) : Zombie001Norm::walk_clip();
+    }
 
   private:
     // The detector's target, when it lies ahead (towards the house).
