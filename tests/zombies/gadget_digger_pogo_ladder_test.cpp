@@ -38,6 +38,7 @@ TEST_F(DiggerTest, SurfacesAtTheHouseEndAndEatsFromBehind) {
     ASSERT_FALSE(digger->is_dig);
     EXPECT_NEAR(digger->global_position().x, digger->digger_target_pos_x, 1.0);
     EXPECT_EQ(digger->direction_x_root(), -1) << "facing the plants' backs";
+    EXPECT_EQ(digger->lane, 2) << "no garage rule away from the garage";
     EXPECT_EQ(digger->curr_be_attack_status(), Zombie000Base::kIsNorm);
     EXPECT_TRUE(digger->body()->visible());
     EXPECT_EQ(hp_of(*front), full) << "passed under";
