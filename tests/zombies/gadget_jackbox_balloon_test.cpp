@@ -148,6 +148,26 @@ TEST_F(BalloonTest, FloatsOverAWallNutAndFallsToACactusSpike) {
     }
 }
 
+// A leaf blower's gust carries a floating balloon zombie off to the right and away; one that has landed
+// stays.
+TEST_F(BalloonTest, TheBlowerCarriesOnlyAFloatingOneAway) {
+    open();
+    auto* floating = dynamic_cast<Zombie017Balloon*>(spawn(ZombieType::Z017Balloon, 1, 400.0));
+    auto* landed = dynamic_cast<Zombie017Balloon*>(spawn(ZombieType::Z017Balloon, 3, 400.0));
+    ASSERT_TRUE(floating && landed);
+    WeakRef<Zombie000Base> away(floating), stays(landed);
+    seconds(0.1);
+    landed->zombie_hp()->Hp_loss(landed->zombie_hp()->curr_hp_armor1());
+    seconds(1.2);
+    EventBus::singleton()->push_event(events::kBloverBlowAwayInSkyZombie);
+    seconds(0.5);
+    ASSERT_TRUE(away.get());
+    EXPECT_GT(floating->global_position().x, 700.0) << "on its way off the lawn";
+    seconds(0.6);
+    EXPECT_FALSE(away.get());
+    EXPECT_TRUE(stays.get());
+}
+
 // An ice burst neither freezes nor hurts it while it floats: it is slowed for the freeze and the slow
 // after it together.
 TEST_F(BalloonTest, IceSlowsItInsteadOfFreezing) {

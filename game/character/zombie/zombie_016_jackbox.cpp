@@ -84,7 +84,7 @@ void Zombie016Jackbox::_process(double) {
     AudioStreamPlayer* player = tune_.get();
     if (!player)
         return;
-    const bool still = is_death || box_lost_ || speed_factor_product() == 0.0;
+    const bool still = is_death || is_pop || box_lost_ || speed_factor_product() == 0.0;
     if (player->stream_paused() != still)
         player->set_stream_paused(still);
     const SoundManager* sound = SoundManager::singleton();

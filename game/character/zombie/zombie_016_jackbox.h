@@ -9,8 +9,8 @@
 // zombie.
 //
 // The tune ("jackinthebox", looping, a child player) pauses while the zombie stands still (speed product
-// 0), once the box is gone and when it dies; it is silent while the sound-effect volume is 0. Numbers:
-// the "jackbox" family of its entry (blast box, fuse chances and ranges).
+// 0), and for good once the box bursts or is gone and when it dies; it is silent while the sound-effect
+// volume is 0. Numbers: the "jackbox" family of its entry (blast box, fuse chances and ranges).
 #include <string>
 #include <string_view>
 
