@@ -7,7 +7,7 @@
 // plays; its end (dig_up_end) lets it eat, so it eats the plants of its lane from behind, the one nearest
 // the house first. It surfaces where it is when it dies underground.
 //
-// While it tunnels with its pickaxe it may not set a lawn mower off: a mower it touches waits for its
+// While it holds its pickaxe it may not set a lawn mower off: a mower it touches waits for its
 // signal_can_trigger_mower. A magnet that takes the pickaxe underground sends that signal (the mower
 // starts now), shows the question mark for kPuzzledSeconds of battle time and then lets it surface where
 // it is, still facing the house.
@@ -39,7 +39,8 @@ class Zombie018Digger : public Zombie001Norm {
     bool is_up_end = false;      // animation state: it has risen out of the ground
     bool is_can_trigger_mower = false;
 
-    bool can_trigger_mower() const override { return is_can_trigger_mower || !is_dig; }
+    // Only once its pickaxe was taken underground; surfaced with it, it never sets a mower off.
+    bool can_trigger_mower() const override { return is_can_trigger_mower; }
 
     void ready_norm_signal_connect() override;
     void ready_norm() override;
