@@ -3,6 +3,7 @@
 // their cells from their registered scenes and zombies by the battle's zombie manager. Positions are
 // global (the battle camera shows them 150 px further right on the screen).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/scene_library.h"
@@ -20,35 +21,46 @@
 
 namespace lk::game::test {
 
-class GadgetTest : public ZombieBattleTest {
+// The suite's other fixtures plant stand-ins; while one of these lives, the lawn grows the real kinds,
+// and the stand-ins come back with its end.
+class RealPlants {
   public:
-    GadgetTest() { plant_doubles = false; }
-
-    // The suite's other fixtures plant stand-ins; these lawns grow the real kinds, and hand the
-    // stand-ins back.
-    void SetUp() override {
-        ZombieBattleTest::SetUp();
+    RealPlants() {
         lk::test::LogCapture quiet;
         for (const auto& [kind, make_root] : CharacterKindClasses::plants())
             CharacterSceneBuilder::register_plant_scene(
                 std::string(CharacterRegistry::find_plant_row(kind)->plant_scenes.path()), kind, make_root);
     }
-    void TearDown() override {
-        {
-            lk::test::LogCapture quiet;
-            for (const PlantInfoRow& row : CharacterRegistry::PlantInfo) {
-                if (const PlantType kind = row.kind; !row.plant_scenes.path().empty())
-                    SceneLibrary::singleton().register_scene(std::string(row.plant_scenes.path()), [kind] {
-                        return std::make_unique<TestPlant>(kind);
-                    });
-            }
+    ~RealPlants() {
+        lk::test::LogCapture quiet;
+        for (const PlantInfoRow& row : CharacterRegistry::PlantInfo) {
+            if (const PlantType kind = row.kind; !row.plant_scenes.path().empty())
+                SceneLibrary::singleton().register_scene(std::string(row.plant_scenes.path()), [kind] {
+                    return std::make_unique<TestPlant>(kind);
+                });
         }
+    }
+    RealPlants(const RealPlants&) = delete;
+    RealPlants& operator=(const RealPlants&) = delete;
+};
+
+class GadgetTest : public ZombieBattleTest {
+  public:
+    GadgetTest() { plant_doubles = false; }
+
+    void SetUp() override {
+        ZombieBattleTest::SetUp();
+        real_plants.emplace();
+    }
+    void TearDown() override {
+        real_plants.reset();
         ZombieBattleTest::TearDown();
     }
+    std::optional<RealPlants> real_plants;
 
   protected:
-    // The lawn by day or at night (the magnet-shroom sleeps by day).
-    // A case's battle replaces the one before, whose running mowers would otherwise meet its zombies.
+    // The lawn by day or at night (the magnet-shroom sleeps by day). A case's battle replaces the one
+    // before, whose running mowers would otherwise meet its zombies.
     void open(bool day = true, int scene = kFrontLawn) {
         lk::test::LogCapture quiet;
         if (battle) {

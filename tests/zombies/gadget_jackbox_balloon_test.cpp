@@ -1,6 +1,7 @@
 // The jack-in-the-box's burst and the balloon zombie's flight, on the shipped lawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,16 +38,20 @@ TEST_F(JackboxTest, BurstTakesTheThreeByThreeAroundItAtTheFuse) {
     for (const FuseCase& c : cases) {
         SCOPED_TRACE(c.name);
         open();
-        std::vector<std::pair<Plant000Base*, bool>> walls;  // each with whether the blast reaches it
-        std::vector<std::string> walls_at;
+        struct Wall {
+            WeakRef<Plant000Base> plant;
+            bool reached;  // the blast is to take it
+            std::string at;
+        };
+        std::vector<Wall> walls;
         for (int row = 0; row < 5; ++row) {
             for (int column = 2; column <= 6; ++column) {
                 if (row == 2 && column == 4)
                     continue;
-                WeakRef<Plant000Base> made(plant(PlantType::P004WallNut, row, column));
-                ASSERT_TRUE(made.get());
-                walls.emplace_back(made.get(), row >= 1 && row <= 3 && column >= 3 && column <= 5);
-                walls_at.push_back(std::to_string(row) + "," + std::to_string(column));
+                Plant000Base* made = plant(PlantType::P004WallNut, row, column);
+                ASSERT_TRUE(made);
+                walls.push_back({made, row >= 1 && row <= 3 && column >= 3 && column <= 5,
+                                 std::to_string(row) + "," + std::to_string(column)});
             }
         }
         auto* jack = dynamic_cast<Zombie016Jackbox*>(spawn(ZombieType::Z016Jackbox, 2, column_x(4)));
@@ -69,11 +74,8 @@ TEST_F(JackboxTest, BurstTakesTheThreeByThreeAroundItAtTheFuse) {
         EXPECT_FALSE(jack_ref.get()) << "gone with its blast";
         EXPECT_FALSE(near.get()) << "the zombie of the lane above goes with the blast";
         EXPECT_TRUE(far.get()) << "two lanes away it walks on";
-        std::vector<WeakRef<Node>> refs;
-        for (auto [wall, reached] : walls)
-            refs.emplace_back(wall);
-        for (size_t i = 0; i < walls.size(); ++i)
-            EXPECT_EQ(refs[i].get() == nullptr, walls[i].second) << "wall " << i << " at " << walls_at[i];
+        for (const Wall& wall : walls)
+            EXPECT_EQ(wall.plant.get() == nullptr, wall.reached) << "wall at " << wall.at;
     }
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "gadget_fixture.h"
 #include "plants/scenario_play.h"
 
 namespace lk::game::test {
@@ -20,6 +22,16 @@ constexpr double kWallX = -70.0 + 80.0 * kWallColumn + 40.0;  // global x of the
 
 class GadgetScenarioTest : public ScenarioPlayTest {
   protected:
+    void SetUp() override {
+        ScenarioPlayTest::SetUp();
+        real_plants.emplace();
+    }
+    void TearDown() override {
+        real_plants.reset();
+        ScenarioPlayTest::TearDown();
+    }
+    std::optional<RealPlants> real_plants;
+
     static const json* zombie_of_kind(const json& dump, int kind) {
         for (const json& zombie : dump["zombies"])
             if (zombie["kind"] == kind)
