@@ -24,6 +24,7 @@
 #include "game/character/components/attack_component_zombie_army.h"
 #include "game/character/components/attack_component_zombie_gargantuar.h"
 #include "game/character/components/attack_component_zombie_gourmet.h"
+#include "game/character/components/attack_component_zombie_ladder.h"
 #include "game/character/components/attack_component_zombie_norm.h"
 #include "game/character/components/blink_component.h"
 #include "game/character/components/charred_component.h"
@@ -283,8 +284,13 @@ void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
         case ZombieFamily::Bite::Army:
             bite = std::make_unique<AttackComponentZombieArmy>();
             break;
-        case ZombieFamily::Bite::Norm: {
-            auto norm = std::make_unique<AttackComponentZombieNorm>();
+        case ZombieFamily::Bite::Norm:
+        case ZombieFamily::Bite::Ladder: {
+            std::unique_ptr<AttackComponentZombieNorm> norm;
+            if (family.bite == ZombieFamily::Bite::Ladder)
+                norm = std::make_unique<AttackComponentZombieLadder>();
+            else
+                norm = std::make_unique<AttackComponentZombieNorm>();
             norm->init_attack_value_per_min = family.bite_per_second;
             bite = std::move(norm);
             break;

@@ -58,6 +58,7 @@ std::unique_ptr<Node> build_battle(MainScenes scene) {
         for (int c = layout.columns - 1; c >= 0; --c) {
             auto* cell = row->make_child<PlantCell>(layout.lanes[size_t(r)].cell_type, layout.cell_size);
             cell->set_position(layout.cell_position(r, c));
+            cell->slope_rise = layout.cell_position(r, c).y - (layout.lawn_origin.y + r * layout.cell_size.y);
         }
     }
     managers->add_child(std::move(lawn));

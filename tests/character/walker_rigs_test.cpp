@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -86,6 +87,19 @@ std::vector<Stage> paper() {
     return stages;
 }
 
+// The gadget zombies: the walkers' clips and their own.
+std::vector<const char*> with(std::vector<const char*> clips, std::initializer_list<const char*> own) {
+    clips.insert(clips.end(), own);
+    return clips;
+}
+// The balloon floats until it bursts, then walks.
+std::vector<Stage> balloon() {
+    return {{"whole", kWhole, "fly"},
+            {"balloon_off", R"({"sprite_disappear": ["../Body/BodyCorrect/Zombie_balloon"]})", "walk"},
+            {"arm_off", kArmOff},
+            {"head_off", kHeadOff}};
+}
+
 const RigCase kCases[] = {
     {"zombie_norm", kWalkerClips, seaweed(kBody)},
     {"zombie_flag", kWalkerClips, kBody},
@@ -115,10 +129,15 @@ const RigCase kCases[] = {
     {"zombie_spider_imp", {"idle", "walk", "eat", "death"}, {{"whole", kWhole}}},
     {"zombie_bungi", {"drop", "idle", "grab", "raise"}, {{"whole", kWhole}}},
     {"zombie_spider", {"drop", "idle"}, {{"whole", kWhole}}},
+    {"zombie_jackbox", with(kWalkerClips, {"pop"}), kBody},
+    {"zombie_balloon", with(kWalkerClips, {"fly", "pop"}), balloon()},
+    {"zombie_digger", with(kWalkerClips, {"dig", "rise"}), kBody},
+    {"zombie_pogo", with(kWalkerClips, {"pogo"}), kBody},
+    {"zombie_ladder", with(kWalkerClips, {"place_ladder"}), armoured("Zombie_ladder", "Zombie_ladder")},
 };
 
 // The scene's components that clips call; the rest of a clip's nodes are the rig's.
-constexpr std::string_view kComponents[] = {".", "MoveComponent", "AttackComponent"};
+constexpr std::string_view kComponents[] = {".", "MoveComponent", "AttackComponent", "BombComponent"};
 
 constexpr Color kBackdrop{0.55f, 0.75f, 0.45f, 1.0f};  // lawn green, as a reviewer sees them
 constexpr double kColumn = 125.0;

@@ -14,6 +14,10 @@ BombComponentJackbox::BombComponentJackbox()
     : BombComponentBase("BombComponent"), timer_(make_child<SpeedScaledTimer>("JackBombTimer")) {
     timer_->set_one_shot(true);
     timer_->timeout.connect(this, [this] { signal_trigger_bomb.emit(); });
+    register_method("bomb_once", [this](const VariantList&) {
+        bomb_once();
+        return Variant();
+    });
 }
 
 void BombComponentJackbox::_ready() {

@@ -2,9 +2,9 @@
 // BombComponentJackbox: the jack-in-the-box's fuse and blast. When its zombie enters a battle the fuse
 // "JackBombTimer" starts with a delay drawn once: with probability_early_bomb percent from
 // early_time_range, otherwise from late_time_range; at its end signal_trigger_bomb tells the zombie to
-// pop, and the pop's animation calls bomb_once. The blast removes at once (character_death_disappear)
-// every character whose box overlaps the blast area within one lane of the zombie, plants and zombies
-// alike, and breaks open the vases there; no status mask applies.
+// pop, and the pop's animation calls bomb_once (by name, from its clip). The blast removes at once
+// (character_death_disappear) every character whose box overlaps the blast area within one lane of the
+// zombie, plants and zombies alike, and breaks open the vases there; no status mask applies.
 //
 // The fuse follows the zombie's speed by the shared rule (SpeedScaledTimer): frozen it holds what is
 // left, thawed it goes on with that, and successive slows never compound. Disabling stops it for good.

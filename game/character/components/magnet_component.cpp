@@ -6,6 +6,7 @@
 #include "game/character/components/iron_node.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/core/sound_manager.h"
+#include "game/main_game_item/ladder/ladder.h"
 
 namespace lk::game {
 
@@ -19,7 +20,7 @@ Area2D& MagnetComponent::make_reach(Vector2 at, Vector2 size) {
     auto area = std::make_unique<Area2D>("Area2DMagnet");
     area->set_position(at);
     area->set_collision_layer(0);
-    area->set_collision_mask(collision_layers::kZombieHurt);
+    area->set_collision_mask(collision_layers::kZombieHurt | collision_layers::kLadder);
     area->set_monitorable(false);
     area->add_child(std::make_unique<CollisionShape2D>(Shape2D::rectangle(size)));
     Area2D* added = add_child(std::move(area));
@@ -43,19 +44,27 @@ void MagnetComponent::owner_update_speed(double speed_product) {
     attack_cd_timer_->owner_update_speed(speed_product);
 }
 
-void MagnetComponent::_on_area_entered(Area2D* area) {
-    if (!is_enabling() || is_attack_cd_ || !area)
-        return;
-    auto* zombie = area->owner_object_as<Zombie000Base>();
-    if (!zombie || zombie->is_death || zombie->iron_type == Zombie000Base::IronType::Null)
-        return;
-    pull(*zombie);
+bool MagnetComponent::has_iron(const Area2D& area) {
+    if (const auto* zombie = area.owner_object_as<Zombie000Base>())
+        return !zombie->is_death && zombie->iron_type != Zombie000Base::IronType::Null;
+    return area.owner_object_as<Ladder>() != nullptr;
 }
 
-void MagnetComponent::pull(Zombie000Base& zombie) {
-    auto* iron = zombie.get_node_as<IronNode>("IronNode");
-    if (!iron || iron->is_be_magnet)
+void MagnetComponent::_on_area_entered(Area2D* area) {
+    if (!is_enabling() || is_attack_cd_ || !area || !has_iron(*area))
         return;
+    if (auto* zombie = area->owner_object_as<Zombie000Base>()) {
+        if (pull(zombie->get_node_as<IronNode>("IronNode")))
+            zombie->be_magnet_iron();
+    } else if (auto* ladder = area->owner_object_as<Ladder>()) {
+        if (pull(&ladder->iron_node()))
+            ladder->ladder_death();
+    }
+}
+
+bool MagnetComponent::pull(IronNode* iron) {
+    if (!iron || iron->is_be_magnet)
+        return false;
     iron->is_be_magnet = true;
     if (SoundManager* sound = SoundManager::singleton())
         sound->play_character_SFX("magnetshroom");
@@ -74,25 +83,21 @@ void MagnetComponent::pull(Zombie000Base& zombie) {
                 ->set_trans(TransitionType::Linear);
     }
     attack_cd_timer_->start_work(attack_cd);
-    zombie.be_magnet_iron();
+    return true;
 }
 
 void MagnetComponent::look_at_overlaps() {
     const Area2D* reach = reach_.get();
     if (!reach)
         return;
-    // A pull may free what the list names, so walk a copy of owners kept alive by weak references.
-    std::vector<WeakRef<Zombie000Base>> in_reach;
+    // A pull may free what the list names, so walk a copy kept alive by weak references.
+    std::vector<WeakRef<Area2D>> in_reach;
     for (Area2D* area : reach->get_overlapping_areas())
-        if (auto* zombie = area->owner_object_as<Zombie000Base>())
-            in_reach.emplace_back(zombie);
+        in_reach.emplace_back(area);
     for (const auto& ref : in_reach) {
-        if (is_attack_cd_)
+        if (is_attack_cd_ || !is_enabling())
             return;
-        if (Zombie000Base* zombie = ref.get(); zombie && !zombie->is_death &&
-                                               zombie->iron_type != Zombie000Base::IronType::Null &&
-                                               is_enabling())
-            pull(*zombie);
+        _on_area_entered(ref.get());
     }
 }
 

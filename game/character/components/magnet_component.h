@@ -1,12 +1,13 @@
 #pragma once
-// MagnetComponent: the magnet-shroom's pull. When a zombie's real hurt box enters its reach (an overlap
-// area) while it is enabled and not cooling down, and the zombie carries iron not yet pulled (its
-// iron_type and its "IronNode"), it plays "magnetshroom", emits signal_attack_start, hides the iron on
-// the zombie, flies a copy of it into curr_iron_container in 0.5 s and holds it there for the
-// cool-down; then the zombie loses the iron (be_magnet_iron: the armour layer's hit points, or the
-// item). The cool-down (AttackCdTimer, attack_cd at speed product 1) follows the owner's speed product;
-// at its end signal_attack_cd_end, the copy is freed and whatever already stands in reach is looked at
-// again, as it is when the component is enabled again. Game time.
+// MagnetComponent: the magnet-shroom's pull. When a zombie's real hurt box or a ladder leaning on a plant
+// enters its reach (an overlap area) while it is enabled and not cooling down, and it carries iron not
+// yet pulled (a zombie's iron_type and its "IronNode"; a ladder is all iron), it plays "magnetshroom",
+// emits signal_attack_start, hides the iron, flies a copy of it into curr_iron_container in 0.5 s and
+// holds it there for the cool-down; then the zombie loses the iron (be_magnet_iron: the armour layer's
+// hit points, or the item) or the ladder is gone (ladder_death). The cool-down (AttackCdTimer, attack_cd at
+// speed product 1) follows the owner's speed product; at its end signal_attack_cd_end, the copy is freed and
+// whatever already stands in reach is looked at again, as it is when the component is enabled again. Game
+// time.
 #include <string>
 
 #include "engine/core/math.h"
@@ -19,7 +20,7 @@
 
 namespace lk::game {
 
-class Zombie000Base;
+class IronNode;
 
 class MagnetComponent : public ComponentNormBase {
   public:
@@ -44,8 +45,11 @@ class MagnetComponent : public ComponentNormBase {
     Signal<> signal_attack_cd_end;
 
   private:
+    // A zombie with iron left, or a ladder.
+    static bool has_iron(const Area2D& area);
     void _on_area_entered(Area2D* area);
-    void pull(Zombie000Base& zombie);
+    // Whether the iron was pulled now (not pulled before).
+    bool pull(IronNode* iron);
     void look_at_overlaps();
     void _on_attack_cd_timer_timeout();
 

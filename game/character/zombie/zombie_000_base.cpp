@@ -260,8 +260,10 @@ void Zombie000Base::ready_norm() {
     if (const ZombieInfoRow* row = CharacterRegistry::find_zombie_row(zombie_type);
         row && row->zombie_row_type == ZombieRowType::Both)
         zombie_row_type_both_body_update();
-    if (const Global* global = Global::singleton(); global && global->is_garage)
+    if (const Global* global = Global::singleton(); global && global->is_garage) {
+        in_garage_ = true;
         set_physics_process(true);
+    }
     call_deferred([this] {
         if (global_position().x < kBattlefieldEndX)
             return;
@@ -304,7 +306,8 @@ void Zombie000Base::character_death_not_disappear() {
 }
 
 void Zombie000Base::_physics_process(double) {
-    if (!is_death)
+    // Kinds switch the hook on for steps of their own; the garage's lane rule stays the garage's.
+    if (!is_death && in_garage_)
         update_lane_garage();
 }
 

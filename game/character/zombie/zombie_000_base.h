@@ -183,7 +183,7 @@ class Zombie000Base : public Character000Base {
 
     // Mini or big scaling first, then the character's start-up.
     void _ready() override;
-    // Runs in a garage battle only: update_lane_garage.
+    // In a garage battle: update_lane_garage (kinds that step on their own call it too).
     void _physics_process(double delta) override;
     void ready_norm_signal_connect() override;
     // After the base: the status from its setting; the detector bites laddered plants only when the
@@ -222,6 +222,11 @@ class Zombie000Base : public Character000Base {
     // Dead without death words, 9999999 lost (with drops and sound), freed at the end of the frame.
     void character_death_disappear() override;
 
+    // Whether the zombie may set a resting lawn mower off now (a digger that tunnels with its pickaxe may
+    // not); signal_can_trigger_mower tells a waiting mower when it may.
+    virtual bool can_trigger_mower() const { return true; }
+    Signal<> signal_can_trigger_mower;
+
     Signal<> signal_lane_update;
     // Every loss of hit points, all layers together, with the zombie's wave.
     Signal<int, int> signal_zombie_hp_loss;
@@ -251,6 +256,7 @@ class Zombie000Base : public Character000Base {
     WeakRef<AudioStreamPlayer> sfx_enter_;
     Timer* butter_timer_ = nullptr;
     bool row_type_given_ = false;
+    bool in_garage_ = false;
     bool gliding_ = false;
 };
 

@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 19> kKeys = {
     "body_change_armor2", "hurt_box_on_attack", "x_correct_on_attack", "move_speed",
     "move_mode",          "attack_ray",         "bite_per_second",     "bite",
     "iron_type",          "iron_node",          "body_change_on_pool"};
-constexpr std::array<std::string_view, 4> kBites = {"Norm", "Gourmet", "Gargantuar", "Army"};
+constexpr std::array<std::string_view, 5> kBites = {"Norm", "Gourmet", "Gargantuar", "Army", "Ladder"};
 constexpr std::array<std::string_view, 4> kIronTypes = {"Null", "IronArmor1", "IronArmor2", "IronItem"};
 constexpr std::array<std::string_view, 2> kHpClasses = {"HpComponentZombie", "Z028Armored"};
 constexpr std::array<std::string_view, 2> kMoveModes = {"Ground", "Speed"};

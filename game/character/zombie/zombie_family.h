@@ -23,8 +23,8 @@ struct ZombieFamily {
 
     enum class HpClass { Zombie, Armored };  // HpComponentZombie, Z028Armored
     // AttackComponentZombieNorm, AttackComponentZombieGourmet, AttackComponentZombieGargantuar,
-    // AttackComponentZombieArmy
-    enum class Bite { Norm, Gourmet, Gargantuar, Army };
+    // AttackComponentZombieArmy, AttackComponentZombieLadder
+    enum class Bite { Norm, Gourmet, Gargantuar, Army, Ladder };
     enum class Iron { Null, IronArmor1, IronArmor2, IronItem };  // as Zombie000Base::IronType
 
     HpClass hp_class = HpClass::Zombie;

@@ -3,7 +3,6 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "game/character/collision_layers.h"
 #include "game/character/zombie/zombie_000_base.h"
-#include "game/core/global_utils.h"
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 
@@ -14,12 +13,14 @@ Ladder::Ladder() : Node2D("Ladder") {
     picture_->set_texture(kTexture);
     picture_->set_centered(false);
     picture_->set_offset({-22.0, -98.0});
-    iron_node_ = make_child<Node2D>("IronNode");
+    iron_node_ = make_child<IronNode>();
     iron_node_->set_position({0.0, -50.0});
+    iron_node_->iron_sprite = picture_;
+    iron_node_->all_disappear_nodes.emplace_back(picture_);
     area_ = make_child<Area2D>("Area2D");
-    area_->set_collision_layer(0);
+    area_->set_collision_layer(collision_layers::kLadder);
     area_->set_collision_mask(collision_layers::kZombieHurt);
-    area_->set_monitorable(false);
+    area_->set_owner_object(this);
     area_->set_position({-10.0, -kAreaSize.y / 2.0});
     area_->make_child<CollisionShape2D>(Shape2D::rectangle(kAreaSize));
     area_->area_entered.connect(this, [this](Area2D* entered) { _on_area_2d_area_entered(entered); });
@@ -38,9 +39,10 @@ void Ladder::init_ladder(PlantCell& curr_plant_cell) {
 }
 
 void Ladder::_ready() {
-    // On a roof slope the detection stays at the lane's level.
+    // On a roof slope the detection stays at the lane's level: the cell's rise above it, not the cell's
+    // place on the lawn, which every cell has.
     if (PlantCell* cell = plant_cell.get())
-        GlobalUtils::update_plant_cell_slope_y(cell, area_);
+        area_->set_position(area_->position() - Vector2{0.0, cell->slope_rise});
 }
 
 void Ladder::_on_area_2d_area_entered(Area2D* area) {

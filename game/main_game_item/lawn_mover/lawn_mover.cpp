@@ -1,5 +1,6 @@
 #include "game/main_game_item/lawn_mover/lawn_mover.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/physics/collision_shape_2d.h"
@@ -61,6 +62,16 @@ void LawnMover::_on_lane_zombie_enter(Zombie000Base& zombie) {
 }
 
 void LawnMover::start_trigger_filter(Zombie000Base& zombie) {
+    if (!zombie.can_trigger_mower()) {
+        if (std::ranges::none_of(waiting_for_, [&zombie](const auto& w) { return w.get() == &zombie; })) {
+            waiting_for_.emplace_back(&zombie);
+            zombie.signal_can_trigger_mower.connect(this, [this] {
+                if (!is_moving_)
+                    _start_mower();
+            });
+        }
+        return;
+    }
     if (!zombie.is_death)
         _start_mower();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // LawnMover: the mower resting at the house end of one lane; it clears the lane once. Its area
 // ("Area2D") meets the zombies' hurt boxes. An idle mower starts on a zombie of its lane that still has
-// hit points and is not dead (never the robot boss); starting, it runs over every zombie of its lane that
+// hit points and is not dead (never the robot boss); a zombie that may not set it off yet (a digger that
+// tunnels with its pickaxe) makes it wait for that zombie's signal_can_trigger_mower, wherever the zombie
+// is then. Starting, it runs over every zombie of its lane that
 // overlaps it at that moment, dead or not, and then every zombie of its lane that it meets. Running, it
 // drives right at move_speed (in physics steps, so it holds while the game is paused) and frees itself
 // once it is outside the viewport grown by kScreenMargin. is_moving never goes back to false.
@@ -12,7 +14,9 @@
 // our SVG under res/assets/image/item/lawn_mover/.
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/object.h"
 #include "engine/core/rect2.h"
 #include "engine/physics/area_2d.h"
 #include "engine/render/node_2d.h"
@@ -74,6 +78,7 @@ class LawnMover : public Node2D {
     std::string animation_;
     Ref<Tween> rattle_;
     Vector2 move_dir_y_correct_slope_{};
+    std::vector<WeakRef<Zombie000Base>> waiting_for_;  // zombies whose signal it waits for, each once
 };
 
 }  // namespace lk::game

@@ -18,6 +18,8 @@ class LawnCell {
     virtual bool laddering() const = 0;
     // A ladder's scene stands on the cell.
     virtual bool has_ladder() const = 0;
+    // A ladder zombie leans its ladder on the cell's plant.
+    virtual void be_ladder() = 0;
     // Sun producers may produce here.
     virtual bool produces_sun() const = 0;
     // The cell d_row rows lower and d_column columns further from the house, or null off the lawn.

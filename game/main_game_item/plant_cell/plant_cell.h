@@ -85,6 +85,7 @@ class PlantCell : public Node2D, public LawnCell {
     int curr_condition() const { return curr_condition_; }
     bool is_crater = false;
     bool is_laddering = false;
+    double slope_rise = 0.0;  // how far the roof lifts the cell above its lane's flat line (px, up < 0)
 
     bool can_common_plant() const { return can_common_plant_; }
     bool can_common_zombie() const { return can_common_zombie_; }
@@ -131,7 +132,7 @@ class PlantCell : public Node2D, public LawnCell {
     // the change. ladder_loss only clears the state and announces again. ladder_death ends the cell's
     // ladder as its own death does (a ladder without that operation is freed), so the cell leaves its
     // ladder state also when no ladder scene stands on it.
-    void be_ladder();
+    void be_ladder() override;
     void ladder_loss();
     void ladder_death();
     // The plant a ladder goes on: the Shell plant, else a Norm plant of a kind that takes ladders.
