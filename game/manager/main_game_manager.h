@@ -51,6 +51,7 @@ class MainGameInterface;
 class MainGameSlope;
 class PlantCellManager;
 class WaveProgressDisplay;
+class Zombie026Boss;
 class ZombieManager;
 
 class MainGameManager : public Node2D {
@@ -97,6 +98,9 @@ class MainGameManager : public Node2D {
     // What the battle-wide detector looks over: the lawn and the street beyond it.
     static constexpr Rect2 kWholeLawn{{-100.0, 0.0}, {1200.0, 600.0}};
     static constexpr Vector2 kCoinBankLabelAt{160.0, 550.0};
+    // A boss level's robot: made once, in this lane, this far right of the lane's spawn marker.
+    static constexpr int kBossLane = 2;
+    static constexpr double kBossSpawnDx = 50.0;
     static constexpr std::string_view kBgmChooseCard = "res://assets/audio/BGM/choose_card.mp3";
 
     MainGameManager();
@@ -215,6 +219,8 @@ class MainGameManager : public Node2D {
     void set_curr_game_round(int round);
     // The trophy thrown onto the lawn from where the last zombie fell, in 1 s; picking it up wins.
     void throw_trophy(Vector2 position);
+    // A boss level's robot, made by the zombie manager; null (reported) when the lawn has no boss lane.
+    Zombie026Boss* create_boss();
 
     Task start();
     Task opening();
