@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/render/sprite_2d.h"
 #include "game/character/character_clip.h"
@@ -78,8 +79,12 @@ std::unique_ptr<Node> make_iceball() {
 }  // namespace
 
 void BossBallScenes::register_scenes(SceneLibrary& library) {
-    library.register_scene(std::string(BossBallManager::kFireballScene.path()), make_fireball);
-    library.register_scene(std::string(BossBallManager::kIceballScene.path()), make_iceball);
+    for (const auto& [scene, make] : {std::pair{BossBallManager::kFireballScene, &make_fireball},
+                                      std::pair{BossBallManager::kIceballScene, &make_iceball}}) {
+        const std::string path(scene.path());
+        if (!library.has(path))
+            library.register_scene(path, make);
+    }
 }
 
 }  // namespace lk::game

@@ -21,7 +21,12 @@ PlantCell* planted_cell(const PlantCellManager& cells, int row, int column) {
 
 }  // namespace
 
-BOSSstompComponent::BOSSstompComponent(RandomSource& random) : Node("STOMP"), random_(&random) {}
+BOSSstompComponent::BOSSstompComponent(RandomSource& random) : Node("STOMP"), random_(&random) {
+    register_method("stomp_crush", [this](const VariantList&) {
+        stomp_crush();
+        return Variant();
+    });
+}
 
 void BOSSstompComponent::_ready() {
     if (auto* boss = dynamic_cast<Zombie026Boss*>(parent())) {
