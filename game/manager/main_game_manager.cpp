@@ -28,6 +28,7 @@
 #include "game/crazy_ulbo/crazy_ulbo.h"
 #include "game/main_game_item/fog/fog.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
+#include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/background_manager.h"
 #include "game/manager/canvas_layer_card_slot.h"
 #include "game/manager/card_manager.h"
@@ -35,7 +36,6 @@
 #include "game/manager/game_item_manager.h"
 #include "game/manager/plant_cell_manager.h"
 #include "game/manager/zm_zombie_wave_manager.h"
-#include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/zombie_manager.h"
 #include "game/resources/save_game/round_save_check.h"
 #include "game/ui/coin_bank_label.h"
@@ -427,10 +427,10 @@ Zombie026Boss* MainGameManager::create_boss() {
         print_error("the boss level's lawn has no lane " + std::to_string(kBossLane) + " for the boss");
         return nullptr;
     }
-    Zombie000Base::InitDict dict{
-        {Zombie000Base::E_ZInitAttr::CharacterInitType, Variant(int(Character000Base::E_CharacterInitType::IsNorm))},
-        {Zombie000Base::E_ZInitAttr::Lane, Variant(kBossLane)},
-        {Zombie000Base::E_ZInitAttr::CurrWave, Variant(0)}};
+    Zombie000Base::InitDict dict{{Zombie000Base::E_ZInitAttr::CharacterInitType,
+                                  Variant(int(Character000Base::E_CharacterInitType::IsNorm))},
+                                 {Zombie000Base::E_ZInitAttr::Lane, Variant(kBossLane)},
+                                 {Zombie000Base::E_ZInitAttr::CurrWave, Variant(0)}};
     Zombie000Base* made = zombies->create_norm_zombie(
         ZombieType::Z026Zombieboss, row, std::move(dict),
         row->zombie_create_position().global_position() + Vector2{kBossSpawnDx, 0.0});

@@ -52,8 +52,9 @@ class BossBattleTest : public WaveBattleTest {
         Zombie026Boss& made = *boss();
         if (quiet)
             made.spawn_interval = 1000.0;
-        EXPECT_TRUE(until([this] { return battle->main_game_progress() == MainGameManager::E_MainGameProgress::MAIN_GAME; },
-                          20.0));
+        EXPECT_TRUE(until(
+            [this] { return battle->main_game_progress() == MainGameManager::E_MainGameProgress::MAIN_GAME; },
+            20.0));
         return made;
     }
     PlantCell& cell(int row, int column) const { return *battle->plant_cell_manager()->cell_at(row, column); }

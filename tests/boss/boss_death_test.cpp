@@ -30,8 +30,9 @@ TEST_F(BossDeath, ItsDeathEndsTheLevelWithTheTrophy) {
     ASSERT_TRUE(until([&robot] { return robot.is_death; }, 2.0));
     EXPECT_EQ(state(robot), "Death");
     EXPECT_EQ(deaths, 1);
-    ASSERT_TRUE(until([this] { return battle->main_game_progress() == MainGameManager::E_MainGameProgress::GAME_OVER; },
-                      5.0));
+    ASSERT_TRUE(until(
+        [this] { return battle->main_game_progress() == MainGameManager::E_MainGameProgress::GAME_OVER; },
+        5.0));
     seconds(0.5);
     EXPECT_TRUE(tree.get_nodes_in_group(BossBallBase::kGroup).empty());
     bool trophy = false;

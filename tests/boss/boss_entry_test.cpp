@@ -40,8 +40,9 @@ TEST_F(BossEntry, TheBattleWaitsForTheEntryThenStartsTheBoss) {
         EXPECT_EQ(clone->global_position().x, robot.global_position().x);
     }
 
-    ASSERT_TRUE(until([this] { return battle->main_game_progress() == MainGameManager::E_MainGameProgress::MAIN_GAME; },
-                      10.0));
+    ASSERT_TRUE(until(
+        [this] { return battle->main_game_progress() == MainGameManager::E_MainGameProgress::MAIN_GAME; },
+        10.0));
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(robot.boss_anim()->speed_scale(), robot.idle_speed_scale);
     ASSERT_NE(robot.spawn_timer(), nullptr);

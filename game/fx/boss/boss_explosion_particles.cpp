@@ -42,8 +42,9 @@ void BossExplosionParticles::setup_as_parts_node() {
     set_parameters(std::move(p));
 }
 
-ParticleEmitter2D* BossExplosionParticles::create_explosion_layer(std::string layer_name, std::string_view image,
-                                                                  float opacity, double prerun, bool spin) {
+ParticleEmitter2D* BossExplosionParticles::create_explosion_layer(std::string layer_name,
+                                                                  std::string_view image, float opacity,
+                                                                  double prerun, bool spin) {
     auto layer = std::make_unique<ParticleEmitter2D>(std::move(layer_name));
     Parameters p = layer->parameters();
     p.one_shot = parameters().one_shot;

@@ -14,7 +14,8 @@ class BossExplosionParticles : public ParticleEmitter2D {
     static constexpr std::string_view kPartsTexture = "assets/image/particles/krall_particles.svg";
     static constexpr std::string_view kLayerFolder = "assets/image/particles/";
 
-    explicit BossExplosionParticles(std::string name = "BossExplosion") : ParticleEmitter2D(std::move(name)) {}
+    explicit BossExplosionParticles(std::string name = "BossExplosion")
+        : ParticleEmitter2D(std::move(name)) {}
 
     void setup_as_parts_node();
     // A blast layer child: its image in kLayerFolder, its opacity, how long it has run when it starts,

@@ -17,7 +17,8 @@ class BossFireTraceParticles : public ParticleEmitter2D {
     static constexpr std::string_view kEmberTexture = "assets/image/particles/boss_ember.svg";
     static constexpr double kEmbersPerSecond = 5.0;
 
-    explicit BossFireTraceParticles(std::string name = "GroundTraceRoot") : ParticleEmitter2D(std::move(name)) {}
+    explicit BossFireTraceParticles(std::string name = "GroundTraceRoot")
+        : ParticleEmitter2D(std::move(name)) {}
 
     std::string ground_texture{kGroundTexture};
     std::string ember_texture{kEmberTexture};

@@ -11,7 +11,8 @@ class BossIceTraceParticles : public ParticleEmitter2D {
   public:
     static constexpr std::string_view kTexture = "assets/image/particles/boss_ice_trace.svg";
 
-    explicit BossIceTraceParticles(std::string name = "iceball_traces") : ParticleEmitter2D(std::move(name)) {}
+    explicit BossIceTraceParticles(std::string name = "iceball_traces")
+        : ParticleEmitter2D(std::move(name)) {}
 
     std::string ice_texture{kTexture};
 

@@ -125,8 +125,8 @@ void BossBallBase::set_row(int row) {
     ground->set_z_as_relative(false);
     ground->set_z_index(depth);
     on_trail_depth(depth);
-    trace(std::string(trace_name()) + " 轨道层级设置为: " + std::to_string(depth) + " (僵尸行层级: " +
-          std::to_string(row_node->get_effective_z_index()) + ")");
+    trace(std::string(trace_name()) + " 轨道层级设置为: " + std::to_string(depth) +
+          " (僵尸行层级: " + std::to_string(row_node->get_effective_z_index()) + ")");
 }
 
 void BossBallBase::restore_depth() {

@@ -21,7 +21,8 @@ namespace {
 constexpr Vector2 kVisualAt{0.0, -40.0};
 constexpr Vector2 kTrailAt{0.0, -8.0};
 
-std::unique_ptr<AnimationPlayer> player_with(std::string name, std::string_view folder, std::string_view clip) {
+std::unique_ptr<AnimationPlayer> player_with(std::string name, std::string_view folder,
+                                             std::string_view clip) {
     auto player = std::make_unique<AnimationPlayer>(std::move(name));
     if (Ref<AnimationClip> loaded = CharacterClip::clip_of(std::string(folder) + std::string(clip) + ".json"))
         player->add_animation(std::string(clip), loaded);

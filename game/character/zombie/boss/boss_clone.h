@@ -26,7 +26,8 @@ class BossClone : public Zombie000Base {
     void be_flattened_from_enemy(Character000Base* character) override;
     void be_flattened() override;
     void be_mowered_run(const Node2D& /*lawn_mover*/) override {}
-    void be_butter(double /*butter_time*/ = kButterSeconds, std::string_view /*texrure*/ = kButterTexture) override {}
+    void be_butter(double /*butter_time*/ = kButterSeconds,
+                   std::string_view /*texrure*/ = kButterTexture) override {}
 
     void _ready() override;
     void _physics_process(double /*delta*/) override {}

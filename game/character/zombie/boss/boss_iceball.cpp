@@ -26,7 +26,8 @@ void BossIceball::_ready() {
 
 void BossIceball::subscribe_event() {
     if (EventBus* bus = EventBus::singleton())
-        bus->subscribe(events::kJalapenoBombLaneZombie, this, "on_jalapeno", [this](int lane) { on_jalapeno(lane); });
+        bus->subscribe(events::kJalapenoBombLaneZombie, this, "on_jalapeno",
+                       [this](int lane) { on_jalapeno(lane); });
 }
 
 void BossIceball::unsubscribe_event() {

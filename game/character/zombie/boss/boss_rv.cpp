@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/camera/main_game_camera.h"
 #include "game/character/zombie/boss/boss_anim_controller.h"
 #include "game/character/zombie/boss/zombie_026_boss.h"
-#include "game/camera/main_game_camera.h"
 #include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/zombie_manager.h"
@@ -32,8 +32,8 @@ Task BossRV::connect_next_frame() {
     if (!controller)
         co_return;
     controller_ = controller;
-    controller->signal_animation_finished.connect(this,
-                                                  [this](const std::string& clip) { on_clip_finished(clip); });
+    controller->signal_animation_finished.connect(
+        this, [this](const std::string& clip) { on_clip_finished(clip); });
 }
 
 void BossRV::cleanup() {

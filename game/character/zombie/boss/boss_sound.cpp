@@ -7,7 +7,8 @@
 namespace lk::game {
 
 void BossSound::play(std::string_view key) {
-    const auto* entry = std::ranges::find(SFX_MAP, key, &std::pair<std::string_view, std::string_view>::first);
+    const auto* entry =
+        std::ranges::find(SFX_MAP, key, &std::pair<std::string_view, std::string_view>::first);
     if (entry == SFX_MAP.end())
         return;
     auto free_player = std::ranges::find_if(pool_, [](const AudioStreamPlayer* p) { return !p->playing(); });

@@ -47,8 +47,8 @@ Task BOSSstompComponent::connect_next_frame() {
     if (!controller)
         co_return;
     controller_ = controller;
-    controller->signal_animation_finished.connect(this,
-                                                  [this](const std::string& clip) { on_clip_finished(clip); });
+    controller->signal_animation_finished.connect(
+        this, [this](const std::string& clip) { on_clip_finished(clip); });
 }
 
 void BOSSstompComponent::start_stomp_timer() {
@@ -92,8 +92,8 @@ void BOSSstompComponent::cleanup() {
 void BOSSstompComponent::on_tick() {
     start_stomp_timer();
     const Zombie026Boss* boss = boss_.get();
-    if (!boss || boss->is_death || boss->_is_frozen || active_ || boss->_is_head_attacking || boss->_is_spawning ||
-        boss->_is_bungee_active || boss->_is_rv_active)
+    if (!boss || boss->is_death || boss->_is_frozen || active_ || boss->_is_head_attacking ||
+        boss->_is_spawning || boss->_is_bungee_active || boss->_is_rv_active)
         return;
     start_stomp_sequence();
 }

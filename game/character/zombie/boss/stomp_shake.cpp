@@ -22,7 +22,8 @@ void StompShake::end_shake() {
     if (!shaken)
         return;
     if (Ref<Tween> back = create_tween(shaken))
-        back->tween_property(shaken, &Node2D::position, &Node2D::set_position, rest_position_, kGlideBackSeconds);
+        back->tween_property(shaken, &Node2D::position, &Node2D::set_position, rest_position_,
+                             kGlideBackSeconds);
 }
 
 void StompShake::shake() {
@@ -43,9 +44,10 @@ void StompShake::shake() {
     const double step = 1.0 / frequency;
     for (double t = 0.0; t < shake_duration; t += step) {
         const double strength = max_offset * (shake_duration - t) / shake_duration;
-        const Vector2 offset{random_->randf_range(-strength, strength), random_->randf_range(-strength, strength)};
-        shake_movement_->tween_property(active, &Node2D::position, &Node2D::set_position, rest_position_ + offset,
-                                        step);
+        const Vector2 offset{random_->randf_range(-strength, strength),
+                             random_->randf_range(-strength, strength)};
+        shake_movement_->tween_property(active, &Node2D::position, &Node2D::set_position,
+                                        rest_position_ + offset, step);
     }
     shake_movement_->tween_callback([this] {
         shake_movement_ = nullptr;

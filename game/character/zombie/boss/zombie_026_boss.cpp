@@ -84,9 +84,11 @@ Zombie026Boss::Zombie026Boss() : Zombie000Base("Zombie026Boss", ZombieType::Z026
     phase4_zombie_types = {Z::Z005Bucket, Z::Z008Football, Z::Z037BlackFootball};
     for (const auto& [row, column] : kCrushBlocks) {
         rv_crush_groups.push_back(block(row, column));
-        rv_crush_positions.push_back(kLawnOrigin + Vector2{kCellSize.x * (column + 1.5), kCellSize.y * (row + 1)});
+        rv_crush_positions.push_back(kLawnOrigin +
+                                     Vector2{kCellSize.x * (column + 1.5), kCellSize.y * (row + 1)});
     }
-    register_method("_is_head_animation", [this](const VariantList&) { return Variant(_is_head_animation()); });
+    register_method("_is_head_animation",
+                    [this](const VariantList&) { return Variant(_is_head_animation()); });
     register_call(*this, "spawn_trophy", [this](const VariantList&) { spawn_trophy(); });
     register_call(*this, "crush_pending_grids", [this](const VariantList&) { crush_pending_grids(); });
     register_call(*this, "_play_sfx", [this](const VariantList& args) {
@@ -164,7 +166,8 @@ void Zombie026Boss::take_lane_from_position() {
     double best = std::numeric_limits<double>::infinity();
     const auto& rows = zombies->all_zombie_rows();
     for (size_t i = 0; i < rows.size(); ++i) {
-        const double distance = std::abs(rows[i]->zombie_create_position().global_position().y - global_position().y);
+        const double distance =
+            std::abs(rows[i]->zombie_create_position().global_position().y - global_position().y);
         if (distance < best) {
             best = distance;
             nearest = int(i);
@@ -173,8 +176,9 @@ void Zombie026Boss::take_lane_from_position() {
     if (nearest < 0)
         return;
     lane = nearest;
-    curr_zombie_row_type = rows[size_t(nearest)]->zombie_row_type == ZombieRowType::Pool ? ZombieRowType::Pool
-                                                                                          : ZombieRowType::Land;
+    curr_zombie_row_type = rows[size_t(nearest)]->zombie_row_type == ZombieRowType::Pool
+                               ? ZombieRowType::Pool
+                               : ZombieRowType::Land;
 }
 
 Timer* Zombie026Boss::make_timer(std::string name, bool one_shot) {
@@ -204,7 +208,8 @@ void Zombie026Boss::ready_norm() {
     delay_timer_ = make_timer("HeadAttackDelay", true);
     delay_timer_->timeout.connect(this, [this] { on_head_attack_timer(); });
     if (BossAnimController* anim = boss_anim())
-        anim->signal_animation_finished.connect(this, [this](const std::string& clip) { on_animation_finished(clip); });
+        anim->signal_animation_finished.connect(
+            this, [this](const std::string& clip) { on_animation_finished(clip); });
     signal_zombie_hp_loss.connect(this, [this](int, int) { on_hp_loss(); });
     hide_head_effects();
     set_physics_process(true);
@@ -218,7 +223,8 @@ void Zombie026Boss::ready_show() {
     BossAnimController* anim = boss_anim();
     if (!anim)
         return;
-    anim->signal_animation_finished.connect(this, [this](const std::string& clip) { on_animation_finished(clip); });
+    anim->signal_animation_finished.connect(this,
+                                            [this](const std::string& clip) { on_animation_finished(clip); });
     Color faded = modulate();
     faded.a = 0.0f;
     set_modulate(faded);
@@ -302,7 +308,8 @@ void Zombie026Boss::set_hurt_boxes(bool on) {
 }
 
 bool Zombie026Boss::busy() const {
-    return _is_head_attacking || _is_stomping || _is_spawning || _is_bungee_active || _is_rv_active || _is_frozen;
+    return _is_head_attacking || _is_stomping || _is_spawning || _is_bungee_active || _is_rv_active ||
+           _is_frozen;
 }
 
 bool Zombie026Boss::_is_head_animation() const {
@@ -554,8 +561,9 @@ void Zombie026Boss::on_spawn_delay() {
     InitDict dict{{E_ZInitAttr::CharacterInitType, Variant(int(E_CharacterInitType::IsNorm))},
                   {E_ZInitAttr::Lane, Variant(_current_spawn_row)},
                   {E_ZInitAttr::CurrWave, Variant(curr_wave)}};
-    zombies->create_norm_zombie(kind, row, std::move(dict),
-                                {marker->global_position().x, row->zombie_create_position().global_position().y});
+    zombies->create_norm_zombie(
+        kind, row, std::move(dict),
+        {marker->global_position().x, row->zombie_create_position().global_position().y});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -638,8 +646,8 @@ Task Zombie026Boss::head_attack_sequence() {
     _is_head_attacking = false;
     set_hurt_boxes(false);
     play_idle_animation();
-    if (const HpComponent* hp = hp_component(); hp && hp->curr_hp() <= kPeriodicAfterHeadAttackHp &&
-                                                _initial_total_hp > 0)
+    if (const HpComponent* hp = hp_component();
+        hp && hp->curr_hp() <= kPeriodicAfterHeadAttackHp && _initial_total_hp > 0)
         on_periodic_timer();
     start_head_attack_cool_down(true);
 }
@@ -675,8 +683,7 @@ void Zombie026Boss::start_periodic_timer() {
     const double ratio =
         hp && _initial_total_hp > 0 ? double(hp->get_all_hp()) / double(_initial_total_hp) : 1.0;
     const double step = std::trunc((1.0 - ratio) * 100.0 / 10.0);
-    const double interval =
-        std::max(periodic_timer_min_interval, periodic_timer_base_interval - 5.0 * step);
+    const double interval = std::max(periodic_timer_min_interval, periodic_timer_base_interval - 5.0 * step);
     if (!periodic_timer_) {
         periodic_timer_ = make_timer("PeriodicTimer", true);
         periodic_timer_->timeout.connect(this, [this] { on_periodic_timer(); });
@@ -702,8 +709,8 @@ void Zombie026Boss::on_periodic_timer() {
 }
 
 bool Zombie026Boss::can_play_bungee() const {
-    if (is_show_mode() || is_death || _is_head_attacking || _is_stomping || _is_spawning || _is_bungee_active ||
-        _is_rv_active)
+    if (is_show_mode() || is_death || _is_head_attacking || _is_stomping || _is_spawning ||
+        _is_bungee_active || _is_rv_active)
         return false;
     const BossAnimController* anim = boss_anim();
     return anim && anim->get_current_state() == "Idle";
@@ -773,8 +780,9 @@ void Zombie026Boss::start_bungee_sequence() {
                           {E_ZInitAttr::CurrWave, Variant(curr_wave)}};
             const Vector2 at{cell->global_position().x + cell->size().x / 2.0,
                              row->zombie_create_position().global_position().y};
-            Zombie000Base* bungee = zombies->create_norm_zombie(
-                bungee_zombie_kind, row, std::move(dict), at, ZombieManager::special_for_cell(bungee_zombie_kind, *cell));
+            Zombie000Base* bungee =
+                zombies->create_norm_zombie(bungee_zombie_kind, row, std::move(dict), at,
+                                            ZombieManager::special_for_cell(bungee_zombie_kind, *cell));
             if (!bungee)
                 continue;
             bungee->tree_exiting.connect(this, [this, bungee] { on_bungee_zombie_left(bungee); });
@@ -787,9 +795,8 @@ void Zombie026Boss::start_bungee_sequence() {
 }
 
 void Zombie026Boss::on_bungee_zombie_left(const Zombie000Base* zombie) {
-    std::erase_if(active_bungees_, [zombie](const WeakRef<Zombie000Base>& ref) {
-        return !ref.get() || ref.get() == zombie;
-    });
+    std::erase_if(active_bungees_,
+                  [zombie](const WeakRef<Zombie000Base>& ref) { return !ref.get() || ref.get() == zombie; });
     if (_is_bungee_active && active_bungees_.empty() && !is_death)
         travel("BungeeLeave");
 }

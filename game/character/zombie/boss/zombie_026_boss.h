@@ -149,7 +149,8 @@ class Zombie026Boss : public Zombie000Base {
 
     // Damage the boss takes its own way.
     void be_bomb(int attack_value, bool is_cherry_bomb = false) override;
-    void be_butter(double /*butter_time*/ = kButterSeconds, std::string_view /*texrure*/ = kButterTexture) override {}
+    void be_butter(double /*butter_time*/ = kButterSeconds,
+                   std::string_view /*texrure*/ = kButterTexture) override {}
     void be_mowered_run(const Node2D& /*lawn_mover*/) override {}
     void be_ice_freeze(double time, double new_time_ice_end_decelerate) override;
     void _on_ice_freeze_timer_timeout() override;
