@@ -19,6 +19,9 @@
 // go to the card manager. A chooser level whose card manager has no chooser to open starts as a level
 // without choosing, so it never waits for a start button that is not there.
 //
+// A boss level (is_zombieboss_appear) makes its robot boss once, after the tombstones, through the zombie
+// manager in lane 2; the battle waits for the boss's entry, then the words, then starts the boss.
+//
 // The end: "create_trophy" ends a round (the next round of a multi-round level, else the trophy is
 // thrown a little way onto the lawn and the progress is GAME_OVER); "win_main_game" clears the pauses and the
 // time scale, marks the level won in the profile and returns to the level's choice screen (or the start

@@ -95,20 +95,7 @@ void BossBallBase::_ready() {
 void BossBallBase::determine_row() {
     const MainGameManager* battle = MainGameManager::running();
     const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
-    if (!zombies)
-        return;
-    int nearest = -1;
-    double best = std::numeric_limits<double>::infinity();
-    const double y = global_position().y;
-    const auto& rows = zombies->all_zombie_rows();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const double distance = std::abs(rows[i]->zombie_create_position().global_position().y - y);
-        if (distance < best) {
-            best = distance;
-            nearest = int(i);
-        }
-    }
-    if (nearest >= 0)
+    if (const int nearest = zombies ? zombies->lane_nearest_to(global_position().y) : -1; nearest >= 0)
         set_row(nearest);
 }
 

@@ -3,42 +3,21 @@
 #include <string>
 
 #include "game/camera/main_game_camera.h"
-#include "game/character/zombie/boss/boss_anim_controller.h"
-#include "game/character/zombie/boss/zombie_026_boss.h"
 #include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/zombie_manager.h"
 
 namespace lk::game {
 
-BossRV::BossRV(RandomSource& random) : Node("BossRV"), random_(&random) {
+BossRV::BossRV(RandomSource& random) : BossPart("BossRV"), random_(&random) {
     register_method("set_active", [this](const VariantList& args) {
         set_active(args.empty() || args[0].to_bool());
         return Variant();
     });
 }
 
-void BossRV::_ready() {
-    if (auto* boss = dynamic_cast<Zombie026Boss*>(parent())) {
-        boss_ = boss;
-        run(connect_next_frame());
-    }
-}
-
-Task BossRV::connect_next_frame() {
-    co_await physics_frames(1);
-    const Zombie026Boss* boss = boss_.get();
-    BossAnimController* controller = boss ? boss->boss_anim() : nullptr;
-    if (!controller)
-        co_return;
-    controller_ = controller;
-    controller->signal_animation_finished.connect(
-        this, [this](const std::string& clip) { on_clip_finished(clip); });
-}
-
 void BossRV::cleanup() {
-    if (BossAnimController* controller = controller_.get())
-        controller->signal_animation_finished.disconnect_all(this);
+    stop_listening();
     armed_ = false;
 }
 
@@ -52,12 +31,12 @@ void BossRV::on_clip_finished(const std::string& clip) {
         return;
     const int row = int(random_->randi_range(0, int64_t(zombies->all_zombie_rows().size()) - 1));
     const double y = rv_spawn_y != 0.0 ? rv_spawn_y : zombies->lane_spawn_global_position(row).y;
-    const Zombie026Boss* boss = boss_.get();
+    const Zombie026Boss* owner = boss();
     Zombie000Base::InitDict dict{
         {Zombie000Base::E_ZInitAttr::CharacterInitType,
          Variant(int(Character000Base::E_CharacterInitType::IsNorm))},
         {Zombie000Base::E_ZInitAttr::Lane, Variant(row)},
-        {Zombie000Base::E_ZInitAttr::CurrWave, Variant(boss ? boss->curr_wave : 0)},
+        {Zombie000Base::E_ZInitAttr::CurrWave, Variant(owner ? owner->curr_wave : 0)},
     };
     zombies->create_norm_zombie(rv_zombie_kind, zombies->zombie_row(row), std::move(dict),
                                 Vector2{kSpawnX + rv_spawn_offset.x, y} + MainGameCamera::kLawnView);

@@ -5,17 +5,13 @@
 #include <string_view>
 
 #include "engine/core/math.h"
-#include "engine/core/node.h"
-#include "engine/core/object.h"
-#include "engine/time/task.h"
-#include "game/character/zombie/boss/boss_anim_controller.h"
-#include "game/character/zombie/boss/zombie_026_boss.h"
+#include "game/character/zombie/boss/boss_part.h"
 #include "game/core/character_kinds.h"
 #include "game/core/random_source.h"
 
 namespace lk::game {
 
-class BossRV : public Node {
+class BossRV : public BossPart {
   public:
     static constexpr std::string_view kClip = "Zombie_boss_RV_1";
     static constexpr double kSpawnX = 1000.0;  // a screen x, off the right edge
@@ -30,15 +26,11 @@ class BossRV : public Node {
     bool is_active() const { return armed_; }
     void cleanup();
 
-    void _ready() override;
+  protected:
+    void on_clip_finished(const std::string& clip) override;
 
   private:
-    Task connect_next_frame();
-    void on_clip_finished(const std::string& clip);
-
     RandomSource* random_;
-    WeakRef<Zombie026Boss> boss_;
-    WeakRef<BossAnimController> controller_;
     bool armed_ = false;
 };
 

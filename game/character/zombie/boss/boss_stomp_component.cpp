@@ -21,7 +21,7 @@ PlantCell* planted_cell(const PlantCellManager& cells, int row, int column) {
 
 }  // namespace
 
-BOSSstompComponent::BOSSstompComponent(RandomSource& random) : Node("STOMP"), random_(&random) {
+BOSSstompComponent::BOSSstompComponent(RandomSource& random) : BossPart("STOMP"), random_(&random) {
     register_method("stomp_crush", [this](const VariantList&) {
         stomp_crush();
         return Variant();
@@ -29,26 +29,12 @@ BOSSstompComponent::BOSSstompComponent(RandomSource& random) : Node("STOMP"), ra
 }
 
 void BOSSstompComponent::_ready() {
-    if (auto* boss = dynamic_cast<Zombie026Boss*>(parent())) {
-        boss_ = boss;
-        run(connect_next_frame());
-    }
+    BossPart::_ready();
     auto timer = std::make_unique<Timer>("StompTimer");
     stomp_timer_ = add_child(std::move(timer));
     stomp_timer_->timeout.connect(this, [this] { on_tick(); });
     if (stomp_shake_scene)
         shake_ = add_child(std::make_unique<StompShake>(*random_));
-}
-
-Task BOSSstompComponent::connect_next_frame() {
-    co_await physics_frames(1);
-    const Zombie026Boss* boss = boss_.get();
-    BossAnimController* controller = boss ? boss->boss_anim() : nullptr;
-    if (!controller)
-        co_return;
-    controller_ = controller;
-    controller->signal_animation_finished.connect(
-        this, [this](const std::string& clip) { on_clip_finished(clip); });
 }
 
 void BOSSstompComponent::start_stomp_timer() {
@@ -73,8 +59,8 @@ void BOSSstompComponent::resume_stomp() {
 
 void BOSSstompComponent::set_stomp_speed(double speed) {
     stomp_speed = speed;
-    if (BossAnimController* controller = controller_.get(); controller && active_)
-        controller->set_speed_scale(speed);
+    if (BossAnimController* anim = controller(); anim && active_)
+        anim->set_speed_scale(speed);
 }
 
 void BOSSstompComponent::cleanup() {
@@ -83,25 +69,24 @@ void BOSSstompComponent::cleanup() {
         stomp_timer_->queue_free();
         stomp_timer_ = nullptr;
     }
-    if (BossAnimController* controller = controller_.get())
-        controller->signal_animation_finished.disconnect_all(this);
+    stop_listening();
     active_ = false;
     stomped_row_ = -1;
 }
 
 void BOSSstompComponent::on_tick() {
     start_stomp_timer();
-    const Zombie026Boss* boss = boss_.get();
-    if (!boss || boss->is_death || boss->_is_frozen || active_ || boss->_is_head_attacking ||
-        boss->_is_spawning || boss->_is_bungee_active || boss->_is_rv_active)
+    const Zombie026Boss* owner = boss();
+    if (!owner || owner->is_death || owner->_is_frozen || active_ || owner->_is_head_attacking ||
+        owner->_is_spawning || owner->_is_bungee_active || owner->_is_rv_active)
         return;
     start_stomp_sequence();
 }
 
 void BOSSstompComponent::start_stomp_sequence() {
-    Zombie026Boss* boss = boss_.get();
-    BossAnimController* controller = controller_.get();
-    if (active_ || !boss || boss->is_death || !controller)
+    Zombie026Boss* owner = boss();
+    BossAnimController* anim = controller();
+    if (active_ || !owner || owner->is_death || !anim)
         return;
     const MainGameManager* battle = MainGameManager::running();
     const PlantCellManager* cells = battle ? battle->plant_cell_manager() : nullptr;
@@ -119,10 +104,10 @@ void BOSSstompComponent::start_stomp_sequence() {
     if (candidates.empty())
         return;
     active_ = true;
-    boss->pause_for_stomp();
+    owner->pause_for_stomp();
     stomped_row_ = candidates[size_t(random_->randi_range(0, int64_t(candidates.size()) - 1))];
-    controller->set_speed_scale(stomp_speed);
-    controller->travel_to("Stomp" + std::to_string(stomped_row_));
+    anim->set_speed_scale(stomp_speed);
+    anim->travel_to("Stomp" + std::to_string(stomped_row_));
 }
 
 void BOSSstompComponent::stomp_crush() {
@@ -153,8 +138,8 @@ void BOSSstompComponent::on_clip_finished(const std::string& clip) {
         return;
     active_ = false;
     stomped_row_ = -1;
-    if (Zombie026Boss* boss = boss_.get())
-        boss->resume_after_stomp();
+    if (Zombie026Boss* owner = boss())
+        owner->resume_after_stomp();
 }
 
 }  // namespace lk::game

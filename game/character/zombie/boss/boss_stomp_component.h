@@ -7,16 +7,14 @@
 #include <string_view>
 
 #include "engine/core/object.h"
-#include "engine/time/task.h"
 #include "engine/time/timer.h"
-#include "game/character/zombie/boss/boss_anim_controller.h"
+#include "game/character/zombie/boss/boss_part.h"
 #include "game/character/zombie/boss/stomp_shake.h"
-#include "game/character/zombie/boss/zombie_026_boss.h"
 #include "game/core/random_source.h"
 
 namespace lk::game {
 
-class BOSSstompComponent : public Node {
+class BOSSstompComponent : public BossPart {
   public:
     static constexpr std::string_view kClipPrefix = "Zombie_boss_stomp_";
     static constexpr int kFirstColumn = 6;
@@ -47,15 +45,14 @@ class BOSSstompComponent : public Node {
 
     void _ready() override;
 
+  protected:
+    void on_clip_finished(const std::string& clip) override;
+
   private:
-    Task connect_next_frame();
     void on_tick();
     void start_stomp_sequence();
-    void on_clip_finished(const std::string& clip);
 
     RandomSource* random_;
-    WeakRef<Zombie026Boss> boss_;
-    WeakRef<BossAnimController> controller_;
     Timer* stomp_timer_ = nullptr;
     WeakRef<StompShake> shake_;
     bool active_ = false;

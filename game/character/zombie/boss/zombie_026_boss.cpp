@@ -160,25 +160,12 @@ void Zombie026Boss::place() {
 void Zombie026Boss::take_lane_from_position() {
     const MainGameManager* battle = MainGameManager::running();
     const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
-    if (!zombies)
-        return;
-    int nearest = -1;
-    double best = std::numeric_limits<double>::infinity();
-    const auto& rows = zombies->all_zombie_rows();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const double distance =
-            std::abs(rows[i]->zombie_create_position().global_position().y - global_position().y);
-        if (distance < best) {
-            best = distance;
-            nearest = int(i);
-        }
-    }
+    const int nearest = zombies ? zombies->lane_nearest_to(global_position().y) : -1;
     if (nearest < 0)
         return;
     lane = nearest;
-    curr_zombie_row_type = rows[size_t(nearest)]->zombie_row_type == ZombieRowType::Pool
-                               ? ZombieRowType::Pool
-                               : ZombieRowType::Land;
+    curr_zombie_row_type =
+        zombies->lane_row_type(nearest) == ZombieRowType::Pool ? ZombieRowType::Pool : ZombieRowType::Land;
 }
 
 Timer* Zombie026Boss::make_timer(std::string name, bool one_shot) {
