@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "boss_battle_fixture.h"
+#include "game/character/zombie/boss/boss_family.h"
 
 namespace lk::game::test {
 namespace {
@@ -49,6 +52,48 @@ TEST_F(BossSpawnCycle, ThePeriodAndTheKindsFollowTheBodyHitPoints) {
         EXPECT_EQ(state(robot), "Idle");
         EXPECT_DOUBLE_EQ(robot.spawn_timer()->wait_time(), c.interval);
         EXPECT_NEAR(robot.spawn_timer()->time_left(), c.interval, 0.02);
+    }
+}
+
+}  // namespace
+}  // namespace lk::game::test
+
+namespace lk::game::test {
+namespace {
+
+struct FamilyCase {
+    std::string name;
+    VariantMap numbers;
+    std::optional<std::vector<ZombieType>> phase2;  // what phase 2 reads
+    bool reported;
+};
+
+// The phases' kinds come from the boss's data entry; a list of something else, the boss itself, a
+// number that is no kind or an unknown key is reported and leaves the phase to the built-in list.
+TEST(BossFamilyData, ThePhaseKindsAreReadAndCheckedFromTheEntry) {
+    const auto list = [](std::initializer_list<int64_t> numbers) {
+        VariantList out;
+        for (int64_t n : numbers)
+            out.emplace_back(n);
+        return Variant(std::move(out));
+    };
+    const FamilyCase cases[] = {
+        {"two kinds",
+         {{"phase2_zombie_types", list({1, 3})}},
+         std::vector{ZombieType::Z001Norm, ZombieType::Z003Cone},
+         false},
+        {"empty", {{"phase2_zombie_types", list({})}}, std::vector<ZombieType>{}, false},
+        {"not a list", {{"phase2_zombie_types", Variant(int64_t(3))}}, std::nullopt, true},
+        {"the boss", {{"phase2_zombie_types", list({1, 30})}}, std::nullopt, true},
+        {"no kind", {{"phase2_zombie_types", list({9999})}}, std::nullopt, true},
+        {"unknown key", {{"phase5_zombie_types", list({1})}}, std::nullopt, true},
+    };
+    for (const FamilyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        lk::test::LogCapture logs;
+        const BossFamily family = BossFamily::read(c.numbers);
+        EXPECT_EQ(family.phase_zombie_types[1], c.phase2);
+        EXPECT_EQ(logs.contains("families: boss"), c.reported);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "game/character/zombie/boss/boss_anim_controller.h"
 #include "game/character/zombie/boss/boss_ball_manager.h"
 #include "game/character/zombie/boss/boss_clone.h"
+#include "game/character/zombie/boss/boss_family.h"
 #include "game/character/zombie/boss/boss_rv.h"
 #include "game/character/zombie/boss/boss_sound.h"
 #include "game/character/zombie/boss/boss_stomp_component.h"
@@ -101,7 +102,14 @@ Zombie026Boss::Zombie026Boss() : Zombie000Base("Zombie026Boss", ZombieType::Z026
     });
 }
 
-void Zombie026Boss::add_kind_components(const CharacterKindEntry& /*entry*/) {
+void Zombie026Boss::add_kind_components(const CharacterKindEntry& entry) {
+    const BossFamily family = BossFamily::read(entry.family(BossFamily::kName));
+    std::array<std::vector<ZombieType>*, BossFamily::kPhases> phases = {
+        &phase1_zombie_types, &phase2_zombie_types, &phase3_zombie_types, &phase4_zombie_types};
+    for (size_t i = 0; i < phases.size(); ++i) {
+        if (family.phase_zombie_types[i])
+            *phases[i] = *family.phase_zombie_types[i];
+    }
     add_child(std::make_unique<BossBallManager>());
     add_child(std::make_unique<BossSound>());
     add_child(std::make_unique<BOSSstompComponent>());
