@@ -154,9 +154,12 @@ void Zombie026Boss::_ready() {
 }
 
 void Zombie026Boss::place() {
-    set_global_position(screen_to_global(is_show_mode() ? kShowScreenPosition : kBattleScreenPosition));
+    // A show screen (the almanac) frames its figure itself: the placement is the battle's.
     MainGameManager* battle = MainGameManager::running();
-    if (battle && !is_show_mode()) {
+    if (!battle)
+        return;
+    set_global_position(screen_to_global(is_show_mode() ? kShowScreenPosition : kBattleScreenPosition));
+    if (!is_show_mode()) {
         take_lane_from_position();
         if (parent() != battle)
             reparent(battle, true);
