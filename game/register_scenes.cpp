@@ -2,6 +2,7 @@
 
 #include "game/bullet/bullet_scenes.h"
 #include "game/character/character_kind_classes.h"
+#include "game/character/zombie/boss/boss_ball_scenes.h"
 #include "game/dev_scenes/image_combiner.h"
 #include "game/dev_scenes/scratch_test.h"
 #include "game/dev_scenes/skeleton_test.h"
@@ -38,6 +39,7 @@ void register_scenes(SceneLibrary& library) {
     Trophy::register_scene(library);
     ReminderInformation::register_scene(library);
     CharacterKindClasses::register_scenes(library);
+    BossBallScenes::register_scenes(library);
     MenuScenes::register_scenes(library);
     AllCards::register_scenes(library);
     CardSlotNorm::register_scene(library);

@@ -41,7 +41,7 @@ constexpr std::array<std::string_view, 16> kKeys = {"name",
                                                     "sounds",
                                                     "families"};
 constexpr std::array<std::string_view, 4> kAnimKeys = {"adapter", "origin_speed", "clips", "autoplay"};
-constexpr std::array<std::string_view, 4> kAdapters = {"Player", "Norm", "Bobsled", "Empty"};
+constexpr std::array<std::string_view, 5> kAdapters = {"Player", "Norm", "Bobsled", "Empty", "Boss"};
 
 using EntryReader = CharacterEntryReader;
 

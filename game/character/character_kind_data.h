@@ -32,7 +32,7 @@ struct CharacterKindEntry {
     using Changes = std::vector<Ref<ResourceBodyChange>>;  // as HpStageChangeComponent's
 
     using Box = CharacterEntryReader::Box;
-    enum class AnimAdapter { Player, Norm, Bobsled, Empty };
+    enum class AnimAdapter { Player, Norm, Bobsled, Empty, Boss };
 
     std::string rig;  // resource folder of rig.json and the clips; empty: no parts
     int max_hp = 300;

@@ -37,6 +37,7 @@
 #include "game/character/components/move_component.h"
 #include "game/character/components/sleep_component.h"
 #include "game/character/components/z028_armored.h"
+#include "game/character/zombie/boss/boss_anim_controller.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/character/zombie/zombie_family.h"
 
@@ -149,7 +150,8 @@ void add_animation(Character000Base& root, const Entry& entry) {
     }
     std::unique_ptr<AnimComponentBase> adapter;
     switch (entry.anim_adapter) {
-        case Entry::AnimAdapter::Player: {
+        case Entry::AnimAdapter::Player:
+        case Entry::AnimAdapter::Boss: {
             auto player = std::make_unique<AnimationPlayer>();
             for (auto& [name, clip] : clips)
                 player->add_animation(name, clip);
@@ -157,7 +159,10 @@ void add_animation(Character000Base& root, const Entry& entry) {
             AnimationPlayer* added = Builder::add_owned(root, std::move(player), root);
             if (!entry.autoplay.empty() && added->has_animation(entry.autoplay))
                 added->ready.connect(added, [added, name = entry.autoplay] { added->play(name); });
-            adapter = std::make_unique<AnimComponentPlayer>();
+            if (entry.anim_adapter == Entry::AnimAdapter::Boss)
+                adapter = std::make_unique<BossAnimController>();
+            else
+                adapter = std::make_unique<AnimComponentPlayer>();
             break;
         }
         case Entry::AnimAdapter::Norm: {

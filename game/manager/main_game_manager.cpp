@@ -1,5 +1,7 @@
 #include "game/manager/main_game_manager.h"
 
+#include "game/character/zombie/boss/zombie_026_boss.h"
+
 #include <string>
 
 #include "engine/core/log.h"
@@ -26,6 +28,7 @@
 #include "game/crazy_ulbo/crazy_ulbo.h"
 #include "game/main_game_item/fog/fog.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
+#include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/background_manager.h"
 #include "game/manager/brain_sun_manager.h"
 #include "game/manager/canvas_layer_card_slot.h"
@@ -427,8 +430,17 @@ Task MainGameManager::main_game_start() {
     print_line("生成墓碑" + std::to_string(game_para->init_tombstone_num));
     if (game_para->init_tombstone_num > 0)
         create_tombstone(game_para->init_tombstone_num);
+    WeakRef<Zombie026Boss> boss;
+    if (game_para->is_zombieboss_appear && curr_game_round_ == 1)
+        boss = create_boss();
+    if (Zombie026Boss* entering = boss.get()) {
+        entering->start_boss_enter();
+        co_await entering->boss_enter_finished;
+    }
     co_await wait(1.0, Clock::Scaled);
     co_await ready_set_plant();
+    if (Zombie026Boss* ready = boss.get())
+        ready->start_boss_game();
     set_main_game_progress(E_MainGameProgress::MAIN_GAME);
     card_slot_update_main_game();
     if (game_para->card_mode == ConstLevelData::E_CardMode::MultiPlayer)
@@ -437,6 +449,23 @@ Task MainGameManager::main_game_start() {
     if (SoundManager* sound = SoundManager::singleton())
         sound->play_bgm(bgm_main_game_);
     start_zombie_game(start_time);
+}
+
+Zombie026Boss* MainGameManager::create_boss() {
+    ZombieManager* zombies = zombie_manager();
+    ZombieRow* row = zombies ? zombies->zombie_row(kBossLane) : nullptr;
+    if (!row) {
+        print_error("the boss level's lawn has no lane " + std::to_string(kBossLane) + " for the boss");
+        return nullptr;
+    }
+    Zombie000Base::InitDict dict{{Zombie000Base::E_ZInitAttr::CharacterInitType,
+                                  Variant(int(Character000Base::E_CharacterInitType::IsNorm))},
+                                 {Zombie000Base::E_ZInitAttr::Lane, Variant(kBossLane)},
+                                 {Zombie000Base::E_ZInitAttr::CurrWave, Variant(0)}};
+    Zombie000Base* made = zombies->create_norm_zombie(
+        ZombieType::Z026Zombieboss, row, std::move(dict),
+        row->zombie_create_position().global_position() + Vector2{kBossSpawnDx, 0.0});
+    return dynamic_cast<Zombie026Boss*>(made);
 }
 
 void MainGameManager::start_next_round_game() {

@@ -19,6 +19,9 @@
 // go to the card manager. A chooser level whose card manager has no chooser to open starts as a level
 // without choosing, so it never waits for a start button that is not there.
 //
+// A boss level (is_zombieboss_appear) makes its robot boss once, after the tombstones, through the zombie
+// manager in lane 2; the battle waits for the boss's entry, then the words, then starts the boss.
+//
 // The end: "create_trophy" ends a round (the next round of a multi-round level, else the trophy is
 // thrown a little way onto the lawn and the progress is GAME_OVER); "win_main_game" clears the pauses and the
 // time scale, marks the level won in the profile and returns to the level's choice screen (or the start
@@ -53,6 +56,7 @@ class MainGameInterface;
 class MainGameSlope;
 class PlantCellManager;
 class WaveProgressDisplay;
+class Zombie026Boss;
 class ZombieManager;
 
 class MainGameManager : public Node2D {
@@ -99,6 +103,9 @@ class MainGameManager : public Node2D {
     // What the battle-wide detector looks over: the lawn and the street beyond it.
     static constexpr Rect2 kWholeLawn{{-100.0, 0.0}, {1200.0, 600.0}};
     static constexpr Vector2 kCoinBankLabelAt{160.0, 550.0};
+    // A boss level's robot: made once, in this lane, this far right of the lane's spawn marker.
+    static constexpr int kBossLane = 2;
+    static constexpr double kBossSpawnDx = 50.0;
     static constexpr std::string_view kBgmChooseCard = "res://assets/audio/BGM/choose_card.mp3";
 
     MainGameManager();
@@ -222,6 +229,8 @@ class MainGameManager : public Node2D {
     void set_curr_game_round(int round);
     // The trophy thrown onto the lawn from where the last zombie fell, in 1 s; picking it up wins.
     void throw_trophy(Vector2 position);
+    // A boss level's robot, made by the zombie manager; null (reported) when the lawn has no boss lane.
+    Zombie026Boss* create_boss();
 
     Task start();
     Task opening();

@@ -1,6 +1,8 @@
 #include "game/manager/zombie_manager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/log.h"
@@ -173,6 +175,20 @@ Task ZombieManager::start_waves_after_wait() {
 
 ZombieRow* ZombieManager::zombie_row(int lane) const {
     return lane >= 0 && lane < int(all_zombie_rows_.size()) ? all_zombie_rows_[size_t(lane)] : nullptr;
+}
+
+int ZombieManager::lane_nearest_to(double global_y) const {
+    int nearest = -1;
+    double best = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < all_zombie_rows_.size(); ++i) {
+        const double distance =
+            std::abs(all_zombie_rows_[i]->zombie_create_position().global_position().y - global_y);
+        if (distance < best) {
+            best = distance;
+            nearest = int(i);
+        }
+    }
+    return nearest;
 }
 
 ZombieRowType ZombieManager::lane_row_type(int lane) const {

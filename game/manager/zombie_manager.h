@@ -104,6 +104,8 @@ class ZombieManager : public MainGameSubManager, public ZombieLanes {
 
     const std::vector<ZombieRow*>& all_zombie_rows() const { return all_zombie_rows_; }
     ZombieRow* zombie_row(int lane) const;
+    // The lane whose spawn marker's global y is nearest to y (the first on a tie); -1 without lanes.
+    int lane_nearest_to(double global_y) const;
     const std::vector<std::vector<WeakRef<Zombie000Base>>>& all_zombies_2d() const { return all_zombies_2d_; }
     const std::vector<WeakRef<Zombie000Base>>& all_zombies_1d() const { return all_zombies_1d_; }
     const std::vector<std::vector<WeakRef<Node>>>& all_ice_roads() const { return all_ice_roads_; }

@@ -72,6 +72,7 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/character/zombie/zombie_019_pogo",
     "scenes/character/zombie/zombie_020_yeti",
     "scenes/character/zombie/zombie_022_ladder",
+    "scenes/character/zombie/zombie_026_boss",
     "scenes/character/zombie/zombie_026_conepainter",
     "scenes/character/zombie/zombie_027_bucketpainter",
     "scenes/character/zombie/zombie_029_armored",

@@ -194,9 +194,9 @@ class Zombie000Base : public Character000Base {
     // An explosion: the value lost through every layer without drops or hit sound and without death
     // words; a zombie it kills frees itself.
     virtual void be_bomb(int attack_value, bool is_cherry_bomb = false);
-    void be_chomper_eat(int attack_value);
+    virtual void be_chomper_eat(int attack_value);
     // The four machine and giant kinds take the loss with their death language on and stay.
-    void be_squash(int attack_value = kSquashValue);
+    virtual void be_squash(int attack_value = kSquashValue);
     void be_magnet_iron();
     virtual void loss_iron_item();
     // Stops the zombie (factor Butter 0) with the splat on its head; the last hit's time decides the

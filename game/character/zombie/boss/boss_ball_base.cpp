@@ -1,0 +1,220 @@
+#include "game/character/zombie/boss/boss_ball_base.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/tween/tween.h"
+#include "game/core/sound_manager.h"
+#include "game/main_game_item/lawn_mover/lawn_mover.h"
+#include "game/main_game_item/plant_cell/plant_cell.h"
+#include "game/main_game_item/scenery/main_game_slope.h"
+#include "game/main_game_item/scenery/zombie_row.h"
+#include "game/manager/game_item_manager.h"
+#include "game/manager/main_game_manager.h"
+#include "game/manager/plant_cell_manager.h"
+#include "game/manager/zombie_manager.h"
+
+namespace lk::game {
+
+BossBallBase::BossBallBase(std::string name) : Node2D(std::move(name)) {
+    register_method("destroy_ball", [this](const VariantList&) {
+        destroy_ball();
+        return Variant();
+    });
+}
+
+void BossBallBase::trace(std::string_view text) const {
+    if (debug_mode)
+        print_line(std::string(text));
+}
+
+void BossBallBase::_enter_tree() {
+    scene_depth_ = z_index();
+    set_z_as_relative(false);
+    set_z_index(kTopDepth);
+    subscribe_event();
+    add_to_group(std::string(kGroup));
+}
+
+void BossBallBase::_exit_tree() {
+    unsubscribe_event();
+}
+
+void BossBallBase::_ready() {
+    if (!SoundManager::singleton())
+        print_line("警告: 无法获取音效管理器");
+    auto area = std::make_unique<Area2D>("CollisionArea");
+    area->set_collision_layer(1);
+    area->set_collision_mask(1);
+    area->add_child(std::make_unique<CollisionShape2D>(Shape2D::circle(kAreaRadius)));
+    add_child(std::move(area));
+
+    Color faded = modulate();
+    faded.a = 0.0f;
+    set_modulate(faded);
+    if (Ref<Tween> fade = create_tween(this)) {
+        Color shown = faded;
+        shown.a = 1.0f;
+        fade->tween_property(this, &CanvasItem::modulate, &CanvasItem::set_modulate, shown, fade_in_duration);
+    }
+
+    if (auto* player = get_node_as<AnimationPlayer>("AnimLib")) {
+        anim_lib_ = player;
+        player->animation_finished.connect(this, [this](const std::string& clip) {
+            if (AnimationPlayer* lib = anim_lib_.get(); lib && clip == kAllAnims && !is_destroyed_)
+                lib->play(kAllAnims, loop_start_time);
+        });
+        player->play(kAllAnims);
+    } else {
+        print_error(std::string(trace_name()) == "Fireball" ? "FIRE未找到 AnimLib 节点"
+                                                            : "BossIceball: 未找到 AnimLib 节点");
+    }
+
+    start_x_ = global_position().x;
+    base_y_ = global_position().y;
+    const MainGameManager* battle = MainGameManager::running();
+    if (const MainGameSlope* slope = battle ? battle->main_game_slope() : nullptr) {
+        if (move_start_y_offset != 0.0)
+            set_global_position(global_position() + Vector2{0.0, move_start_y_offset});
+        base_y_ = global_position().y - slope->get_all_slope_y(start_x_);
+    }
+    if (const GameItemManager* items = battle ? battle->game_item_manager() : nullptr)
+        mower_x_ = items->gim_lawn_mover().GlobalXLawnMover;
+    if (!row_given())
+        call_deferred([this] {
+            if (row_ < 0)
+                determine_row();
+        });
+    set_physics_process(true);
+}
+
+void BossBallBase::determine_row() {
+    const MainGameManager* battle = MainGameManager::running();
+    const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    if (const int nearest = zombies ? zombies->lane_nearest_to(global_position().y) : -1; nearest >= 0)
+        set_row(nearest);
+}
+
+void BossBallBase::set_row(int row) {
+    row_ = row;
+    trace(std::string(trace_name()) + " 行索引确定: " + std::to_string(row));
+    const MainGameManager* battle = MainGameManager::running();
+    const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const ZombieRow* row_node = zombies ? zombies->zombie_row(row) : nullptr;
+    CanvasItem* ground = trail();
+    if (!row_node || !ground)
+        return;
+    const int depth = row_node->get_effective_z_index() - 10;
+    ground->set_z_as_relative(false);
+    ground->set_z_index(depth);
+    on_trail_depth(depth);
+    trace(std::string(trace_name()) + " 轨道层级设置为: " + std::to_string(depth) +
+          " (僵尸行层级: " + std::to_string(row_node->get_effective_z_index()) + ")");
+}
+
+void BossBallBase::restore_depth() {
+    depth_restored_ = true;
+    const MainGameManager* battle = MainGameManager::running();
+    const GameItemManager* items = battle ? battle->game_item_manager() : nullptr;
+    const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    if (row_ < 0) {
+        set_z_index(scene_depth_ + 1);
+        return;
+    }
+    if (const LawnMover* mower = items ? items->gim_lawn_mover().lawn_mover(row_) : nullptr) {
+        set_z_index(mower->get_effective_z_index() + 1);
+    } else if (const ZombieRow* row_node = zombies ? zombies->zombie_row(row_) : nullptr) {
+        set_z_index(row_node->get_effective_z_index() - 30 + kNoMowerDepthInRow);
+    }
+    trace(std::string(trace_name()) + " 恢复层级: 目标行小推车 z=" + std::to_string(z_index() - 1) +
+          " 球新层级=" + std::to_string(z_index()));
+}
+
+void BossBallBase::_physics_process(double delta) {
+    const AnimationPlayer* lib = anim_lib_.get();
+    const double position = lib && lib->is_playing() ? lib->current_animation_position() : 0.0;
+    const bool looped = lib && lib->current_animation_position() >= loop_start_time;
+    if (!depth_restored_ && (position >= loop_start_time || looped))
+        restore_depth();
+    if (is_destroyed_)
+        return;
+    if (!is_moving_ && lib && position >= move_start_time)
+        is_moving_ = true;
+    if (!is_moving_)
+        return;
+    Vector2 at = global_position();
+    at.x -= move_speed * delta;
+    if (const MainGameManager* battle = MainGameManager::running()) {
+        if (const MainGameSlope* slope = battle->main_game_slope())
+            at.y = base_y_ + slope->get_all_slope_y(at.x);
+    }
+    set_global_position(at);
+    if (!reached_end_ && at.x <= mower_x_ - kPastMowerX) {
+        reached_end_ = true;
+        squash_mower();
+        end_of_road();
+        return;
+    }
+    since_check_ += delta;
+    if (since_check_ + 1e-9 >= collision_check_interval) {
+        since_check_ -= collision_check_interval;
+        column_test();
+    }
+}
+
+void BossBallBase::column_test() {
+    if (row_ < 0)
+        determine_row();
+    const MainGameManager* battle = MainGameManager::running();
+    const PlantCellManager* cells = battle ? battle->plant_cell_manager() : nullptr;
+    if (!cells || row_ < 0 || row_ >= cells->row_col()[0])
+        return;
+    const double x = global_position().x;
+    for (int column = 0; column < cells->row_col()[1]; ++column) {
+        PlantCell* cell = cells->cell_at(row_, column);
+        if (!cell)
+            continue;
+        const double width = cell->size().x > 0.0 ? cell->size().x : kDefaultCellWidth;
+        const double left = cell->global_position().x;
+        if (x < left || x > left + width)
+            continue;
+        if (column != last_column_hit_) {
+            last_column_hit_ = column;
+            if (SoundManager* sound = SoundManager::singleton())
+                sound->play_character_SFX("Chomp");
+            cell->be_gargantuar_attack(nullptr);
+        }
+        return;
+    }
+}
+
+void BossBallBase::squash_mower() {
+    const MainGameManager* battle = MainGameManager::running();
+    const GameItemManager* items = battle ? battle->game_item_manager() : nullptr;
+    LawnMover* mower = items && row_ >= 0 ? items->gim_lawn_mover().lawn_mover(row_) : nullptr;
+    if (!mower || mower->is_moving())
+        return;
+    Ref<Tween> squash = create_tween(mower);
+    if (!squash) {
+        mower->queue_free();
+        return;
+    }
+    squash->tween_property(mower, &Node2D::scale, &Node2D::set_scale, kMowerSquashScale, kMowerSquashSeconds);
+    squash->tween_callback([mower] { mower->queue_free(); });
+}
+
+void BossBallBase::stop_and_hide(bool mark_destroyed) {
+    is_destroyed_ = is_destroyed_ || mark_destroyed;
+    is_moving_ = false;
+    set_physics_process(false);
+    if (AnimationPlayer* lib = anim_lib_.get())
+        lib->stop();
+    if (Node2D* visual = main_visual_node.get())
+        visual->set_visible(false);
+}
+
+}  // namespace lk::game
