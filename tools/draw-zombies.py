@@ -844,3 +844,95 @@ for name in ('walk', 'walk2'):
     w = load('zombie_norm', name)
     w['methods'].append({'time': round(w['length'] / 2, 2), 'method': 'judge_is_run'})
     write_clip('zombie_yeti', name, w)
+
+# --- pole vaulter: a sleeveless track vest with a race number, running shorts, a sweatband, and the
+# pole it carries until its vault
+PV, PVL, PVD = '#2E9C8F', '#6CC9BC', '#1D6B62'
+write('Zombie_pole_vaulter_body', 50, 52, f'''
+<path d="M6 8 Q18 2 32 6 L42 44 Q25 51 9 46 Z" fill="{PV}" {S}/>
+<path d="M9 12 Q10 28 12 42" {soft(PVL)}/>
+<path d="M37 16 L40 41" {soft(PVD)}/>
+<path d="M13 5 Q20 13 27 4" fill="{SKIN}" {S}/>
+<path d="M12 22 L32 20 L34 36 L14 38 Z" fill="#FFFDF5" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>
+<path d="M20 24 L22 23 L23.5 34 M26 25 Q30 23 30 27 Q30 30 26 34 L31 33" stroke="{INK}" stroke-width="1.5" fill="none" stroke-linecap="round" stroke-linejoin="round"/>
+<circle cx="14.5" cy="23.5" r="1" fill="{INK}"/><circle cx="31" cy="21.5" r="1" fill="{INK}"/>
+''')
+arms('Zombie_pole_vaulter', SKIN, SKIN_L, SKIN_D, SKIN)
+upper_leg('Zombie_pole_vaulter_outerleg_upper', PV, PVL)
+upper_leg('Zombie_pole_vaulter_innerleg_upper', PVD, PV)
+lower_leg('Zombie_pole_vaulter_outerleg_lower', SKIN, SKIN_L, '#FFFDF5', '#FFFFFF')
+lower_leg('Zombie_pole_vaulter_innerleg_lower', SKIN_D, SKIN, '#C9C2AE', '#FFFDF5')
+# the sweatband in the head's frame (pivot [24, 38] like the head's), its knot's tails at the back
+write('Zombie_pole_vaulter_band', 50, 42, f'''
+<path d="M6 15 Q8 5.5 21 4.5 Q34 4 37.5 12.5" stroke="{INK}" stroke-width="8" fill="none" stroke-linecap="round"/>
+<path d="M6 15 Q8 5.5 21 4.5 Q34 4 37.5 12.5" stroke="#E2483D" stroke-width="5" fill="none" stroke-linecap="round"/>
+<path d="M9 11 Q12 7 19 6.5" {soft('#F08A7F', 1.5)}/>
+<path d="M37 12 Q43 9 47 12 Q44 14 40 15 Q44 17 46 21 Q41 21 37 15 Z" fill="#E2483D" {S}/>
+''')
+# the pole: a long bamboo-coloured shaft with a taped grip, pivot at the grip [5, 60]
+write('Zombie_pole_vaulter_pole', 10, 176, f'''
+<rect x="2" y="2" width="6" height="172" rx="3" fill="#D9B36A" {S}/>
+<path d="M4 8 L4 168" {soft('#F2D9A0', 1.5)}/>
+<path d="M2.5 40 L7.5 40 M2.5 100 L7.5 100 M2.5 140 L7.5 140" {I}/>
+<rect x="1.5" y="52" width="7" height="18" rx="2" fill="#3F4B5C" stroke="{INK}" stroke-width="1.5"/>
+''')
+
+PV_OUTER = BC + '/Zombie_outerarm_upper'
+PV_POLE = PV_OUTER + '/Zombie_outerarm_lower/Zombie_pole_vaulter_pole'
+def pole_vaulter_rig():
+    t = {n: 'Zombie_pole_vaulter_' + n.split('Zombie_')[1] for n in LIMBS + ['Zombie_body']}
+    parts = insert_after(base(t), H + '/Zombie_jaw',
+                         [part('Zombie_pole_vaulter_band', H, 'Zombie_pole_vaulter_band', [24, 38], None, None, 2)])
+    # the pole lies across the hand, its tip forward and down; the outer arm carries it
+    return insert_after(parts, PV_OUTER + '/Zombie_outerarm_lower',
+                        [part('Zombie_pole_vaulter_pole', PV_OUTER + '/Zombie_outerarm_lower', 'Zombie_pole_vaulter_pole',
+                              [5, 60], [0, 32], -1.9, -1)])
+dump_rig('zombie_pole_vaulter', pole_vaulter_rig())
+# without the pole: the walks, the eat and the deaths put the body back where the vault left it
+def without_pole(clip):
+    clip['tracks'] += [track(PV_POLE, 'visible', [k(0.0, False)]),
+                       track('Body', 'position', [k(0.0, [0, 0])]), track('Body', 'rotation', [k(0.0, 0.0)])]
+    return clip
+for name in ('walk', 'walk2', 'eat'):
+    write_clip('zombie_pole_vaulter', name, without_pole(load('zombie_norm', name)))
+for name in ('death', 'death2'):
+    write_clip('zombie_pole_vaulter', name, load('zombie_norm', name))
+def with_pole(clip):
+    clip['tracks'] = [t for t in clip['tracks'] if t['path'] != PV_OUTER] + [
+        track(PV_POLE, 'visible', [k(0.0, True)]),
+        track(PV_OUTER, 'rotation', [k(0.0, 1.25, 'sine_in_out'), k(clip['length'] / 2, 1.35, 'sine_in_out'), k(clip['length'], 1.25)]),
+        track(PV_OUTER + '/Zombie_outerarm_lower', 'rotation', [k(0.0, -0.6)])]
+    return clip
+write_clip('zombie_pole_vaulter', 'idle', with_pole(load('zombie_norm', 'idle')))
+# the run: the normal stride, longer and quicker, leaning into it
+run = load('zombie_norm', 'walk')
+s = 0.8 / run['length']
+run['length'] = 0.8
+for t in run['tracks']:
+    for key in t['keys']: key['time'] = round(key['time'] * s, 3)
+    if t['property'] == 'rotation' and 'leg_upper' in t['path']:
+        for key in t['keys']: key['value'] = round(key['value'] * 1.6, 3)
+for key in run['root_motion']['keys']:
+    key['time'] = round(key['time'] * s, 3)
+    key['value'] = [round(key['value'][0] * 1.4, 1), key['value'][1]]
+run['tracks'].append(track(BC + '/Zombie_body', 'rotation', [k(0.0, -0.12)]))
+write_clip('zombie_pole_vaulter', 'run', with_pole(run))
+# the vault: it plants the pole, swings up and over the plant in front, lets go at the top and lands
+# the jump's length ahead; the jump component asks at the top whether a tall plant stops it, and moves
+# the zombie at the landing
+VL = 1.2
+vault = {'length': VL, 'loop': False, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, 0]), k(0.3, [-20, 4], 'quad_in'), k(0.6, [-70, -90], 'sine_in_out'),
+                               k(0.95, [-140, -20], 'quad_in'), k(1.05, [-150, 0]), k(VL, [-150, 0])]),
+    track('Body', 'rotation', [k(0.0, 0.0), k(0.3, -0.1), k(0.6, -0.5), k(0.95, -0.15), k(1.05, 0.0)]),
+    track(PV_POLE, 'visible', [k(0.0, True), k(0.62, False)]),
+    track(PV_OUTER, 'rotation', [k(0.0, 1.25), k(0.3, 2.6), k(0.6, 3.0), k(0.8, 1.6), k(VL, 0.9)]),
+    track(PV_OUTER + '/Zombie_outerarm_lower', 'rotation', [k(0.0, -0.6), k(0.3, -0.1), k(0.8, 0.35)]),
+    track(BC + '/Anim_innerarm', 'rotation', [k(0.0, 0.75), k(0.3, 2.6), k(0.6, 2.9), k(0.8, 1.2), k(VL, 0.75)]),
+    track(BC + '/Zombie_outerleg_upper', 'rotation', [k(0.0, 0.1), k(0.3, -0.3), k(0.6, 0.9), k(0.95, 0.3), k(VL, 0.1)]),
+    track(BC + '/Zombie_innerleg_upper', 'rotation', [k(0.0, -0.1), k(0.3, 0.4), k(0.6, 1.1), k(0.95, 0.0), k(VL, -0.1)]),
+    track(H, 'rotation', [k(0.0, 0.0), k(0.6, 0.25), k(VL, 0.0)])],
+    'methods': [{'time': 0.05, 'path': 'JumpComponent', 'method': '_play_jump_SFX'},
+                {'time': 0.6, 'path': 'JumpComponent', 'method': 'judge_jump_be_stop'},
+                {'time': 1.05, 'path': 'JumpComponent', 'method': 'jump_end'}]}
+write_clip('zombie_pole_vaulter', 'vault', vault)

@@ -106,10 +106,11 @@ const RigCase kCases[] = {
     {"zombie_armored", kWalkerClips, kBody},
     {"zombie_gourmet", kWalkerClips, kBody},
     {"zombie_yeti", kWalkerClips, kBody},
+    {"zombie_pole_vaulter", {"idle", "run", "vault", "walk", "walk2", "eat", "death", "death2"}, kBody},
 };
 
 // The scene's components that clips call; the rest of a clip's nodes are the rig's.
-constexpr std::string_view kComponents[] = {".", "MoveComponent", "AttackComponent"};
+constexpr std::string_view kComponents[] = {".", "MoveComponent", "AttackComponent", "JumpComponent"};
 
 constexpr Color kBackdrop{0.55f, 0.75f, 0.45f, 1.0f};  // lawn green, as a reviewer sees them
 constexpr double kColumn = 125.0;
