@@ -31,6 +31,7 @@
 #include "game/character/components/hurt_box_component_zombie.h"
 #include "game/character/components/move_component.h"
 #include "game/character/components/sleep_component.h"
+#include "game/character/components/swim_box_component.h"
 #include "game/character/components/z028_armored.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/character/zombie/zombie_family.h"
@@ -220,6 +221,32 @@ void register_scene(SceneLibrary& library, std::string path, Builder::MakeRoot m
         });
 }
 
+// Notices the pool's water at the zombie's feet.
+void add_swim_box(Character000Base& root, const ZombieFamily& family) {
+    std::unique_ptr<SwimBoxComponent> box;
+    switch (family.swim_box) {
+        case ZombieFamily::SwimBox::Plain:
+            box = std::make_unique<SwimBoxComponent>();
+            break;
+        case ZombieFamily::SwimBox::Norm:
+            box = std::make_unique<SwimBoxComponentNorm>();
+            break;
+        case ZombieFamily::SwimBox::Snorkle:
+            box = std::make_unique<SwimBoxComponentBaseSnorkle>();
+            break;
+    }
+    box->body_change_swim = family.body_change_swim;
+    SwimBoxComponent* added = CharacterSceneBuilder::add_owned(root, std::move(box), root, true);
+    auto area = std::make_unique<Area2D>(SwimBoxComponent::kAreaName);
+    area->set_collision_layer(0);
+    area->set_collision_mask(collision_layers::kPoolArea);
+    area->set_monitorable(false);
+    area->set_position(SwimBoxComponent::kAreaPosition);
+    area->add_child(std::make_unique<CollisionShape2D>(Shape2D::rectangle(SwimBoxComponent::kAreaSize)));
+    Area2D* watching = CharacterSceneBuilder::add_owned(*added, std::move(area), root);
+    watching->child(0)->set_owner(&root);
+}
+
 }  // namespace
 
 void CharacterSceneBuilder::build_plant(Character000Base& root, const CharacterKindEntry& entry) {
@@ -275,6 +302,7 @@ void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
     added->child(0)->set_owner(&root);
 
     add_owned(root, std::make_unique<DropItemComponent>(), root);
+    add_swim_box(root, family);
 }
 
 void CharacterSceneBuilder::register_plant_scene(std::string path, PlantType kind, MakeRoot make_root,

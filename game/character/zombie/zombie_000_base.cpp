@@ -17,6 +17,7 @@
 #include "game/character/components/hp_stage_change_component.h"
 #include "game/character/components/hurt_box_component_zombie.h"
 #include "game/character/components/move_component.h"
+#include "game/character/components/swim_box_component.h"
 #include "game/core/battle_context.h"
 #include "game/core/character_registry.h"
 #include "game/core/global.h"
@@ -174,6 +175,10 @@ void Zombie000Base::ready_norm_signal_connect() {
     HurtBoxComponentZombie* boxes = zombie_hurt_box();
     AttackComponentBase* attack = attack_component();
     MoveComponent* move = move_component();
+    if (auto* swim = get_node_as<SwimBoxComponent>("%SwimBoxComponent")) {
+        swim->signal_change_is_swimming.connect(this, [this](bool value) { change_is_swimming(value); });
+        signal_character_death.connect(swim, [swim] { swim->_on_owner_is_death(); });
+    }
     if (hp && stages) {
         hp->signal_hp_loss.connect(stages,
                                    [stages](int curr, bool drop) { stages->judge_body_change(curr, drop); });

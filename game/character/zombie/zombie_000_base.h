@@ -8,7 +8,8 @@
 // at death, to the attack (disabled for Death) and the loot rolls; the attack state to the movement's
 // IsAttack stop, to is_attack and to the on-attack box; hypnosis to the hurt boxes, the attack and the
 // walk; the speed product to the movement and the attack; the animation's end to the movement; the
-// slope correction to its own y; at death also the entry sound (stopped) and the butter (ended).
+// slope correction to its own y; the swim box's reports to change_is_swimming; at death also the entry
+// sound (stopped), the butter (ended) and the swim box (told).
 //
 // Statuses combine through the speed product (Character000Base): freeze, butter, garlic and slowing
 // each store their own factor, so none compounds with itself; a zombie frozen and buttered moves again

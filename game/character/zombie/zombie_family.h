@@ -24,6 +24,8 @@ struct ZombieFamily {
     enum class HpClass { Zombie, Armored };  // HpComponentZombie, Z028Armored
     enum class Bite { Norm, Gourmet };       // AttackComponentZombieNorm, AttackComponentZombieGourmet
     enum class Iron { Null, IronArmor1, IronArmor2, IronItem };  // as Zombie000Base::IronType
+    // SwimBoxComponent, SwimBoxComponentNorm, SwimBoxComponentBaseSnorkle
+    enum class SwimBox { Plain, Norm, Snorkle };
 
     HpClass hp_class = HpClass::Zombie;
     int max_hp_armor1 = 0;
@@ -42,6 +44,8 @@ struct ZombieFamily {
     Iron iron_type = Iron::Null;
     std::string iron_node;                        // the item's path from the root, for IronItem
     Ref<ResourceBodyChange> body_change_on_pool;  // paths from the root; a Both kind's pool looks
+    SwimBox swim_box = SwimBox::Norm;
+    Ref<ResourceBodyChange> body_change_swim;  // paths from the root; shown and hidden while swimming
     Box hurt_box_on_attack{{0.0, -60.0}, {20.0, 110.0}};
     double x_correct_on_attack = -20.0;
 
