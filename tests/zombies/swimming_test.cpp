@@ -2,9 +2,16 @@
 // water, the body sinks and the zombie swims; leaving the water reports at once.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/anim/animation_player.h"
+#include "engine/render/canvas.h"
+#include "engine/render/software_renderer.h"
+
 #include "game/character/body_character.h"
 #include "game/character/components/move_component.h"
 #include "game/character/components/swim_box_component.h"
+#include "game/manager/plant_cell_manager.h"
 #include "zombie_battle_fixture.h"
 
 namespace lk::game::test {
@@ -18,6 +25,7 @@ constexpr double kOnLandX = 900.0;
 
 class Swimming : public ZombieBattleTest {
   protected:
+    Swimming() { plant_doubles = false; }
     void SetUp() override {
         ZombieBattleTest::SetUp();
         open_lawn(kBackYard);
@@ -72,6 +80,30 @@ TEST_F(Swimming, ALandLaneZombieNeverSwims) {
     seconds(1.0);
     EXPECT_FALSE(zombie->is_swimming);
     EXPECT_DOUBLE_EQ(body_y(zombie), 0.0);
+}
+
+// The back yard for a reviewer ("pool_screens/backyard.png" in the working folder): an ordinary and a
+// cone zombie swimming, cut at the water line, and a pole vaulter in mid-vault over a wall-nut.
+TEST_F(Swimming, TheBackYardForAReviewer) {
+    Zombie000Base* swimmer = spawn(ZombieType::Z001Norm, kWaterLane, kInWaterX);
+    Zombie000Base* cone = spawn(ZombieType::Z003Cone, kWaterLane + 1, kInWaterX - 120.0);
+    battle->plant_cell_manager()->cell_at(1, 5)->create_plant(PlantType::P004WallNut, false, false);
+    const double wall_x = battle->plant_cell_manager()->cell_at(1, 5)->global_position().x;
+    Zombie000Base* vaulter = spawn(ZombieType::Z004PoleVaulter, 1, wall_x + 160.0);
+    ASSERT_TRUE(swimmer && cone && vaulter);
+    for (int frame = 0; frame < 20 * SceneTree::kPhysicsTicksPerSecond; ++frame) {
+        driver.frame(SceneTree::kPhysicsStep);
+        if (auto* clips = vaulter->get_node_as<AnimationPlayer>("AnimationPlayer");
+            clips && clips->current_animation() == "vault" && clips->current_animation_position() > 0.5)
+            break;
+    }
+    EXPECT_TRUE(swimmer->is_swimming && cone->is_swimming);
+    EXPECT_EQ(vaulter->curr_be_attack_status(), Zombie000Base::kIsJump);
+    SoftwareRenderer screen(800, 600);
+    Canvas canvas;
+    canvas.draw(tree, screen, Color{0.0f, 0.0f, 0.0f, 1.0f});
+    std::filesystem::create_directories("pool_screens");
+    EXPECT_TRUE(screen.save_png("pool_screens/backyard.png").ok());
 }
 
 }  // namespace
