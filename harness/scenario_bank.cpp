@@ -11,7 +11,8 @@
 
 namespace lk::harness {
 
-ScenarioBank::ScenarioBank(int start_sun) : Node("ScenarioBank"), sun_(start_sun) {}
+ScenarioBank::ScenarioBank(int start_sun)
+    : Node("ScenarioBank"), sun_(game::BattleSeedBank::sun_within_bounds(start_sun)) {}
 
 const game::MainGameManager* ScenarioBank::battle() const {
     const game::Global* global = game::Global::singleton();
@@ -44,9 +45,9 @@ ScenarioCard& ScenarioBank::card(game::PlantType plant, bool pay) {
             if (!pays_[plant])
                 return;
             if (game::BattleSeedBank* bank = battle_bank())
-                bank->set_sun_value(bank->sun_value() - sun_cost(plant));
+                bank->set_sun_value(int64_t(bank->sun_value()) - sun_cost(plant));
             else
-                sun_ -= sun_cost(plant);
+                add_sun(-sun_cost(plant));
         });
     }
     return *card;
@@ -56,7 +57,7 @@ void ScenarioBank::_ready() {
     if (game::EventBus* bus = game::EventBus::singleton()) {
         bus->subscribe(game::events::kAddSunValue, {this, "add_sun_value", [this](const VariantList& args) {
                            if (!args.empty())
-                               add_sun(int(args[0].to_int()));
+                               add_sun(args[0].to_int());
                        }});
     }
 }

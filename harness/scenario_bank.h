@@ -18,7 +18,8 @@ class ScenarioBank : public Node {
 
     // The battle's sun: its bank's when it has one, else this one's.
     int sun() const;
-    void add_sun(int sun) { sun_ += sun; }
+    // Kept within the bank's bounds, as a bank keeps its sun.
+    void add_sun(int64_t sun) { sun_ = game::BattleSeedBank::sun_within_bounds(int64_t(sun_) + sun); }
     static int sun_cost(game::PlantType plant);
     // The card of the kind, made on first use; its next use pays when pay is true.
     ScenarioCard& card(game::PlantType plant, bool pay);

@@ -1,7 +1,7 @@
 #pragma once
 // BrainSun: the zombie side's pickup, a sun whose value is brains. It lies, fades and is collected as
 // a sun is, but flies to the zombie bank's brain target (the battle's default sun target without that
-// bank) and on arrival always publishes "add_brain_value". Outside a battle it flies to (0, 0) and
+// bank) and at the click always publishes "add_brain_value". Outside a battle it flies to (0, 0) and
 // reports that it has no target.
 //
 // register_scene builds kScene: a BrainSun with its picture.

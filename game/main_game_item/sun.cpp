@@ -64,11 +64,14 @@ void Sun::_on_button_pressed() {
         sound->play_other_SFX("points");
     if (Node* button = get_node("Button"))
         button->queue_free();
-    run(fly_and_pay(destination()));
+    // The count rises at the click; the flight only shows where the sun went.
+    const Destination to = destination();
+    if (to.pays)
+        pay();
+    run(fly_to_counter(to.target));
 }
 
-Task Sun::fly_and_pay(Destination destination) {
-    const Vector2 target = destination.target;
+Task Sun::fly_to_counter(Vector2 target) {
     if (Ref<Tween> fly = create_tween(this)) {
         fly->set_ease(EaseType::Out);
         fly->tween_method<Vector2>(
@@ -77,8 +80,6 @@ Task Sun::fly_and_pay(Destination destination) {
         if (auto done = co_await fly->finished; done.cancelled())
             co_return;
     }
-    if (destination.pays)
-        pay();
     if (Ref<Tween> fade = create_tween(this)) {
         Color clear = modulate();
         clear.a = 0.0f;

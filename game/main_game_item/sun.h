@@ -5,9 +5,9 @@
 // sun_value / 25 of its picture's size; it lies for 10 s, fades out over 1 s and frees itself. Both run
 // on game time, so they stand still while the game is paused.
 //
-// A click on it ("Button") collects it: "points" plays, it flies in 0.3 s to the battle's sun target
-// (the bank's counter) and on arrival publishes "add_sun_value" with its value, then fades in 0.5 s and
-// frees itself. A sun lands and collects itself when the setting auto_collect_sun is on.
+// A click on it ("Button") collects it: "points" plays, it publishes "add_sun_value" with its value at
+// once, flies in 0.3 s to the battle's sun target (the bank's counter), then fades in 0.5 s and frees
+// itself. A sun lands and collects itself when the setting auto_collect_sun is on.
 //
 // register_scene builds SceneRegistry::SUN: a Sun with its picture.
 #include <memory>
@@ -56,13 +56,13 @@ class Sun : public Node2D {
     static void register_scene(SceneLibrary& library);
 
   protected:
-    // Where a collected pickup flies, in the battle's world, and whether it pays on arrival.
+    // Where a collected pickup flies, in the battle's world, and whether it pays at the click.
     struct Destination {
         Vector2 target;
         bool pays;
     };
     virtual Destination destination() const;
-    // On arrival: "add_sun_value" with the value.
+    // At the click: "add_sun_value" with the value.
     virtual void pay() const;
     // Where suns fly when no bank has announced its counter: the battle camera's place.
     static Vector2 default_target(const MainGameManager& battle);
@@ -71,7 +71,7 @@ class Sun : public Node2D {
 
   private:
     Task lie_and_fade();
-    Task fly_and_pay(Destination destination);
+    Task fly_to_counter(Vector2 target);
 
     bool collected_ = false;
 };

@@ -220,7 +220,7 @@ void CardManager::load_game_data_card_manager(const VariantMap& data) {
         print_error("round save: the card data has no \"curr_sun_value\"; the bank keeps its sun");
         return;
     }
-    battle->set_sun_value(int(sun->second.to_int()));
+    battle->set_sun_value(sun->second.to_int());
 }
 
 void CardManager::_ready() {

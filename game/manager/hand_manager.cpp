@@ -6,6 +6,7 @@
 #include "game/core/sound_manager.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
+#include "game/ui/card_slot/ui_shovel.h"
 
 namespace lk::game {
 
@@ -50,6 +51,11 @@ Vector2 HandManager::mouse_position() const {
 
 void HandManager::init_manager() {
     hm_character_->init_hm_character();
+    // The shovel's picture comes back to its slot whenever the shovel leaves the hand.
+    MainGameManager* root = main_game();
+    Node* slot_root = root ? root->card_slot_root() : nullptr;
+    if (auto* slot = slot_root ? dynamic_cast<UIShovel*>(slot_root->get_node("UIShovel")) : nullptr)
+        hm_item_->signal_shovel_back.connect(slot, [slot] { slot->ui_shovel_appear(); });
 }
 
 void HandManager::_ready() {

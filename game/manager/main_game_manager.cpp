@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collision_shape_2d.h"
+#include "engine/render/camera_2d.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/scene/scene_library.h"
 #include "engine/time/scene_tree.h"
@@ -404,8 +405,12 @@ Task MainGameManager::next_round_passage() {
     print_line("下一轮次：" + std::to_string(curr_game_round_ + 1));
     save_game_main_game();
     co_await wait(kRoundPassageSeconds, Clock::Scaled);
-    if (game_para->look_show_zombie)
+    if (game_para->look_show_zombie) {
         start_pause_on_re_choose_card_progress();
+        print_line("----------------播放选卡bgm");
+        if (SoundManager* sound = SoundManager::singleton())
+            sound->play_bgm(kBgmChooseCard);
+    }
     set_curr_game_round(curr_game_round_ + 1);
     set_main_game_progress(E_MainGameProgress::RE_CHOOSE_CARD);
     if (DaySunsManagner* suns = day_suns_manager(); suns && game_para->is_day_sun)
@@ -492,11 +497,17 @@ void MainGameManager::throw_trophy(Vector2 position) {
     std::unique_ptr<Node> node = SceneRegistry::TROPHY.instantiate();
     auto* trophy = dynamic_cast<Node2D*>(node.get());
     LK_FAIL_COND(!trophy, "main game: the trophy scene builds no trophy; the level cannot be won");
+    LK_FAIL_COND(!tree(), "main game: a trophy thrown outside the tree");
     add_child(std::move(node));
     trophy->set_global_position(position);
-    // It lands on the lawn, never past its ends.
+    // It lands on the visible lawn: the bounds are screen x, so the zombie's world point is seen through
+    // the camera, a zombie killed off the right edge throws it back into view.
+    const Vector2 from_screen = Camera2D::world_to_screen(*tree(), position);
     const double r = RandomSource::global().randf_range(-50.0, 50.0);
-    const double x = position.x >= 750.0 ? 700.0 - r : position.x <= 50.0 ? 100.0 - r : position.x - r;
+    const double landing_screen_x = from_screen.x >= kTrophyScreenRight  ? kTrophyScreenRight - 50.0 - r
+                                    : from_screen.x <= kTrophyScreenLeft ? kTrophyScreenLeft + 50.0 - r
+                                                                         : from_screen.x - r;
+    const double landing_world_x = Camera2D::screen_to_world(*tree(), {landing_screen_x, from_screen.y}).x;
     const double half = kTrophyThrowSeconds / 2.0;
     Ref<Tween> across = create_tween(trophy);
     across->tween_value<double>(
@@ -504,7 +515,7 @@ void MainGameManager::throw_trophy(Vector2 position) {
         [trophy](const double& v) {
             trophy->set_global_position({v, trophy->global_position().y});
         },
-        x, kTrophyThrowSeconds);
+        landing_world_x, kTrophyThrowSeconds);
     auto set_y = [trophy](const double& v) { trophy->set_global_position({trophy->global_position().x, v}); };
     auto get_y = [trophy] { return trophy->global_position().y; };
     Ref<Tween> arc = create_tween(trophy);

@@ -77,6 +77,9 @@ class MainGameManager : public Node2D {
     static constexpr double kRoundPassageSeconds = 3.0;
     static constexpr double kTrophyThrowSeconds = 1.0;
     static constexpr double kTrophyThrowHeight = 50.0;
+    // The trophy lands between these screen x, the visible lawn, wherever the battle camera stands.
+    static constexpr double kTrophyScreenLeft = 50.0;
+    static constexpr double kTrophyScreenRight = 750.0;
     static constexpr int kLaterRoundStartTime = 5;
     static constexpr double kLossPanDelaySeconds = 1.0;
     static constexpr double kLossWordsDelaySeconds = 3.0;

@@ -5,6 +5,9 @@
 // zombie_card_slot_battle, card_slot_battle_coin) is a BattleSeedBank. A bank answers the operations of
 // its kind and leaves the others at their defaults (nothing happens). A move returns the tween it
 // started, or null when the bank does not move; the card manager waits for it.
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/node.h"
 #include "engine/tween/tween.h"
 
@@ -14,13 +17,19 @@ class ResourceLevelData;
 
 class BattleSeedBank {
   public:
+    // A bank's sun stays within 0 .. kMaxSun: sun given past the top is lost, a cost past the bottom
+    // leaves 0.
+    static constexpr int kMaxSun = 9'999'999;
+    static int sun_within_bounds(int64_t sun) { return int(std::clamp<int64_t>(sun, 0, kMaxSun)); }
+
     virtual Node& battle_bank_node() = 0;
     // The main game begins: upgrade costs, the sun check, shortcut numbers, use notices.
     virtual void main_game_refresh_card() = 0;
     // The round ends: every card cooled and ready, the use notices unhooked.
     virtual void start_next_game_card_slot_battle_update() = 0;
     virtual int sun_value() const = 0;
-    virtual void set_sun_value(int sun_value) = 0;
+    // Sets the sun, kept within 0 .. kMaxSun.
+    virtual void set_sun_value(int64_t sun_value) = 0;
     // Where collected suns fly to, or null.
     virtual Node* marker_2d_sun_target() const { return nullptr; }
 

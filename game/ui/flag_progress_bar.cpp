@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/log.h"
 #include "game/ui/ui_look.h"
@@ -40,17 +41,25 @@ FlagProgressBar::FlagProgressBar() : Control("FlagProgressBar") {
 void FlagProgressBar::init_flag_from_wave(int wave_count) {
     if (wave_count % 10 != 0)
         print_error(std::string(kNotTensMessage) + ": " + std::to_string(wave_count));
-    const int n = std::max(0, wave_count / 10);
+    flag_waves_ = std::max(0, wave_count / 10);
+    const int shown = std::min(flag_waves_, kMaxShownFlags);
     for (FlagProgressBarFlag* flag : flag_arr_)
         flag->free_now();
     flag_arr_.clear();
-    for (int i = 1; i <= n; ++i) {
+    for (int k = 0; k < shown; ++k) {
+        // The k-th flag shown stands where the first flag wave it stands for would stand.
+        const int i = first_flag_wave_of(k) + 1;
         auto* flag = make_child<FlagProgressBarFlag>();
         move_child(flag, 1);
-        const double x = start_flag - (start_flag - end_flag) * (10.0 * i - 1.0) / (10.0 * n - 1.0);
+        const double x = start_flag - (start_flag - end_flag) * (10.0 * i - 1.0) / (10.0 * flag_waves_ - 1.0);
         flag->set_position({x, -6.0});
         flag_arr_.push_back(flag);
     }
+}
+
+int FlagProgressBar::first_flag_wave_of(int shown_flag) const {
+    const int64_t shown = std::min(flag_waves_, kMaxShownFlags);
+    return int((int64_t(shown_flag) * flag_waves_ + shown - 1) / shown);
 }
 
 void FlagProgressBar::set_progress(double value, int flag_i) {
@@ -61,12 +70,13 @@ void FlagProgressBar::set_progress(double value, int flag_i) {
     real_value_ = std::clamp(value, 0.0, 100.0);
     if (flag_i == -1)
         return;
-    if (flag_i < 0 || flag_i >= int(flag_arr_.size())) {
+    if (flag_i < 0 || flag_i >= flag_waves_) {
         print_error("wave progress: no flag " + std::to_string(flag_i) + " of " +
-                    std::to_string(flag_arr_.size()));
+                    std::to_string(flag_waves_));
         return;
     }
-    flag_arr_[size_t(flag_i)]->set_raised(true);
+    const size_t shown = flag_arr_.size();
+    flag_arr_[size_t(int64_t(flag_i) * int64_t(shown) / flag_waves_)]->set_raised(true);
 }
 
 void FlagProgressBar::set_progress_add_every_sec(double value) {

@@ -144,32 +144,62 @@ TEST_F(BattleEndTest, OnTheRoofTheZombieSinksInTheHouse) {
     EXPECT_DOUBLE_EQ(zombie.position().y - y, 300.0) << "and there it stays";
 }
 
-// The trophy lands inside the lawn: from x 800 between 650 and 750, from 20 between 50 and 150, from
-// 400 within 50 of it; it rises 50 px half-way and lands at its height after 1 s; progress is GAME_OVER.
+// The trophy lands inside the visible lawn, its bounds screen points: from screen x 800 between 650
+// and 750, from 20 between 50 and 150, from 400 within 50 of it; it rises 50 px half-way and lands at
+// its height after 1 s; progress is GAME_OVER.
 TEST_F(BattleEndTest, TheTrophyIsThrownOntoTheLawn) {
     struct Case {
-        double from_x;
-        double min_x;
-        double max_x;
+        double from_screen_x;
+        double min_screen_x;
+        double max_screen_x;
     };
     const Case cases[] = {{800.0, 650.0, 750.0}, {20.0, 50.0, 150.0}, {400.0, 350.0, 450.0}};
     MainGameManager& battle = play(R"({"look_show_zombie": false})");
     for (const Case& c : cases) {
         for (uint64_t seed : {1u, 2u, 3u, 4u}) {
-            SCOPED_TRACE(std::to_string(c.from_x) + " seed " + std::to_string(seed));
+            SCOPED_TRACE(std::to_string(c.from_screen_x) + " seed " + std::to_string(seed));
             RandomSource::global().set_seed(seed);
-            EventBus::singleton()->push_event(events::kCreateTrophy, Vector2{c.from_x, 300.0});
+            EventBus::singleton()->push_event(events::kCreateTrophy,
+                                              Camera2D::screen_to_world(tree, {c.from_screen_x, 300.0}));
             EXPECT_EQ(battle.main_game_progress(), Progress::GAME_OVER);
             Trophy* thrown = trophy();
             ASSERT_NE(thrown, nullptr);
             run_for(MainGameManager::kTrophyThrowSeconds / 2.0);
             EXPECT_NEAR(thrown->global_position().y, 250.0, 2.0) << "at the top of the arc";
             run_for(MainGameManager::kTrophyThrowSeconds / 2.0 + kFrame);
-            EXPECT_GE(thrown->global_position().x, c.min_x);
-            EXPECT_LE(thrown->global_position().x, c.max_x);
+            const Vector2 landed_screen = Camera2D::world_to_screen(tree, thrown->global_position());
+            EXPECT_GE(landed_screen.x, c.min_screen_x);
+            EXPECT_LE(landed_screen.x, c.max_screen_x);
             EXPECT_DOUBLE_EQ(thrown->global_position().y, 300.0);
             thrown->free_now();
         }
+    }
+}
+
+// The last zombie of the final wave killed far right, where peas still reach it off the screen, or
+// gone past the lawn's far end, throws the trophy onto the visible lawn, and the player's click there
+// picks it up.
+TEST_F(BattleEndTest, ATrophyFromAZombieKilledFarRightLandsInViewAndIsPickedUp) {
+    for (double killed_world_x : {702.0, 945.0, 1100.0}) {
+        SCOPED_TRACE("killed at world x " + std::to_string(killed_world_x));
+        listen();
+        play(R"({"look_show_zombie": false})");
+        const Zombie000Base::InitDict lane_2{{Zombie000Base::E_ZInitAttr::Lane, Variant(2)}};
+        WeakRef<Zombie000Base> zombie(zombies().create_norm_zombie(
+            ZombieType::Z001Norm, zombies().zombie_row(2), lane_2, lane_point(2, killed_world_x)));
+        ASSERT_TRUE(zombie.is_alive());
+        zombies().wave_refresh(true);
+        if (zombie.is_alive())
+            zombie->be_bomb(1800);
+        run_for(4.0);
+        Trophy* cup = trophy();
+        ASSERT_NE(cup, nullptr);
+        const Vector2 cup_screen = Camera2D::world_to_screen(tree, cup->global_position());
+        EXPECT_GE(cup_screen.x, MainGameManager::kTrophyScreenLeft);
+        EXPECT_LE(cup_screen.x, MainGameManager::kTrophyScreenRight);
+        click_at(cup_screen);
+        const std::vector<std::string> sounds = played("SFX");
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "winmusic"), 1) << "picked up";
     }
 }
 

@@ -30,7 +30,7 @@ class SunBank : public Node2D, public BattleSeedBank {
         record(name() + ".start_next_game_card_slot_battle_update()");
     }
     int sun_value() const override { return sun; }
-    void set_sun_value(int value) override { sun = value; }
+    void set_sun_value(int64_t value) override { sun = int(value); }
     int sun = 50;
 };
 

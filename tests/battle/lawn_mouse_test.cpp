@@ -13,6 +13,7 @@
 #include "engine/ui/gui.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/ui/all_cards/all_cards.h"
+#include "game/ui/card_slot/ui_shovel.h"
 
 namespace lk::game::test {
 namespace {
@@ -127,6 +128,40 @@ TEST_F(LawnMouseTest, TheShovelStandsUnderThePointerAndDigsThePlantClicked) {
     driver.frame(SceneTree::kPhysicsStep);
     EXPECT_FALSE(alive.is_alive()) << "dug up";
     EXPECT_FALSE(hand_->real_shovel().visible());
+}
+
+// The shovel's picture leaves its slot while the shovel is in the hand and comes back each time the
+// shovel leaves it, whether a right click put it back or it dug a plant; the slot can be clicked again.
+TEST_F(LawnMouseTest, TheShovelComesBackToItsSlotAfterEachUse) {
+    MainGameManager& battle = play_day_level();
+    auto* slot = dynamic_cast<UIShovel*>(battle.card_slot_root()->get_node("UIShovel"));
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(slot->is_visible_in_tree());
+    const Vector2 slot_screen = slot->get_screen_rect().center();
+    auto* plant = dynamic_cast<TestPlant*>(cell(2, 4).create_plant(PlantType::P001PeaShooterSingle));
+    ASSERT_NE(plant, nullptr);
+    WeakRef<Node> alive(plant);
+    struct Use {
+        const char* what;
+        MouseButton button;  // on the plant's cell
+        bool plant_left;
+    };
+    const Use uses[] = {{"put back", MouseButton::Right, true},
+                        {"dig", MouseButton::Left, false},
+                        {"put back again", MouseButton::Right, false}};
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.what);
+        click_at(slot_screen);
+        EXPECT_EQ(hand_->curr_hm_status(), HandManager::E_HandManagerStatus::Item)
+            << "the slot heard the click";
+        EXPECT_FALSE(slot->is_shovel_shown());
+        move_to(middle(cell(2, 4)));
+        click(use.button);
+        driver.frame(SceneTree::kPhysicsStep);
+        EXPECT_EQ(hand_->curr_hm_status(), HandManager::E_HandManagerStatus::Null);
+        EXPECT_TRUE(slot->is_shovel_shown());
+        EXPECT_EQ(alive.is_alive(), use.plant_left);
+    }
 }
 
 TEST_F(LawnMouseTest, ARightClickDropsTheCardOverTheLawn) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -144,6 +145,36 @@ TEST_F(BattleTest, TheChooserRoundBetweenRoundsPausesAllButCameraAndBank) {
     run_for(2.0 + kFrame);
     EXPECT_FALSE(tree.paused());
     EXPECT_EQ(battle.camera_2d()->process_mode(), ProcessMode::Inherit);
+}
+
+// The next round of a level that shows its zombies opens with the card-choice music and its line;
+// one that shows none starts without them.
+TEST_F(BattleTest, TheNextRoundPlaysTheCardChoiceMusicWhenItShowsTheZombies) {
+    struct Case {
+        const char* json;
+        bool music;
+    };
+    const Case cases[] = {{R"({"game_round": 2})", true},
+                          {R"({"game_round": 2, "look_show_zombie": false})", false}};
+    listen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        RecordingBattle& battle = open(level(c.json));
+        auto card_choice_tunes = [this] {
+            const std::vector<std::string> tunes = played("BGM");
+            return std::count(tunes.begin(), tunes.end(), "choose_card");
+        };
+        const auto before = card_choice_tunes();
+        lk::test::LogCapture log;
+        battle.start_next_round_game();
+        run_for(3.0 - kFrame * 2);
+        EXPECT_EQ(card_choice_tunes(), before) << "not before the passage's 3 s";
+        run_for(kFrame * 4);
+        EXPECT_EQ(card_choice_tunes(), before + (c.music ? 1 : 0));
+        EXPECT_EQ(log.contains("----------------播放选卡bgm"), c.music);
+        TreePauseManager::singleton()->end_tree_pause_clear_all_pause_factors();
+        battle.free_now();
+    }
 }
 
 TEST_F(BattleTest, TheNextRoundBeginsOnceHoweverOftenItIsAsked) {

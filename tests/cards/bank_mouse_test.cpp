@@ -124,7 +124,7 @@ TEST_F(BankMouseTest, TheBoughtSlotsComeFromTheCardNumberFile) {
     }
 }
 
-TEST_F(BankMouseTest, AClickedSunPaysItsValueOnArrivalAndALeftOneFreesItself) {
+TEST_F(BankMouseTest, AClickedSunPaysItsValueAtTheClickAndALeftOneFreesItself) {
     listen();
     MainGameManager& battle = play(kDayLevel);
     CardSlotBattle& cards = bank_->card_slot_battle();
@@ -141,10 +141,10 @@ TEST_F(BankMouseTest, AClickedSunPaysItsValueOnArrivalAndALeftOneFreesItself) {
         Camera2D::world_to_screen(tree, dynamic_cast<Sun*>(clicked.get())->global_position());
     click_at(screen);
     ASSERT_TRUE(dynamic_cast<Sun*>(clicked.get())->collected());
-    EXPECT_EQ(cards.sun_value(), 150) << "not before it arrives";
+    EXPECT_EQ(cards.sun_value(), 175) << "on the step of the click";
     EXPECT_EQ(played("SFX").back(), "points");
     run_for(Sun::kFlyTime + 0.05);
-    EXPECT_EQ(cards.sun_value(), 175);
+    EXPECT_EQ(cards.sun_value(), 175) << "nothing more on arrival";
     click_at(screen);
     run_for(Sun::kGoneTime + 0.1);
     EXPECT_FALSE(clicked);

@@ -152,7 +152,7 @@ TEST_F(CoinTest, TheCounterReadsTheCoinsWithCommas) {
     }
 }
 
-TEST_F(CoinTest, ABrainClickedFliesAndPublishesItsBrainsOnArrival) {
+TEST_F(CoinTest, ABrainClickedPublishesItsBrainsAtTheClickAndFlies) {
     std::vector<int> brains;
     std::vector<int> suns;
     EventBus::singleton()->subscribe(events::kAddBrainValue, battle_, "seen_brains",
@@ -169,8 +169,9 @@ TEST_F(CoinTest, ABrainClickedFliesAndPublishesItsBrainsOnArrival) {
     click_at(Camera2D::world_to_screen(tree, brain->global_position()));
     ASSERT_TRUE(brain->collected());
     EXPECT_EQ(played("SFX").back(), "points");
+    EXPECT_EQ(brains, std::vector<int>{50}) << "on the step of the click";
     run_for(Sun::kFlyTime + 0.05);
-    EXPECT_EQ(brains, std::vector<int>{50});
+    EXPECT_EQ(brains, std::vector<int>{50}) << "once";
     EXPECT_TRUE(suns.empty()) << "brains are no sun";
     EXPECT_TRUE(brain->global_position().is_equal_approx(battle_->camera_2d()->global_position()))
         << "without a zombie bank: the battle's default target";

@@ -137,20 +137,26 @@ TEST_F(ZombieBase, DeathAndHypnosisReachTheComponents) {
     EXPECT_EQ(published, (std::vector<std::string>{"coin"}));
 }
 
-// A change of swimming holds the walk for 0.2 s, then shows the shadow only out of the water.
-TEST_F(ZombieBase, ChangingWaterHoldsTheWalkBriefly) {
-    TestZombie* zombie = walker();
-    frames(2);
-    zombie->change_is_swimming(true);
-    EXPECT_TRUE(move->move_factor(Factor::IsSwimingChange));
-    seconds(0.1);
-    EXPECT_TRUE(move->move_factor(Factor::IsSwimingChange));
-    seconds(0.15);
-    EXPECT_FALSE(move->move_factor(Factor::IsSwimingChange));
-    EXPECT_FALSE(zombie->shadow()->visible());
-    zombie->change_is_swimming(false);
-    seconds(0.25);
-    EXPECT_TRUE(zombie->shadow()->visible());
+// A change of swimming holds the walk for 0.2 s of real time at any game speed (the wait runs on while
+// the game is paused), then shows the shadow only out of the water.
+TEST_F(ZombieBase, ChangingWaterHoldsTheWalkBrieflyInRealTime) {
+    for (double scale : {1.0, 4.0}) {
+        SCOPED_TRACE("time scale " + std::to_string(scale));
+        tree.set_time_scale(scale);
+        TestZombie* zombie = walker();
+        frames(2);
+        zombie->change_is_swimming(true);
+        EXPECT_TRUE(move->move_factor(Factor::IsSwimingChange));
+        driver.advance(0.15);
+        EXPECT_TRUE(move->move_factor(Factor::IsSwimingChange));
+        driver.advance(0.1);
+        EXPECT_FALSE(move->move_factor(Factor::IsSwimingChange));
+        EXPECT_FALSE(zombie->shadow()->visible());
+        zombie->change_is_swimming(false);
+        driver.advance(0.25);
+        EXPECT_TRUE(zombie->shadow()->visible());
+        zombie->free_now();
+    }
 }
 
 }  // namespace

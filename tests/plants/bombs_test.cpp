@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "game/character/components/hp_component.h"
 #include "game/character/plant/plant_005_potato_mine.h"
 #include "game/character/plant/plant_bomb_base.h"
 #include "game/core/battle_context.h"
@@ -185,10 +186,22 @@ class PotatoMineTest : public BombPlantTest {
     Plant005PotatoMine* mine(bool zombie_mode = false) {
         auto* m = planted<Plant005PotatoMine>(2, 4, PlantType::P005PotatoMine, zombie_mode);
         exploded = false;
-        m->bomb_component()->signal_bomb_once.connect(tree.root(), [this] { exploded = true; });
+        m->bomb_component()->signal_bomb_once.connect(tree.root(), [this, m] {
+            exploded = true;
+            hp_at_blast = m->hp_component()->curr_hp();
+        });
         return m;
     }
+    // An ordinary zombie walking in from the middle of the cell.
+    Zombie000Base* walking_from(int row, int column) {
+        Zombie000Base* zombie = make_zombie(row);
+        const PlantCell& at = cell(row, column);
+        zombie->set_global_position(
+            {at.global_position().x + at.size().x / 2.0, zombie->global_position().y});
+        return zombie;
+    }
     bool exploded = false;
+    int hp_at_blast = 0;
 };
 
 TEST_F(PotatoMineTest, AMineTakesNoTargetUntilItHasRisen) {
@@ -232,12 +245,43 @@ TEST_F(PotatoMineTest, AFrozenMineKeepsWhatWasLeftOfItsArming) {
     EXPECT_TRUE(m->is_prepare_end);
 }
 
-TEST_F(PotatoMineTest, AMineBittenBeforeItRoseDiesQuietly) {
+// A zombie that walks into a mine that has not risen stops at it and bites it to death: no blast, and
+// the zombie has not walked past it.
+TEST_F(PotatoMineTest, AWalkingZombieStopsAtAMineNotRisenAndBitesItToDeath) {
     play(kNight);
     Plant005PotatoMine* m = mine();
-    m->be_attack_to_death();
+    WeakRef<Node> alive(m);
+    const double mine_x = m->global_position().x;
+    WeakRef<Zombie000Base> walker(walking_from(2, 5));
+    seconds(3.0);
+    ASSERT_TRUE(walker.is_alive());
+    EXPECT_FALSE(m->is_prepare_end) << "still arming";
+    EXPECT_LT(m->hp_component()->curr_hp(), m->hp_component()->max_hp) << "bitten";
+    const double stopped_x = walker->global_position().x;
+    seconds(1.0);
+    if (alive.is_alive()) {
+        EXPECT_DOUBLE_EQ(walker->global_position().x, stopped_x) << "stopped to bite";
+    }
+    seconds(4.0);
+    EXPECT_FALSE(alive.is_alive()) << "bitten to death";
     EXPECT_FALSE(exploded);
-    EXPECT_TRUE(m->is_death);
+    ASSERT_TRUE(walker.is_alive());
+    EXPECT_FALSE(walker->is_death);
+    EXPECT_GT(stopped_x, mine_x) << "it never walked past the mine";
+}
+
+// A zombie that walks into a risen mine sets it off before it can bite, and dies in the blast.
+TEST_F(PotatoMineTest, AWalkingZombieSetsOffARisenMine) {
+    play(kNight);
+    Plant005PotatoMine* m = mine();
+    seconds(m->prepare_time * 1.2 + 2.0);
+    ASSERT_TRUE(m->is_prepare_end);
+    const int full = m->hp_component()->max_hp;
+    WeakRef<Zombie000Base> walker(walking_from(2, 6));
+    seconds(8.0);
+    EXPECT_TRUE(exploded);
+    EXPECT_EQ(hp_at_blast, full) << "unbitten";
+    EXPECT_TRUE(!walker || walker->is_death);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/io/file_ops.h"
+#include "game/manager/seed_bank.h"
 #include "scenario/scenario_fixture.h"
 
 namespace lk::harness::test {
@@ -115,6 +116,40 @@ TEST_F(ScenarioTest, PlantingPaysTheCardsSunUnlessTheScenarioSaysItIsFree) {
         const json& dump = dumps[0];
         EXPECT_EQ(dump["plants"].size(), c.plants) << dump;
         EXPECT_EQ(dump["sun"], c.sun);
+    }
+}
+
+// Sun given past the bank's maximum is lost, and the count never goes below 0, whether the battle has
+// its own bank or the scenario's stand-in bank: 2,200 gifts of a million, a million taken, then twenty.
+TEST_F(ScenarioTest, TheSunCountStaysWithinItsBoundsHoweverMuchIsAdded) {
+    struct BankCase {
+        const char* name;
+        const char* level;
+    };
+    const BankCase cases[] = {
+        {"stand-in bank", R"({"look_show_zombie": false, "monster_mode": 0, "is_day_sun": false})"},
+        {"the battle's bank",
+         R"({"look_show_zombie": false, "monster_mode": 0, "is_day_sun": false, "pre_choosed_card_list_plant": [1]})"},
+    };
+    json actions = json::array();
+    for (int i = 0; i < 2200; ++i)
+        actions.push_back({{"step", 300}, {"do", "add_sun"}, {"sun", 1000000}});
+    actions.push_back({{"step", 300}, {"do", "dump"}});
+    actions.push_back({{"step", 301}, {"do", "add_sun"}, {"sun", -1000000}});
+    actions.push_back({{"step", 301}, {"do", "dump"}});
+    for (int i = 0; i < 20; ++i)
+        actions.push_back({{"step", 302}, {"do", "add_sun"}, {"sun", -1000000}});
+    actions.push_back({{"step", 302}, {"do", "dump"}});
+    for (const BankCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const json file = {
+            {"level", json::parse(c.level)}, {"seed", 3}, {"end_step", 310}, {"actions", actions}};
+        const Played played = run(file.dump());
+        const std::vector<json> dumps = played.dumps();
+        ASSERT_EQ(dumps.size(), 3u) << played.out;
+        EXPECT_EQ(dumps[0]["sun"], game::BattleSeedBank::kMaxSun);
+        EXPECT_EQ(dumps[1]["sun"], game::BattleSeedBank::kMaxSun - 1000000);
+        EXPECT_EQ(dumps[2]["sun"], 0);
     }
 }
 

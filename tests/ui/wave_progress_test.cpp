@@ -2,6 +2,7 @@
 // creep and its chase; and the announcements' timeline on the game clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/tree_pause_manager.h"
@@ -64,6 +65,10 @@ TEST_F(WaveProgressTest, ThirtyWavesRaiseTheirFlagsAtTheNinthOfEachTen) {
 TEST_F(WaveProgressTest, FlagsAreSpreadOverTheBarOnePerTenWaves) {
     open();
     FlagProgressBar& bar = ui().flag_progress_bar();
+    // A million waves: the bar's ten flags each stand for 10000 flag waves, where the first of them would.
+    std::vector<double> many_flags;
+    for (int k = 0; k < FlagProgressBar::kMaxShownFlags; ++k)
+        many_flags.push_back(148.0 - 146.0 * (10.0 * (k * 10000 + 1) - 1.0) / (1000000.0 - 1.0));
     struct Case {
         int waves;
         std::vector<double> x;
@@ -75,6 +80,7 @@ TEST_F(WaveProgressTest, FlagsAreSpreadOverTheBarOnePerTenWaves) {
         {30, {148.0 - 146.0 * 9.0 / 29.0, 148.0 - 146.0 * 19.0 / 29.0, 2.0}, false},
         {25, {148.0 - 146.0 * 9.0 / 19.0, 2.0}, true},
         {5, {}, true},
+        {1000000, many_flags, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.waves) + " waves");
@@ -85,6 +91,30 @@ TEST_F(WaveProgressTest, FlagsAreSpreadOverTheBarOnePerTenWaves) {
             EXPECT_NEAR(bar.flag_arr()[i]->position().x, c.x[i], 1e-9);
         EXPECT_EQ(log.contains(std::string(FlagProgressBar::kNotTensMessage)), c.reported);
     }
+}
+
+// A round of a million waves shows the bar's ten flags; each is raised with the first flag wave it
+// stands for, the last with the final wave.
+TEST_F(WaveProgressTest, AMillionWavesRaiseTheTenFlagsTheBarShows) {
+    open();
+    WaveProgressDisplay& display = *battle().wave_progress_display();
+    const FlagProgressBar& bar = ui().flag_progress_bar();
+    constexpr int kWaves = 1000000;
+    display.init_flag_from_wave(kWaves);
+    ASSERT_EQ(bar.flag_arr().size(), size_t(FlagProgressBar::kMaxShownFlags));
+    struct Case {
+        int wave;
+        int raised;  // flags raised so far
+    };
+    const Case cases[] = {{9, 1}, {99999, 1}, {100009, 2}, {500009, 3}, {kWaves - 1, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("wave " + std::to_string(c.wave));
+        wave_comes(display, c.wave, kWaves);
+        const std::vector<bool> flags = raised(bar);
+        EXPECT_EQ(std::count(flags.begin(), flags.end(), true), c.raised);
+    }
+    EXPECT_TRUE(raised(bar).back()) << "the final wave's flag";
+    EXPECT_EQ(bar.real_value(), 100.0);
 }
 
 TEST_F(WaveProgressTest, ARoundOfOneWaveGoesToTheEndWithoutDividingByZero) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -93,9 +94,11 @@ TEST_F(ZombieDeaths, InstantKillsThatDoNotKill) {
 }
 
 // A mower kills an armoured zombie in place, leaving no coin: the armour runs through its stages and
-// falls, the limbs come off and scatter, the body turns over and the zombie is gone.
+// falls, the limbs come off and scatter 0.1 s of real time apart at any game speed, the body turns over
+// and the zombie is gone.
 TEST_F(ZombieDeaths, MowerScattersTheLimbs) {
     open_lawn();
+    listen();
     Zombie000Base* bucket = spawn(ZombieType::Z005Bucket, 2, 500.0);
     seconds(0.05);
     int deaths = 0;
@@ -103,12 +106,22 @@ TEST_F(ZombieDeaths, MowerScattersTheLimbs) {
     WeakRef<Zombie000Base> ref(bucket);
     auto* mower = tree.root()->add_child(std::make_unique<Node2D>("Mower"));
     mower->set_global_position({480.0, bucket->global_position().y});
+    tree.set_time_scale(4.0);
+    auto pops = [this] {
+        const std::vector<std::string> sounds = played("SFX");
+        return std::count(sounds.begin(), sounds.end(), "limbs_pop");
+    };
     bucket->be_mowered_run(*mower);
     EXPECT_FALSE(bucket->move_component()->is_enabling());
     EXPECT_FALSE(bucket->drop_item_component()->is_enabling());
-    seconds(0.1);
+    // The body turns over in 0.25 s of game time, a sixteenth of a second at this speed.
+    driver.advance(Zombie000Base::kMoweredFlattenSeconds / 4.0 + 0.05);
+    ASSERT_NE(ref.get(), nullptr) << "still scattering its limbs";
     EXPECT_FALSE(bucket->get_node_as<CanvasItem>("Body/BodyCorrect/Head/Zombie_bucket")->visible());
-    seconds(1.0);
+    EXPECT_EQ(pops(), 1);
+    driver.advance(Zombie000Base::kLimbGapSeconds);
+    EXPECT_EQ(pops(), 2) << "the next limb a tenth of a real second later";
+    driver.advance(0.3);
     EXPECT_EQ(ref.get(), nullptr);
     EXPECT_EQ(deaths, 1);
     EXPECT_NE(zombies->zombie_row(2)->find_child("ZombieHeadDrop", false), nullptr) << "the head flies";

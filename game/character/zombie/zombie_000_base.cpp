@@ -295,7 +295,7 @@ Task Zombie000Base::hold_walk_while_swimming_changes() {
     MoveComponent* move = move_component();
     if (move)
         move->update_move_factor(true, MoveFactor::IsSwimingChange);
-    co_await wait(kSwimmingChangeSeconds, Clock::Scaled);
+    co_await wait(kSwimmingChangeSeconds, Clock::Real);
     if (MoveComponent* still = move_component())
         still->update_move_factor(false, MoveFactor::IsSwimingChange);
     if (Node2D* ground_shadow = shadow())
@@ -468,7 +468,7 @@ Task Zombie000Base::mower_scatter(double mower_x) {
         part->set_visible(true);
         part->call("acitvate_it_on_ground", {mower_x});
         play_character_sound("limbs_pop");
-        co_await wait(kLimbGapSeconds, Clock::Scaled);
+        co_await wait(kLimbGapSeconds, Clock::Real);
     }
     if (HpComponent* left = hp_component())
         left->Hp_loss(kMowerFinish, AttackMode::Norm, false, false);

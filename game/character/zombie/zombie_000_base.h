@@ -177,7 +177,8 @@ class Zombie000Base : public Character000Base {
     void start_climbing_ladder();
     // A tall plant stops the zombie's jump over it; nothing for a zombie that does not jump.
     virtual void jump_be_stop(const Character000Base& /*plant*/) {}
-    // Holds the walk for kSwimmingChangeSeconds, then shows the shadow exactly when not swimming.
+    // Holds the walk for kSwimmingChangeSeconds of real time (at any game speed, also while paused), then
+    // shows the shadow exactly when not swimming.
     virtual void change_is_swimming(bool value);
 
     // Mini or big scaling first, then the character's start-up.
@@ -207,7 +208,7 @@ class Zombie000Base : public Character000Base {
     void be_grap_in_pool();
     // A lawn mower runs the zombie over: it dies in place without drops or death words, its armour runs
     // through its stages and falls, its body turns flat in kMoweredFlattenSeconds and hides, its limbs
-    // are thrown up one by one at the mower's x, then it frees itself.
+    // are thrown up one by one at the mower's x, kLimbGapSeconds of real time apart, then it frees itself.
     virtual void be_mowered_run(const Node2D& lawn_mover);
     void zombie_up_from_tombstone(double anim_multiply);
     void zombie_up_from_ground(double up_time = 1.0);

@@ -109,15 +109,15 @@ int CardSlotBattle::remove_card(Card& card) {
     return from;
 }
 
-void CardSlotBattle::set_sun_value(int sun_value) {
-    sun_value_ = sun_value;
-    sun_label_->set_text(std::to_string(sun_value));
+void CardSlotBattle::set_sun_value(int64_t sun_value) {
+    sun_value_ = sun_within_bounds(sun_value);
+    sun_label_->set_text(std::to_string(sun_value_));
     for (Card* card : curr_cards_)
-        card->judge_sun_enough(sun_value);
+        card->judge_sun_enough(sun_value_);
 }
 
 void CardSlotBattle::card_use_end(Card* card) {
-    set_sun_value(sun_value_ - card->sun_cost());
+    set_sun_value(int64_t(sun_value_) - card->sun_cost());
     card->card_cool();
 }
 
@@ -187,7 +187,7 @@ void CardSlotBattle::_ready() {
         bus->subscribe(events::kTestChangeSunValue, this, "test_change_sun_value",
                        [this](int value) { set_sun_value(value); });
         bus->subscribe(events::kAddSunValue, this, "add_sun_value",
-                       [this](int value) { set_sun_value(sun_value_ + value); });
+                       [this](int value) { set_sun_value(int64_t(sun_value_) + value); });
         bus->subscribe(events::kUpdateCardPurpleSunCost, this, "update_card_purple_sun_cost",
                        [this] { run(update_card_purple_sun_cost()); });
     }

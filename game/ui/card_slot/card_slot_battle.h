@@ -50,7 +50,7 @@ class CardSlotBattle : public Control, public BattleSeedBank {
     void main_game_refresh_card() override;
     void start_next_game_card_slot_battle_update() override;
     int sun_value() const override { return sun_value_; }
-    void set_sun_value(int sun_value) override;
+    void set_sun_value(int64_t sun_value) override;
     Node* marker_2d_sun_target() const override { return marker_2d_sun_target_; }
 
     void _ready() override;
