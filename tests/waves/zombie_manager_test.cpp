@@ -108,9 +108,8 @@ TEST_F(ZombieManagerTest, TheLastZombieAfterTheLastWaveDropsTheTrophyOnce) {
 
 TEST_F(ZombieManagerTest, AKindWithoutSceneIsRefusedAndEveryCallerCopes) {
     lk::test::LogCapture log;
-    EXPECT_EQ(zombies->create_norm_zombie(ZombieType::Z004PoleVaulter, zombies->zombie_row(0), {}, {}),
-              nullptr);
-    EXPECT_TRUE(log.contains("kind 4 has no zombie scene"));
+    EXPECT_EQ(zombies->create_norm_zombie(ZombieType::Z012Snorkle, zombies->zombie_row(0), {}, {}), nullptr);
+    EXPECT_TRUE(log.contains("kind 12 has no zombie scene"));
     PlantCell& cell = *battle->plant_cell_manager()->cell_at(1, 4);
     ZombieLanes& lanes = *zombies;
     EXPECT_EQ(lanes.create_norm_zombie(ZombieType::Z021Bungi, 1, {500.0, 0.0}, cell), nullptr);

@@ -2,6 +2,7 @@
 // water, the body sinks and the zombie swims; leaving the water reports at once.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/anim/animation_player.h"
@@ -30,6 +31,11 @@ class Swimming : public ZombieBattleTest {
         ZombieBattleTest::SetUp();
         open_lawn(kBackYard);
     }
+    // Drawn frames, as the running game has them: the swim switch waits on real time.
+    void frames_for(double s) {
+        for (int i = 0; i < int(std::lround(s * SceneTree::kPhysicsTicksPerSecond)); ++i)
+            driver.frame(SceneTree::kPhysicsStep);
+    }
     static double body_y(const Zombie000Base* zombie) { return zombie->body()->position().y; }
     // Sets the zombie down at x; its walk starts again from there.
     static void place(Zombie000Base* zombie, double x) {
@@ -43,20 +49,20 @@ class Swimming : public ZombieBattleTest {
 TEST_F(Swimming, AZombieSinksThenSwimsAndLeavesAtOnce) {
     Zombie000Base* zombie = spawn(ZombieType::Z001Norm, kWaterLane, kInWaterX);
     ASSERT_TRUE(zombie);
-    seconds(0.3);
+    frames_for(0.3);
     EXPECT_FALSE(zombie->is_swimming) << "still sinking";
     EXPECT_GT(body_y(zombie), 0.0);
     EXPECT_LT(body_y(zombie), SwimBoxComponentNorm::kSinkDepth);
-    seconds(0.5);
+    frames_for(0.5);
     EXPECT_TRUE(zombie->is_swimming);
     EXPECT_DOUBLE_EQ(body_y(zombie), SwimBoxComponentNorm::kSinkDepth);
     EXPECT_FALSE(zombie->shadow()->visible());
 
     place(zombie, kOnLandX);
-    seconds(0.05);
+    frames_for(0.05);
     EXPECT_FALSE(zombie->is_swimming);
     EXPECT_GT(body_y(zombie), 0.0) << "the body is still rising";
-    seconds(1.0);
+    frames_for(1.0);
     EXPECT_DOUBLE_EQ(body_y(zombie), 0.0);
     EXPECT_TRUE(zombie->shadow()->visible());
 }
@@ -65,11 +71,11 @@ TEST_F(Swimming, AZombieSinksThenSwimsAndLeavesAtOnce) {
 TEST_F(Swimming, ADeadZombieLeavingTheWaterReportsNothing) {
     Zombie000Base* zombie = spawn(ZombieType::Z001Norm, kWaterLane, kInWaterX);
     ASSERT_TRUE(zombie);
-    seconds(0.8);
+    frames_for(0.8);
     ASSERT_TRUE(zombie->is_swimming);
     hp(zombie).Hp_loss_death(false);
     place(zombie, kOnLandX);
-    seconds(0.1);
+    frames_for(0.1);
     EXPECT_TRUE(zombie->is_swimming);
 }
 
@@ -77,7 +83,7 @@ TEST_F(Swimming, ADeadZombieLeavingTheWaterReportsNothing) {
 TEST_F(Swimming, ALandLaneZombieNeverSwims) {
     Zombie000Base* zombie = spawn(ZombieType::Z001Norm, kLandLane, kInWaterX);
     ASSERT_TRUE(zombie);
-    seconds(1.0);
+    frames_for(1.0);
     EXPECT_FALSE(zombie->is_swimming);
     EXPECT_DOUBLE_EQ(body_y(zombie), 0.0);
 }
