@@ -57,6 +57,7 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/character/zombie/zombie_001_norm",
     "scenes/character/zombie/zombie_002_flag",
     "scenes/character/zombie/zombie_003_cone",
+    "scenes/character/zombie/zombie_004_pole_vaulter",
     "scenes/character/zombie/zombie_005_bucket",
     "scenes/character/zombie/zombie_006_paper",
     "scenes/character/zombie/zombie_007_screendoor",
