@@ -2,11 +2,13 @@
 // ScenarioBot: a simple player for soak runs of any level, through the player's input path only (clicks
 // at screen points and the hand's card clicks). Each look it fills the bank at a seed chooser
 // (BotCardChooser); otherwise it collects the suns and coins lying on the field (BotCollector) and, in
-// the main game, plants at most one plant with its cards (BotCards, BotPlanter).
+// the main game, plays the mini-games (BotMiniGames: hammer, vases, loose cards) or else plants at most
+// one plant with its cards (BotCards, BotPlanter).
 #include "game/manager/main_game_manager.h"
 #include "harness/bot_card_chooser.h"
 #include "harness/bot_cards.h"
 #include "harness/bot_collector.h"
+#include "harness/bot_mini_games.h"
 #include "harness/bot_planter.h"
 #include "harness/player_input.h"
 #include "harness/scenario_bank.h"
@@ -16,7 +18,7 @@ namespace lk::harness {
 class ScenarioBot {
   public:
     explicit ScenarioBot(PlayerInput& input)
-        : chooser_(input), collector_(input), planter_(input, cards_) {}
+        : chooser_(input), collector_(input), mini_games_(input), planter_(input, cards_) {}
 
     void play(game::MainGameManager& battle, ScenarioBank& bank);
 
@@ -25,6 +27,7 @@ class ScenarioBot {
   private:
     BotCardChooser chooser_;
     BotCollector collector_;
+    BotMiniGames mini_games_;
     BotCards cards_;
     BotPlanter planter_;
 };

@@ -156,6 +156,80 @@ def main():
              '  <path d="M20 33 Q11 31 12 24 Q14 20 17 23 Q19 16 22 12 Q24 20 27 21 Q30 28 20 33 Z" fill="#FFE14D"/>\n')
     write("fire_pea_burst.svg", svg(40, 40, flame))
 
+    # Lobbed shells: bigger than the shots (they are seen from above their arc), with their splats.
+    cabbage = ball(12, 12, 10, "#9BD46A", "#D9F5B0", "#4F8F3A", spot=False)
+    cabbage += ('  <path d="M12 13 Q9 8 6 5 M12 13 Q12 7 12 3 M12 13 Q15 8 18 5" stroke="#4F8F3A" stroke-width="1.5" '
+                'fill="none" stroke-linecap="round"/>\n')
+    write("bullet_009_cabbage.svg", svg(24, 24, cabbage))
+    write("bullet_010_corn.svg", svg(14, 16,
+          f'  <ellipse cx="7" cy="8" rx="5.2" ry="6.5" fill="#FFC928" {STROKE} stroke-width="2"/>\n'
+          '  <path d="M4.5 6 Q5 3.5 7 3" stroke="#FFF0A0" stroke-width="1.5" fill="none" stroke-linecap="round"/>\n'))
+    write("bullet_011_butter.svg", svg(24, 16,
+          f'  <path d="M3 5 L19 3 L21 13 L5 13 Z" fill="#FFE066" {STROKE} stroke-width="2"/>\n'
+          '  <path d="M6 6 L17 5" stroke="#FFF5C2" stroke-width="2" stroke-linecap="round"/>\n'
+          '  <path d="M19 4 L21 12" stroke="#D9A825" stroke-width="1.5" stroke-linecap="round"/>\n'))
+    melon = ball(14, 14, 12, "#5FA83A", "#A6DA6A", "#2E6B2A", spot=False)
+    melon += ('  <path d="M8 4 Q4 14 8 24 M14 2 Q11 14 14 26 M20 4 Q24 14 20 24" stroke="#2E6B2A" stroke-width="2" '
+              'fill="none" stroke-linecap="round"/>\n')
+    write("bullet_012_melon.svg", svg(28, 28, melon))
+    winter = ball(14, 14, 12, "#8FD8FF", "#D2F0FF", "#3F93C4", spot=False)
+    winter += ('  <path d="M8 4 Q4 14 8 24 M14 2 Q11 14 14 26 M20 4 Q24 14 20 24" stroke="#3F93C4" stroke-width="2" '
+               'fill="none" stroke-linecap="round"/>\n'
+               '  <path d="M10 9 L14 9 M12 7 L12 11 M16 17 L20 17 M18 15 L18 19" stroke="#FFFFFF" stroke-width="1.5" '
+               'stroke-linecap="round"/>\n')
+    write("bullet_015_winter_melon.svg", svg(28, 28, winter))
+    basket = ball(11, 11, 9, "#F5A623", "#FFD58A", "#C47A12", spot=False)
+    basket += ('  <path d="M2 11 L20 11 M11 2 Q6 11 11 20 M11 2 Q16 11 11 20" stroke="#2B2118" stroke-width="1.2" '
+               'fill="none"/>\n')
+    write("bullet_013_basketball.svg", svg(22, 22, basket))
+    write("bullet_014_cattail.svg", svg(24, 10,
+          f'  <path d="M2 3 L16 2.5 L23 5 L16 7.5 L2 7 Z" fill="#C9A9EE" {STROKE} stroke-width="2"/>\n'
+          '  <path d="M4 4 L15 3.8" stroke="#F4ECFC" stroke-width="1.2" stroke-linecap="round"/>\n'
+          '  <path d="M2 3 L2 7" stroke="#6B45A3" stroke-width="2.5" stroke-linecap="round"/>\n'))
+    # Aimed shells, drawn nose up (they turn to fall), the banana's splat and the launchers' target mark.
+    write("bullet_016_cob_cannon.svg", svg(22, 44,
+          f'  <path d="M11 2 Q19 8 18 24 Q17 36 11 42 Q5 36 4 24 Q3 8 11 2 Z" fill="#FFC928" {STROKE} stroke-width="2"/>\n'
+          '  <path d="M7 10 L15 10 M6 16 L16 16 M6 22 L16 22 M6 28 L16 28 M7 34 L15 34" stroke="#C98A00" stroke-width="1.5" stroke-linecap="round"/>\n'
+          f'  <path d="M4 28 Q-1 36 6 43 Q9 38 11 42 Q13 38 16 43 Q23 36 18 28 Q14 34 11 34 Q8 34 4 28 Z" fill="#4CAF50" {STROKE} stroke-width="2"/>\n'
+          '  <path d="M7 8 Q6 14 7 20" stroke="#FFF0A0" stroke-width="2" fill="none" stroke-linecap="round"/>\n'))
+    write("bullet_024_banana.svg", svg(24, 44,
+          f'  <path d="M8 3 Q20 10 20 24 Q19 36 9 42 Q15 32 14 22 Q13 12 8 3 Z" fill="#FFE14D" {STROKE} stroke-width="2"/>\n'
+          '  <path d="M11 9 Q16 18 15 28" stroke="#FFF6B0" stroke-width="2" fill="none" stroke-linecap="round"/>\n'
+          f'  <path d="M7 1 L10 4 L8 6 Z" fill="#7A4A24" {STROKE} stroke-width="1.5"/>\n'))
+    item = os.path.join(OUT, "..", "item")
+    with open(os.path.join(item, "cob_cannon_target.svg"), "w", encoding="utf-8") as out:
+        out.write(svg(64, 64,
+                  '  <circle cx="32" cy="32" r="24" fill="#FF3B30" fill-opacity="0.18" stroke="#2B2118" stroke-width="5"/>\n'
+                  '  <circle cx="32" cy="32" r="24" fill="none" stroke="#FF5A4E" stroke-width="2.5"/>\n'
+                  '  <circle cx="32" cy="32" r="10" fill="none" stroke="#2B2118" stroke-width="4.5"/>\n'
+                  '  <circle cx="32" cy="32" r="10" fill="none" stroke="#FFE14D" stroke-width="2"/>\n'
+                  '  <path d="M32 2 L32 16 M32 48 L32 62 M2 32 L16 32 M48 32 L62 32" stroke="#2B2118" stroke-width="5" stroke-linecap="round"/>\n'
+                  '  <path d="M32 3 L32 15 M32 49 L32 61 M3 32 L15 32 M49 32 L61 32" stroke="#FFFDF5" stroke-width="2" stroke-linecap="round"/>\n'))
+    reanim = os.path.join(OUT, "..", "..", "reanim")
+    with open(os.path.join(reanim, "banana.svg"), "w", encoding="utf-8") as out:
+        out.write(svg(44, 30,
+                  f'  <path d="M3 20 Q10 6 22 8 Q34 6 41 18 Q36 26 22 24 Q10 27 3 20 Z" fill="#FFE14D" {STROKE} stroke-width="2"/>\n'
+                  '  <path d="M8 18 Q14 11 22 12 Q30 11 36 17" stroke="#FFF6B0" stroke-width="2" fill="none" stroke-linecap="round"/>\n'
+                  f'  <path d="M12 22 L8 28 M30 22 L35 28" stroke="#2B2118" stroke-width="2" stroke-linecap="round"/>\n'))
+    ball_of_grass = ball(16, 16, 14, "#4CAF50", "#8BD66B", "#2F7D32", spot=False)
+    ball_of_grass += ('  <path d="M6 12 Q10 6 12 12 M14 6 Q18 2 20 9 M20 18 Q26 14 26 22 M8 22 Q12 18 14 24" '
+                      'stroke="#C8F08F" stroke-width="1.8" fill="none" stroke-linecap="round"/>\n')
+    write("bullet_023_grass.svg", svg(32, 32, ball_of_grass))
+    write("splat_grass.svg", splat(44, 8, "#4CAF50", "#C8F08F", seed=3))
+    cran = ball(9, 10, 7, "#E2483D", "#F27D70", "#A8302A")
+    write("bullet_017_cranberry.svg", svg(18, 18, cran))
+    bomb = ball(10, 11, 8.5, "#8E4FB8", "#B882DA", "#5F3182")
+    bomb += '  <path d="M7 8 L13 14 M13 8 L7 14" stroke="#C8F08F" stroke-width="2" stroke-linecap="round"/>\n'
+    write("bullet_018_cranberry_bomb.svg", svg(20, 20, bomb))
+    write("splat_cranberry.svg", splat(32, 7, "#E2483D", "#F27D70", seed=9))
+    write("splat_cranberry_bomb.svg", splat(56, 9, "#8E4FB8", "#C8F08F", seed=4))
+    write("splat_cabbage.svg", splat(40, 7, "#9BD46A", "#D9F5B0", seed=20))
+    write("splat_corn.svg", splat(30, 6, "#FFC928", "#FFF0A0", seed=5))
+    write("splat_butter.svg", splat(40, 6, "#FFE066", "#FFF5C2", seed=12))
+    write("splat_melon.svg", splat(56, 9, "#5FA83A", "#C83A3A", seed=8))
+    write("splat_winter_melon.svg", splat(56, 9, "#8FD8FF", "#FFFFFF", seed=8))
+    write("splat_basketball.svg", svg(30, 30, sparkle(30, "#F5A623", "#FFD58A", 5)))
+
 
 if __name__ == "__main__":
     main()

@@ -1,10 +1,13 @@
-// One whole game step of a busy battle: the game code and the physics of 45 peashooters, every lawn cell
-// planted, shooting at walking zombies (state.range(0) of them, spread over the five lanes to the right
-// of the plants), with their peas in flight. Plants and zombies are given hit points enough to stand the
-// whole run, so every step has the same crowd.
+// One whole game step of a battle: the game code and the physics of 45 plants, every lawn cell planted,
+// shooting at walking zombies (state.range(0) of them, spread over the five lanes to the right of the
+// plants), with their shots in flight. Plants and zombies are given hit points enough to stand the whole
+// run, so every step has the same crowd. A crowd of 500 is the stress test: peashooters and plain
+// zombies. A smaller one is an ordinary late level: the plants and zombies come in mixed kinds, the
+// zombies with their armour.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <iterator>
 
 #include "engine/audio/audio_server.h"
 #include "engine/core/log.h"
@@ -13,6 +16,7 @@
 #include "engine/time/headless_driver.h"
 #include "engine/time/scene_tree.h"
 #include "game/character/components/hp_component.h"
+#include "game/character/components/hp_component_zombie.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/core/random_source.h"
 #include "game/core/services.h"
@@ -31,6 +35,16 @@ using namespace lk;
 using namespace lk::game;
 
 constexpr int kStanding = 100000000;
+constexpr int kStressCrowd = 500;
+
+// The kinds of an ordinary lawn, in turn along each row and across the crowd.
+constexpr PlantType kLatePlants[] = {
+    PlantType::P002SunFlower, PlantType::P001PeaShooterSingle, PlantType::P008PeaShooterDouble,
+    PlantType::P006SnowPea,   PlantType::P019ThreePeater,      PlantType::P041GatlingPea,
+    PlantType::P029SplitPea,  PlantType::P004WallNut,          PlantType::P024TallNut};
+constexpr ZombieType kLateZombies[] = {
+    ZombieType::Z001Norm,       ZombieType::Z003Cone,     ZombieType::Z005Bucket,   ZombieType::Z006Paper,
+    ZombieType::Z007ScreenDoor, ZombieType::Z008Football, ZombieType::Z036Trashcan, ZombieType::Z038Brick};
 
 void BM_BattleStep(benchmark::State& state) {
     const LogSink quiet = set_log_sink([](LogLevel, std::string_view) {});
@@ -57,27 +71,39 @@ void BM_BattleStep(benchmark::State& state) {
         PlantCellManager& lawn = *battle->plant_cell_manager();
         const int rows = lawn.row_col()[0];
         const int columns = lawn.row_col()[1];
+        const int count = int(state.range(0));
+        const bool stress = count == kStressCrowd;
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c) {
-                LawnPlant* plant =
-                    lawn.cell_at(r, c)->create_plant(PlantType::P001PeaShooterSingle, false, false);
+                const PlantType kind = stress ? PlantType::P001PeaShooterSingle
+                                              : kLatePlants[size_t(c) % std::size(kLatePlants)];
+                LawnPlant* plant = lawn.cell_at(r, c)->create_plant(kind, false, false);
                 if (auto* character = dynamic_cast<Character000Base*>(plant ? &plant->plant_node() : nullptr))
                     character->hp_component()->set_curr_hp(kStanding);
             }
         }
         ZombieManager& zombies = *battle->zombie_manager();
         using Attr = Zombie000Base::E_ZInitAttr;
-        const int count = int(state.range(0));
         for (int i = 0; i < count; ++i) {
             const int lane = i % rows;
             const double x = 760.0 + 240.0 * double(i / rows) / double(count / rows + 1);
+            const ZombieType kind =
+                stress ? ZombieType::Z001Norm : kLateZombies[size_t(i / rows) % std::size(kLateZombies)];
             Zombie000Base* zombie = zombies.create_norm_zombie(
-                ZombieType::Z001Norm, zombies.zombie_row(lane),
+                kind, zombies.zombie_row(lane),
                 {{Attr::CharacterInitType, int(Character000Base::E_CharacterInitType::IsNorm)},
                  {Attr::Lane, lane}},
                 Vector2{x, zombies.lane_spawn_global_position(lane).y});
-            if (zombie)
-                zombie->hp_component()->set_curr_hp(kStanding);
+            if (!zombie)
+                continue;
+            zombie->hp_component()->set_curr_hp(kStanding);
+            // The armour stands too, so no zombie changes its look during the run.
+            if (auto* hp = dynamic_cast<HpComponentZombie*>(zombie->hp_component())) {
+                if (hp->max_hp_armor1 > 0)
+                    hp->set_curr_hp_armor1(kStanding);
+                if (hp->max_hp_armor2 > 0)
+                    hp->set_curr_hp_armor2(kStanding);
+            }
         }
         // The peas are under way before the timing starts.
         driver.step_physics(120);
@@ -92,6 +118,6 @@ void BM_BattleStep(benchmark::State& state) {
     std::filesystem::remove_all(data);
     set_log_sink(quiet);
 }
-BENCHMARK(BM_BattleStep)->Arg(500)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleStep)->Arg(kStressCrowd)->Arg(40)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/render/node_2d.h"
 
 namespace lk {
 
@@ -39,6 +40,7 @@ void AnimationPlayback::start(Ref<AnimationClip> clip, Node* root, double from, 
     clip_ = std::move(clip);
     guard_ = guard ? guard->id() : ObjectId{};
     value_targets_.clear();
+    setters_.clear();
     method_targets_.clear();
     ended_ = false;
     root_motion_delta_ = {};
@@ -52,8 +54,11 @@ void AnimationPlayback::start(Ref<AnimationClip> clip, Node* root, double from, 
         }
         out.push_back(target ? target->id() : ObjectId{});
     };
-    for (const auto& t : clip_->value_tracks())
+    for (const auto& t : clip_->value_tracks()) {
         bind(t.path, value_targets_);
+        setters_.push_back(
+            setter_for(static_cast<Node*>(Object::from_id(value_targets_.back())), t.property));
+    }
     for (const auto& t : clip_->method_tracks())
         bind(t.path, method_targets_);
     applied_key_.assign(clip_->value_tracks().size(), -1);
@@ -161,7 +166,41 @@ void AnimationPlayback::apply_values(bool force) {
     }
 }
 
+AnimationPlayback::Setter AnimationPlayback::setter_for(const Node* target, const std::string& property) {
+    if (!dynamic_cast<const Node2D*>(target))
+        return Setter::ByName;
+    if (property == "position")
+        return Setter::Position;
+    if (property == "rotation")
+        return Setter::Rotation;
+    if (property == "scale")
+        return Setter::Scale;
+    return Setter::ByName;
+}
+
 void AnimationPlayback::set_value(size_t track, Node* target, const Variant& value) {
+    switch (setters_[track]) {
+        case Setter::Position:
+            if (const Vector2* v = value.get_vector2()) {
+                static_cast<Node2D*>(target)->set_position(*v);
+                return;
+            }
+            break;
+        case Setter::Rotation:
+            if (value.is_number()) {
+                static_cast<Node2D*>(target)->set_rotation(value.to_real());
+                return;
+            }
+            break;
+        case Setter::Scale:
+            if (const Vector2* v = value.get_vector2()) {
+                static_cast<Node2D*>(target)->set_scale(*v);
+                return;
+            }
+            break;
+        case Setter::ByName:
+            break;
+    }
     if (target->set_property(clip_->value_tracks()[track].property, value) || refused_[track])
         return;
     refused_[track] = true;

@@ -11,6 +11,7 @@
 //
 // Method keys may do anything, even free the owner or start another clip: advance then stops at once
 // and reports Interrupted without touching anything (the playback may be gone).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,14 @@ class AnimationPlayback {
     void apply_values(bool force);
     void set_value(size_t track, Node* target, const Variant& value);
 
+    // How a value track sets its property: the placement of a 2D node directly (the same setters its
+    // set_property calls, without the search by name), anything else by name.
+    enum class Setter : uint8_t { ByName, Position, Rotation, Scale };
+    static Setter setter_for(const Node* target, const std::string& property);
+
     Ref<AnimationClip> clip_;
     std::vector<ObjectId> value_targets_;
+    std::vector<Setter> setters_;  // per value track
     std::vector<ObjectId> method_targets_;
     std::vector<int> applied_key_;  // per value track, the key last set (-1: none)
     std::vector<bool> refused_;     // per value track, its node refused the value (reported once)

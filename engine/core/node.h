@@ -28,6 +28,8 @@ namespace lk {
 
 class SceneTree;
 class InputEvent;
+class CanvasItem;
+class CanvasLayer;
 
 enum class ProcessMode { Inherit, Pausable, WhenPaused, Always, Disabled };
 
@@ -134,6 +136,13 @@ class Node : public Object {
     // the wrong type; get_property gives null for an unknown name.
     virtual bool set_property(std::string_view name, const Variant& value);
     virtual Variant get_property(std::string_view name) const;
+
+    // The node as a canvas item or a canvas layer, else null: the walks over the whole tree (drawing,
+    // picking) tell the kinds apart without a cast.
+    virtual CanvasItem* as_canvas_item() { return nullptr; }
+    virtual const CanvasItem* as_canvas_item() const { return nullptr; }
+    virtual CanvasLayer* as_canvas_layer() { return nullptr; }
+    virtual const CanvasLayer* as_canvas_layer() const { return nullptr; }
 
     // Tasks: starts the coroutine now; it lives as long as this node.
     void run(Task task);

@@ -39,11 +39,13 @@ Area2D::~Area2D() {
 void Area2D::add_shape(CollisionShape2D* shape) {
     shape->area_ = this;
     shapes_.push_back(shape);
+    bounds_valid_ = false;
 }
 
 void Area2D::remove_shape(CollisionShape2D* shape) {
     std::erase(shapes_, shape);
     shape->area_ = nullptr;
+    bounds_valid_ = false;
 }
 
 void Area2D::set_monitoring(bool on) {
@@ -102,9 +104,14 @@ void Area2D::intersect_areas(std::vector<Area2D*>& out) {
 }
 
 bool Area2D::place_shapes() {
+    bool changed = !bounds_valid_;
+    for (CollisionShape2D* s : shapes_)
+        changed = s->place() || changed;
+    if (!changed)
+        return any_placed_;
+    bounds_valid_ = true;
     int placed = 0;
-    for (CollisionShape2D* s : shapes_) {
-        s->place();
+    for (const CollisionShape2D* s : shapes_) {
         const PlacedShape& p = s->placed();
         if (p.is_empty())
             continue;
@@ -120,7 +127,8 @@ bool Area2D::place_shapes() {
             bounds_exact_ = false;
         }
     }
-    return placed > 0;
+    any_placed_ = placed > 0;
+    return any_placed_;
 }
 
 bool Area2D::shapes_overlap(const Area2D& other) const {

@@ -85,7 +85,8 @@ class Area2D : public Node2D {
     void apply_monitoring(bool on);
     // Empties the list, emitting area_exited for each area in it.
     void forget_overlaps();
-    // Places every enabled shape in global space and updates the bounds; false when nothing is placed.
+    // Places every enabled shape in global space and updates the bounds when a shape changed; false
+    // when nothing is placed.
     bool place_shapes();
     // After place_shapes: one shape was placed and it is exactly the bounds.
     bool bounds_are_exact() const { return bounds_exact_; }
@@ -104,6 +105,8 @@ class Area2D : public Node2D {
     int world_slot_ = -1;
     Vector2 bounds_min_{}, bounds_max_{};
     bool bounds_exact_ = false;
+    bool bounds_valid_ = false;  // the bounds are those of the shapes as placed
+    bool any_placed_ = false;
     bool reported_out_of_range_ = false;  // reported once each time it leaves the world's range
 };
 

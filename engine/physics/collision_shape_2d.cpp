@@ -17,20 +17,27 @@ void CollisionShape2D::_parent_changed() {
         area->add_shape(this);
 }
 
-void CollisionShape2D::place() {
+bool CollisionShape2D::place() {
     if (disabled_) {
+        const bool was_placed = !placed_.is_empty();
         placed_.clear();
-        return;
+        return was_placed;
     }
     const Transform2D& at = get_global_transform();
+    if (placed_valid_ && global_stamp() == placed_stamp_)
+        return false;
+    placed_stamp_ = global_stamp();
+    bool changed = true;
     if (placed_valid_ && at.x == placed_at_.x && at.y == placed_at_.y) {
-        if (at.origin != placed_at_.origin)
+        changed = at.origin != placed_at_.origin;
+        if (changed)
             placed_.move_to(at.origin);
     } else {
         placed_.place(shape_, at);
         placed_valid_ = true;
     }
     placed_at_ = at;
+    return changed;
 }
 
 bool CollisionShape2D::set_property(std::string_view name, const Variant& value) {

@@ -36,8 +36,9 @@ class CollisionShape2D : public Node2D {
     // The shape in global space as of the last placement.
     const PlacedShape& placed() const { return placed_; }
     // Places the shape at the node's current global transform (empty when disabled); a shape that has
-    // only moved since the last placement is shifted, which is cheaper.
-    void place();
+    // only moved since the last placement is shifted, which is cheaper, and one whose global transform
+    // was not computed anew is left as it is. True when the placed shape changed.
+    bool place();
 
     // disabled.
     bool set_property(std::string_view name, const Variant& value) override;
@@ -52,6 +53,7 @@ class CollisionShape2D : public Node2D {
     Shape2D shape_;
     PlacedShape placed_;
     Transform2D placed_at_{};
+    uint64_t placed_stamp_ = 0;  // global_stamp() at the last placement
     bool placed_valid_ = false;
     Area2D* area_ = nullptr;
     bool disabled_ = false;

@@ -69,7 +69,7 @@ void Canvas::draw(const SceneTree& tree, Renderer& renderer, Color clear) {
 
 void Canvas::collect(const Node& node, const Inherited& from, int layer, int canvas) {
     for (const Node* child : node.children()) {
-        if (const auto* item = dynamic_cast<const CanvasItem*>(child)) {
+        if (const CanvasItem* item = child->as_canvas_item()) {
             if (!item->visible())
                 continue;
             const Inherited& base = from.from_item ? from : chain_start(from.canvas_to_output);
@@ -93,7 +93,7 @@ void Canvas::collect(const Node& node, const Inherited& from, int layer, int can
             if (std::optional<Rect2> r = item->child_clip_rect())
                 here.clip = base.clip.intersection(bounds_on_output(here.to_output, *r));
             collect(*item, here, layer, canvas);
-        } else if (const auto* cl = dynamic_cast<const CanvasLayer*>(child)) {
+        } else if (const CanvasLayer* cl = child->as_canvas_layer()) {
             if (!cl->visible())
                 continue;
             collect(*cl, chain_start(letterbox_.canvas_to_output() * cl->canvas_transform(viewport_)),

@@ -9,33 +9,40 @@
 
 namespace lk {
 
+namespace {
+
+uint64_t next_global_stamp() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
+}  // namespace
+
 const Transform2D& CanvasItem::get_global_transform() const {
-    if (global_dirty_) {
-        global_ = parent_item_ ? parent_item_->get_global_transform() * get_transform() : get_transform();
-        global_dirty_ = false;
+    if (read_in_epoch_ == transform_epoch_)
+        return global_;
+    read_in_epoch_ = transform_epoch_;
+    if (!parent_item_) {
+        if (local_changed_) {
+            global_ = get_transform();
+            global_stamp_ = next_global_stamp();
+            local_changed_ = false;
+        }
+        return global_;
+    }
+    const Transform2D& above = parent_item_->get_global_transform();
+    if (local_changed_ || parent_stamp_ != parent_item_->global_stamp_) {
+        global_ = above * get_transform();
+        global_stamp_ = next_global_stamp();
+        parent_stamp_ = parent_item_->global_stamp_;
+        local_changed_ = false;
     }
     return global_;
 }
 
-void CanvasItem::transform_changed() {
-    invalidate_global();
-}
-
-void CanvasItem::invalidate_global() {
-    // A dirty item's descendants are dirty already, so the walk stops there.
-    if (global_dirty_)
-        return;
-    global_dirty_ = true;
-    for (Node* c : children()) {
-        if (auto* item = dynamic_cast<CanvasItem*>(c))
-            item->invalidate_global();
-    }
-}
-
 void CanvasItem::_parent_changed() {
-    parent_item_ = dynamic_cast<CanvasItem*>(parent());
-    global_dirty_ = false;  // force the walk below to mark every descendant
-    invalidate_global();
+    parent_item_ = parent() ? parent()->as_canvas_item() : nullptr;
+    transform_changed();
 }
 
 void CanvasItem::set_visible(bool visible) {
@@ -80,7 +87,7 @@ const CanvasMaterial* CanvasItem::get_effective_material() const {
 
 CanvasLayer* CanvasItem::get_canvas_layer() const {
     for (Node* n = parent(); n; n = n->parent()) {
-        if (auto* layer = dynamic_cast<CanvasLayer*>(n))
+        if (CanvasLayer* layer = n->as_canvas_layer())
             return layer;
     }
     return nullptr;

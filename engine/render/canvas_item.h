@@ -2,14 +2,18 @@
 // CanvasItem: a node that has a place on the 2D canvas: a local transform, visibility, colour
 // modulation, a material and a draw order.
 //
-// The global transform is the parent canvas item's global transform times the local one, cached and
-// recomputed only after a change above it. A plain Node between two canvas items ends the chain: the
+// The global transform is the parent canvas item's global transform times the local one, worked out
+// only when read: a change marks the item alone, and a read walks up the chain and recomputes the
+// items whose own transform or whose parent's global one changed since they last computed theirs, so
+// a rig that rewrites its parts every step costs nothing until something reads them, and reads with no
+// change anywhere in between return at once. A plain Node between two canvas items ends the chain: the
 // item below starts again from the canvas origin, with its own colours, z and material. modulate
 // tints the item and its children, self_modulate the item alone; channels above 1 brighten.
 //
 // Drawing (engine/render/canvas.h): every frame the canvas calls _draw on each visible item, sorted by
 // canvas layer, then effective z index, then tree order (parents before children). An item draws with
 // its own material, or with its parent's when use_parent_material is set.
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -21,10 +25,16 @@ namespace lk {
 
 class CanvasLayer;
 class CanvasPainter;
+class Control;
 
 class CanvasItem : public Node {
   public:
     using Node::Node;
+
+    CanvasItem* as_canvas_item() override { return this; }
+    const CanvasItem* as_canvas_item() const override { return this; }
+    // The item as a control, else null.
+    virtual Control* as_control() { return nullptr; }
 
     // The local transform; Node2D builds it from position, rotation and scale.
     virtual Transform2D get_transform() const { return {}; }
@@ -87,17 +97,28 @@ class CanvasItem : public Node {
 
   protected:
     // Subclasses call this whenever their local transform changes.
-    void transform_changed();
+    void transform_changed() {
+        local_changed_ = true;
+        ++transform_epoch_;
+    }
+    // Changes with every new computation of get_global_transform() (read after it).
+    uint64_t global_stamp() const { return global_stamp_; }
     void _parent_changed() override;
     // Runs after `visible` changed, before visibility_changed goes out.
     virtual void _visibility_changed() {}
 
   private:
-    void invalidate_global();
-
     CanvasItem* parent_item_ = nullptr;
     mutable Transform2D global_;
-    mutable bool global_dirty_ = true;
+    // Every computation of a global transform takes a new stamp; a child compares its parent's with the
+    // one it computed from.
+    mutable uint64_t global_stamp_ = 0;
+    mutable uint64_t parent_stamp_ = 0;
+    mutable bool local_changed_ = true;
+    // Counts transform and parent changes anywhere: an item read since the last one is still right
+    // without a look at its ancestors.
+    static inline uint64_t transform_epoch_ = 1;
+    mutable uint64_t read_in_epoch_ = 0;
     Color modulate_{};
     Color self_modulate_{};
     Ref<CanvasMaterial> material_;

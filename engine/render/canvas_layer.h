@@ -13,6 +13,9 @@ class CanvasLayer : public Node {
     CanvasLayer() : Node("CanvasLayer") {}
     explicit CanvasLayer(std::string name) : Node(std::move(name)) {}
 
+    CanvasLayer* as_canvas_layer() override { return this; }
+    const CanvasLayer* as_canvas_layer() const override { return this; }
+
     int layer() const { return layer_; }
     void set_layer(int layer) { layer_ = layer; }
     Vector2 offset() const { return offset_; }

@@ -8,7 +8,7 @@ namespace {
 
 void add_below(const Node& node, const Transform2D& to_root, std::optional<Rect2>& bounds) {
     for (const Node* child : node.children()) {
-        if (const auto* item = dynamic_cast<const CanvasItem*>(child); item && !item->visible())
+        if (const CanvasItem* item = child->as_canvas_item(); item && !item->visible())
             continue;
         Transform2D to = to_root;
         if (const auto* placed = dynamic_cast<const Node2D*>(child))

@@ -16,11 +16,15 @@ void Node2D::set_position(Vector2 p) {
 }
 
 void Node2D::set_rotation(double radians) {
+    if (radians == rotation_)
+        return;
     rotation_ = radians;
     rebuild_local();
 }
 
 void Node2D::set_scale(Vector2 s) {
+    if (s == scale_)
+        return;
     scale_ = s;
     rebuild_local();
 }

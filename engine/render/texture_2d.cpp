@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/svg_gradient_units.h"
@@ -20,6 +23,39 @@ SDL_RWops* read_bytes(const std::string& bytes) {
 // Raster sizes above this are refused: a broken size in a file must not exhaust memory.
 constexpr int kMaxRasterSide = 8192;
 
+// The value of the root element's attribute when it is a plain number of pixels, read as the SVG
+// loader reads it (a float); negative when it is missing or anything else.
+float plain_attribute(std::string_view root, std::string_view attribute) {
+    const std::string key = " " + std::string(attribute) + "=\"";
+    const size_t at = root.find(key);
+    if (at == std::string_view::npos)
+        return -1.0f;
+    const size_t from = at + key.size();
+    const size_t to = root.find('"', from);
+    if (to == std::string_view::npos || to == from || to - from > 16)
+        return -1.0f;
+    const std::string text(root.substr(from, to - from));
+    if (text.find_first_not_of("0123456789.") != std::string::npos)
+        return -1.0f;
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    return end == text.c_str() + text.size() ? value : -1.0f;
+}
+
+// The nominal raster size the loader gives a picture whose root element states its width and height in
+// plain pixels; {0, 0} for any other picture, which must be rasterised to learn it.
+std::pair<int, int> declared_size(std::string_view svg) {
+    const size_t open = svg.find("<svg");
+    const size_t close = open == std::string_view::npos ? open : svg.find('>', open);
+    if (close == std::string_view::npos)
+        return {0, 0};
+    const std::string_view root = svg.substr(open, close - open);
+    const float w = plain_attribute(root, "width"), h = plain_attribute(root, "height");
+    if (!(w > 0.0f && h > 0.0f && w <= float(kMaxRasterSide) && h <= float(kMaxRasterSide)))
+        return {0, 0};
+    return {int(std::ceil(w)), int(std::ceil(h))};
+}
+
 }  // namespace
 
 Ref<Texture2D> Texture2D::from_bytes(const std::string& bytes, std::string name) {
@@ -29,17 +65,21 @@ Ref<Texture2D> Texture2D::from_bytes(const std::string& bytes, std::string name)
     if (IMG_isSVG(rw)) {
         SDL_RWclose(rw);
         std::string svg = bounding_box_fractions_as_percent(bytes);
-        // The picture's own size: rasterised once at its nominal size.
+        // The picture's own size: stated by the file, or else rasterised once at its nominal size. A
+        // stated one is checked by a raster of a single pixel, which reads the whole picture.
+        const auto [w, h] = declared_size(svg);
         rw = read_bytes(svg);
-        SurfacePtr nominal(IMG_LoadSizedSVG_RW(rw, 0, 0));
+        SurfacePtr nominal(IMG_LoadSizedSVG_RW(rw, w > 0 ? 1 : 0, h > 0 ? 1 : 0));
         SDL_RWclose(rw);
-        if (!nominal || nominal->w <= 0 || nominal->h <= 0 || nominal->w > kMaxRasterSide ||
-            nominal->h > kMaxRasterSide) {
+        const int nominal_w = w > 0 ? w : nominal ? nominal->w : 0;
+        const int nominal_h = h > 0 ? h : nominal ? nominal->h : 0;
+        if (!nominal || nominal_w <= 0 || nominal_h <= 0 || nominal_w > kMaxRasterSide ||
+            nominal_h > kMaxRasterSide) {
             print_error(t->name_ + ": not a usable SVG picture");
             return {};
         }
         t->svg_ = std::move(svg);
-        t->size_ = {double(nominal->w), double(nominal->h)};
+        t->size_ = {double(nominal_w), double(nominal_h)};
         return t;
     }
     SurfacePtr loaded(IMG_Load_RW(rw, 1));

@@ -23,6 +23,8 @@ class Container;
 
 class Control : public CanvasItem {
   public:
+    Control* as_control() override { return this; }
+
     enum class MouseFilter { Stop, Pass, Ignore };
     enum class FocusMode { None, Click, All };
     enum Side { Left = 0, Top = 1, Right = 2, Bottom = 3 };

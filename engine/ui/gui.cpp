@@ -99,7 +99,7 @@ Gui* Gui::of(const SceneTree& tree) {
 
 void Gui::collect(const Node& node, const Walk& from) {
     for (Node* child : node.children()) {
-        if (auto* item = dynamic_cast<CanvasItem*>(child)) {
+        if (auto* item = child->as_canvas_item()) {
             if (!item->visible())
                 continue;
             Walk here = from;
@@ -110,7 +110,7 @@ void Gui::collect(const Node& node, const Walk& from) {
             here.from_item = true;
             here.z = std::clamp(item->z_as_relative() ? here.z + item->z_index() : item->z_index(),
                                 CanvasItem::kZMin, CanvasItem::kZMax);
-            if (auto* control = dynamic_cast<Control*>(item)) {
+            if (auto* control = item->as_control()) {
                 const Transform2D to_screen = here.canvas * control->get_global_transform();
                 if (control->mouse_filter() != Control::MouseFilter::Ignore) {
                     picks_.push_back({control, to_screen.affine_inverse(), here.clip, here.clipped,
@@ -123,7 +123,7 @@ void Gui::collect(const Node& node, const Walk& from) {
                 }
             }
             collect(*item, here);
-        } else if (auto* layer = dynamic_cast<CanvasLayer*>(child)) {
+        } else if (auto* layer = child->as_canvas_layer()) {
             if (!layer->visible())
                 continue;
             collect(

@@ -109,6 +109,8 @@ class Bullet000NormBase : public Bullet000Base {
     bool hit_counted() const { return max_attack_num == -1 || curr_attack_num_ <= max_attack_num; }
     // Whether the hits are used up.
     bool is_attack_num_full() const { return max_attack_num != -1 && curr_attack_num_ >= max_attack_num; }
+    // A rolling nut changes lanes as it bounces.
+    void set_lane(int lane) { lane_ = lane; }
 
   private:
     void activate_effect(Character000Base* enemy);

@@ -19,7 +19,7 @@ using json = nlohmann::json;
 using Entry = BulletKindEntry;
 using Sfx = SoundManager::TypeBulletSFX;
 
-constexpr std::array<std::pair<std::string_view, Sfx>, 19> kSfxNames = {{
+constexpr std::array<std::pair<std::string_view, Sfx>, 20> kSfxNames = {{
     {"Null", Sfx::Null},
     {"Pea", Sfx::Pea},
     {"PeaFire", Sfx::PeaFire},
@@ -37,6 +37,7 @@ constexpr std::array<std::pair<std::string_view, Sfx>, 19> kSfxNames = {{
     {"SnowQueen", Sfx::SnowQueen},
     {"SnowFume", Sfx::SnowFume},
     {"GloomFume", Sfx::GloomFume},
+    {"Cabbage", Sfx::Cabbage},
     {"Bowling", Sfx::Bowling},
     {"BowlingBomb", Sfx::BowlingBomb},
 }};
@@ -46,7 +47,7 @@ constexpr std::array<std::string_view, 7> kModeNames = {
 constexpr std::array<std::string_view, 3> kEffectNames = {"None", "Norm", "PeaFire"};
 constexpr std::array<std::string_view, 2> kMovementNames = {"Linear", "BravePuff"};
 
-constexpr std::array<std::string_view, 27> kKeys = {"name",
+constexpr std::array<std::string_view, 28> kKeys = {"name",
                                                     "attack_value",
                                                     "speed",
                                                     "max_attack_num",
@@ -68,6 +69,7 @@ constexpr std::array<std::string_view, 27> kKeys = {"name",
                                                     "effect_picture",
                                                     "movement",
                                                     "time_be_decelerated",
+                                                    "butter_time",
                                                     "spatter",
                                                     "sum_attack_value",
                                                     "range_attack_value",
@@ -166,12 +168,20 @@ void read_entry(const KeyReader& in, Entry& e) {
     in.text("effect_picture", e.effect_picture);
     in.named("movement", e.movement, kMovementNames);
     in.real("time_be_decelerated", e.time_be_decelerated, 0.0, 600.0);
+    in.real("butter_time", e.butter_time, 0.0, 600.0);
     in.boolean("spatter", e.has_spatter);
     in.integer("sum_attack_value", e.sum_attack_value, 0, 100'000);
     in.range("range_attack_value", e.range_attack_value);
     in.integer("spatter_lane_up_down", e.spatter_lane_up_down, -1, 10);
     in.size("spatter_size", e.spatter_size);
 }
+
+// The rolling nuts, which their plants roll (the projectile registry has no row for them).
+const std::array<BulletTypeRow, 3> kRollingNuts = {{
+    {BulletType::Bullet1001Bowling, PackedScene(BulletKindData::kBowlingScene)},
+    {BulletType::Bullet1002BowlingBomb, PackedScene(BulletKindData::kBowlingBombScene)},
+    {BulletType::Bullet1003BowlingBig, PackedScene(BulletKindData::kBowlingBigScene)},
+}};
 
 // The kind of a table key, when it is the number of a kind with a scene.
 const BulletTypeRow* row_of(std::string_view key) {
@@ -181,7 +191,10 @@ const BulletTypeRow* row_of(std::string_view key) {
         return nullptr;
     const auto found =
         std::ranges::find(BulletRegistry::BulletTypeMap, BulletType(number), &BulletTypeRow::kind);
-    return found == BulletRegistry::BulletTypeMap.end() ? nullptr : &*found;
+    if (found != BulletRegistry::BulletTypeMap.end())
+        return &*found;
+    const auto nut = std::ranges::find(kRollingNuts, BulletType(number), &BulletTypeRow::kind);
+    return nut == kRollingNuts.end() ? nullptr : &*nut;
 }
 
 // The name a kind goes by in the table: its scene's file name ("bullet_001_pea").

@@ -48,7 +48,8 @@ struct BulletKindEntry {
     Effect effect = Effect::Norm;
     std::string effect_picture;  // the splat of the hit effect
     Movement movement = Movement::Linear;
-    double time_be_decelerated = 3.0;  // the snow pea's slowing
+    double time_be_decelerated = 3.0;  // the snow pea's and the winter melon's slowing
+    double butter_time = 4.0;          // how long the butter stops a zombie
     // The splash of the kinds with one.
     bool has_spatter = false;
     int sum_attack_value = 40;
@@ -60,6 +61,10 @@ struct BulletKindEntry {
 class BulletKindData {
   public:
     static constexpr std::string_view kFile = "data/bullets/bullets.json";
+    // The rolling nuts' scenes, which their plants roll (kinds 1001 to 1003 of the table).
+    static constexpr std::string_view kBowlingScene = "scenes/bullet/bullet_1001_bowling";
+    static constexpr std::string_view kBowlingBombScene = "scenes/bullet/bullet_1002_bowling_bomb";
+    static constexpr std::string_view kBowlingBigScene = "scenes/bullet/bullet_1003_bowling_big";
 
     // The shipped table, read on first use.
     static const BulletKindData& shipped();

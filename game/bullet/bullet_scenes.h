@@ -1,6 +1,8 @@
 #pragma once
-// BulletScenes: the builders of the straight-flying projectile kinds, under their scene paths of the
-// projectile registry. Every kind is built the same way, from its entry in res/data/bullets/bullets.json:
+// BulletScenes: the builders of the flying projectile kinds (straight, lobbed and homing), under their
+// scene paths of the projectile registry. Every kind is built the same way, from its entry in
+// res/data/bullets/bullets.json (a lobbed or homing kind's flight is its movement component, its shadow
+// kept on the ground by the projectile, its attack box on the other side's hurt boxes):
 //
 //   <kind's class>          the root, with the kind's numbers
 //   ├── Body                the drawing root, turned to the flight direction; "Sprite" (and "Flame")

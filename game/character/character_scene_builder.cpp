@@ -24,11 +24,13 @@
 #include "game/character/components/attack_component_zombie_gourmet.h"
 #include "game/character/components/attack_component_zombie_norm.h"
 #include "game/character/components/blink_component.h"
+#include "game/character/components/charred_component.h"
 #include "game/character/components/detect_component_zombie.h"
 #include "game/character/components/drop_item_component.h"
 #include "game/character/components/hp_component_zombie.h"
 #include "game/character/components/hp_stage_change_component.h"
 #include "game/character/components/hurt_box_component_zombie.h"
+#include "game/character/components/iron_node.h"
 #include "game/character/components/move_component.h"
 #include "game/character/components/sleep_component.h"
 #include "game/character/components/swim_box_component.h"
@@ -183,6 +185,16 @@ void add_animation(Character000Base& root, const Entry& entry) {
     Builder::add_owned(root, std::move(adapter), root, true);
 }
 
+// The magnet's handle on the zombie's iron: its picture, which vanishes when the iron is pulled.
+void add_iron_node(Zombie000Base& zombie) {
+    auto iron = std::make_unique<IronNode>();
+    if (auto* picture = dynamic_cast<Sprite2D*>(zombie.iron_node.get())) {
+        iron->iron_sprite = picture;
+        iron->all_disappear_nodes.emplace_back(picture);
+    }
+    Builder::add_owned(zombie, std::move(iron), zombie, true);
+}
+
 void build_common(Character000Base& root, const Entry& entry, const ZombieFamily* zombie) {
     root.random_speed_range = entry.random_speed_range;
     add_shadow(root, entry);
@@ -273,6 +285,11 @@ void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
         zombie->body_change_on_pool = family.body_change_on_pool;
         if (!family.iron_node.empty())
             zombie->iron_node = zombie->get_node_as<Node2D>(family.iron_node);
+        if (zombie->iron_type != Zombie000Base::IronType::Null)
+            add_iron_node(*zombie);
+        auto charred = std::make_unique<CharredComponentBlackAnim>();
+        charred->owner_character = zombie;
+        add_owned(root, std::move(charred), root, true);
     }
     auto move = std::make_unique<MoveComponent>();
     move->ori_speed = family.move_speed;
@@ -292,6 +309,8 @@ void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
     auto looking = std::make_unique<DetectComponentZombie>();
     looking->can_attack_plant_status = entry.can_attack_plant_status;
     looking->can_attack_zombie_status = entry.can_attack_zombie_status;
+    // Every zombie goes for the brains of the zombie-side mode.
+    looking->is_detect_items = int(MainGameItemBase::E_ItemType::Brain);
     DetectComponentZombie* detector = add_owned(*attack, std::move(looking), root);
     auto ray = std::make_unique<Area2D>("Ray");
     ray->set_position(family.attack_ray.position);

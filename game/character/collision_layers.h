@@ -19,5 +19,6 @@ inline constexpr uint32_t kItemDetection = 2048;  // brains and vases
 inline constexpr uint32_t kItemHurt = 4096;
 inline constexpr uint32_t kPoolArea = 8192;    // the pool's water, for the pool cleaners
 inline constexpr uint32_t kLawnMover = 16384;  // the mowers, for the roof's slopes
+inline constexpr uint32_t kBullet = 32768;  // projectiles' attack areas, for plants that change or soak them
 
 }  // namespace lk::game::collision_layers

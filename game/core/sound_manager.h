@@ -64,6 +64,7 @@ class SoundManager : public Node {
         SnowQueen = 14,
         SnowFume = 15,
         GloomFume = 16,
+        Cabbage = 17,
         Bowling = 1001,
         BowlingBomb = 1002
     };

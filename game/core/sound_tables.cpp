@@ -30,6 +30,7 @@ constexpr std::string_view kPeaFire[] = {"assets/audio/SFX/bullet/firepea.ogg"};
 constexpr std::string_view kCorn[] = {"assets/audio/SFX/bullet/kernelpult.ogg",
                                       "assets/audio/SFX/bullet/kernelpult2.ogg"};
 constexpr std::string_view kButter[] = {"assets/audio/SFX/bullet/butter.ogg"};
+constexpr std::string_view kCabbage[] = {"assets/audio/SFX/bullet/cabbagehit.ogg"};
 constexpr std::string_view kMelon[] = {"assets/audio/SFX/bullet/melonimpact.ogg",
                                        "assets/audio/SFX/bullet/melonimpact2.ogg"};
 constexpr std::string_view kLeaf[] = {"assets/audio/SFX/bullet/leaf.ogg",
@@ -347,6 +348,8 @@ SoundTables::Files SoundTables::bullet(TypeBulletSFX type) {
             return kHitSnowFume;
         case TypeBulletSFX::GloomFume:
             return kHitGloomFume;
+        case TypeBulletSFX::Cabbage:
+            return kCabbage;
         case TypeBulletSFX::Bowling:
             return kBowling;
         case TypeBulletSFX::BowlingBomb:

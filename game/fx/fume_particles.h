@@ -15,6 +15,7 @@ class FumeParticles {
   public:
     static constexpr std::string_view kFumePuff = "assets/image/particles/fume_puff.svg";
     static constexpr std::string_view kGloomPuff = "assets/image/particles/gloom_puff.svg";
+    static constexpr std::string_view kSnowFumePuff = "assets/image/particles/snow_fume_puff.svg";
     static constexpr double kLifetime = 0.6;
 
     static std::unique_ptr<ParticleEmitter2D> make(std::string name, Vector2 direction, double reach,

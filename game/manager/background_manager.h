@@ -11,8 +11,8 @@
 //
 // It holds the scene's house ("Home": door overlay and mask of the background, the area that loses the
 // battle), the pool under Background when the scene's layout has one, and "Frontground", drawn over the
-// lawn and the characters, where the fog and the rain overlay go. The fog scene is made by the fog's own
-// code: until it registers kFogScene a fog level is reported and plays without fog.
+// lawn and the characters, where the fog and the rain overlay go. The fog scene is registered by the
+// fog's own code; a library without it reports a fog level and plays it without fog.
 #include <string>
 
 #include "engine/render/canvas_layer.h"

@@ -1,6 +1,7 @@
 #include "game/manager/game_item_manager.h"
 
 #include "game/core/battle_nodes.h"
+#include "game/main_game_item/scary_pot/scary_pot.h"
 #include "game/manager/main_game_manager.h"
 
 namespace lk::game {
@@ -15,6 +16,7 @@ void GameItemManager::register_scenes(SceneLibrary& library) {
     GIM_LawnMover::register_scenes(library);
     BrainOnZombieMode::register_scene(library);
     WallnutBowlingStripe::register_scene(library);
+    ScaryPot::register_scene(library);
 }
 
 std::vector<Vector2> GameItemManager::lane_spawns() const {
@@ -38,6 +40,10 @@ void GameItemManager::init_manager() {
     if (game_para()->is_lawn_mover)
         gim_lawn_mover_->init_lawn_movers();
     gim_other_->init_other_item();
+    if (game_para()->is_hammer && !hammer_) {
+        if (MainGameManager* root = main_game())
+            hammer_ = root->add_child(std::make_unique<Hammer>());
+    }
 }
 
 void GameItemManager::start_next_game_game_item_manager_update() {

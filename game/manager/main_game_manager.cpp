@@ -23,6 +23,8 @@
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
 #include "game/core/tree_pause_manager.h"
+#include "game/crazy_ulbo/crazy_ulbo.h"
+#include "game/main_game_item/fog/fog.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/manager/background_manager.h"
 #include "game/manager/canvas_layer_card_slot.h"
@@ -67,6 +69,8 @@ MainGameManager::MainGameManager() : Node2D("MainGameManager") {
     panel_zombie_go_home_->set_process_mode(ProcessMode::Always);
     card_slot_container_ = canvas_layer_card_slot_->make_child<Node2D>("CardSlotContainer");
     canvas_layer_card_slot_front_ = make_child<Node2D>("CanvasLayerCardSlotFront");
+    // Loose cards lie over every lane's plants, zombies and vases, so they are seen and clicked there.
+    canvas_layer_card_slot_front_->set_z_index(kCardSlotFrontDepth);
     auto* interface_layer = make_child<CanvasLayer>("CanvasLayerUI");
     interface_layer->set_layer(1);
     level_info_ = interface_layer->make_child<LevelInfo>();
@@ -326,6 +330,20 @@ Task MainGameManager::start() {
     co_await opening();
 }
 
+Task MainGameManager::crazy_ulbo_dialog() {
+    std::unique_ptr<Node> made = SceneRegistry::CRAZY_ULBO.instantiate();
+    auto* keeper = dynamic_cast<CrazyUlbo*>(made.get());
+    if (!keeper)
+        co_return;
+    made.release();
+    std::unique_ptr<CrazyUlbo> owned(keeper);
+    owned->init_ulbo(*game_para->crazy_ulbo_dialog);
+    const WeakRef<CrazyUlbo> shown = main_game_interface_->parent()->add_child(std::move(owned));
+    co_await shown->signal_ulbo_leave_end;
+    if (CrazyUlbo* left = shown.get())
+        left->queue_free();
+}
+
 Task MainGameManager::opening() {
     if (!game_para->look_show_zombie) {
         co_await main_game_start();
@@ -371,7 +389,7 @@ Task MainGameManager::main_game_start() {
     const int start_time = curr_game_round_ == 1 ? game_para->start_time : kLaterRoundStartTime;
     set_main_game_progress(E_MainGameProgress::PREPARE);
     if (game_para->is_fog)
-        fog_come_back_game(5.0);
+        fog_come_back_game(Fog::kRollInTime);
     if (game_para->look_show_zombie)
         zombie_show_in_start_delete();
     if (game_para->is_day_sun)
@@ -468,6 +486,17 @@ void MainGameManager::load_game_main_game() {
         suns->curr_sun_sum_value = save.day_sun_curr_sun_sum_value;
     if (CardManager* cards = card_manager())
         cards->load_game_data_card_manager(save.card_manager_data);
+}
+
+void MainGameManager::fog_come_back_game(double seconds) {
+    const auto* background = dynamic_cast<const BackgroundManager*>(sub_manager("BackgroundManager"));
+    if (auto* fog = background ? dynamic_cast<Fog*>(background->fog()) : nullptr)
+        fog->come_back_game(seconds);
+}
+
+void MainGameManager::create_tombstone(int count) {
+    if (PlantCellManager* lawn = plant_cell_manager())
+        lawn->create_tombstone(count);
 }
 
 void MainGameManager::re_main_game() {

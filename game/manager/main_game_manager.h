@@ -55,6 +55,7 @@ class ZombieManager;
 
 class MainGameManager : public Node2D {
   public:
+    static constexpr int kCardSlotFrontDepth = 990;
     enum class E_MainGameProgress {
         NONE = 0,
         BAN_PHASE = 1,  // never set
@@ -179,8 +180,8 @@ class MainGameManager : public Node2D {
     void _exit_tree() override;
 
   protected:
-    // The shopkeeper's dialog; ends when he has left.
-    virtual Task crazy_ulbo_dialog() { co_return; }
+    // The shopkeeper's dialog over the battle's interface; ends when he has left.
+    virtual Task crazy_ulbo_dialog();
     // The zombies standing on the street before the battle, and their removal.
     virtual void zombie_show_in_start();
     virtual void zombie_show_in_start_delete();
@@ -189,10 +190,10 @@ class MainGameManager : public Node2D {
     virtual Task card_slot_disappear_choose();
     // The seed bank switching to the battle.
     virtual void card_slot_update_main_game();
-    // The fog coming back over the lawn, the falling suns, the level's tombstones.
-    virtual void fog_come_back_game(double /*seconds*/) {}
+    // The fog coming back over the lawn, the falling suns, the level's tombstones (count new ones).
+    virtual void fog_come_back_game(double seconds);
     virtual void start_day_sun();
-    virtual void create_tombstone(int /*count*/) {}
+    virtual void create_tombstone(int count);
     // The three words "ready, set, plant" of the interface, 0.6 s of game time each.
     virtual Task ready_set_plant();
     // The zombies start; the first wave comes start_time seconds later.

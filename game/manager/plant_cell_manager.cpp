@@ -11,11 +11,18 @@
 #include "game/core/scene_registry.h"
 #include "game/manager/hand_manager.h"
 #include "game/manager/main_game_manager.h"
+#include "game/manager/tomb_stone_manager.h"
 
 namespace lk::game {
 
 PlantCellManager::PlantCellManager() : MainGameSubManager("PlantCellManager") {
     plant_cells_root_ = make_child<Node>("PlantCellsRoot");
+    tomb_stone_manager_ = make_child<TombStoneManager>(*this);
+    scary_pot_layout_ = make_child<ScaryPotLayout>(*this);
+}
+
+void PlantCellManager::create_tombstone(int count) {
+    tomb_stone_manager_->create_tombstone(count);
 }
 
 void PlantCellManager::_ready() {
@@ -70,6 +77,10 @@ void PlantCellManager::build_grid() {
                 this, [this](PlantCell* c, PlantType t) { update_plant_info_create(c, t); });
             cell->signal_plant_free.connect(
                 this, [this](PlantCell* c, PlantType t) { update_plant_info_free(c, t); });
+            cell->signal_cell_create_tombstone.connect(
+                this, [this](PlantCell*, TombStone* stone) { tombstone_list_.push_back(stone); });
+            cell->signal_cell_delete_tombstone.connect(
+                this, [this](PlantCell*, TombStone* stone) { std::erase(tombstone_list_, stone); });
             row.push_back(cell);
         }
         all_plant_cells_.push_back(std::move(row));
@@ -106,10 +117,14 @@ void PlantCellManager::init_manager() {
             all_plant_cells_[r][c]->set_plant_cell_grid(&all_plant_cells_);
         }
     }
+    tomb_stone_manager_->init_tomb_stone_manager(game_para());
     const ResourceLevelData* level = game_para();
     const bool zombie_mode = level && level->is_zombie_mode;
+    if (ResourceLevelData* record = game_para())
+        scary_pot_layout_->init_pot(*record);
     if (!is_save_game_data_on_init()) {
         create_pre_plant();
+        scary_pot_layout_->cerate_pot();
         if (zombie_mode) {
             init_plant_on_zombie_mode();
             create_plant_on_zombie_mode();
@@ -178,6 +193,7 @@ Task PlantCellManager::start_next_game_plant_cell_manager_update() {
         co_await clear_lawn();
         cleared = true;
     }
+    scary_pot_layout_->cerate_pot();
     if (!level->is_zombie_mode)
         co_return;
     if (!cleared)
@@ -272,6 +288,7 @@ ResourceSaveGamePlantCellManager PlantCellManager::get_save_game_data_plant_cell
         for (const PlantCell* cell : row)
             record.all_plant_cells_datas.push_back(cell->get_save_game_data_plant_cell());
     }
+    record.tomb_stone_manager_data = tomb_stone_manager_->get_save_game_data_tomb_stone_manager();
     return record;
 }
 
@@ -285,6 +302,7 @@ void PlantCellManager::load_game_data_plant_cell_manager(const ResourceSaveGameP
         }
         cell->load_game_data_plant_cell(cell_record);
     }
+    tomb_stone_manager_->load_game_data_tomb_stone_manager(record.tomb_stone_manager_data);
 }
 
 void PlantCellManager::clear_all_plant_cell_data() {

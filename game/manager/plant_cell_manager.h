@@ -5,7 +5,8 @@
 // is found by its address. It counts the live plants of each kind (the upgrade cards' prices follow the
 // counts through "update_card_purple_sun_cost"), plants the level's pre-placed plants, names the cells
 // where bungees and spider imps may land, clears the lawn, and gathers and restores the lawn's part of
-// the round save.
+// the round save. Its helper TombStoneManager places the tombstones; tombstone_list holds every stone
+// standing on the lawn, in the order they rose.
 #include <map>
 #include <vector>
 
@@ -14,11 +15,14 @@
 #include "game/main_game_item/plant_cell/lawn_grid.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/main_game_sub_manager.h"
+#include "game/manager/pcm_scary_pot_layout.h"
 #include "game/resources/save_game/resource_save_game_plant_cell_manager.h"
 
 namespace lk::game {
 
 class HandManager;
+class TombStone;
+class TombStoneManager;
 
 class PlantCellManager : public MainGameSubManager, public LawnGrid {
   public:
@@ -28,6 +32,8 @@ class PlantCellManager : public MainGameSubManager, public LawnGrid {
     Node* plant_cells_root() const { return plant_cells_root_; }
 
     const PlantCellGrid& all_plant_cells() const { return all_plant_cells_; }
+    // The vases of a vase level.
+    ScaryPotLayout& scary_pot_layout() const { return *scary_pot_layout_; }
     // (number of rows, number of cells in the first row).
     std::array<int, 2> row_col() const { return row_col_; }
     const std::map<PlantType, int>& curr_plant_num() const { return curr_plant_num_; }
@@ -38,6 +44,11 @@ class PlantCellManager : public MainGameSubManager, public LawnGrid {
     // Wires the cells to the battle's hand, gives every cell its address and, in a new battle, plants
     // the level's pre-placed plants.
     void init_manager() override;
+
+    TombStoneManager& tomb_stone_manager() const { return *tomb_stone_manager_; }
+    const std::vector<TombStone*>& tombstone_list() const { return tombstone_list_; }
+    // count new tombstones, placed by the tomb stone manager in the next frame.
+    void create_tombstone(int count);
 
     // Every cell's pointer notices go to the hand.
     void signal_connect_plant_cell_with_hand_manager(HandManager& hand_manager);
@@ -82,7 +93,10 @@ class PlantCellManager : public MainGameSubManager, public LawnGrid {
     Task clear_lawn();
 
     Node* plant_cells_root_;
+    TombStoneManager* tomb_stone_manager_;
+    std::vector<TombStone*> tombstone_list_;
     PlantCellGrid all_plant_cells_;
+    ScaryPotLayout* scary_pot_layout_;
     std::array<int, 2> row_col_{0, 0};
     std::map<PlantType, int> curr_plant_num_;
     RandomPicker plant_random_pool_on_zombie_mode_;

@@ -6,7 +6,9 @@
 #include "game/character/components/hp_component_zombie.h"
 #include "game/core/global.h"
 #include "game/core/sound_manager.h"
+#include "game/main_game_item/tombstone/tomb_stone.h"
 #include "game/manager/main_game_manager.h"
+#include "game/manager/plant_cell_manager.h"
 #include "game/manager/wave_progress_display.h"
 #include "game/manager/zombie_manager.h"
 #include "game/resources/level_date_resource/resource_level_data.h"
@@ -14,7 +16,7 @@
 namespace lk::game {
 
 ZombieWaveManager::ZombieWaveManager(ZombieManager& zombie_manager, RandomSource& random)
-    : Node("ZombieWaveManager"), zombie_manager_(zombie_manager) {
+    : Node("ZombieWaveManager"), zombie_manager_(zombie_manager), random_(random) {
     refresh_manager_ = make_child<ZombieWaveRefreshManager>(random);
     create_manager_ = make_child<ZombieWaveCreateManager>(random);
     every_wave_progress_timer_ = make_child<Timer>("EveryWaveProgressTimer");
@@ -120,6 +122,8 @@ void ZombieWaveManager::finish_wave_start(bool is_big_wave) {
         case E_WaveType::Flag:
             set_progress_bar((curr_wave_ % max_wave_one_round_) / 10);
             create_manager_->spawn_special_zombie_in_big_wave(curr_wave_type_ == E_WaveType::Final);
+            if (curr_wave_type_ == E_WaveType::Final && is_have_tombston_)
+                call_tombstone_create_zombie();
             break;
         case E_WaveType::Norm:
             set_progress_bar();
@@ -136,6 +140,20 @@ void ZombieWaveManager::finish_wave_start(bool is_big_wave) {
     refresh_manager_->update_wave_health_data(total, curr_wave_type_, curr_wave_);
     is_wave_starting_ = false;
     signal_wave_refresh.emit(curr_wave_ == max_wave_ - 1);
+}
+
+void ZombieWaveManager::call_tombstone_create_zombie() {
+    const MainGameManager* root = zombie_manager_.main_game();
+    const PlantCellManager* lawn = root ? root->plant_cell_manager() : nullptr;
+    if (!lawn || zombie_type_candidate_tombstone.empty())
+        return;
+    // A stone raising its zombie may be eaten meanwhile; the list is copied first.
+    const std::vector<TombStone*> stones = lawn->tombstone_list();
+    for (TombStone* stone : stones) {
+        const ZombieType kind =
+            zombie_type_candidate_tombstone[random_.index(zombie_type_candidate_tombstone.size())];
+        stone->create_new_zombie(kind);
+    }
 }
 
 void ZombieWaveManager::log_wave() const {

@@ -53,6 +53,10 @@ class ZombieWaveManager : public Node {
     double progress_bar_segment_every_wave() const { return progress_bar_segment_every_wave_; }
     double progress_bar_segment_mini_every_sec() const { return progress_bar_segment_mini_every_sec_; }
     bool is_have_tombston() const { return is_have_tombston_; }
+    // The kinds that tombstones raise at the final wave.
+    std::vector<ZombieType> zombie_type_candidate_tombstone{ZombieType::Z001Norm};
+    // Every standing tombstone raises a zombie of a kind drawn from the candidates, in the lawn's order.
+    void call_tombstone_create_zombie();
     // Whether a wave is being made (a flag wave waits for its banners meanwhile).
     bool is_wave_starting() const { return is_wave_starting_; }
 
@@ -72,6 +76,7 @@ class ZombieWaveManager : public Node {
     void on_progress_tick();
 
     ZombieManager& zombie_manager_;
+    RandomSource& random_;
     ZombieWaveRefreshManager* refresh_manager_;
     ZombieWaveCreateManager* create_manager_;
     Timer* every_wave_progress_timer_;

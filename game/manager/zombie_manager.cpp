@@ -16,6 +16,7 @@
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/main_game_manager.h"
+#include "game/manager/zm_hammer_zombie_manager.h"
 #include "game/manager/zm_zombie_show_in_start.h"
 #include "game/manager/zm_zombie_wave_manager.h"
 #include "game/ui/ui_look.h"
@@ -142,7 +143,12 @@ void ZombieManager::init_manager() {
             break;
         }
         case E_MonsterMode::HammerZombie:
-            print_warning("zombie manager: the whack-a-zombie mode has no group manager; no zombie comes");
+            if (!hammer_zombie_manager_) {
+                hammer_zombie_manager_ = make_child<HammerZombieManager>(*this, *random_);
+                hammer_zombie_manager_->signal_wave_refresh.connect(
+                    this, [this](bool is_end_wave) { wave_refresh(is_end_wave); });
+            }
+            hammer_zombie_manager_->init_hammer_zombie_manager(*level);
             break;
     }
 }
@@ -150,6 +156,13 @@ void ZombieManager::init_manager() {
 void ZombieManager::start_game() {
     if (monster_mode_ == E_MonsterMode::Norm)
         run(start_waves_after_wait());
+    else if (monster_mode_ == E_MonsterMode::HammerZombie && hammer_zombie_manager_)
+        run(start_hammer_zombies_after_wait());
+}
+
+Task ZombieManager::start_hammer_zombies_after_wait() {
+    co_await wait(kHammerStartSeconds);
+    hammer_zombie_manager_->start_first_wave();
 }
 
 Task ZombieManager::start_waves_after_wait() {

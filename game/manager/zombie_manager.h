@@ -9,8 +9,9 @@
 // the last zombie dies (or is hypnotised) after the last wave began. In multi-round levels it chooses
 // each round's kinds and asks for the next round 49 s after the last wave began.
 //
-// The lanes are the battle's "ZombieRows" children, taken at init_manager. The whack-a-zombie mode
-// has no manager of its own here: its groups do not come. Timers pause with the game. Draws come from
+// The lanes are the battle's "ZombieRows" children, taken at init_manager. In the whack-a-zombie mode
+// its HammerZombieManager brings the groups from 2 s after the main game begins. Timers pause with the
+// game. Draws come from
 // the RandomSource given at construction.
 #include <functional>
 #include <string_view>
@@ -32,6 +33,7 @@ namespace lk::game {
 class ZombieRow;
 class ZombieShowInStart;
 class ZombieWaveManager;
+class HammerZombieManager;
 
 class ZombieManager : public MainGameSubManager, public ZombieLanes {
   public:
@@ -118,6 +120,8 @@ class ZombieManager : public MainGameSubManager, public ZombieLanes {
     double start_time = 15.0;
 
     ZombieWaveManager& zombie_wave_manager() const { return *zombie_wave_manager_; }
+    // The whack-a-zombie groups, or null outside that mode.
+    HammerZombieManager* hammer_zombie_manager() const { return hammer_zombie_manager_; }
     ZombieShowInStart& zombie_show_in_start() const { return *zombie_show_in_start_; }
     Label* label_zombie_sum() const { return label_zombie_sum_.get(); }
     Timer& check_zombie_end_wave_timer() const { return *check_zombie_end_wave_timer_; }
@@ -141,6 +145,7 @@ class ZombieManager : public MainGameSubManager, public ZombieLanes {
     void on_ice_timeout();
     void start_multi_round_timer();
     Task start_waves_after_wait();
+    Task start_hammer_zombies_after_wait();
     // Drops the zombie (and any freed entry) from a list.
     static bool remove_from(std::vector<WeakRef<Zombie000Base>>& list, const Zombie000Base& zombie);
 
@@ -156,6 +161,7 @@ class ZombieManager : public MainGameSubManager, public ZombieLanes {
     E_MonsterMode monster_mode_ = E_MonsterMode::Norm;
 
     ZombieWaveManager* zombie_wave_manager_;
+    HammerZombieManager* hammer_zombie_manager_ = nullptr;
     ZombieShowInStart* zombie_show_in_start_;
     Timer* check_zombie_end_wave_timer_;
     Timer* groan_timer_;

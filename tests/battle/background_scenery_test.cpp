@@ -6,6 +6,7 @@
 #include "engine/scene/scene_library.h"
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
+#include "game/main_game_item/fog/fog.h"
 #include "game/main_game_item/scenery/main_game_rain.h"
 #include "game/main_game_item/scenery/splash.h"
 #include "game/main_game_item/scenery/stormy.h"
@@ -101,9 +102,18 @@ TEST_F(BackgroundSceneryTest, OverlaysGoToTheFrontground) {
     ASSERT_NE(rain, nullptr);
     EXPECT_EQ(rain->parent(), &wet.frontground());
     EXPECT_EQ(rain->get_rect(), layout.rain);
-    EXPECT_EQ(wet.fog(), nullptr);
-    EXPECT_TRUE(log.has(LogLevel::Error, std::string(BackgroundManager::kFogScene) + " is missing"));
+    auto* fog = dynamic_cast<Fog*>(wet.fog());
+    ASSERT_NE(fog, nullptr);
+    EXPECT_EQ(fog->parent(), &wet.frontground());
+    EXPECT_DOUBLE_EQ(fog->global_position().x, Fog::kEndGlobalX) << "off the lawn until the main game";
     wet.free_now();
+
+    SceneLibrary rain_only;
+    BackgroundManager::register_scenes(rain_only);
+    BackgroundManager& bare = scenery(Bg::FrontNight, true, true, rain_only);
+    EXPECT_EQ(bare.fog(), nullptr);
+    EXPECT_TRUE(log.has(LogLevel::Error, std::string(BackgroundManager::kFogScene) + " is missing"));
+    bare.free_now();
 }
 
 TEST_F(BackgroundSceneryTest, TheFogSceneIsUsedOnceRegisteredAndGoesOutBetweenRounds) {

@@ -130,8 +130,12 @@ class BattleTest : public lk::test::TempFolderTest {
                 auto lawn = std::make_unique<PlantCellManager>();
                 for (int r = 0; r < lanes; ++r) {
                     Node2D* row = lawn->plant_cells_root()->make_child<Node2D>("Row" + std::to_string(r));
-                    for (int c = 0; c < 9; ++c)
-                        row->make_child<PlantCell>();
+                    for (int c = 0; c < 9; ++c) {
+                        auto* made = row->make_child<PlantCell>();
+                        // A row lists its cells from the far end, as the game's lawn scene does.
+                        if (spread_lawn)
+                            made->set_position({(8 - c) * made->size().x, r * made->size().y});
+                    }
                 }
                 battle->manager()->add_child(std::move(lawn));
             } else if (name == "HandManager" && real_hand) {
@@ -176,6 +180,9 @@ class BattleTest : public lk::test::TempFolderTest {
     bool plant_doubles = true;
     // When set before SetUp, the profile's progress is saved and read as the game does.
     bool with_save_service = false;
+    // When set before open(), the cells lie side by side and the rows one below the other, as on the
+    // game's lawn (else every cell stands at the lawn's origin).
+    bool spread_lawn = false;
     // When set before open(), the battle runs on its own record, as a test level.
     bool run_as_test = false;
     // When set before open(), stands in for the zombie manager.

@@ -10,6 +10,7 @@
 #include "game/core/random_source.h"
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
+#include "game/main_game_item/ladder/ladder.h"
 #include "support/test_plant.h"
 
 namespace lk::game::test {
@@ -193,7 +194,8 @@ TEST_F(CellBlows, ASecondCraterRestartsTheFirst) {
     seconds(15);
     here.create_crater(40);
     EXPECT_EQ(crater_of(here), hole);
-    EXPECT_EQ(here.child_count(), 8) << "the five plant containers, the button, the area and one crater";
+    EXPECT_EQ(here.child_count(), 9)
+        << "the five plant containers, the poisoned ground's picture, the button, the area and one crater";
     EXPECT_EQ(hole->stage(), 1);
     EXPECT_EQ(here.curr_condition(), 17) << "the terrain is flipped once";
     seconds(39.9);
@@ -222,8 +224,7 @@ TEST_F(CellBlows, BadCraterArgumentsAreReportedAndMended) {
     EXPECT_EQ(hole->picture(), 0);
 }
 
-// A ladder makes every live plant of the cell announce it, and so does its loss; without a ladder
-// scene the cell is laddered all the same.
+// A ladder makes every live plant of the cell announce it, and so does its end.
 TEST_F(CellBlows, LaddersAreAnnouncedByEveryLivePlant) {
     make_lawn({"P"});
     PlantCell& here = cell(0, 0);
@@ -233,14 +234,14 @@ TEST_F(CellBlows, LaddersAreAnnouncedByEveryLivePlant) {
     for (size_t i = 0; i < plants.size(); ++i)
         plants[i]->ladder_update.connect([&heard, i] { ++heard[i]; });
     const std::string path(SceneRegistry::LADDER.path());
-    ASSERT_FALSE(SceneLibrary::singleton().has(path)) << "this test sees the game without a ladder scene";
+    ASSERT_TRUE(SceneLibrary::singleton().has(path)) << "the game's own ladder";
 
     lk::test::LogCapture log;
     here.be_ladder();
     EXPECT_TRUE(here.is_laddering);
-    EXPECT_TRUE(log.contains("no ladder scene"));
+    EXPECT_NE(dynamic_cast<Ladder*>(here.ladder.get()), nullptr);
     EXPECT_EQ(heard, (std::vector<int>{1, 1, 1, 1}));
-    here.ladder_loss();
+    here.ladder_death();
     EXPECT_FALSE(here.is_laddering);
     EXPECT_EQ(heard, (std::vector<int>{2, 2, 2, 2}));
 
@@ -277,6 +278,8 @@ TEST_F(CellBlows, LaddersAreAnnouncedByEveryLivePlant) {
     EXPECT_EQ(seen->built, 1) << "one ladder at a time";
     EXPECT_EQ(here.ladder.get(), first);
     EXPECT_EQ(log.error_count(), 0);
+    // The game's ladder again, for the tests that follow in this program.
+    SceneLibrary::singleton().register_scene(path, [] { return std::make_unique<Ladder>(); });
 }
 
 TEST_F(CellBlows, ALadderGoesOnTheShellElseOnANormPlantThatTakesIt) {

@@ -60,7 +60,7 @@ std::map<std::string, std::vector<std::string>> all_entries() {
     using B = SoundManager::TypeBulletSFX;
     for (auto type : {B::Pea, B::PeaFire, B::Corn, B::Butter, B::Melon, B::Grass, B::PeaSnow, B::Puff,
                       B::Fume, B::PuffLongTime, B::Cactus, B::Star, B::BravePuff, B::SnowQueen, B::SnowFume,
-                      B::GloomFume, B::Bowling, B::BowlingBomb})
+                      B::GloomFume, B::Cabbage, B::Bowling, B::BowlingBomb})
         add("bullet " + std::to_string(int(type)), SoundTables::bullet(type));
     for (const auto& e : SoundTables::character_entries())
         add("character " + std::string(e.key), e.files);

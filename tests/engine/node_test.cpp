@@ -320,5 +320,33 @@ TEST_F(TreeTest, GlobalTransformFollowsAncestorChanges) {
     EXPECT_TRUE(leaf->position().is_equal_approx({3, 2}));
 }
 
+// Globals are worked out when read, so the order of reads must not matter: a parent read (and so
+// brought up to date) before its children still passes an ancestor's change down to each of them.
+TEST_F(TreeTest, GlobalTransformsFollowEveryChangeWhateverOrderTheyAreReadIn) {
+    auto* a = root()->make_child<Node2D>("A");
+    auto* mid = a->make_child<Node2D>("Mid");
+    auto* first = mid->make_child<Node2D>("First");
+    auto* second = mid->make_child<Node2D>("Second");
+    first->set_position({1, 0});
+    second->set_position({0, 1});
+    EXPECT_TRUE(first->global_position().is_equal_approx({1, 0}));
+
+    a->set_position({10, 0});
+    EXPECT_TRUE(mid->global_position().is_equal_approx({10, 0}));
+    EXPECT_TRUE(second->global_position().is_equal_approx({10, 1}));
+    EXPECT_TRUE(first->global_position().is_equal_approx({11, 0}));
+
+    second->set_position({0, 2});
+    EXPECT_TRUE(first->global_position().is_equal_approx({11, 0}));
+    EXPECT_TRUE(second->global_position().is_equal_approx({10, 2}));
+
+    // Moved under a plain node, the chain ends there: the global is the local one.
+    auto* plain = root()->make_child<Node>("Plain");
+    first->reparent(plain, false);
+    EXPECT_TRUE(first->global_position().is_equal_approx({1, 0}));
+    first->reparent(second, false);
+    EXPECT_TRUE(first->global_position().is_equal_approx({11, 2}));
+}
+
 }  // namespace
 }  // namespace lk

@@ -57,8 +57,8 @@ TEST_F(StartMenuTest, EachButtonOpensItsScreenOrDialog) {
         {"Menu/CustomButton", MainScenes::ChooseLevelCustom, ""},
         {"Menu/MultiplayerButton", MainScenes::Null, "Dialog"},
         {"ItemButton1", MainScenes::Null, "Dialog"},
-        {"ItemButton2", MainScenes::Null, "Dialog"},
-        {"ItemButton3", MainScenes::Null, "Dialog"},
+        {"ItemButton2", MainScenes::Almanac, ""},
+        {"ItemButton3", MainScenes::Store, ""},
         {"OptionButton1", MainScenes::Null, "StartMenuOptionDialog"},
         {"OptionButton2", MainScenes::Null, "Dialog_Help"},
         {"wood_sign/ButtonUpdateUser", MainScenes::Null, "User"},
@@ -70,9 +70,9 @@ TEST_F(StartMenuTest, EachButtonOpensItsScreenOrDialog) {
         settle();
         if (c.screen != MainScenes::Null) {
             EXPECT_EQ(current_path(), *global().main_scene_registry().get_main_scene(c.screen));
-            auto* screen = dynamic_cast<ChooseLevel*>(tree.current_scene());
-            ASSERT_NE(screen, nullptr);
-            EXPECT_EQ(screen->game_mode, c.screen);
+            if (auto* screen = dynamic_cast<ChooseLevel*>(tree.current_scene())) {
+                EXPECT_EQ(screen->game_mode, c.screen);
+            }
         } else {
             EXPECT_NE(dynamic_cast<StartMenuRoot*>(tree.current_scene()), nullptr);
             EXPECT_TRUE(control(c.shown).visible());
@@ -81,7 +81,7 @@ TEST_F(StartMenuTest, EachButtonOpensItsScreenOrDialog) {
 }
 
 TEST_F(StartMenuTest, TheDialogsOverTheMenu) {
-    click(control("ItemButton3"));
+    click(control("ItemButton1"));
     settle();
     EXPECT_GT(screenshot("dialog_not_implemented"), 8u);
     click(static_cast<DialogError&>(control("Dialog")).close_button());

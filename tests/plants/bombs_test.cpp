@@ -66,6 +66,23 @@ TEST_F(BombPlantTest, TheCherryBombBlastsTheThreeByThreeCellsAroundIt) {
     EXPECT_EQ(cell(2, 4).plant_in(PlacePlantInCell::Norm), nullptr);
 }
 
+TEST_F(BombPlantTest, TheAreaBlastBreaksTheLaddersOnItsCellsWithNoZombieThere) {
+    play(kNight);
+    struct Ladder {
+        int row, column;
+        bool inside;
+    };
+    const Ladder ladders[] = {{1, 3, true},  {2, 5, true},  {3, 4, true},
+                              {0, 4, false}, {2, 6, false}, {4, 2, false}};
+    for (const Ladder& l : ladders)
+        cell(l.row, l.column).be_ladder();
+    PlantBombBase* cherry = planted(2, 4, PlantType::P003CherryBomb);
+    ASSERT_NE(cherry, nullptr);
+    seconds(cherry->fuse_time() + 0.2);
+    for (const Ladder& l : ladders)
+        EXPECT_EQ(cell(l.row, l.column).laddering(), !l.inside) << l.row << "," << l.column;
+}
+
 TEST_F(BombPlantTest, TheJalapenoBurnsItsWholeLane) {
     play(kNight);
     std::vector<std::pair<WeakRef<Zombie000Base>, bool>> zombies;

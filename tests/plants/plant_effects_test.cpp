@@ -90,9 +90,10 @@ TEST_F(PlantEffectsTest, APlantingPuffSoundsAndLeavesAfterItsParticles) {
     listen();
     for (bool pool : {false, true}) {
         auto* puff = main_game->add_child(std::make_unique<PlantStartEffect>(pool));
-        steps(1);
+        // Within its burst (a tenth of its lifetime, whatever the emitter's own random draw).
+        steps(6);
         EXPECT_GT(puff->particles().alive_count(), 0);
-        seconds(PlantStartEffect::kLifetime + PlantStartEffect::kAfter + 0.05);
+        seconds(PlantStartEffect::kLifetime + PlantStartEffect::kAfter + 0.05 - 5.0 / 60.0);
         EXPECT_EQ(main_game->get_node(pool ? "PlantStartEffectWater" : "PlantStartEffect"), nullptr);
     }
     EXPECT_EQ(played("SFX"), (std::vector<std::string>{"plant1", "plant_water"}));

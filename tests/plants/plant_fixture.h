@@ -1,16 +1,18 @@
 #pragma once
 // A battle with a real lawn for plant tests: plants of any kind built on the plant base (or the kind's
-// own class) stand in cells as the lawn makes them, zombies are placed in lanes, and time runs in
-// physics steps.
+// own class) stand in cells as the lawn makes them, zombies are placed in lanes (frames, or walkers from
+// their registered scenes), and time runs in physics steps.
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "battle/battle_fixture.h"
+#include "engine/scene/scene_library.h"
 #include "game/character/character_kind_data.h"
 #include "game/character/character_scene_builder.h"
 #include "game/character/plant/plant_000_base.h"
 #include "game/character/zombie/zombie_000_base.h"
+#include "game/core/character_registry.h"
 #include "game/core/random_source.h"
 
 namespace lk::game::test {
@@ -66,6 +68,18 @@ class PlantTest : public BattleTest {
         Zombie000Base* added = main_game->add_child(std::move(made));
         added->set_global_position({x, cell(lane, 0).global_position().y + 80.0});
         return added;
+    }
+
+    // A zombie of the kind from its registered scene, walking and biting, in the lane at global x.
+    Zombie000Base* walker(int lane, double x, ZombieType kind = ZombieType::Z001Norm) {
+        const ZombieInfoRow* row = CharacterRegistry::find_zombie_row(kind);
+        std::unique_ptr<Node> scene =
+            SceneLibrary::singleton().instance(std::string(row->zombie_scenes.path()));
+        auto* zombie = dynamic_cast<Zombie000Base*>(scene.get());
+        zombie->init_zombie({{Zombie000Base::E_ZInitAttr::Lane, Variant(lane)}});
+        main_game->add_child(std::move(scene));
+        zombie->set_global_position({x, cell(lane, 0).global_position().y + 80.0});
+        return zombie;
     }
 
     // Whole frames of one physics step each.

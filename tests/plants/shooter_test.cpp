@@ -55,34 +55,42 @@ class ShooterTest : public PlantTest {
     static int hp_of(const Character000Base& c) { return c.hp_component()->get_all_hp(); }
 };
 
-TEST_F(ShooterTest, VolleysComeOnThePhysicsClockWithTheirShotsEach) {
+TEST_F(ShooterTest, VolleysComeEveryPeriodOfGameTimeWhateverThePlantsOwnPace) {
     struct Case {
         P kind;
         size_t shots;  // projectiles a volley
+        uint32_t seed;
     };
-    for (const Case& c :
-         {Case{P::P001PeaShooterSingle, 1}, Case{P::P008PeaShooterDouble, 2}, Case{P::P041GatlingPea, 4}}) {
-        SCOPED_TRACE(int(c.kind));
+    // Each seed draws another random pace for the plant (0.9 to 1.1); the period stays 1.5 s from the
+    // first cool-down on.
+    for (const Case& c : {Case{P::P001PeaShooterSingle, 1, 3}, Case{P::P001PeaShooterSingle, 1, 11},
+                          Case{P::P001PeaShooterSingle, 1, 29}, Case{P::P008PeaShooterDouble, 2, 5},
+                          Case{P::P041GatlingPea, 4, 17}}) {
+        SCOPED_TRACE(testing::Message() << int(c.kind) << " seed " << c.seed);
+        RandomSource::global().set_seed(c.seed);
         battle();
         Plant000ShooterBase* plant = shooter(2, 1, c.kind);
         AttackComponentBulletBase* attack = plant->bullet_attack_component();
-        std::vector<uint64_t> volleys;
-        attack->bullet_attack_cd_timer().timeout.connect(main_game,
-                                                         [&] { volleys.push_back(tree.physics_frames()); });
-        size_t shots = 0;
-        attack->signal_shoot_bullet.connect(main_game, [&] { ++shots; });
+        std::vector<uint64_t> cool_downs;  // the step of every cool-down's end
+        attack->bullet_attack_cd_timer().timeout.connect(
+            main_game, [&] { cool_downs.push_back(tree.physics_frames()); });
         steps(2);
+        EXPECT_NE(plant->speed_factor_product(), 1.0) << "the plant drew a pace of its own";
         const uint64_t engaged = tree.physics_frames();
         zombie_near(*plant, 400.0)->hp_component()->set_curr_hp(100000);  // outlives every pea
-        seconds(0.5 + 4 * 1.5 + 0.8);
-        ASSERT_GE(volleys.size(), 4u);
-        // Shot at once after a random delay of up to a third of the period, then the first cool-down
-        // (at the plant's random speed, 0.9 to 1.1: up to 100 steps), a step or two after the zombie came.
-        EXPECT_LE(volleys.front() - engaged, 30u + 100u + 3u);
-        for (size_t i = 1; i < volleys.size(); ++i)
-            EXPECT_EQ(volleys[i] - volleys[i - 1], 90u) << "every 1.5 s";
-        // The first volley came at once after the delay, then one per timeout; each has its shots.
-        EXPECT_EQ(shots, (volleys.size() + 1) * c.shots);
+        // The first volley goes at once after a random delay of up to a third of the period, and the
+        // cool-down starts with it.
+        while (attack->bullet_attack_cd_timer().is_stopped() && tree.physics_frames() < engaged + 60)
+            steps(1);
+        const uint64_t first = tree.physics_frames();
+        EXPECT_LE(first - engaged, 30u + 3u);
+        steps(45);
+        EXPECT_EQ(bullets().size(), c.shots) << "the first volley's shots";
+        seconds(4 * 1.5);
+        ASSERT_GE(cool_downs.size(), 3u);
+        EXPECT_EQ(cool_downs.front() - first, 90u) << "the first gap is 1.5 s too";
+        for (size_t i = 1; i < cool_downs.size(); ++i)
+            EXPECT_EQ(cool_downs[i] - cool_downs[i - 1], 90u) << "cool-down " << i << ": every 1.5 s";
         main_game->free_now();
         main_game = nullptr;
     }

@@ -5,7 +5,6 @@
 
 #include "engine/render/sprite_2d.h"
 #include "engine/render/texture_2d.h"
-#include "engine/scene/scene_library.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/components/hp_stage_change_component.h"
 #include "game/character/plant/plant_022_caltrop.h"
@@ -38,16 +37,6 @@ class WallTest : public PlantTest {
         RecordingZombie* added = main_game->add_child(std::move(made));
         added->set_global_position({x, cell(lane, 0).global_position().y + 80.0});
         return added;
-    }
-    // An ordinary zombie from its registered scene, walking and biting, in the lane at x.
-    Zombie000Base* walker(int lane, double x) {
-        std::unique_ptr<Node> scene =
-            SceneLibrary::singleton().instance("scenes/character/zombie/zombie_001_norm");
-        auto* zombie = dynamic_cast<Zombie000Base*>(scene.get());
-        zombie->init_zombie({{Zombie000Base::E_ZInitAttr::Lane, Variant(lane)}});
-        main_game->add_child(std::move(scene));
-        zombie->set_global_position({x, cell(lane, 0).global_position().y + 80.0});
-        return zombie;
     }
     static double middle_x(const PlantCell& c) { return c.global_position().x + c.size().x / 2.0; }
     static int hp(const Character000Base& c) { return c.hp_component()->curr_hp(); }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "game/almanac/main_almanac.h"
 #include "game/core/damaged_file.h"
 #include "game/core/tree_pause_manager.h"
 #include "game/manager/hand_manager.h"
@@ -63,14 +64,6 @@ TEST_F(BattleModalsTest, NothingUnderAnOpenDialogHearsAClickOrAKey) {
              return t.ui().console();
          },
          true},
-        {"the almanac's notice over the menu",
-         [](BattleModalsTest& t) -> ModalFrame& {
-             t.open_menu();
-             t.click(t.menu().button("Encyclopedia"));
-             t.run_for(0.11);
-             return t.menu().unrealized_dialog();
-         },
-         true},
         {"the game-over dialog",
          [](BattleModalsTest& t) -> ModalFrame& {
              TreePauseManager::singleton()->start_tree_pause(TreePauseManager::E_PauseFactor::GameOver);
@@ -122,6 +115,32 @@ TEST_F(BattleModalsTest, NothingUnderAnOpenDialogHearsAClickOrAKey) {
         for (const lk::test::ButtonsUnderModal::Under& button : under.buttons())
             EXPECT_EQ(button.heard, 0) << button.path << " heard a key";
     }
+}
+
+// The in-game menu's almanac button opens the almanac over the paused battle; while it is open nothing
+// under it hears a click, and its close button frees it and leaves the menu open.
+TEST_F(BattleModalsTest, TheAlmanacOverTheMenuTakesAllInputAndClosesToTheMenu) {
+    open_in_main_game();
+    open_menu();
+    click(menu().button("Encyclopedia"));
+    run_for(0.11);
+    auto* almanac = ui().get_node_as<MainAlmanac>("CanvasLayerAlmanac/MainAlmanac");
+    ASSERT_NE(almanac, nullptr);
+    ASSERT_EQ(gui.modal(), almanac);
+    const WeakRef<MainAlmanac> open_almanac = almanac;
+    lk::test::ButtonsUnderModal under(*tree.root(), *almanac, gui);
+    ASSERT_GT(under.buttons().size(), 2u);
+    for (lk::test::ButtonsUnderModal::Under& button : under.buttons()) {
+        SCOPED_TRACE(button.path);
+        click(button.at);
+        run_for(0.11);
+        EXPECT_EQ(button.heard, 0);
+        ASSERT_TRUE(open_almanac.is_alive());
+    }
+    click(*almanac->start_page().get_node_as<Control>("ExitButton"));
+    run_for(0.11);
+    EXPECT_FALSE(open_almanac.is_alive()) << "closed";
+    EXPECT_TRUE(menu().is_shown()) << "over the menu, which stays";
 }
 
 }  // namespace

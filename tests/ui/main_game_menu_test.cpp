@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/ini_file.h"
+#include "game/almanac/main_almanac.h"
 #include "game/core/sound_manager.h"
 #include "game/core/tree_pause_manager.h"
 #include "ui/battle_ui_fixture.h"
@@ -170,15 +171,22 @@ TEST_F(MenuTest, RestartAndReturnPutTheSpeedBackAndClearEveryPause) {
     }
 }
 
-TEST_F(MenuTest, TheAlmanacSaysItIsNotThereYet) {
+// The almanac opens over the paused battle and works there; Escape closes it and leaves the menu open.
+TEST_F(MenuTest, TheAlmanacOpensOverThePausedBattleAndEscapeClosesIt) {
     open_in_main_game();
     open_menu();
     click(menu().button("Encyclopedia"));
     run_for(0.11);
-    EXPECT_TRUE(menu().unrealized_dialog().is_shown());
+    auto* almanac = ui().get_node_as<MainAlmanac>("CanvasLayerAlmanac/MainAlmanac");
+    ASSERT_NE(almanac, nullptr);
+    EXPECT_TRUE(tree.paused()) << "the battle stays paused";
+    click(*almanac->start_page().get_node_as<Control>("ZombieButton"));
+    run_for(0.11);
+    EXPECT_TRUE(almanac->zombie_page().visible()) << "its buttons work while paused";
+    const WeakRef<MainAlmanac> open_almanac = almanac;
     key(SDLK_ESCAPE);
     run_for(0.11);
-    EXPECT_FALSE(menu().unrealized_dialog().is_shown());
+    EXPECT_FALSE(open_almanac.is_alive());
     EXPECT_TRUE(menu().is_shown());
 }
 

@@ -64,7 +64,7 @@ void CreateSunComponent::_spawn_sun() {
     }
 }
 
-void CreateSunComponent::throw_sun(Sun& sun) const {
+void CreateSunComponent::throw_sun(Sun& sun) {
     Ref<Tween> tween = create_tween(&sun);
     if (!tween)
         return;

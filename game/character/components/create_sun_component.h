@@ -55,14 +55,14 @@ class CreateSunComponent : public ProducerComponentBase {
     // The glow around a _spawn_sun.
     void create_sun();
     void change_sun_value(int value) { sun_value = value; }
+    // Up 15 px and down 45 px while drifting sideways: it lands 30 px below where it appeared.
+    static void throw_sun(Sun& sun);
 
   protected:
     void on_production_timeout() override;
 
   private:
     BodyCharacter* body() const;
-    // Up 15 px and down 45 px while drifting sideways: it lands 30 px below where it appeared.
-    void throw_sun(Sun& sun) const;
 };
 
 }  // namespace lk::game

@@ -17,6 +17,10 @@ void SpeedScaledTimer::start_work(double work) {
     run_work(work > 0.0 ? work : base_time_);
 }
 
+void SpeedScaledTimer::start_period() {
+    run_work(product_ > 0.0 ? wait_time() * product_ : base_time_);
+}
+
 void SpeedScaledTimer::owner_update_speed(double speed_product) {
     speed_product = std::max(speed_product, 0.0);
     if (speed_product == product_)

@@ -30,6 +30,9 @@ class SpeedScaledTimer : public Timer {
 
     // Starts a run of `work` seconds at product 1; of the base time when work is not positive.
     void start_work(double work = -1.0);
+    // Starts a run of the period in force (wait_time) in game time, as a plain timer starts: the owner
+    // that keeps the period to its own pace (a plant's shooter) gets that pace, not base ÷ product.
+    void start_period();
     // A negative product counts as 0.
     void owner_update_speed(double speed_product);
     // The current run's work left (seconds at product 1); 0 when stopped.

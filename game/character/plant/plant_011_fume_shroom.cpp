@@ -10,7 +10,10 @@ namespace lk::game {
 const PlantKindClass<Plant011FumeShroom> kPlant011FumeShroomClass{PlantType::P011FumeShroom};
 
 Plant011FumeShroom::Plant011FumeShroom()
-    : Plant000ShooterBase("Plant011FumeShroom", PlantType::P011FumeShroom) {
+    : Plant011FumeShroom("Plant011FumeShroom", PlantType::P011FumeShroom) {}
+
+Plant011FumeShroom::Plant011FumeShroom(std::string name, PlantType kind)
+    : Plant000ShooterBase(std::move(name), kind) {
     is_sleep_in_day_ = true;
     register_method("_start_shoot", [this] { _start_shoot(); });
     register_method("_end_shoot", [this] { _end_shoot(); });
@@ -24,7 +27,12 @@ void Plant011FumeShroom::add_kind_components(const CharacterKindEntry& entry) {
         if (const Node2D* muzzle = attack->markers_2d_bullet.front().get())
             fx->set_position(muzzle->get_global_transform().origin - get_global_transform().origin);
     }
-    CharacterSceneBuilder::add_owned(*fx, FumeParticles::make("Fume", {1.0, 0.0}, kFumeReach, false), *this);
+    CharacterSceneBuilder::add_owned(
+        *fx, FumeParticles::make("Fume", {1.0, 0.0}, kFumeReach, false, fume_puff()), *this);
+}
+
+std::string_view Plant011FumeShroom::fume_puff() const {
+    return FumeParticles::kFumePuff;
 }
 
 void Plant011FumeShroom::ready_norm() {

@@ -11,6 +11,7 @@
 #include "game/character/body_character.h"
 #include "game/character/components/anim_component_base.h"
 #include "game/character/components/attack_component_base.h"
+#include "game/character/components/charred_component.h"
 #include "game/character/components/detect_component.h"
 #include "game/character/components/drop_item_component.h"
 #include "game/character/components/hp_component_zombie.h"
@@ -312,19 +313,23 @@ void Zombie000Base::_physics_process(double) {
         update_lane_garage();
 }
 
-void Zombie000Base::instant_kill_loss(int attack_value) {
+void Zombie000Base::instant_kill_loss(int attack_value, bool is_burnt) {
     is_can_death_language = false;
     if (HpComponent* hp = hp_component())
         hp->Hp_loss(attack_value, AttackMode::Penetration, false, false);
     if (is_death) {
+        if (is_burnt) {
+            if (auto* charred = get_node_as<CharredComponent>("%CharredComponent"))
+                charred->play_charred_anim();
+        }
         queue_free();
         return;
     }
     call_deferred([this] { is_can_death_language = true; });
 }
 
-void Zombie000Base::be_bomb(int attack_value, bool) {
-    instant_kill_loss(attack_value);
+void Zombie000Base::be_bomb(int attack_value, bool is_cherry_bomb) {
+    instant_kill_loss(attack_value, is_cherry_bomb && !is_swimming);
 }
 
 void Zombie000Base::be_chomper_eat(int attack_value) {

@@ -17,8 +17,9 @@
 // time (held by pauses); the swim switch and the mower's limb scatter on scaled time (on through pauses).
 //
 // Deaths: be_bomb, be_chomper_eat and be_squash switch the death language off for the blow and free a
-// zombie they kill at once; be_mowered_run scatters the limbs first; character_death_disappear removes
-// the zombie without death language; every other death leaves the body to its death clip.
+// zombie they kill at once (a burning blast, on a zombie not swimming, leaves its burnt figure);
+// be_mowered_run scatters the limbs first; character_death_disappear removes the zombie without death
+// language; every other death leaves the body to its death clip.
 #include <array>
 #include <map>
 #include <string>
@@ -114,7 +115,7 @@ class Zombie000Base : public Character000Base {
     // Settings of the kind's scene.
     int init_be_attack_status = kIsNorm;
     IronType iron_type = IronType::Null;
-    WeakRef<Node2D> iron_node;                    // hidden when a magnet takes the item
+    WeakRef<Node2D> iron_node;                    // the iron's picture, hidden when a magnet takes it
     Ref<ResourceBodyChange> body_change_on_pool;  // a Both zombie's pool looks (shown in a pool row)
     std::string sfx_enter_name;                   // played once at the battle set-up
     bool is_ignore_ladder = false;                // bites laddered plants and never climbs
@@ -240,8 +241,9 @@ class Zombie000Base : public Character000Base {
     Task rise_from_tombstone(double anim_multiply);
     // The zombie glides under the lane's row to its creation marker's y over seconds, not biting.
     void glide_to_lane(int new_lane, double seconds);
-    // The loss of a bomb, chomper or squash without death language; a zombie it kills frees itself.
-    void instant_kill_loss(int attack_value);
+    // The loss of a bomb, chomper or squash without death language; a zombie it kills frees itself,
+    // leaving its burnt figure when is_burnt.
+    void instant_kill_loss(int attack_value, bool is_burnt = false);
     void read_row_type();
 
     mutable WeakRef<MoveComponent> move_component_;

@@ -42,7 +42,7 @@ struct ZombieFamily {
     int bite_per_second = 100;
     Bite bite = Bite::Norm;
     Iron iron_type = Iron::Null;
-    std::string iron_node;                        // the item's path from the root, for IronItem
+    std::string iron_node;                        // the iron's picture, from the root
     Ref<ResourceBodyChange> body_change_on_pool;  // paths from the root; a Both kind's pool looks
     SwimBox swim_box = SwimBox::Norm;
     Ref<ResourceBodyChange> body_change_swim;  // paths from the root; shown and hidden while swimming

@@ -14,7 +14,10 @@
 #include "game/core/random_source.h"
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
+#include "game/main_game_item/ice_road/ice_road.h"
+#include "game/main_game_item/main_game_item_base.h"
 #include "game/main_game_item/plant_cell/plant_cell_button.h"
+#include "game/main_game_item/tombstone/tomb_stone.h"
 
 namespace lk::game {
 
@@ -54,6 +57,9 @@ PlantCell::PlantCell(PlantCellType plant_cell_type, Vector2 size)
         containers_[i] = make_child<Node2D>(kContainerNames[i]);
         containers_[i]->set_position(places[i]);
     }
+    passion_fruit_ground_ = make_child<Sprite2D>("PassionFruitGround");
+    passion_fruit_ground_->set_position({size.x / 2, size.y * 0.82});
+    passion_fruit_ground_->set_visible(false);
     button_ = make_child<PlantCellButton>(size);
     button_->mouse_entered.connect(this, [this] { _on_mouse_entered(); });
     button_->mouse_exited.connect(this, [this] { _on_mouse_exited(); });
@@ -66,6 +72,7 @@ PlantCell::PlantCell(PlantCellType plant_cell_type, Vector2 size)
     area_->set_monitorable(false);
     area_->set_position(size / 2.0);
     area_->make_child<CollisionShape2D>(Shape2D::rectangle(size));
+    area_->area_entered.connect(this, [this](Area2D* entered) { _on_area_entered(entered); });
 }
 
 void PlantCell::_enter_tree() {
@@ -309,6 +316,9 @@ void PlantCell::flatten_plants(Character000Base* zombie, bool spare_hurt_box_off
 
 void PlantCell::be_gargantuar_attack(Character000Base* zombie) {
     flatten_plants(zombie, true);
+    // The smash breaks the cell's vase too; the army's smash leaves vases standing.
+    if (auto* vase = dynamic_cast<MainGameItemBase*>(pot.get()))
+        vase->open_pot_be_gargantuar();
 }
 
 void PlantCell::be_army_gargantuar_attack(Character000Base* zombie) {
@@ -376,9 +386,7 @@ int PlantCell::crater_picture() const {
     return int(plant_cell_type_) * 2 + int(RandomSource::global().randi_range(0, 1));
 }
 
-void PlantCell::create_crater(int time) {
-    const bool was_crater = is_crater;
-    is_crater = true;
+void PlantCell::kill_ground_plants(const char* what) {
     for (PlacePlantInCell slot : {PlacePlantInCell::Norm, PlacePlantInCell::Down, PlacePlantInCell::Shell}) {
         LawnPlant* plant = plant_in(slot);
         if (!plant)
@@ -388,10 +396,98 @@ void PlantCell::create_crater(int time) {
                 character->character_death();
         } else {
             print_error("plant cell: plant " + plant->plant_node().name() + " in " + row_col_text(row_col) +
-                        " is no character and cannot die in a crater; it is removed");
+                        " is no character and cannot die under " + what + "; it is removed");
             plant->character_death_disappear();
         }
     }
+}
+
+TombStone* PlantCell::tombstone_stone() const {
+    return dynamic_cast<TombStone*>(tombstone.get());
+}
+
+TombStone* PlantCell::create_tombstone() {
+    if (tombstone.is_alive()) {
+        print_line("当前植物格子" + row_col_text(row_col) + "已经有墓碑， 创建墓碑失败");
+        return nullptr;
+    }
+    kill_ground_plants("a tombstone");
+    std::unique_ptr<Node> node = SceneRegistry::TOMBSTONE.instantiate();
+    if (!dynamic_cast<TombStone*>(node.get())) {
+        print_error("plant cell: the tombstone scene builds no tombstone; a bare one is used");
+        node = std::make_unique<TombStone>();
+    }
+    auto* stone = static_cast<TombStone*>(node.get());
+    stone->init_tombstone(*this);
+    stone->set_position(Vector2{size_.x / 2, size_.y});
+    add_child(std::move(node));
+    tombstone = WeakRef<Node>(stone);
+    update_special_state_plant(true, E_SpecialStatePlant::IsTombstone);
+    signal_cell_create_tombstone.emit(this, stone);
+    return stone;
+}
+
+void PlantCell::tombstone_death_update_plant_cell_data() {
+    TombStone* stone = tombstone_stone();
+    signal_cell_delete_tombstone.emit(this, stone);
+    tombstone = WeakRef<Node>();
+    run(lift_tombstone_state_next_frame());
+}
+
+Task PlantCell::lift_tombstone_state_next_frame() {
+    co_await frames(1);
+    // A stone that rose meanwhile keeps the cell blocked.
+    if (!tombstone.is_alive())
+        update_special_state_plant(false, E_SpecialStatePlant::IsTombstone);
+}
+
+bool PlantCell::judge_is_have_plant() const {
+    return plant_in(PlacePlantInCell::Norm) || plant_in(PlacePlantInCell::Shell) ||
+           plant_in(PlacePlantInCell::Float);
+}
+
+void PlantCell::create_passion_ground() {
+    if (plant_cell_type_ == PlantCellType::Pool || judge_is_have_plant() || tombstone.is_alive())
+        return;
+    static constexpr std::array<const char*, 4> kPictures = {
+        "res://assets/reanim/passion_fruit_ground2.svg", "res://assets/reanim/passion_fruit_ground3.svg",
+        "res://assets/reanim/passion_fruit_ground4.svg", "res://assets/reanim/passion_fruit_ground.svg"};
+    passion_fruit_ground_->set_texture(kPictures[size_t(RandomSource::global().randi_range(1, 4) - 1)]);
+    passion_fruit_ground_->set_visible(true);
+    update_special_state_plant(true, E_SpecialStatePlant::IsTombstone);
+    run(end_passion_ground());
+}
+
+Task PlantCell::end_passion_ground() {
+    co_await wait(kPassionGroundTime);
+    passion_fruit_ground_->set_visible(false);
+    // A tombstone that rose meanwhile keeps the cell blocked.
+    if (!tombstone.is_alive())
+        update_special_state_plant(false, E_SpecialStatePlant::IsTombstone);
+}
+
+void PlantCell::_on_area_entered(Area2D* area) {
+    if (!passion_fruit_ground_->visible())
+        return;
+    if (auto* zombie = area ? area->owner_object_as<Character000Base>() : nullptr;
+        zombie && !zombie->is_death)
+        zombie->be_poisoned(kPassionPoisonTime);
+}
+
+void PlantCell::add_new_ice_road(IceRoad& road) {
+    curr_ice_roads_.emplace_back(&road);
+    update_special_state_plant(true, E_SpecialStatePlant::IsIceRoad);
+    road.signal_ice_road_disappear.connect(this, [this, gone = &road] {
+        std::erase_if(curr_ice_roads_, [gone](const WeakRef<IceRoad>& r) { return !r || r.get() == gone; });
+        if (curr_ice_roads_.empty())
+            update_special_state_plant(false, E_SpecialStatePlant::IsIceRoad);
+    });
+}
+
+void PlantCell::create_crater(int time) {
+    const bool was_crater = is_crater;
+    is_crater = true;
+    kill_ground_plants("a crater");
     // The dead plants have given back their terrain; the crater's own is taken once.
     if (!was_crater) {
         condition_before_crater_ = curr_condition_;

@@ -26,6 +26,7 @@
 #include "engine/core/signal.h"
 #include "engine/physics/area_2d.h"
 #include "engine/render/node_2d.h"
+#include "engine/render/sprite_2d.h"
 #include "engine/time/task.h"
 #include "game/core/character_kinds.h"
 #include "game/main_game_item/plant_cell/lawn_cell.h"
@@ -37,6 +38,8 @@ namespace lk::game {
 class Character000Base;
 class PlantCell;
 class PlantCellButton;
+class IceRoad;
+class TombStone;
 
 // The lawn grid: grid[r][c] is the cell of row r (0 at the top) and column c (0 at the house).
 using PlantCellGrid = std::vector<std::vector<PlantCell*>>;
@@ -90,6 +93,8 @@ class PlantCell : public Node2D, public LawnCell {
     WeakRef<Node> tombstone;
     WeakRef<Node> ladder;
     WeakRef<Node> crater;
+    // The vase standing on the cell, if any.
+    WeakRef<Node> pot;
 
     // The live plant of a slot, or null.
     LawnPlant* plant_in(PlacePlantInCell slot) const override;
@@ -100,6 +105,9 @@ class PlantCell : public Node2D, public LawnCell {
     Signal<PlantCell*> cell_mouse_exit;
     Signal<PlantCell*, PlantType> signal_plant_create;
     Signal<PlantCell*, PlantType> signal_plant_free;
+    // A tombstone rose on the cell; a tombstone of the cell is going (its state lifts a frame later).
+    Signal<PlantCell*, TombStone*> signal_cell_create_tombstone;
+    Signal<PlantCell*, TombStone*> signal_cell_delete_tombstone;
 
     // Creates a plant of the kind in the cell (no planting condition is tested): an upgrade replaces the
     // plant in its base slot; an ordinary kind is refused on an occupied slot with a console line.
@@ -133,11 +141,32 @@ class PlantCell : public Node2D, public LawnCell {
     bool produces_sun() const override { return can_produce_sun; }
 
     // Every live plant whose hurt box is on is flattened by the zombie (none: by any ordinary crusher).
-    // The vase of the cell is not handled yet: the two smashes differ only there.
+    // The two smashes differ in the cell's vase: only the first breaks it.
     void be_gargantuar_attack(Character000Base* zombie = nullptr) override;
     void be_army_gargantuar_attack(Character000Base* zombie) override;
     // Every live plant is flattened, whatever its hurt box, with a console line each.
     void plant_be_flattened();
+
+    // A tombstone rises on the cell at the middle of its bottom edge: the plants in Norm, Down and Shell
+    // die (a floating plant survives) and ordinary planting is blocked. A cell with a standing tombstone
+    // refuses a second one with a console line (null).
+    TombStone* create_tombstone();
+    TombStone* tombstone_stone() const;
+    void tombstone_death_update_plant_cell_data();
+
+    // A passion-fruit shot's poison soaks the ground of a cell that is no pool, holds no live plant in
+    // Norm, Shell or Float and no tombstone: one of four pictures shows for 20 s of game time, the cell
+    // refuses ordinary planting meanwhile, and every zombie whose hurt box comes onto the cell is poisoned
+    // for 3 s. A second shot draws a new picture and a new 20 s; the first 20 s still end the ground.
+    void create_passion_ground();
+    bool judge_is_have_plant() const;
+    Sprite2D& passion_fruit_ground() const { return *passion_fruit_ground_; }
+    static constexpr double kPassionGroundTime = 20.0;
+    static constexpr double kPassionPoisonTime = 3.0;
+
+    // An ice road reached the cell: ordinary planting is blocked until every road on it has gone.
+    void add_new_ice_road(IceRoad& road);
+    int curr_ice_road_count() const { return int(curr_ice_roads_.size()); }
 
     // The plants in Norm, Down and Shell die, the terrain takes its carried state and planting is
     // blocked for time seconds of game time, until the crater calls delete_crater_update_plant_cell_data.
@@ -181,6 +210,11 @@ class PlantCell : public Node2D, public LawnCell {
     // The live plants as characters, in the order Norm, Float, Down, Shell.
     std::vector<Character000Base*> live_characters();
     void flatten_plants(Character000Base* zombie, bool spare_hurt_box_off);
+    // The plants of the Norm, Down and Shell slots die; `what` names the cause in the console.
+    void kill_ground_plants(const char* what);
+    Task lift_tombstone_state_next_frame();
+    Task end_passion_ground();
+    void _on_area_entered(Area2D* area);
     void announce_ladder();
     int crater_picture() const;
 
@@ -194,10 +228,12 @@ class PlantCell : public Node2D, public LawnCell {
     std::map<E_SpecialStatePlant, bool> curr_special_state_plant_;
     std::map<E_SpecialStateZombie, bool> curr_special_state_zombie_;
 
+    std::vector<WeakRef<IceRoad>> curr_ice_roads_;
     std::array<SlotEntry, 4> plant_in_cell_;  // by Norm, Shell, Down, Float
     std::array<Node2D*, 5> containers_{};     // by slot, Imitater included
     std::array<Vector2, 5> container_ori_global_{};
 
+    Sprite2D* passion_fruit_ground_;
     PlantCellButton* button_;
     Area2D* area_;
     const PlantCellGrid* grid_ = nullptr;

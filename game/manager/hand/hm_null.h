@@ -1,8 +1,9 @@
 #pragma once
 // HM_NUll: the hand manager's state object for the empty hand. It remembers the cell under the pointer;
-// the vases it lights and opens stand on that cell.
+// a vase on that cell lights up while the pointer is on it and breaks under the hammer at a click.
 #include "engine/core/node.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
+#include "game/main_game_item/scary_pot/scary_pot.h"
 
 namespace lk::game {
 
@@ -11,12 +12,32 @@ class HM_NUll : public Node {
     HM_NUll() : Node("HM_Null") {}
 
     void null_process() {}
-    void mouse_enter(PlantCell* cell) { curr_plant_cell = cell; }
-    void mouse_exit(PlantCell*) { curr_plant_cell.reset(); }
-    void click_cell(PlantCell*) {}
-    void exit_status() { curr_plant_cell.reset(); }
+    void mouse_enter(PlantCell* cell) {
+        curr_plant_cell = cell;
+        if (ScaryPot* pot = pot_of(cell))
+            pot->mouse_enter_pot();
+    }
+    void mouse_exit(PlantCell* cell) {
+        curr_plant_cell.reset();
+        if (ScaryPot* pot = pot_of(cell))
+            pot->mouse_exit_pot();
+    }
+    void click_cell(PlantCell* cell) {
+        if (ScaryPot* pot = pot_of(cell))
+            pot->open_pot_be_hammar();
+    }
+    void exit_status() {
+        if (ScaryPot* pot = pot_of(curr_plant_cell.get()))
+            pot->mouse_exit_pot();
+        curr_plant_cell.reset();
+    }
 
     WeakRef<PlantCell> curr_plant_cell;
+
+  private:
+    static ScaryPot* pot_of(PlantCell* cell) {
+        return cell ? dynamic_cast<ScaryPot*>(cell->pot.get()) : nullptr;
+    }
 };
 
 }  // namespace lk::game

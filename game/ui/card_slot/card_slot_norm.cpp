@@ -21,12 +21,10 @@
 #include "game/manager/main_game_manager.h"
 #include "game/resources/level_date_resource/resource_level_data.h"
 #include "game/ui/all_cards/all_cards.h"
-#include "game/ui/card_slot/ui_shovel.h"
 
 namespace lk::game {
 
 namespace {
-constexpr std::string_view kShovelAction = "ShortcutKeys_Shovel";
 constexpr std::string_view kCardAction = "ShortcutKeys_Card";
 constexpr int kShortcutCards = 10;
 
@@ -52,15 +50,21 @@ CardSlotNorm::CardSlotNorm() : Control("CardSlotNorm") {
     set_process_unhandled_input(true);
 }
 
-std::optional<int> CardSlotNorm::bought_slots() {
+std::optional<std::filesystem::path> CardSlotNorm::bought_slots_file() {
     const Global* global = Global::singleton();
     const UserManager* users = global ? global->user_manager() : nullptr;
     Result<std::filesystem::path> folder = data_dir();
     if (!users || users->curr_user_name().empty() || !folder)
         return std::nullopt;
-    const std::filesystem::path file =
-        *folder / (std::string(ProfileName::kMarkerPrefix) + users->curr_user_name() +
-                   std::string(ProfileName::kSlotMarker) + std::string(ProfileName::kMarkerSuffix));
+    return *folder / (std::string(ProfileName::kMarkerPrefix) + users->curr_user_name() +
+                      std::string(ProfileName::kSlotMarker) + std::string(ProfileName::kMarkerSuffix));
+}
+
+std::optional<int> CardSlotNorm::bought_slots() {
+    const std::optional<std::filesystem::path> found = bought_slots_file();
+    if (!found)
+        return std::nullopt;
+    const std::filesystem::path& file = *found;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         return std::nullopt;
@@ -342,10 +346,6 @@ void CardSlotNorm::_on_texture_button_pressed() {
 
 void CardSlotNorm::register_shortcut_actions() {
     InputMap& map = InputMap::singleton();
-    if (!map.has_action(kShovelAction)) {
-        map.add_action(kShovelAction);
-        map.action_add_event(kShovelAction, InputEventMatcher::key(SDLK_s));
-    }
     for (int i = 1; i <= kShortcutCards; ++i) {
         const std::string action = card_action(i);
         if (map.has_action(action))
@@ -359,25 +359,21 @@ void CardSlotNorm::_ready() {
     register_shortcut_actions();
 }
 
-void CardSlotNorm::_unhandled_input(InputEvent& event) {
-    if (event.is_action_pressed(kShovelAction)) {
-        Node* root = parent();
-        if (auto* shovel = root ? dynamic_cast<UIShovel*>(root->get_node("UIShovel")) : nullptr;
-            shovel && shovel->is_visible_in_tree())
-            shovel->_on_button_pressed();
-        event.accept();
-        return;
-    }
-    std::vector<Card*>& cards = card_slot_battle_->curr_cards();
+int CardSlotNorm::pressed_card_shortcut(const InputEvent& event) {
     for (int i = 1; i <= kShortcutCards; ++i) {
-        if (!event.is_action_pressed(card_action(i)))
-            continue;
-        if (size_t(i - 1) < cards.size()) {
-            cards[size_t(i - 1)]->_on_button_pressed();
-            event.accept();
-        }
-        return;
+        if (event.is_action_pressed(card_action(i)))
+            return i;
     }
+    return 0;
+}
+
+void CardSlotNorm::_unhandled_input(InputEvent& event) {
+    const size_t i = size_t(pressed_card_shortcut(event));
+    std::vector<Card*>& cards = card_slot_battle_->curr_cards();
+    if (i == 0 || i > cards.size())
+        return;
+    cards[i - 1]->_on_button_pressed();
+    event.accept();
 }
 
 void CardSlotNorm::register_scene(SceneLibrary& library) {

@@ -15,9 +15,9 @@
 // in the bank and cards the chooser hides (locked, or forbidden in this level); cancel-all sends every
 // chosen card back; start records the hand in slot order as "selected_cards" and saves it.
 //
-// The keys of the actions "ShortcutKeys_Card1" … "ShortcutKeys_Card10" click the bank's cards and
-// "ShortcutKeys_Shovel" the shovel; the actions are registered with the digit keys and S when missing,
-// so a player's bindings stand.
+// The keys of the actions "ShortcutKeys_Card1" … "ShortcutKeys_Card10" click the bank's cards; the
+// actions are registered with the digit keys when missing, so a player's bindings stand.
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -52,6 +52,8 @@ class CardSlotNorm : public Control, public SeedBank {
     static int slot_count(int max_choosed_card_num);
     // The profile's card-number file's value, or none when it is missing or no whole number.
     static std::optional<int> bought_slots();
+    // The current profile's card-number file; none without a profile or a data folder.
+    static std::optional<std::filesystem::path> bought_slots_file();
 
     // SeedBank
     Node& bank_node() override { return *this; }
@@ -77,6 +79,8 @@ class CardSlotNorm : public Control, public SeedBank {
     void _unhandled_input(InputEvent& event) override;
 
     static void register_shortcut_actions();
+    // The card number (1 … 10) whose shortcut the event presses, or 0.
+    static int pressed_card_shortcut(const InputEvent& event);
     static void register_scene(SceneLibrary& library);
 
   private:

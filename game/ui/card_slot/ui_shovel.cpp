@@ -1,5 +1,7 @@
 #include "game/ui/card_slot/ui_shovel.h"
 
+#include "engine/input/input_event_matcher.h"
+#include "engine/input/input_map.h"
 #include "engine/render/sprite_2d.h"
 #include "engine/ui/button.h"
 #include "game/core/event_bus.h"
@@ -20,6 +22,26 @@ UIShovel::UIShovel() : TextureRect("UIShovel") {
     button->set_flat(true);
     button->set_size(kSize);
     button->pressed.connect(this, [this] { _on_button_pressed(); });
+    set_process_unhandled_input(true);
+}
+
+void UIShovel::register_shortcut_action() {
+    InputMap& map = InputMap::singleton();
+    if (map.has_action(kShovelAction))
+        return;
+    map.add_action(kShovelAction);
+    map.action_add_event(kShovelAction, InputEventMatcher::key(SDLK_s));
+}
+
+void UIShovel::_ready() {
+    register_shortcut_action();
+}
+
+void UIShovel::_unhandled_input(InputEvent& event) {
+    if (!event.is_action_pressed(kShovelAction) || !is_visible_in_tree())
+        return;
+    _on_button_pressed();
+    event.accept();
 }
 
 void UIShovel::_on_button_pressed() {

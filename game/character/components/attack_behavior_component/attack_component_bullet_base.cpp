@@ -49,7 +49,7 @@ Task AttackComponentBulletBase::start_attack_after_delay() {
     if (!bullet_attack_cd_timer_->is_stopped())
         co_return;
     _on_bullet_attack_cd_timer_timeout();
-    bullet_attack_cd_timer_->start_work();
+    bullet_attack_cd_timer_->start_period();
 }
 
 void AttackComponentBulletBase::attack_end() {

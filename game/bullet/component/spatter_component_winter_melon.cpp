@@ -1,0 +1,12 @@
+#include "game/bullet/component/spatter_component_winter_melon.h"
+
+#include "game/character/character_000_base.h"
+
+namespace lk::game {
+
+void SpatterComponentWinterMelon::attack_enemy(Character000Base* enemy, int damage_per_enemy) {
+    SpatterComponent::attack_enemy(enemy, damage_per_enemy);
+    enemy->be_ice_decelerate(time_be_decelerated);
+}
+
+}  // namespace lk::game

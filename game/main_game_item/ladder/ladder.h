@@ -1,0 +1,46 @@
+#pragma once
+// Ladder: a ladder leaning on the plant of a lawn cell (the scene registry's LADDER), put there by the
+// ladder zombie through the cell's be_ladder. A zombie of the cell's lane whose hurt box reaches the
+// ladder climbs it, unless it ignores ladders. "IronNode" is the metal part a magnet pulls. ladder_death
+// tells the cell (its plants hear that the ladder is gone) and frees the ladder; the cell calls it when
+// the plant under it dies, the lawn when a jalapeno burns the lane.
+#include "engine/core/object.h"
+#include "engine/physics/area_2d.h"
+#include "engine/render/node_2d.h"
+#include "engine/render/sprite_2d.h"
+#include "engine/scene/scene_library.h"
+
+namespace lk::game {
+
+class PlantCell;
+
+class Ladder : public Node2D {
+  public:
+    static constexpr std::string_view kTexture = "res://assets/image/item/ladder.svg";
+    static constexpr Vector2 kAreaSize{30.0, 60.0};
+
+    Ladder();
+
+    WeakRef<PlantCell> plant_cell;
+    int lane = -1;
+
+    Area2D& area() const { return *area_; }
+    Node2D& iron_node() const { return *iron_node_; }
+
+    void init_ladder(PlantCell& curr_plant_cell);
+    void ladder_death();
+
+    static void register_scene(SceneLibrary& library);
+
+    void _ready() override;
+
+  private:
+    void _on_area_2d_area_entered(Area2D* area);
+
+    Sprite2D* picture_;
+    Node2D* iron_node_;
+    Area2D* area_;
+    bool is_dead_ = false;
+};
+
+}  // namespace lk::game
