@@ -101,12 +101,12 @@ TEST_F(AlmanacTest, TheZombiePageListsEveryZombieAndShowsOneNotDrawnYetAsNotSeen
     EXPECT_GT(screenshot("almanac_zombies"), 12u);
 
     auto vaulter = std::find_if(shown.begin(), shown.end(),
-                                [](auto* card) { return card->zombie_type == ZombieType::Z004PoleVaulter; });
+                                [](auto* card) { return card->zombie_type == ZombieType::Z012Snorkle; });
     ASSERT_NE(vaulter, shown.end());
     click(**vaulter);
     run_frames(1);
-    EXPECT_EQ(panel.name_label().text(), "撑杆僵尸");
-    EXPECT_EQ(panel.parameter_value(2).text(), "跳过植物");
+    EXPECT_EQ(panel.name_label().text(), "潜水僵尸");
+    EXPECT_EQ(panel.parameter_value(1).text(), "潜水");
     EXPECT_TRUE(panel.not_seen_shown()) << "not drawn yet";
     EXPECT_EQ(panel.show_character(), nullptr);
 
