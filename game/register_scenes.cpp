@@ -3,6 +3,8 @@
 #include "game/bullet/bullet_scenes.h"
 #include "game/character/character_kind_classes.h"
 #include "game/dev_scenes/image_combiner.h"
+#include "game/dev_scenes/scratch_test.h"
+#include "game/dev_scenes/skeleton_test.h"
 #include "game/fx/bomb_effect_fire.h"
 #include "game/fx/butter_splat.h"
 #include "game/fx/dirt_rise_effect.h"
@@ -52,6 +54,8 @@ void register_scenes(SceneLibrary& library) {
     DirtRiseEffect::register_scene(library);
     Ladder::register_scene(library);
     ImageCombiner::register_scene(library);
+    SkeletonTest::register_scene(library);
+    ScratchTest::register_scene(library);
 }
 
 }  // namespace lk::game

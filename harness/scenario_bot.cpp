@@ -3,7 +3,7 @@
 namespace lk::harness {
 
 void ScenarioBot::play(game::MainGameManager& battle, ScenarioBank& bank) {
-    if (chooser_.choose(battle))
+    if (dialog_.read(battle) || chooser_.choose(battle))
         return;
     collector_.collect(battle);
     if (battle.main_game_progress() != game::MainGameManager::E_MainGameProgress::MAIN_GAME)

@@ -1,6 +1,7 @@
 #pragma once
 // ScenarioBot: a simple player for soak runs of any level, through the player's input path only (clicks
-// at screen points and the hand's card clicks). Each look it fills the bank at a seed chooser
+// at screen points and the hand's card clicks). Each look it reads the shopkeeper's opening lines
+// (BotDialog), fills the bank at a seed chooser
 // (BotCardChooser); otherwise it collects the suns and coins lying on the field (BotCollector) and, in
 // the main game, plays the mini-games (BotMiniGames: hammer, vases, loose cards) or else plants at most
 // one plant with its cards (BotCards, BotPlanter).
@@ -8,6 +9,7 @@
 #include "harness/bot_card_chooser.h"
 #include "harness/bot_cards.h"
 #include "harness/bot_collector.h"
+#include "harness/bot_dialog.h"
 #include "harness/bot_mini_games.h"
 #include "harness/bot_planter.h"
 #include "harness/player_input.h"
@@ -18,13 +20,14 @@ namespace lk::harness {
 class ScenarioBot {
   public:
     explicit ScenarioBot(PlayerInput& input)
-        : chooser_(input), collector_(input), mini_games_(input), planter_(input, cards_) {}
+        : dialog_(input), chooser_(input), collector_(input), mini_games_(input), planter_(input, cards_) {}
 
     void play(game::MainGameManager& battle, ScenarioBank& bank);
 
     const BotCards& cards() const { return cards_; }
 
   private:
+    BotDialog dialog_;
     BotCardChooser chooser_;
     BotCollector collector_;
     BotMiniGames mini_games_;

@@ -174,10 +174,8 @@ void MainAlmanac::_on_return_button_pressed() {
 void MainAlmanac::_on_exit_button_pressed() {
     SceneTree* scene_tree = tree();
     if (scene_tree && scene_tree->current_scene() == this) {
-        const Global* global = Global::singleton();
-        if (const std::string* menu =
-                global ? global->main_scene_registry().get_main_scene(MainScenes::StartMenu) : nullptr)
-            scene_tree->change_scene(*menu);
+        if (const Global* global = Global::singleton())
+            global->main_scene_registry().change_to(*scene_tree, MainScenes::StartMenu);
         return;
     }
     queue_free();

@@ -127,10 +127,8 @@ void ChooseLevel::_on_choose_level_button(ChooseLevelButton* tile) {
 
 void ChooseLevel::back_start_menu() {
     const Global* global = Global::singleton();
-    const std::string* menu =
-        global ? global->main_scene_registry().get_main_scene(MainScenes::StartMenu) : nullptr;
-    if (menu && tree())
-        tree()->change_scene(*menu);
+    if (global && tree())
+        global->main_scene_registry().change_to(*tree(), MainScenes::StartMenu);
 }
 
 }  // namespace lk::game

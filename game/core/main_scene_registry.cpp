@@ -1,5 +1,8 @@
 #include "game/core/main_scene_registry.h"
 
+#include "engine/scene/scene_library.h"
+#include "engine/time/scene_tree.h"
+
 namespace lk::game {
 
 MainSceneRegistry::MainSceneRegistry()
@@ -39,6 +42,14 @@ const std::string& MainSceneRegistry::get_main_scene_or_start_menu(MainScenes sc
     static const std::string kStartMenu = "scenes/main/01StartMenu";
     const std::string* start = get_main_scene(MainScenes::StartMenu);
     return start ? *start : kStartMenu;
+}
+
+bool MainSceneRegistry::change_to(SceneTree& tree, MainScenes scene) const {
+    const std::string* path = get_main_scene(scene);
+    if (!path || !SceneLibrary::singleton().has(*path))
+        return false;
+    tree.change_scene(*path);
+    return true;
 }
 
 std::optional<ZombieRowType> MainSceneRegistry::get_zombie_row_type(MainScenes scene) const {

@@ -11,6 +11,10 @@
 #include "engine/core/node.h"
 #include "game/core/character_kinds.h"
 
+namespace lk {
+class SceneTree;
+}
+
 namespace lk::game {
 
 enum class MainScenes : int32_t {
@@ -46,6 +50,9 @@ class MainSceneRegistry : public Node {
     const std::string* get_main_scene(MainScenes scene) const;
     // The screen's scene path, or the start menu's when the map has none (where a won battle returns).
     const std::string& get_main_scene_or_start_menu(MainScenes scene) const;
+    // Changes the tree to the screen's scene at the end of the frame; false (nothing changes) when the
+    // screen has no entry or its scene is not registered.
+    bool change_to(SceneTree& tree, MainScenes scene) const;
     // The battle scene's lane kind; none for a screen that is no battle.
     std::optional<ZombieRowType> get_zombie_row_type(MainScenes scene) const;
 };

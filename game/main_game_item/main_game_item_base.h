@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/physics/area_2d.h"
 #include "engine/render/node_2d.h"
 
 namespace lk::game {
@@ -34,6 +35,10 @@ class MainGameItemBase : public Node2D {
     virtual void open_pot_be_gargantuar() {}
     // Broken open by a jack-in-the-box's blast (vases).
     virtual void open_pot_be_bomb() {}
+
+  protected:
+    // The item's detection box on the item layer, size wide and tall, standing on the item's feet.
+    Area2D* make_detection_area(Vector2 size);
 
   private:
     E_ItemType item_type_;

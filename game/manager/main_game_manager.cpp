@@ -256,15 +256,16 @@ void MainGameManager::refuse_round_save_that_does_not_fit() {
                   "); the level starts at round 1");
 }
 
+MainGameManager* MainGameManager::running() {
+    const Global* global = Global::singleton();
+    return global ? global->main_game_as<MainGameManager>() : nullptr;
+}
+
 void MainGameManager::leave_to_start_menu() {
-    Global* global = Global::singleton();
-    const std::string* start_menu =
-        global ? global->main_scene_registry().get_main_scene(MainScenes::StartMenu) : nullptr;
-    if (tree() && start_menu && SceneLibrary::singleton().has(*start_menu) &&
-        tree()->current_scene() == this) {
-        tree()->change_scene(*start_menu);
+    const Global* global = Global::singleton();
+    if (global && tree() && tree()->current_scene() == this &&
+        global->main_scene_registry().change_to(*tree(), MainScenes::StartMenu))
         return;
-    }
     queue_free();
 }
 

@@ -55,6 +55,9 @@ class ZombieManager;
 
 class MainGameManager : public Node2D {
   public:
+    // The battle registered as Global.main_game, or null outside a battle.
+    static MainGameManager* running();
+
     static constexpr int kCardSlotFrontDepth = 990;
     enum class E_MainGameProgress {
         NONE = 0,

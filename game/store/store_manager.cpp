@@ -140,9 +140,8 @@ void StoreManager::_on_store_main_menu_button_pressed() {
         save->save_now();
     SceneTree* scene_tree = tree();
     if (scene_tree && scene_tree->current_scene() == this) {
-        if (const std::string* menu =
-                global ? global->main_scene_registry().get_main_scene(MainScenes::StartMenu) : nullptr)
-            scene_tree->change_scene(*menu);
+        if (global)
+            global->main_scene_registry().change_to(*scene_tree, MainScenes::StartMenu);
         return;
     }
     queue_free();

@@ -42,12 +42,9 @@ void MainGameLeave::return_main_menu(SceneTree& tree) {
     reset_battle_state();
     tree.set_time_scale(1.0);
     const Global* global = Global::singleton();
-    const std::string* start_menu =
-        global ? global->main_scene_registry().get_main_scene(MainScenes::StartMenu) : nullptr;
-    const SceneLibrary& library = SceneLibrary::singleton();
-    if (start_menu && library.has(*start_menu)) {
-        tree.change_scene(*start_menu);
-    } else if (library.has(kTestScreenPath)) {
+    if (global && global->main_scene_registry().change_to(tree, MainScenes::StartMenu))
+        return;
+    if (SceneLibrary::singleton().has(kTestScreenPath)) {
         print_warning("no start menu is registered; the first screen opens instead");
         tree.change_scene(std::string(kTestScreenPath));
     } else {

@@ -76,7 +76,6 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/main/11Almanac",
     "scenes/main/12Store",
     "scenes/crazy_ulbo/crazy_ulbo",
-    "scenes/crazy_ulbo/hand_item/seed_packet",
     "scenes/main/02AdventureChooesLevel",
     "scenes/main/03MiniGameChooesLevel",
     "scenes/main/04PuzzleChooesLevel",

@@ -14,13 +14,7 @@ namespace lk::game {
 
 BrainOnZombieMode::BrainOnZombieMode() : MainGameItemBase("BrainOnZombieMode", E_ItemType::Brain) {
     brain_body_ = make_child<BrainBody>();
-    area_ = make_child<Area2D>("Area2D");
-    area_->set_collision_layer(collision_layers::kItemDetection);
-    area_->set_collision_mask(0);
-    area_->set_monitoring(false);
-    area_->set_owner_object(this);
-    area_->set_position({0.0, -kAreaSize.y / 2.0});
-    area_->make_child<CollisionShape2D>(Shape2D::rectangle(kAreaSize));
+    area_ = make_detection_area(kAreaSize);
     drop_item_component_ = make_child<DropItemComponent>();
 }
 

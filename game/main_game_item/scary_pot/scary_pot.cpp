@@ -32,11 +32,6 @@ constexpr Color kBright{2.0f, 2.0f, 2.0f, 1.0f};
 constexpr Color kPlain{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr double kContentScale = 0.8;
 
-MainGameManager* running_battle() {
-    const Global* global = Global::singleton();
-    return global ? global->main_game_as<MainGameManager>() : nullptr;
-}
-
 bool scene_exists(const PackedScene& scene) {
     return !scene.is_empty() && SceneLibrary::singleton().has(std::string(scene.path()));
 }
@@ -56,13 +51,7 @@ ScaryPot::ScaryPot(RandomSource& random) : MainGameItemBase("ScaryPot", E_ItemTy
     front_->set_position({0.0, -34.0});
     marker_ = make_child<Node2D>("Marker2D");
     marker_->set_position(kMarker);
-    area_ = make_child<Area2D>("Area2D");
-    area_->set_collision_layer(collision_layers::kItemDetection);
-    area_->set_collision_mask(0);
-    area_->set_monitoring(false);
-    area_->set_owner_object(this);
-    area_->set_position({0.0, -kAreaSize.y / 2.0});
-    area_->make_child<CollisionShape2D>(Shape2D::rectangle(kAreaSize));
+    area_ = make_detection_area(kAreaSize);
 }
 
 void ScaryPot::register_scene(SceneLibrary& library) {
@@ -145,7 +134,7 @@ std::vector<PlantType> ScaryPot::plant_kinds() const {
 std::vector<ZombieType> ScaryPot::zombie_kinds() const {
     std::vector<ZombieType> kinds;
     const Global* global = Global::singleton();
-    const MainGameManager* battle = running_battle();
+    const MainGameManager* battle = MainGameManager::running();
     const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
     if (!global)
         return kinds;
@@ -274,7 +263,7 @@ void ScaryPot::open_pot() {
 }
 
 void ScaryPot::open_plant(PlantType kind) {
-    MainGameManager* battle = running_battle();
+    MainGameManager* battle = MainGameManager::running();
     CardManager* cards = battle ? battle->card_manager() : nullptr;
     if (!cards)
         return;
@@ -312,7 +301,7 @@ void ScaryPot::open_plant(PlantType kind) {
 }
 
 void ScaryPot::open_zombie(ZombieType kind) {
-    MainGameManager* battle = running_battle();
+    MainGameManager* battle = MainGameManager::running();
     ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
     PlantCell* cell = plant_cell.get();
     if (!zombies || !cell)

@@ -13,13 +13,6 @@
 
 namespace lk::game {
 
-namespace {
-MainGameManager* running_battle() {
-    const Global* global = Global::singleton();
-    return global ? global->main_game_as<MainGameManager>() : nullptr;
-}
-}  // namespace
-
 bool Card::switch_on(int which) {
     const Global* global = Global::singleton();
     const ConfigService* config = global ? global->config_service() : nullptr;
@@ -49,7 +42,7 @@ void Card::judge_sun_enough(int curr_sun_value) {
 }
 
 bool Card::purple_card_can_plant() const {
-    const MainGameManager* battle = running_battle();
+    const MainGameManager* battle = MainGameManager::running();
     const PlantCellManager* lawn = battle ? battle->plant_cell_manager() : nullptr;
     return lawn &&
            PlantConditionRules::judge_purple_card_can_plant(lawn->all_plant_cells(), card_plant_type());
@@ -234,7 +227,7 @@ void Card::_on_button_pressed() {
         signal_card_click.emit();
         return;
     }
-    const MainGameManager* battle = running_battle();
+    const MainGameManager* battle = MainGameManager::running();
     if (battle && battle->main_game_progress() == MainGameManager::E_MainGameProgress::MAIN_GAME) {
         if (is_can_click) {
             if (EventBus* bus = EventBus::singleton())

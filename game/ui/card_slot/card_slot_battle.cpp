@@ -20,10 +20,6 @@ constexpr std::string_view kSunCounter = "assets/image/card/card_slot_sun_counte
 constexpr std::string_view kEmptySlot = "assets/image/card/card_slot_empty.svg";
 constexpr int kPurpleStep = 50;
 
-MainGameManager* running_battle() {
-    const Global* global = Global::singleton();
-    return global ? global->main_game_as<MainGameManager>() : nullptr;
-}
 }  // namespace
 
 CardSlotBattle::CardSlotBattle() : Control("CardSlotBattle") {
@@ -148,7 +144,7 @@ void CardSlotBattle::start_next_game_card_slot_battle_update() {
 }
 
 void CardSlotBattle::judge_disappear_add_card_bar() {
-    const MainGameManager* battle = running_battle();
+    const MainGameManager* battle = MainGameManager::running();
     const Global* global = Global::singleton();
     const ConfigService* config = global ? global->config_service() : nullptr;
     const bool hide_spare = battle &&
@@ -165,7 +161,7 @@ Task CardSlotBattle::update_card_purple_sun_cost() {
 }
 
 void CardSlotBattle::reprice_purple_cards() {
-    const MainGameManager* battle = running_battle();
+    const MainGameManager* battle = MainGameManager::running();
     const PlantCellManager* lawn = battle ? battle->plant_cell_manager() : nullptr;
     if (!lawn)
         return;

@@ -21,11 +21,6 @@ constexpr std::string_view kCoinCounter = "assets/image/card/card_slot_coin_coun
 constexpr std::string_view kEmptySlot = "assets/image/card/card_slot_empty.svg";
 constexpr std::string_view kCoinIcon = "assets/image/item/coin_gold.svg";
 
-MainGameManager* running_battle() {
-    const Global* global = Global::singleton();
-    return global ? global->main_game_as<MainGameManager>() : nullptr;
-}
-
 Label* make_label(Control& parent, std::string name, Rect2 rect, int font_size) {
     auto* label = parent.make_child<Label>(std::move(name));
     label->set_rect(rect);
@@ -122,7 +117,7 @@ void CardSlotBattleCoin::judge_cards() {
 }
 
 void CardSlotBattleCoin::_ready() {
-    if (MainGameManager* battle = running_battle())
+    if (MainGameManager* battle = MainGameManager::running())
         battle->p_yeti_run = curr_p_;
     Global* global = Global::singleton();
     if (!global)
@@ -169,7 +164,7 @@ void CardSlotBattleCoin::card_use_end(Card* card) {
 }
 
 bool CardSlotBattleCoin::is_lawn_clear() const {
-    const MainGameManager* battle = running_battle();
+    const MainGameManager* battle = MainGameManager::running();
     const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
     if (!zombies)
         return true;
@@ -206,7 +201,7 @@ void CardSlotBattleCoin::next_wave() {
         curr_p_ += 0.1;
     else if (curr_p_ <= 0.4 + 1e-9)
         curr_p_ += 0.05;
-    if (MainGameManager* battle = running_battle())
+    if (MainGameManager* battle = MainGameManager::running())
         battle->p_yeti_run = curr_p_;
     next_wave_timer_->stop();
     for (Card* card : curr_cards_) {
@@ -230,7 +225,7 @@ void CardSlotBattleCoin::update_label_info() {
 }
 
 void CardSlotBattleCoin::judge_disappear_add_card_bar() {
-    const MainGameManager* battle = running_battle();
+    const MainGameManager* battle = MainGameManager::running();
     if (!battle || battle->main_game_progress() != MainGameManager::E_MainGameProgress::MAIN_GAME)
         return;
     const Global* global = Global::singleton();
