@@ -14,7 +14,8 @@
 // Statuses combine through the speed product (Character000Base): freeze, butter, garlic and slowing
 // each store their own factor, so none compounds with itself; a zombie frozen and buttered moves again
 // only when both have ended. The garlic pause, the off-battlefield check and the butter run on game
-// time (held by pauses); the swim switch and the mower's limb scatter on scaled time (on through pauses).
+// time (held by pauses), as does the swim switch, so a battle plays alike at every game speed; only the
+// pops of a mowed zombie's limbs wait on real time.
 //
 // Deaths: be_bomb, be_chomper_eat and be_squash switch the death language off for the blow and free a
 // zombie they kill at once (a burning blast, on a zombie not swimming, leaves its burnt figure);
@@ -178,7 +179,7 @@ class Zombie000Base : public Character000Base {
     void start_climbing_ladder();
     // A tall plant stops the zombie's jump over it; nothing for a zombie that does not jump.
     virtual void jump_be_stop(const Character000Base& /*plant*/) {}
-    // Holds the walk for kSwimmingChangeSeconds of real time (at any game speed, also while paused), then
+    // Holds the walk for kSwimmingChangeSeconds of game time, then
     // shows the shadow exactly when not swimming.
     virtual void change_is_swimming(bool value);
 
@@ -209,7 +210,8 @@ class Zombie000Base : public Character000Base {
     void be_grap_in_pool();
     // A lawn mower runs the zombie over: it dies in place without drops or death words, its armour runs
     // through its stages and falls, its body turns flat in kMoweredFlattenSeconds and hides, its limbs
-    // are thrown up one by one at the mower's x, kLimbGapSeconds of real time apart, then it frees itself.
+    // are thrown up one by one at the mower's x, kLimbGapSeconds of real time apart; it frees itself when
+    // its body has hidden, on game time, and the limbs pop on in its lane row.
     virtual void be_mowered_run(const Node2D& lawn_mover);
     void zombie_up_from_tombstone(double anim_multiply);
     void zombie_up_from_ground(double up_time = 1.0);
