@@ -936,3 +936,157 @@ vault = {'length': VL, 'loop': False, 'tracks': [
                 {'time': 0.6, 'path': 'JumpComponent', 'method': 'judge_jump_be_stop'},
                 {'time': 1.05, 'path': 'JumpComponent', 'method': 'jump_end'}]}
 write_clip('zombie_pole_vaulter', 'vault', vault)
+
+# ---------------------------------------------------------------------------------------------
+# Swimmers. Both dress in the walkers' body; in the water their clips lower `Body` under the water line
+# (the swim box's mask hides what lies below the zombie's feet) and the land clips put it back.
+
+def at_rest(clip, extra=None):
+    """A land clip: Body back where the water clips leave it."""
+    clip['tracks'] += [track('Body', 'position', [k(0.0, [0, 0])]), track('Body', 'rotation', [k(0.0, 0.0)])]
+    clip['tracks'] += extra or []
+    return clip
+def lowered(clip, depth, extra=None):
+    """A clip played in the water, with Body held depth px down."""
+    clip['tracks'] = [t for t in clip['tracks'] if t['path'] != 'Body'] + [
+        track('Body', 'position', [k(0.0, [0, depth])]), track('Body', 'rotation', [k(0.0, 0.0)])]
+    clip['tracks'] += extra or []
+    return clip
+
+# --- snorkel: a striped swimsuit, a diving mask with its breathing tube; under water only the tube's
+# top shows
+SN, SNL, SND = '#3F7FBF', '#7FB2E0', '#24578A'
+write('Zombie_snorkle_body', 50, 52, f'''
+<path d="M6 8 Q18 2 32 6 L42 44 Q25 51 9 46 Z" fill="{SN}" {S}/>
+<path d="M9 12 Q10 28 12 42" {soft(SNL)}/>
+<path d="M37 16 L40 41" {soft(SND)}/>
+<path d="M13 5 Q20 13 27 4" fill="{SKIN}" {S}/>
+<path d="M9 20 L36 17 M10 29 L38 26 M11 38 L40 35" stroke="#FFFDF5" stroke-width="3.5" fill="none" stroke-linecap="round"/>
+''')
+upper_leg('Zombie_snorkle_outerleg_upper', SN, SNL)
+upper_leg('Zombie_snorkle_innerleg_upper', SND, SN)
+# the mask in the head's frame shifted 40 px down (pivot [24, 78], the head's [24, 38]): the glass over
+# both eyes with its strap, and the tube from the mouth up past the top of the head, where it stays above
+# the water while the snorkel swims under it
+write('Zombie_snorkle_mask', 50, 84, f'''
+<path d="M30 75 L40 73 L41 8 Q41 3 36 3 L31 3" stroke="{INK}" stroke-width="7" fill="none" stroke-linecap="round" stroke-linejoin="round"/>
+<path d="M30 75 L40 73 L41 8 Q41 3 36 3 L31 3" stroke="#FFB300" stroke-width="4" fill="none" stroke-linecap="round" stroke-linejoin="round"/>
+<path d="M40 14 L40 64" {soft('#FFE14D', 1.5)}/>
+<path d="M29 3 L33 3" stroke="#E2483D" stroke-width="5" stroke-linecap="round"/>
+<path d="M3 58 Q22 52 41 56" stroke="{INK}" stroke-width="5" fill="none" stroke-linecap="round"/>
+<path d="M3 58 Q22 52 41 56" stroke="#3F4B5C" stroke-width="2.5" fill="none" stroke-linecap="round"/>
+<path d="M3 56 Q3 50 10 50 L31 50 Q36 50 36 56 L36 63 Q36 68 30 68 L10 68 Q3 68 3 63 Z" fill="#9ED7F5" fill-opacity="0.8" {S}/>
+<path d="M7 55 Q9 53 14 53" {soft('#FFFFFF', 2)}/>
+<path d="M21 50 L21 68" {I}/>
+''')
+def snorkle_rig():
+    t = {n: 'Zombie_snorkle_' + n.split('Zombie_')[1] for n in ['Zombie_outerleg_upper', 'Zombie_innerleg_upper', 'Zombie_body']}
+    return insert_after(base(t), H + '/Zombie_jaw',
+                        [part('Zombie_snorkle_mask', H, 'Zombie_snorkle_mask', [24, 78], None, None, 2)])
+dump_rig('zombie_snorkle', snorkle_rig())
+SN_UNDER, SN_UP = 130, 40
+for name in ('idle', 'walk', 'death'):
+    write_clip('zombie_snorkle', name, at_rest(load('zombie_norm', name)))
+write_clip('zombie_snorkle', 'eat', at_rest(load('zombie_norm', 'eat')))
+write_clip('zombie_snorkle', 'eat_in_pool', lowered(load('zombie_norm', 'eat'), SN_UP))
+# the arms stroke forward under the water, never above it
+swim_arms = [track(BC + '/Zombie_outerarm_upper', 'rotation', [k(0.0, 1.2, 'sine_in_out'), k(0.6, 1.9, 'sine_in_out'), k(1.2, 1.2)]),
+             track(BC + '/Anim_innerarm', 'rotation', [k(0.0, 1.9, 'sine_in_out'), k(0.6, 1.2, 'sine_in_out'), k(1.2, 1.9)])]
+write_clip('zombie_snorkle', 'dive', {'length': 0.8, 'loop': False, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, 0]), k(0.3, [0, -36], 'quad_out'), k(0.75, [0, SN_UNDER], 'quad_in')]),
+    track('Body', 'rotation', [k(0.0, 0.0), k(0.3, -0.35), k(0.75, 0.0)]),
+    track(BC + '/Zombie_outerarm_upper', 'rotation', [k(0.0, 0.9), k(0.3, 3.0)]),
+    track(BC + '/Anim_innerarm', 'rotation', [k(0.0, 0.75), k(0.3, 2.9)])],
+    'methods': [{'time': 0.78, 'method': 'jump_to_pool_end'}]})
+write_clip('zombie_snorkle', 'swim', {'length': 1.2, 'loop': True, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, SN_UNDER], 'sine_in_out'), k(0.6, [0, SN_UNDER - 4], 'sine_in_out'), k(1.2, [0, SN_UNDER])]),
+    track('Body', 'rotation', [k(0.0, 0.0)])] + swim_arms})
+write_clip('zombie_snorkle', 'surface', {'length': 0.5, 'loop': False, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, SN_UNDER]), k(0.45, [0, SN_UP], 'quad_out')]),
+    track('Body', 'rotation', [k(0.0, 0.0)])],
+    'methods': [{'time': 0.3, 'method': 'up_to_attack_start'}]})
+write_clip('zombie_snorkle', 'dive_again', {'length': 0.5, 'loop': False, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, SN_UP]), k(0.45, [0, SN_UNDER], 'quad_in')]),
+    track('Body', 'rotation', [k(0.0, 0.0)])],
+    'methods': [{'time': 0.47, 'method': 'down_to_pool'}]})
+
+# --- dolphin rider: a wetsuit, swimming goggles, and the dolphin it rides; it carries the dolphin under
+# its arm on land, rides it in the water, leaps a plant on it and swims on without it
+DR, DRL, DRD = '#33414F', '#5B6B7D', '#1F2933'
+write('Zombie_dolphinrider_body', 50, 52, f'''
+<path d="M6 8 Q18 2 32 6 L42 44 Q25 51 9 46 Z" fill="{DR}" {S}/>
+<path d="M9 12 Q10 28 12 42" {soft(DRL)}/>
+<path d="M37 16 L40 41" {soft(DRD)}/>
+<path d="M14 6 Q20 10 26 5" fill="{SKIN}" {S}/>
+<path d="M8 24 Q24 20 38 24" stroke="#FFB300" stroke-width="3" fill="none" stroke-linecap="round"/>
+''')
+arms('Zombie_dolphinrider', DR, DRL, DRD, DR)
+legs('Zombie_dolphinrider', DR, DRL, DRD, DR, shoe='#1F2933', shoe_far='#1A1410')
+write('Zombie_dolphinrider_goggles', 50, 42, f'''
+<path d="M4 20 Q22 14 42 18" stroke="{INK}" stroke-width="5" fill="none" stroke-linecap="round"/>
+<path d="M4 20 Q22 14 42 18" stroke="#E2483D" stroke-width="2.5" fill="none" stroke-linecap="round"/>
+<circle cx="9" cy="20" r="6" fill="#9ED7F5" {S}/>
+<circle cx="22" cy="19" r="6" fill="#9ED7F5" {S}/>
+<path d="M7 17 Q8 16 10 16 M20 16 Q21 15 23 15" {soft('#FFFFFF', 1.5)}/>
+''')
+# the dolphin, nose to the left, pivot at its middle [48, 26]
+DO, DOL, DOD = '#6F8FAF', '#B9CDE0', '#4A6A8A'
+write('Zombie_dolphinrider_dolphin', 100, 52, f'''
+<path d="M56 14 Q62 2 70 2 Q66 8 68 16 Z" fill="{DOD}" {S}/>
+<path d="M90 28 Q98 18 99 12 Q92 22 84 26 Q92 32 98 44 Q94 34 90 28 Z" fill="{DOD}" {S}/>
+<path d="M4 30 Q2 26 8 24 L18 22 Q36 10 62 14 Q80 18 88 28 Q80 38 60 40 Q34 44 18 36 L8 34 Q2 34 4 30 Z" fill="{DO}" {S}/>
+<path d="M20 34 Q40 42 64 38 Q78 34 84 30" fill="{DOL}" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>
+<path d="M24 20 Q40 14 58 16" {soft(DOL, 2.5)}/>
+<path d="M44 38 Q48 46 40 48 Q40 42 36 40" fill="{DOD}" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>
+<circle cx="22" cy="25" r="2.2" fill="#1A1410"/>
+<circle cx="21.3" cy="24.3" r="0.7" fill="#FFFFFF" fill-opacity="0.7"/>
+<path d="M6 31 Q10 32 16 31" {I}/>
+''')
+DOLPHIN = BC + '/Zombie_dolphinrider_dolphin'
+def dolphinrider_rig():
+    t = {n: 'Zombie_dolphinrider_' + n.split('Zombie_')[1] for n in LIMBS + ['Zombie_body']}
+    parts = insert_after(base(t), H + '/Zombie_jaw',
+                         [part('Zombie_dolphinrider_goggles', H, 'Zombie_dolphinrider_goggles', [24, 38], [-2, -4], None, 2)])
+    return insert_after(parts, BC + '/Zombie_body',
+                        [part('Zombie_dolphinrider_dolphin', BC, 'Zombie_dolphinrider_dolphin', [48, 26], [-4, -52], -0.12, 2)])
+dump_rig('zombie_dolphinrider', dolphinrider_rig())
+DR_RIDE, DR_SWIM = 64, 52
+held = lambda: [track(DOLPHIN, 'visible', [k(0.0, True)]), track(DOLPHIN, 'position', [k(0.0, [-4, -52])]),
+                track(DOLPHIN, 'rotation', [k(0.0, -0.12)]),
+                track(BC + '/Zombie_outerarm_upper', 'rotation', [k(0.0, 0.35)])]
+gone = lambda: [track(DOLPHIN, 'visible', [k(0.0, False)])]
+riding = lambda: [track(DOLPHIN, 'visible', [k(0.0, True)]), track(DOLPHIN, 'rotation', [k(0.0, 0.0)]),
+                  track(BC + '/Zombie_outerleg_upper', 'rotation', [k(0.0, 1.1)]),
+                  track(BC + '/Zombie_innerleg_upper', 'rotation', [k(0.0, 0.9)]),
+                  track(BC + '/Zombie_outerarm_upper', 'rotation', [k(0.0, 0.7)]),
+                  track(BC + '/Anim_innerarm', 'rotation', [k(0.0, 0.6)])]
+def without(clip, path):
+    clip['tracks'] = [t for t in clip['tracks'] if t['path'] != path]
+    return clip
+for name in ('idle', 'walk'):
+    write_clip('zombie_dolphinrider', name, at_rest(without(load('zombie_norm', name), BC + '/Zombie_outerarm_upper'), held()))
+write_clip('zombie_dolphinrider', 'walk_free', at_rest(load('zombie_norm', 'walk'), gone()))
+write_clip('zombie_dolphinrider', 'eat', at_rest(load('zombie_norm', 'eat'), gone()))
+write_clip('zombie_dolphinrider', 'death', load('zombie_norm', 'death'))
+write_clip('zombie_dolphinrider', 'dive', {'length': 1.0, 'loop': False, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, 0]), k(0.35, [0, -40], 'quad_out'), k(0.9, [0, DR_RIDE], 'quad_in')]),
+    track('Body', 'rotation', [k(0.0, 0.0), k(0.35, -0.25), k(0.9, 0.0)]),
+    track(DOLPHIN, 'position', [k(0.0, [-4, -52]), k(0.35, [-6, -40]), k(0.9, [-8, -66])])] + riding()[:2] + riding()[2:],
+    'methods': [{'time': 0.95, 'method': 'zombie_jump_in_pool_end'}]})
+write_clip('zombie_dolphinrider', 'ride', {'length': 1.0, 'loop': True, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, DR_RIDE], 'sine_in_out'), k(0.5, [0, DR_RIDE - 4], 'sine_in_out'), k(1.0, [0, DR_RIDE])]),
+    track('Body', 'rotation', [k(0.0, 0.0)]),
+    track(DOLPHIN, 'position', [k(0.0, [-8, -66])])] + riding()})
+# the leap: the dolphin carries it up and over the plant and dives away under it at the landing, the
+# jump's length ahead; the jump component asks at the top whether a tall plant stops it
+JL = 1.2
+write_clip('zombie_dolphinrider', 'jump', {'length': JL, 'loop': False, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, DR_RIDE]), k(0.6, [-75, -70], 'sine_in_out'), k(1.05, [-150, DR_SWIM], 'quad_in'), k(JL, [-150, DR_SWIM])]),
+    track('Body', 'rotation', [k(0.0, 0.0), k(0.3, -0.35), k(0.6, 0.0), k(0.95, 0.3), k(1.05, 0.0)]),
+    track(DOLPHIN, 'position', [k(0.0, [-8, -66])]),
+    track(DOLPHIN, 'visible', [k(0.0, True), k(1.0, False)])] + riding()[1:],
+    'methods': [{'time': 0.05, 'path': 'JumpComponent', 'method': '_play_jump_SFX'},
+                {'time': 0.6, 'path': 'JumpComponent', 'method': 'judge_jump_be_stop'},
+                {'time': 1.05, 'path': 'JumpComponent', 'method': 'jump_end'}]})
+write_clip('zombie_dolphinrider', 'swim', lowered(load('zombie_norm', 'walk'), DR_SWIM, gone()))
+write_clip('zombie_dolphinrider', 'eat_in_pool', lowered(load('zombie_norm', 'eat'), DR_SWIM, gone()))

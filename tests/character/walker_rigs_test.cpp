@@ -107,6 +107,12 @@ const RigCase kCases[] = {
     {"zombie_gourmet", kWalkerClips, kBody},
     {"zombie_yeti", kWalkerClips, kBody},
     {"zombie_pole_vaulter", {"idle", "run", "vault", "walk", "walk2", "eat", "death", "death2"}, kBody},
+    {"zombie_snorkle",
+     {"idle", "walk", "eat", "death", "dive", "swim", "surface", "eat_in_pool", "dive_again"},
+     kBody},
+    {"zombie_dolphinrider",
+     {"idle", "walk", "walk_free", "eat", "death", "dive", "ride", "jump", "swim", "eat_in_pool"},
+     kBody},
 };
 
 // The scene's components that clips call; the rest of a clip's nodes are the rig's.

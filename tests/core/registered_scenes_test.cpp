@@ -63,6 +63,8 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/character/zombie/zombie_007_screendoor",
     "scenes/character/zombie/zombie_008_football",
     "scenes/character/zombie/zombie_011_duckytube",
+    "scenes/character/zombie/zombie_012_snorkle",
+    "scenes/character/zombie/zombie_015_dolphinrider",
     "scenes/character/zombie/zombie_020_yeti",
     "scenes/character/zombie/zombie_026_conepainter",
     "scenes/character/zombie/zombie_027_bucketpainter",

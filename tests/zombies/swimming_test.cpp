@@ -89,21 +89,25 @@ TEST_F(Swimming, ALandLaneZombieNeverSwims) {
 }
 
 // The back yard for a reviewer ("pool_screens/backyard.png" in the working folder): an ordinary and a
-// cone zombie swimming, cut at the water line, and a pole vaulter in mid-vault over a wall-nut.
+// cone zombie swimming, cut at the water line, a snorkel under water, a dolphin rider riding and a pole
+// vaulter in mid-vault over a wall-nut.
 TEST_F(Swimming, TheBackYardForAReviewer) {
     Zombie000Base* swimmer = spawn(ZombieType::Z001Norm, kWaterLane, kInWaterX);
     Zombie000Base* cone = spawn(ZombieType::Z003Cone, kWaterLane + 1, kInWaterX - 120.0);
     battle->plant_cell_manager()->cell_at(1, 5)->create_plant(PlantType::P004WallNut, false, false);
     const double wall_x = battle->plant_cell_manager()->cell_at(1, 5)->global_position().x;
     Zombie000Base* vaulter = spawn(ZombieType::Z004PoleVaulter, 1, wall_x + 160.0);
-    ASSERT_TRUE(swimmer && cone && vaulter);
+    Zombie000Base* snorkel = spawn(ZombieType::Z012Snorkle, kWaterLane, kInWaterX - 240.0);
+    Zombie000Base* rider = spawn(ZombieType::Z015Dolphinrider, kWaterLane + 1, kInWaterX + 60.0);
+    ASSERT_TRUE(swimmer && cone && vaulter && snorkel && rider);
     for (int frame = 0; frame < 20 * SceneTree::kPhysicsTicksPerSecond; ++frame) {
         driver.frame(SceneTree::kPhysicsStep);
         if (auto* clips = vaulter->get_node_as<AnimationPlayer>("AnimationPlayer");
             clips && clips->current_animation() == "vault" && clips->current_animation_position() > 0.5)
             break;
     }
-    EXPECT_TRUE(swimmer->is_swimming && cone->is_swimming);
+    EXPECT_TRUE(swimmer->is_swimming && cone->is_swimming && snorkel->is_swimming && rider->is_swimming);
+    EXPECT_EQ(snorkel->curr_be_attack_status(), Zombie000Base::kIsDownPool);
     EXPECT_EQ(vaulter->curr_be_attack_status(), Zombie000Base::kIsJump);
     SoftwareRenderer screen(800, 600);
     Canvas canvas;

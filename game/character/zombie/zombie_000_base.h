@@ -154,7 +154,8 @@ class Zombie000Base : public Character000Base {
     AttackComponentBase* attack_component() const;
     DropItemComponent* drop_item_component() const;
 
-    void change_is_attack(bool value);
+    // Follows the attack component (the snorkel also surfaces and dives with it).
+    virtual void change_is_attack(bool value);
     // In a pool row the pool looks of body_change_on_pool show, elsewhere its land looks.
     void zombie_row_type_both_body_update();
     // The first existing head path becomes head_node; a zombie without one is reported (the spider imp
