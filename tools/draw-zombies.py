@@ -1090,3 +1090,84 @@ write_clip('zombie_dolphinrider', 'jump', {'length': JL, 'loop': False, 'tracks'
                 {'time': 1.05, 'path': 'JumpComponent', 'method': 'jump_end'}]})
 write_clip('zombie_dolphinrider', 'swim', lowered(load('zombie_norm', 'walk'), DR_SWIM, gone()))
 write_clip('zombie_dolphinrider', 'eat_in_pool', lowered(load('zombie_norm', 'eat'), DR_SWIM, gone()))
+
+# ---------------------------------------------------------------------------------------------
+# Machines.
+
+# --- ice machine: a boxy yellow resurfacer with its roller at the front, a zombie at the wheel; the
+# body's stages dent and crack the machine; it smokes at its second stage and blows up at the last
+GL, GLL, GLD = '#F2C230', '#FFE38A', '#B98A12'
+def glissor_machine(name, stage):
+    b = f'''
+    <path d="M30 58 Q30 24 52 22 L118 22 Q128 22 128 32 L128 70 L30 70 Z" fill="{GL}" {S}/>
+    <path d="M36 30 Q40 26 52 26 L112 26" {soft(GLL, 3)}/>
+    <path d="M124 34 L124 66" {soft(GLD, 3)}/>
+    <rect x="38" y="44" width="84" height="10" rx="3" fill="#3F7FBF" stroke="{INK}" stroke-width="1.5"/>
+    <path d="M60 22 L64 8 L96 8 L100 22" fill="#9ED7F5" fill-opacity="0.7" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>
+    <rect x="4" y="52" width="34" height="22" rx="6" fill="#D5DADF" {S}/>
+    <path d="M8 56 L34 56" {soft('#FFFFFF', 2)}/>
+    <path d="M8 70 L34 70" {soft('#9AA1A9', 2)}/>
+    <circle cx="108" cy="74" r="11" fill="#33291F" {S}/>
+    <circle cx="108" cy="74" r="4" fill="#9AA1A9" stroke="{INK}" stroke-width="1.5"/>
+    <circle cx="56" cy="74" r="11" fill="#33291F" {S}/>
+    <circle cx="56" cy="74" r="4" fill="#9AA1A9" stroke="{INK}" stroke-width="1.5"/>'''
+    if stage >= 1:
+        b += f'<path d="M84 30 L88 36 L85 40 L90 44" {I}/>\n'
+        b += f'<path d="M112 58 Q118 56 120 62 Q116 66 112 63 Z" fill="{GLD}" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>\n'
+    if stage >= 2:
+        b += f'<path d="M44 32 L50 38 L46 42 L52 48 M100 60 L104 66 L100 68" {I}/>\n'
+        b += f'<path d="M66 58 Q74 55 76 62 Q71 67 66 64 Z" fill="{GLD}" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>\n'
+        b += f'<path d="M70 8 L74 14 L72 18" stroke="#FFFFFF" stroke-width="1.5" fill="none" stroke-linecap="round"/>\n'
+    write(name, 132, 88, b)
+staged('Zombie_glissor_machine', glissor_machine)
+# the roller at the front, which turns as it drives; pivot at its centre [14, 14]
+write('Zombie_glissor_drum', 28, 28, f'''
+<circle cx="14" cy="14" r="11" fill="#9AA1A9" {S}/>
+<path d="M14 4 L14 24 M4 14 L24 14" stroke="#5A5F66" stroke-width="2" stroke-linecap="round"/>
+<circle cx="14" cy="14" r="3" fill="#D5DADF" stroke="{INK}" stroke-width="1.5"/>
+''')
+# the driver's coat above the seat; pivot at its lower middle [20, 40]
+write('Zombie_glissor_driver', 40, 42, f'''
+<path d="M4 40 Q4 10 20 6 Q36 10 36 40 Z" fill="#6B4F3A" {S}/>
+<path d="M14 8 Q20 16 26 8" fill="#FFFDF5" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>
+<path d="M19 12 L21 12 L22 22 L20 25 L18 22 Z" fill="#B3322A" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>
+<path d="M8 18 Q8 30 10 38" {soft('#8C6A50', 2.5)}/>
+''')
+# the smoke of a damaged machine; pivot at its foot [16, 34]
+write('Zombie_glissor_smoke', 32, 36, f'''
+<path d="M12 34 Q4 30 8 24 Q2 18 10 14 Q8 6 16 6 Q22 0 26 8 Q32 10 28 18 Q32 24 24 26 Q22 34 12 34 Z" fill="#7D7F85" fill-opacity="0.85" stroke="#4A4C52" stroke-width="1.5" stroke-linejoin="round"/>
+<path d="M12 14 Q16 10 20 12" {soft('#B0B3BA', 2)}/>
+''')
+# the blast when it blows up; pivot at its centre [50, 50]
+write('Zombie_glissor_blast', 100, 100, f'''
+<path d="M50 2 L60 30 L88 14 L72 40 L98 50 L72 60 L88 86 L60 70 L50 98 L40 70 L12 86 L28 60 L2 50 L28 40 L12 14 L40 30 Z" fill="#FF7A1A" {S}/>
+<path d="M50 22 L56 38 L74 30 L64 46 L80 52 L62 58 L70 74 L54 64 L50 80 L44 64 L28 72 L36 56 L20 50 L36 44 L28 28 L44 36 Z" fill="#FFE14D" stroke="#F5A623" stroke-width="1.5" stroke-linejoin="round"/>
+<circle cx="50" cy="50" r="9" fill="#FFFDF5"/>
+''')
+GM = BC + '/Zombie_glissor_machine'
+def glissor_rig():
+    return [
+        part('_ground', visible=False),
+        part('Zombie_glissor_driver', BC, 'Zombie_glissor_driver', [20, 40], [10, -62], None, -1),
+        part('Head', BC, position=[8, -90], z=-1),
+        part('Anim_head1', H, 'Zombie_head', [24, 38]),
+        part('Zombie_jaw', H, 'Zombie_jaw', [18, 3], [-2, -9], z=1),
+        part('Zombie_glissor_machine', BC, 'Zombie_glissor_machine', [66, 84], [0, 0]),
+        part('Zombie_glissor_drum', BC, 'Zombie_glissor_drum', [14, 14], [-45, -14], None, 1),
+        part('Smoke', BC, 'Zombie_glissor_smoke', [16, 34], [40, -64], None, 2, False),
+        part('DeathBomb', 'Body', 'Zombie_glissor_blast', [50, 50], [0, -44], None, 3, False),
+    ]
+dump_rig('zombie_glissor', glissor_rig())
+DRUM = BC + '/Zombie_glissor_drum'
+SMOKE = BC + '/Smoke'
+write_clip('zombie_glissor', 'idle', {'length': 1.0, 'loop': True, 'tracks': [
+    track(BC, 'position', [k(0.0, [0, 0], 'sine_in_out'), k(0.5, [0, -1], 'sine_in_out'), k(1.0, [0, 0])]),
+    track(H, 'rotation', [k(0.0, 0.0), k(0.5, 0.08), k(1.0, 0.0)])]})
+write_clip('zombie_glissor', 'walk', {'length': 0.8, 'loop': True, 'tracks': [
+    track(DRUM, 'rotation', [k(0.0, 0.0), k(0.8, -6.283)]),
+    track(BC, 'position', [k(0.0, [0, 0]), k(0.2, [0, -1.5]), k(0.4, [0, 0]), k(0.6, [0, -1.5]), k(0.8, [0, 0])]),
+    track(SMOKE, 'scale', [k(0.0, [0.8, 0.8], 'sine_in_out'), k(0.4, [1.2, 1.2], 'sine_in_out'), k(0.8, [0.8, 0.8])]),
+    track(H, 'rotation', [k(0.0, -0.05), k(0.4, 0.05), k(0.8, -0.05)])]})
+write_clip('zombie_glissor', 'death', {'length': 1.0, 'tracks': [
+    track(BC, 'rotation', [k(0.0, 0.0), k(0.5, 0.12, 'back_out')]),
+    track(H, 'rotation', [k(0.0, 0.0), k(0.6, 0.9, 'quad_in')])]})

@@ -21,6 +21,7 @@
 #include "game/character/components/anim_component_empty.h"
 #include "game/character/components/anim_component_norm.h"
 #include "game/character/components/anim_component_player.h"
+#include "game/character/components/attack_component_zombie_glissor.h"
 #include "game/character/components/attack_component_zombie_gourmet.h"
 #include "game/character/components/attack_component_zombie_norm.h"
 #include "game/character/components/blink_component.h"
@@ -300,6 +301,8 @@ void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
     std::unique_ptr<AttackComponentBase> bite;
     if (family.bite == ZombieFamily::Bite::Gourmet) {
         bite = std::make_unique<AttackComponentZombieGourmet>();
+    } else if (family.bite == ZombieFamily::Bite::Glissor) {
+        bite = std::make_unique<AttackComponentZombieGlissor>();
     } else {
         auto norm = std::make_unique<AttackComponentZombieNorm>();
         norm->init_attack_value_per_min = family.bite_per_second;

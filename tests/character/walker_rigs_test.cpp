@@ -110,6 +110,7 @@ const RigCase kCases[] = {
     {"zombie_snorkle",
      {"idle", "walk", "eat", "death", "dive", "swim", "surface", "eat_in_pool", "dive_again"},
      kBody},
+    {"zombie_glissor", {"idle", "walk", "death"}, {{"whole", kWhole}}},
     {"zombie_dolphinrider",
      {"idle", "walk", "walk_free", "eat", "death", "dive", "ride", "jump", "swim", "eat_in_pool"},
      kBody},

@@ -1,5 +1,6 @@
 // The program plays ten-wave levels with the bot, as a player would: the waves of a pool level bring
-// the swimmers, each a zombie the game can make (no "has no zombie scene" line), and the battle ends.
+// the swimmers and those of a level with the ice machine bring it, each a zombie the game can make (no "has
+// no zombie scene" line), and the battle ends.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -28,6 +29,7 @@ TEST_F(WaveKindsBattle, TenWavesBringTheLevelsKindsAndEveryOneIsMade) {
     };
     const Case cases[] = {
         {"pool_swimmers_waves", {"ZombiePoleVaulter", "ZombieSnorkle", "ZombieDolphinrider"}},
+        {"ice_machines_waves", {"ZombieGlissor"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

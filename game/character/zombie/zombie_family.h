@@ -22,7 +22,8 @@ struct ZombieFamily {
     static constexpr std::string_view kName = "zombie";  // its key under "families"
 
     enum class HpClass { Zombie, Armored };  // HpComponentZombie, Z028Armored
-    enum class Bite { Norm, Gourmet };       // AttackComponentZombieNorm, AttackComponentZombieGourmet
+    // AttackComponentZombieNorm, AttackComponentZombieGourmet, AttackComponentZombieGlissor
+    enum class Bite { Norm, Gourmet, Glissor };
     enum class Iron { Null, IronArmor1, IronArmor2, IronItem };  // as Zombie000Base::IronType
     // SwimBoxComponent, SwimBoxComponentNorm, SwimBoxComponentBaseSnorkle
     enum class SwimBox { Plain, Norm, Snorkle };

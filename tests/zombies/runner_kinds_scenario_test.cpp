@@ -1,5 +1,6 @@
-// The running game makes the pool's swimmers through the scenario runner's zombie action in the back
-// yard's water lane; the dumps show each dive in and the dolphin rider jump a planted wall-nut once.
+// The running game makes the pool's swimmers and the ice machine through the scenario runner's zombie
+// action; the dumps show each kind, the swimmers dive in and the dolphin rider jump a planted wall-nut
+// once.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -27,7 +28,7 @@ namespace {
 using nlohmann::json;
 using Z = Zombie000Base;
 
-class SwimmerScenario : public lk::test::TempFolderTest {
+class RunnerKindsScenario : public lk::test::TempFolderTest {
   protected:
     // The runner's dump lines for the scenario.
     std::vector<json> play(const json& scenario) {
@@ -60,19 +61,22 @@ class SwimmerScenario : public lk::test::TempFolderTest {
     }
 };
 
-TEST_F(SwimmerScenario, EachSwimmerMadeByTheRunnerDivesInAndTheRiderJumpsOnce) {
+TEST_F(RunnerKindsScenario, EachKindMadeByTheRunnerIsInTheDumpsAndTheSwimmersDiveIn) {
     struct Case {
         const char* name;
         ZombieType kind;
+        int scene;  // the level's game_sences: 0 front lawn, 1 back yard with its pool
         bool wall_nut_on_a_pad;
         std::vector<int> statuses;  // the zombie's statuses in the dumps, each change once
     };
     const Case cases[] = {
-        {"snorkel", ZombieType::Z012Snorkle, false, {Z::kIsNorm, Z::kIsJumpInPool, Z::kIsDownPool}},
+        {"snorkel", ZombieType::Z012Snorkle, 1, false, {Z::kIsNorm, Z::kIsJumpInPool, Z::kIsDownPool}},
         {"dolphin rider",
          ZombieType::Z015Dolphinrider,
+         1,
          true,
          {Z::kIsNorm, Z::kIsJumpInPool, Z::kIsNorm, Z::kIsJump, Z::kIsNorm}},
+        {"ice machine", ZombieType::Z013Glissor, 0, false, {Z::kIsNorm}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
