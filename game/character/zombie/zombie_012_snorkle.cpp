@@ -14,10 +14,10 @@ using MoveFactor = MoveComponent::E_MoveFactor;
 
 Zombie012Snorkle::Zombie012Snorkle() : Zombie001Norm(ZombieType::Z012Snorkle) {
     set_name("Zombie012Snorkle");
-    for (auto [key, call] : {std::pair{"jump_to_pool_end", &Zombie012Snorkle::jump_to_pool_end},
-                             std::pair{"up_to_attack_start", &Zombie012Snorkle::up_to_attack_start},
-                             std::pair{"down_to_pool", &Zombie012Snorkle::down_to_pool}}) {
-        register_method(key, [this, call](const VariantList&) {
+    for (const auto& entry : {std::pair{"jump_to_pool_end", &Zombie012Snorkle::jump_to_pool_end},
+                              std::pair{"up_to_attack_start", &Zombie012Snorkle::up_to_attack_start},
+                              std::pair{"down_to_pool", &Zombie012Snorkle::down_to_pool}}) {
+        register_method(entry.first, [this, call = entry.second](const VariantList&) {
             (this->*call)();
             return Variant();
         });
