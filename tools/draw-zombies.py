@@ -1171,3 +1171,69 @@ write_clip('zombie_glissor', 'walk', {'length': 0.8, 'loop': True, 'tracks': [
 write_clip('zombie_glissor', 'death', {'length': 1.0, 'tracks': [
     track(BC, 'rotation', [k(0.0, 0.0), k(0.5, 0.12, 'back_out')]),
     track(H, 'rotation', [k(0.0, 0.0), k(0.6, 0.9, 'quad_in')])]})
+
+# --- bobsled team: four riders in knitted caps and team jackets on a red sled; the single rider a team
+# leaves is the walker in the same jacket and cap
+BS, BSL, BSD = '#3F7FBF', '#7FB2E0', '#24578A'
+write('Zombie_bobsled_jacket', 50, 52, f'''
+<path d="M6 8 Q18 2 32 6 L42 44 Q25 51 9 46 Z" fill="{BS}" {S}/>
+<path d="M9 12 Q10 28 12 42" {soft(BSL)}/>
+<path d="M37 16 L40 41" {soft(BSD)}/>
+<path d="M12 4 Q20 12 28 4" fill="#FFFDF5" {S}/>
+<path d="M10 26 L38 23" stroke="#FFFDF5" stroke-width="4" fill="none" stroke-linecap="round"/>
+<path d="M10 26 L38 23" stroke="#E2483D" stroke-width="1.5" fill="none" stroke-linecap="round"/>
+''')
+# the cap in the head's frame (pivot [24, 38] like the head's), its bobble on top
+write('Zombie_bobsled_cap', 50, 42, f'''
+<path d="M5 18 Q6 2 22 1 Q38 1 39 16 Z" fill="#E2483D" {S}/>
+<path d="M4 19 Q22 12 40 17 L40 21 Q22 16 4 23 Z" fill="#FFFDF5" {S}/>
+<path d="M10 10 Q14 5 22 4" {soft('#F08A7F', 2.5)}/>
+<circle cx="22" cy="2" r="4" fill="#FFFDF5" {S}/>
+''')
+# the sled, seen from the side, its nose curling up in front; pivot at its runner's middle [80, 40]
+write('Zombie_bobsled_sled', 160, 44, f'''
+<path d="M6 34 L150 34" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>
+<path d="M6 34 L150 34" stroke="#D5DADF" stroke-width="3" stroke-linecap="round"/>
+<path d="M6 34 Q0 26 8 22" stroke="{INK}" stroke-width="6" fill="none" stroke-linecap="round"/>
+<path d="M6 34 Q0 26 8 22" stroke="#D5DADF" stroke-width="3" fill="none" stroke-linecap="round"/>
+<path d="M14 28 Q12 8 30 6 L148 6 Q154 6 154 12 L154 28 Z" fill="#C2362D" {S}/>
+<path d="M22 12 Q26 9 34 9 L144 9" {soft('#F08A7F', 3)}/>
+<path d="M34 18 L146 18" stroke="#FFFDF5" stroke-width="3" stroke-linecap="round"/>
+<path d="M40 28 L40 34 M80 28 L80 34 M120 28 L120 34" stroke="{INK}" stroke-width="2.5"/>
+''')
+SLED_RIDERS = [-54, -18, 18, 54]
+def bobsled_rig():
+    parts = [part('_ground', visible=False)]
+    for i, x in enumerate(SLED_RIDERS):
+        r = BC + '/Rider%d' % (i + 1)
+        parts += [part('Rider%d' % (i + 1), BC, position=[x, 24], z=i),
+                  part('Zombie_body', r, 'Zombie_bobsled_jacket', [24, 44], [0, -50]),
+                  part('Head', r, position=[-6, -87], z=1),
+                  part('Anim_head1', r + '/Head', 'Zombie_head', [24, 38]),
+                  part('Zombie_jaw', r + '/Head', 'Zombie_jaw', [18, 3], [-2, -9], z=1),
+                  part('Zombie_bobsled_cap', r + '/Head', 'Zombie_bobsled_cap', [24, 38], [0, -4], None, 2)]
+    parts.append(part('Zombie_bobsled_sled', BC, 'Zombie_bobsled_sled', [80, 40], [0, -2], None, 10))
+    return parts
+dump_rig('zombie_bobsled', bobsled_rig())
+riders = lambda f: [track(BC + '/Rider%d' % (i + 1), 'position', f(i, x)) for i, x in enumerate(SLED_RIDERS)]
+# pushing, each a little out of step, the sled carried along by the push's stride
+write_clip('zombie_bobsled', 'push', {'length': 0.8, 'loop': False, 'tracks': riders(
+    lambda i, x: [k(0.0, [x, 10]), k(0.2 + 0.05 * i, [x, 7]), k(0.8, [x, 10])]) + [
+    track(BC + '/Zombie_bobsled_sled', 'position', [k(0.0, [0, -2])])],
+    'methods': [{'time': 0.0, 'path': 'MoveComponent', 'method': '_walking_start'}],
+    'root_motion': {'path': BC + '/_ground', 'keys': [k(0.0, [0, 0]), k(0.8, [20, 0])]}})
+write_clip('zombie_bobsled', 'jump', {'length': 0.6, 'loop': False, 'tracks': riders(
+    lambda i, x: [k(0.0, [x, 10]), k(0.25, [x, -20], 'quad_out'), k(0.6, [x, 24], 'quad_in')])})
+write_clip('zombie_bobsled', 'slide', {'length': 1.0, 'loop': True, 'tracks': riders(
+    lambda i, x: [k(0.0, [x, 24]), k(0.5, [x, 22]), k(1.0, [x, 24])]) + [
+    track(BC, 'rotation', [k(0.0, -0.01, 'sine_in_out'), k(0.5, 0.01, 'sine_in_out'), k(1.0, -0.01)])]})
+write_clip('zombie_bobsled', 'idle', {'length': 2.0, 'loop': True, 'tracks': riders(
+    lambda i, x: [k(0.0, [x, 24]), k(1.0, [x, 23]), k(2.0, [x, 24])])})
+write_clip('zombie_bobsled', 'death', {'length': 1.0, 'tracks': [
+    track(BC + '/Zombie_bobsled_sled', 'rotation', [k(0.0, 0.0), k(0.5, 0.08, 'back_out')])]})
+def bobsled_single_rig():
+    parts = insert_after(base({'Zombie_body': 'Zombie_bobsled_jacket'}), H + '/Zombie_jaw',
+                         [part('Zombie_bobsled_cap', H, 'Zombie_bobsled_cap', [24, 38], [0, -4], None, 2)])
+    return parts
+dump_rig('zombie_bobsled_single', bobsled_single_rig())
+copy_clips('zombie_bobsled_single', NORM_CLIPS)

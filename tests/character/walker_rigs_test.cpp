@@ -111,6 +111,8 @@ const RigCase kCases[] = {
      {"idle", "walk", "eat", "death", "dive", "swim", "surface", "eat_in_pool", "dive_again"},
      kBody},
     {"zombie_glissor", {"idle", "walk", "death"}, {{"whole", kWhole}}},
+    {"zombie_bobsled", {"idle", "push", "jump", "slide", "death"}, {{"whole", kWhole}}},
+    {"zombie_bobsled_single", kWalkerClips, kBody},
     {"zombie_dolphinrider",
      {"idle", "walk", "walk_free", "eat", "death", "dive", "ride", "jump", "swim", "eat_in_pool"},
      kBody},

@@ -65,6 +65,8 @@ const std::set<std::string, std::less<>> kBuilt = {
     "scenes/character/zombie/zombie_011_duckytube",
     "scenes/character/zombie/zombie_012_snorkle",
     "scenes/character/zombie/zombie_013_glissor",
+    "scenes/character/zombie/zombie_014_bobsled",
+    "scenes/character/zombie/zombie_1001_bobsled_signle",
     "scenes/character/zombie/zombie_015_dolphinrider",
     "scenes/character/zombie/zombie_020_yeti",
     "scenes/character/zombie/zombie_026_conepainter",

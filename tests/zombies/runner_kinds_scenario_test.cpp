@@ -3,6 +3,7 @@
 // once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -67,7 +68,9 @@ TEST_F(RunnerKindsScenario, EachKindMadeByTheRunnerIsInTheDumpsAndTheSwimmersDiv
         ZombieType kind;
         int scene;  // the level's game_sences: 0 front lawn, 1 back yard with its pool
         bool wall_nut_on_a_pad;
-        std::vector<int> statuses;  // the zombie's statuses in the dumps, each change once
+        std::vector<int> statuses;             // the zombie's statuses in the dumps, each change once
+        ZombieType leaves = ZombieType::Null;  // the kind that takes its place when it dies
+        size_t left = 0;                       // how many of those
     };
     const Case cases[] = {
         {"snorkel", ZombieType::Z012Snorkle, 1, false, {Z::kIsNorm, Z::kIsJumpInPool, Z::kIsDownPool}},
@@ -77,6 +80,8 @@ TEST_F(RunnerKindsScenario, EachKindMadeByTheRunnerIsInTheDumpsAndTheSwimmersDiv
          true,
          {Z::kIsNorm, Z::kIsJumpInPool, Z::kIsNorm, Z::kIsJump, Z::kIsNorm}},
         {"ice machine", ZombieType::Z013Glissor, 0, false, {Z::kIsNorm}},
+        // Off the ice it wears down and its riders walk on.
+        {"bobsled team", ZombieType::Z014Bobsled, 0, false, {Z::kIsNorm}, ZombieType::Z1001BobsledSingle, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,23 +98,32 @@ TEST_F(RunnerKindsScenario, EachKindMadeByTheRunnerIsInTheDumpsAndTheSwimmersDiv
             actions.push_back({{"step", step}, {"do", "dump"}});
         const json scenario = {{"level",
                                 {{"look_show_zombie", false},
-                                 {"game_sences", 1},
-                                 {"game_BG", 2},
+                                 {"game_sences", c.scene},
+                                 {"game_BG", c.scene == 1 ? 2 : 0},
                                  {"monster_mode", 0},
                                  {"is_lawn_mover", false}}},
                                {"seed", 4},
                                {"end_step", kEnd},
                                {"actions", actions}};
         std::vector<int> statuses;
+        size_t most_left = 0;
         for (const json& dump : play(scenario)) {
-            ASSERT_EQ(dump["zombies"].size(), 1u) << dump.dump();
-            const json& zombie = dump["zombies"][0];
-            EXPECT_EQ(zombie["kind"], int(c.kind));
-            EXPECT_EQ(zombie["lane"], 2);
-            const int status = zombie["status"];
-            if (statuses.empty() || statuses.back() != status)
-                statuses.push_back(status);
+            ASSERT_FALSE(dump["zombies"].empty()) << dump.dump();
+            size_t left = 0;
+            for (const json& zombie : dump["zombies"]) {
+                EXPECT_EQ(zombie["lane"], 2);
+                if (zombie["kind"] == int(c.leaves)) {
+                    ++left;
+                    continue;
+                }
+                EXPECT_EQ(zombie["kind"], int(c.kind));
+                const int status = zombie["status"];
+                if (statuses.empty() || statuses.back() != status)
+                    statuses.push_back(status);
+            }
+            most_left = std::max(most_left, left);
         }
+        EXPECT_EQ(most_left, c.left);
         EXPECT_EQ(statuses, c.statuses);
     }
 }

@@ -95,13 +95,14 @@ class Zombie000Base : public Character000Base {
     static constexpr double kLimbGapSeconds = 0.1;
     static constexpr int kMowerFinish = 999999;
     // The head, the first of these paths that exists (the butter sits on it).
-    static constexpr std::array<std::string_view, 6> kHeadPaths = {
+    static constexpr std::array<std::string_view, 7> kHeadPaths = {
         "Body/BodyCorrect/Anim_head/Anim_head1",
         "Body/BodyCorrect/Anim_head1",
         "Body/BodyCorrect/Zombie_head",
         "Body/BodyCorrect/Head/Anim_head1",
         "Body/BodyCorrect/Zombie_catapult_driver_head",
-        "Body/BodyCorrect/Boss_head"};
+        "Body/BodyCorrect/Boss_head",
+        "Body/BodyCorrect/Rider1/Head/Anim_head1"};  // the bobsled team's front rider
     // A zombie that starts at or beyond this x walks kOutBattlefieldSpeed times as fast until it is on
     // the lawn, looked at every kOutBattlefieldCheckSeconds of game time.
     static constexpr double kBattlefieldEndX = 800.0;

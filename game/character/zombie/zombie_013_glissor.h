@@ -13,10 +13,9 @@
 #include <string>
 
 #include "game/character/zombie/zombie_001_norm.h"
+#include "game/main_game_item/ice_road/ice_road.h"
 
 namespace lk::game {
-
-class IceRoad;
 
 class Zombie013Glissor : public Zombie001Norm {
   public:
