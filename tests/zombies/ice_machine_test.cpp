@@ -3,6 +3,10 @@
 // death; how it dies decides whether it blows up.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/render/canvas.h"
+#include "engine/render/software_renderer.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/plant/plant_000_base.h"
 #include "game/character/zombie/zombie_013_glissor.h"
@@ -100,6 +104,24 @@ TEST_F(IceMachine, AtItsThirdStageItKeepsLosingHitPoints) {
     const int after_hit = hp.curr_hp();
     seconds(1.0);
     EXPECT_NEAR(hp.curr_hp(), after_hit - 10 * Zombie013Glissor::kShakeLoss, Zombie013Glissor::kShakeLoss);
+}
+
+// The lawn for a reviewer ("ice_screens/ice_road.png" in the working folder): an ice machine that has
+// iced most of its lane, a bobsled team sliding on its road and a single rider walking.
+TEST_F(IceMachine, TheIceRoadForAReviewer) {
+    Zombie013Glissor* glissor = machine(760.0);
+    ASSERT_TRUE(glissor);
+    seconds(25.0);
+    Zombie000Base* team = spawn(ZombieType::Z014Bobsled, kLane, 800.0);
+    Zombie000Base* rider = spawn(ZombieType::Z1001BobsledSingle, kLane + 1, 600.0);
+    ASSERT_TRUE(team && rider);
+    seconds(5.0);
+    EXPECT_FALSE(cell(6).can_common_plant());
+    SoftwareRenderer screen(800, 600);
+    Canvas canvas;
+    canvas.draw(tree, screen, Color{0.0f, 0.0f, 0.0f, 1.0f});
+    std::filesystem::create_directories("ice_screens");
+    EXPECT_TRUE(screen.save_png("ice_screens/ice_road.png").ok());
 }
 
 }  // namespace
