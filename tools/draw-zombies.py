@@ -844,3 +844,396 @@ for name in ('walk', 'walk2'):
     w = load('zombie_norm', name)
     w['methods'].append({'time': round(w['length'] / 2, 2), 'method': 'judge_is_run'})
     write_clip('zombie_yeti', name, w)
+
+# --- pole vaulter: a sleeveless track vest with a race number, running shorts, a sweatband, and the
+# pole it carries until its vault
+PV, PVL, PVD = '#2E9C8F', '#6CC9BC', '#1D6B62'
+write('Zombie_pole_vaulter_body', 50, 52, f'''
+<path d="M6 8 Q18 2 32 6 L42 44 Q25 51 9 46 Z" fill="{PV}" {S}/>
+<path d="M9 12 Q10 28 12 42" {soft(PVL)}/>
+<path d="M37 16 L40 41" {soft(PVD)}/>
+<path d="M13 5 Q20 13 27 4" fill="{SKIN}" {S}/>
+<path d="M12 22 L32 20 L34 36 L14 38 Z" fill="#FFFDF5" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>
+<path d="M20 24 L22 23 L23.5 34 M26 25 Q30 23 30 27 Q30 30 26 34 L31 33" stroke="{INK}" stroke-width="1.5" fill="none" stroke-linecap="round" stroke-linejoin="round"/>
+<circle cx="14.5" cy="23.5" r="1" fill="{INK}"/><circle cx="31" cy="21.5" r="1" fill="{INK}"/>
+''')
+arms('Zombie_pole_vaulter', SKIN, SKIN_L, SKIN_D, SKIN)
+upper_leg('Zombie_pole_vaulter_outerleg_upper', PV, PVL)
+upper_leg('Zombie_pole_vaulter_innerleg_upper', PVD, PV)
+lower_leg('Zombie_pole_vaulter_outerleg_lower', SKIN, SKIN_L, '#FFFDF5', '#FFFFFF')
+lower_leg('Zombie_pole_vaulter_innerleg_lower', SKIN_D, SKIN, '#C9C2AE', '#FFFDF5')
+# the sweatband in the head's frame (pivot [24, 38] like the head's), its knot's tails at the back
+write('Zombie_pole_vaulter_band', 50, 42, f'''
+<path d="M6 15 Q8 5.5 21 4.5 Q34 4 37.5 12.5" stroke="{INK}" stroke-width="8" fill="none" stroke-linecap="round"/>
+<path d="M6 15 Q8 5.5 21 4.5 Q34 4 37.5 12.5" stroke="#E2483D" stroke-width="5" fill="none" stroke-linecap="round"/>
+<path d="M9 11 Q12 7 19 6.5" {soft('#F08A7F', 1.5)}/>
+<path d="M37 12 Q43 9 47 12 Q44 14 40 15 Q44 17 46 21 Q41 21 37 15 Z" fill="#E2483D" {S}/>
+''')
+# the pole: a long bamboo-coloured shaft with a taped grip, pivot at the grip [5, 60]
+write('Zombie_pole_vaulter_pole', 10, 176, f'''
+<rect x="2" y="2" width="6" height="172" rx="3" fill="#D9B36A" {S}/>
+<path d="M4 8 L4 168" {soft('#F2D9A0', 1.5)}/>
+<path d="M2.5 40 L7.5 40 M2.5 100 L7.5 100 M2.5 140 L7.5 140" {I}/>
+<rect x="1.5" y="52" width="7" height="18" rx="2" fill="#3F4B5C" stroke="{INK}" stroke-width="1.5"/>
+''')
+
+PV_OUTER = BC + '/Zombie_outerarm_upper'
+PV_POLE = PV_OUTER + '/Zombie_outerarm_lower/Zombie_pole_vaulter_pole'
+def pole_vaulter_rig():
+    t = {n: 'Zombie_pole_vaulter_' + n.split('Zombie_')[1] for n in LIMBS + ['Zombie_body']}
+    parts = insert_after(base(t), H + '/Zombie_jaw',
+                         [part('Zombie_pole_vaulter_band', H, 'Zombie_pole_vaulter_band', [24, 38], None, None, 2)])
+    # the pole lies across the hand, its tip forward and down; the outer arm carries it
+    return insert_after(parts, PV_OUTER + '/Zombie_outerarm_lower',
+                        [part('Zombie_pole_vaulter_pole', PV_OUTER + '/Zombie_outerarm_lower', 'Zombie_pole_vaulter_pole',
+                              [5, 60], [0, 32], -1.9, -1)])
+dump_rig('zombie_pole_vaulter', pole_vaulter_rig())
+# without the pole: the walks, the eat and the deaths put the body back where the vault left it
+def without_pole(clip):
+    clip['tracks'] += [track(PV_POLE, 'visible', [k(0.0, False)]),
+                       track('Body', 'position', [k(0.0, [0, 0])]), track('Body', 'rotation', [k(0.0, 0.0)])]
+    return clip
+for name in ('walk', 'walk2', 'eat'):
+    write_clip('zombie_pole_vaulter', name, without_pole(load('zombie_norm', name)))
+for name in ('death', 'death2'):
+    write_clip('zombie_pole_vaulter', name, load('zombie_norm', name))
+def with_pole(clip):
+    clip['tracks'] = [t for t in clip['tracks'] if t['path'] != PV_OUTER] + [
+        track(PV_POLE, 'visible', [k(0.0, True)]),
+        track(PV_OUTER, 'rotation', [k(0.0, 1.25, 'sine_in_out'), k(clip['length'] / 2, 1.35, 'sine_in_out'), k(clip['length'], 1.25)]),
+        track(PV_OUTER + '/Zombie_outerarm_lower', 'rotation', [k(0.0, -0.6)])]
+    return clip
+write_clip('zombie_pole_vaulter', 'idle', with_pole(load('zombie_norm', 'idle')))
+# the run: the normal stride, longer and quicker, leaning into it
+run = load('zombie_norm', 'walk')
+s = 0.8 / run['length']
+run['length'] = 0.8
+for t in run['tracks']:
+    for key in t['keys']: key['time'] = round(key['time'] * s, 3)
+    if t['property'] == 'rotation' and 'leg_upper' in t['path']:
+        for key in t['keys']: key['value'] = round(key['value'] * 1.6, 3)
+for key in run['root_motion']['keys']:
+    key['time'] = round(key['time'] * s, 3)
+    key['value'] = [round(key['value'][0] * 1.4, 1), key['value'][1]]
+run['tracks'].append(track(BC + '/Zombie_body', 'rotation', [k(0.0, -0.12)]))
+write_clip('zombie_pole_vaulter', 'run', with_pole(run))
+# the vault: it plants the pole, swings up and over the plant in front, lets go at the top and lands
+# the jump's length ahead; the jump component asks at the top whether a tall plant stops it, and moves
+# the zombie at the landing
+VL = 1.2
+vault = {'length': VL, 'loop': False, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, 0]), k(0.3, [-20, 4], 'quad_in'), k(0.6, [-70, -90], 'sine_in_out'),
+                               k(0.95, [-140, -20], 'quad_in'), k(1.05, [-150, 0]), k(VL, [-150, 0])]),
+    track('Body', 'rotation', [k(0.0, 0.0), k(0.3, -0.1), k(0.6, -0.5), k(0.95, -0.15), k(1.05, 0.0)]),
+    track(PV_POLE, 'visible', [k(0.0, True), k(0.62, False)]),
+    track(PV_OUTER, 'rotation', [k(0.0, 1.25), k(0.3, 2.6), k(0.6, 3.0), k(0.8, 1.6), k(VL, 0.9)]),
+    track(PV_OUTER + '/Zombie_outerarm_lower', 'rotation', [k(0.0, -0.6), k(0.3, -0.1), k(0.8, 0.35)]),
+    track(BC + '/Anim_innerarm', 'rotation', [k(0.0, 0.75), k(0.3, 2.6), k(0.6, 2.9), k(0.8, 1.2), k(VL, 0.75)]),
+    track(BC + '/Zombie_outerleg_upper', 'rotation', [k(0.0, 0.1), k(0.3, -0.3), k(0.6, 0.9), k(0.95, 0.3), k(VL, 0.1)]),
+    track(BC + '/Zombie_innerleg_upper', 'rotation', [k(0.0, -0.1), k(0.3, 0.4), k(0.6, 1.1), k(0.95, 0.0), k(VL, -0.1)]),
+    track(H, 'rotation', [k(0.0, 0.0), k(0.6, 0.25), k(VL, 0.0)])],
+    'methods': [{'time': 0.05, 'path': 'JumpComponent', 'method': '_play_jump_SFX'},
+                {'time': 0.6, 'path': 'JumpComponent', 'method': 'judge_jump_be_stop'},
+                {'time': 1.05, 'path': 'JumpComponent', 'method': 'jump_end'}]}
+write_clip('zombie_pole_vaulter', 'vault', vault)
+
+# ---------------------------------------------------------------------------------------------
+# Swimmers. Both dress in the walkers' body; in the water their clips lower `Body` under the water line
+# (the swim box's mask hides what lies below the zombie's feet) and the land clips put it back.
+
+def at_rest(clip, extra=None):
+    """A land clip: Body back where the water clips leave it."""
+    clip['tracks'] += [track('Body', 'position', [k(0.0, [0, 0])]), track('Body', 'rotation', [k(0.0, 0.0)])]
+    clip['tracks'] += extra or []
+    return clip
+def lowered(clip, depth, extra=None):
+    """A clip played in the water, with Body held depth px down."""
+    clip['tracks'] = [t for t in clip['tracks'] if t['path'] != 'Body'] + [
+        track('Body', 'position', [k(0.0, [0, depth])]), track('Body', 'rotation', [k(0.0, 0.0)])]
+    clip['tracks'] += extra or []
+    return clip
+
+# --- snorkel: a striped swimsuit, a diving mask with its breathing tube; under water only the tube's
+# top shows
+SN, SNL, SND = '#3F7FBF', '#7FB2E0', '#24578A'
+write('Zombie_snorkle_body', 50, 52, f'''
+<path d="M6 8 Q18 2 32 6 L42 44 Q25 51 9 46 Z" fill="{SN}" {S}/>
+<path d="M9 12 Q10 28 12 42" {soft(SNL)}/>
+<path d="M37 16 L40 41" {soft(SND)}/>
+<path d="M13 5 Q20 13 27 4" fill="{SKIN}" {S}/>
+<path d="M9 20 L36 17 M10 29 L38 26 M11 38 L40 35" stroke="#FFFDF5" stroke-width="3.5" fill="none" stroke-linecap="round"/>
+''')
+upper_leg('Zombie_snorkle_outerleg_upper', SN, SNL)
+upper_leg('Zombie_snorkle_innerleg_upper', SND, SN)
+# the mask in the head's frame shifted 40 px down (pivot [24, 78], the head's [24, 38]): the glass over
+# both eyes with its strap, and the tube from the mouth up past the top of the head, where it stays above
+# the water while the snorkel swims under it
+write('Zombie_snorkle_mask', 50, 84, f'''
+<path d="M30 75 L40 73 L41 8 Q41 3 36 3 L31 3" stroke="{INK}" stroke-width="7" fill="none" stroke-linecap="round" stroke-linejoin="round"/>
+<path d="M30 75 L40 73 L41 8 Q41 3 36 3 L31 3" stroke="#FFB300" stroke-width="4" fill="none" stroke-linecap="round" stroke-linejoin="round"/>
+<path d="M40 14 L40 64" {soft('#FFE14D', 1.5)}/>
+<path d="M29 3 L33 3" stroke="#E2483D" stroke-width="5" stroke-linecap="round"/>
+<path d="M3 58 Q22 52 41 56" stroke="{INK}" stroke-width="5" fill="none" stroke-linecap="round"/>
+<path d="M3 58 Q22 52 41 56" stroke="#3F4B5C" stroke-width="2.5" fill="none" stroke-linecap="round"/>
+<path d="M3 56 Q3 50 10 50 L31 50 Q36 50 36 56 L36 63 Q36 68 30 68 L10 68 Q3 68 3 63 Z" fill="#9ED7F5" fill-opacity="0.8" {S}/>
+<path d="M7 55 Q9 53 14 53" {soft('#FFFFFF', 2)}/>
+<path d="M21 50 L21 68" {I}/>
+''')
+def snorkle_rig():
+    t = {n: 'Zombie_snorkle_' + n.split('Zombie_')[1] for n in ['Zombie_outerleg_upper', 'Zombie_innerleg_upper', 'Zombie_body']}
+    return insert_after(base(t), H + '/Zombie_jaw',
+                        [part('Zombie_snorkle_mask', H, 'Zombie_snorkle_mask', [24, 78], None, None, 2)])
+dump_rig('zombie_snorkle', snorkle_rig())
+SN_UNDER, SN_UP = 130, 40
+for name in ('idle', 'walk', 'death'):
+    write_clip('zombie_snorkle', name, at_rest(load('zombie_norm', name)))
+write_clip('zombie_snorkle', 'eat', at_rest(load('zombie_norm', 'eat')))
+write_clip('zombie_snorkle', 'eat_in_pool', lowered(load('zombie_norm', 'eat'), SN_UP))
+# the arms stroke forward under the water, never above it
+swim_arms = [track(BC + '/Zombie_outerarm_upper', 'rotation', [k(0.0, 1.2, 'sine_in_out'), k(0.6, 1.9, 'sine_in_out'), k(1.2, 1.2)]),
+             track(BC + '/Anim_innerarm', 'rotation', [k(0.0, 1.9, 'sine_in_out'), k(0.6, 1.2, 'sine_in_out'), k(1.2, 1.9)])]
+write_clip('zombie_snorkle', 'dive', {'length': 0.8, 'loop': False, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, 0]), k(0.3, [0, -36], 'quad_out'), k(0.75, [0, SN_UNDER], 'quad_in')]),
+    track('Body', 'rotation', [k(0.0, 0.0), k(0.3, -0.35), k(0.75, 0.0)]),
+    track(BC + '/Zombie_outerarm_upper', 'rotation', [k(0.0, 0.9), k(0.3, 3.0)]),
+    track(BC + '/Anim_innerarm', 'rotation', [k(0.0, 0.75), k(0.3, 2.9)])],
+    'methods': [{'time': 0.78, 'method': 'jump_to_pool_end'}]})
+write_clip('zombie_snorkle', 'swim', {'length': 1.2, 'loop': True, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, SN_UNDER], 'sine_in_out'), k(0.6, [0, SN_UNDER - 4], 'sine_in_out'), k(1.2, [0, SN_UNDER])]),
+    track('Body', 'rotation', [k(0.0, 0.0)])] + swim_arms})
+write_clip('zombie_snorkle', 'surface', {'length': 0.5, 'loop': False, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, SN_UNDER]), k(0.45, [0, SN_UP], 'quad_out')]),
+    track('Body', 'rotation', [k(0.0, 0.0)])],
+    'methods': [{'time': 0.3, 'method': 'up_to_attack_start'}]})
+write_clip('zombie_snorkle', 'dive_again', {'length': 0.5, 'loop': False, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, SN_UP]), k(0.45, [0, SN_UNDER], 'quad_in')]),
+    track('Body', 'rotation', [k(0.0, 0.0)])],
+    'methods': [{'time': 0.47, 'method': 'down_to_pool'}]})
+
+# --- dolphin rider: a wetsuit, swimming goggles, and the dolphin it rides; it carries the dolphin under
+# its arm on land, rides it in the water, leaps a plant on it and swims on without it
+DR, DRL, DRD = '#33414F', '#5B6B7D', '#1F2933'
+write('Zombie_dolphinrider_body', 50, 52, f'''
+<path d="M6 8 Q18 2 32 6 L42 44 Q25 51 9 46 Z" fill="{DR}" {S}/>
+<path d="M9 12 Q10 28 12 42" {soft(DRL)}/>
+<path d="M37 16 L40 41" {soft(DRD)}/>
+<path d="M14 6 Q20 10 26 5" fill="{SKIN}" {S}/>
+<path d="M8 24 Q24 20 38 24" stroke="#FFB300" stroke-width="3" fill="none" stroke-linecap="round"/>
+''')
+arms('Zombie_dolphinrider', DR, DRL, DRD, DR)
+legs('Zombie_dolphinrider', DR, DRL, DRD, DR, shoe='#1F2933', shoe_far='#1A1410')
+write('Zombie_dolphinrider_goggles', 50, 42, f'''
+<path d="M4 20 Q22 14 42 18" stroke="{INK}" stroke-width="5" fill="none" stroke-linecap="round"/>
+<path d="M4 20 Q22 14 42 18" stroke="#E2483D" stroke-width="2.5" fill="none" stroke-linecap="round"/>
+<circle cx="9" cy="20" r="6" fill="#9ED7F5" {S}/>
+<circle cx="22" cy="19" r="6" fill="#9ED7F5" {S}/>
+<path d="M7 17 Q8 16 10 16 M20 16 Q21 15 23 15" {soft('#FFFFFF', 1.5)}/>
+''')
+# the dolphin, nose to the left, pivot at its middle [48, 26]
+DO, DOL, DOD = '#6F8FAF', '#B9CDE0', '#4A6A8A'
+write('Zombie_dolphinrider_dolphin', 100, 52, f'''
+<path d="M56 14 Q62 2 70 2 Q66 8 68 16 Z" fill="{DOD}" {S}/>
+<path d="M90 28 Q98 18 99 12 Q92 22 84 26 Q92 32 98 44 Q94 34 90 28 Z" fill="{DOD}" {S}/>
+<path d="M4 30 Q2 26 8 24 L18 22 Q36 10 62 14 Q80 18 88 28 Q80 38 60 40 Q34 44 18 36 L8 34 Q2 34 4 30 Z" fill="{DO}" {S}/>
+<path d="M20 34 Q40 42 64 38 Q78 34 84 30" fill="{DOL}" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>
+<path d="M24 20 Q40 14 58 16" {soft(DOL, 2.5)}/>
+<path d="M44 38 Q48 46 40 48 Q40 42 36 40" fill="{DOD}" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>
+<circle cx="22" cy="25" r="2.2" fill="#1A1410"/>
+<circle cx="21.3" cy="24.3" r="0.7" fill="#FFFFFF" fill-opacity="0.7"/>
+<path d="M6 31 Q10 32 16 31" {I}/>
+''')
+DOLPHIN = BC + '/Zombie_dolphinrider_dolphin'
+def dolphinrider_rig():
+    t = {n: 'Zombie_dolphinrider_' + n.split('Zombie_')[1] for n in LIMBS + ['Zombie_body']}
+    parts = insert_after(base(t), H + '/Zombie_jaw',
+                         [part('Zombie_dolphinrider_goggles', H, 'Zombie_dolphinrider_goggles', [24, 38], [-2, -4], None, 2)])
+    return insert_after(parts, BC + '/Zombie_body',
+                        [part('Zombie_dolphinrider_dolphin', BC, 'Zombie_dolphinrider_dolphin', [48, 26], [-4, -52], -0.12, 2)])
+dump_rig('zombie_dolphinrider', dolphinrider_rig())
+DR_RIDE, DR_SWIM = 64, 52
+held = lambda: [track(DOLPHIN, 'visible', [k(0.0, True)]), track(DOLPHIN, 'position', [k(0.0, [-4, -52])]),
+                track(DOLPHIN, 'rotation', [k(0.0, -0.12)]),
+                track(BC + '/Zombie_outerarm_upper', 'rotation', [k(0.0, 0.35)])]
+gone = lambda: [track(DOLPHIN, 'visible', [k(0.0, False)])]
+riding = lambda: [track(DOLPHIN, 'visible', [k(0.0, True)]), track(DOLPHIN, 'rotation', [k(0.0, 0.0)]),
+                  track(BC + '/Zombie_outerleg_upper', 'rotation', [k(0.0, 1.1)]),
+                  track(BC + '/Zombie_innerleg_upper', 'rotation', [k(0.0, 0.9)]),
+                  track(BC + '/Zombie_outerarm_upper', 'rotation', [k(0.0, 0.7)]),
+                  track(BC + '/Anim_innerarm', 'rotation', [k(0.0, 0.6)])]
+def without(clip, path):
+    clip['tracks'] = [t for t in clip['tracks'] if t['path'] != path]
+    return clip
+for name in ('idle', 'walk'):
+    write_clip('zombie_dolphinrider', name, at_rest(without(load('zombie_norm', name), BC + '/Zombie_outerarm_upper'), held()))
+write_clip('zombie_dolphinrider', 'walk_free', at_rest(load('zombie_norm', 'walk'), gone()))
+write_clip('zombie_dolphinrider', 'eat', at_rest(load('zombie_norm', 'eat'), gone()))
+write_clip('zombie_dolphinrider', 'death', load('zombie_norm', 'death'))
+write_clip('zombie_dolphinrider', 'dive', {'length': 1.0, 'loop': False, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, 0]), k(0.35, [0, -40], 'quad_out'), k(0.9, [0, DR_RIDE], 'quad_in')]),
+    track('Body', 'rotation', [k(0.0, 0.0), k(0.35, -0.25), k(0.9, 0.0)]),
+    track(DOLPHIN, 'position', [k(0.0, [-4, -52]), k(0.35, [-6, -40]), k(0.9, [-8, -66])])] + riding()[:2] + riding()[2:],
+    'methods': [{'time': 0.95, 'method': 'zombie_jump_in_pool_end'}]})
+write_clip('zombie_dolphinrider', 'ride', {'length': 1.0, 'loop': True, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, DR_RIDE], 'sine_in_out'), k(0.5, [0, DR_RIDE - 4], 'sine_in_out'), k(1.0, [0, DR_RIDE])]),
+    track('Body', 'rotation', [k(0.0, 0.0)]),
+    track(DOLPHIN, 'position', [k(0.0, [-8, -66])])] + riding()})
+# the leap: the dolphin carries it up and over the plant and dives away under it at the landing, the
+# jump's length ahead; the jump component asks at the top whether a tall plant stops it
+JL = 1.2
+write_clip('zombie_dolphinrider', 'jump', {'length': JL, 'loop': False, 'tracks': [
+    track('Body', 'position', [k(0.0, [0, DR_RIDE]), k(0.6, [-75, -70], 'sine_in_out'), k(1.05, [-150, DR_SWIM], 'quad_in'), k(JL, [-150, DR_SWIM])]),
+    track('Body', 'rotation', [k(0.0, 0.0), k(0.3, -0.35), k(0.6, 0.0), k(0.95, 0.3), k(1.05, 0.0)]),
+    track(DOLPHIN, 'position', [k(0.0, [-8, -66])]),
+    track(DOLPHIN, 'visible', [k(0.0, True), k(1.0, False)])] + riding()[1:],
+    'methods': [{'time': 0.05, 'path': 'JumpComponent', 'method': '_play_jump_SFX'},
+                {'time': 0.6, 'path': 'JumpComponent', 'method': 'judge_jump_be_stop'},
+                {'time': 1.05, 'path': 'JumpComponent', 'method': 'jump_end'}]})
+write_clip('zombie_dolphinrider', 'swim', lowered(load('zombie_norm', 'walk'), DR_SWIM, gone()))
+write_clip('zombie_dolphinrider', 'eat_in_pool', lowered(load('zombie_norm', 'eat'), DR_SWIM, gone()))
+
+# ---------------------------------------------------------------------------------------------
+# Machines.
+
+# --- ice machine: a boxy yellow resurfacer with its roller at the front, a zombie at the wheel; the
+# body's stages dent and crack the machine; it smokes at its second stage and blows up at the last
+GL, GLL, GLD = '#F2C230', '#FFE38A', '#B98A12'
+def glissor_machine(name, stage):
+    b = f'''
+    <path d="M30 58 Q30 24 52 22 L118 22 Q128 22 128 32 L128 70 L30 70 Z" fill="{GL}" {S}/>
+    <path d="M36 30 Q40 26 52 26 L112 26" {soft(GLL, 3)}/>
+    <path d="M124 34 L124 66" {soft(GLD, 3)}/>
+    <rect x="38" y="44" width="84" height="10" rx="3" fill="#3F7FBF" stroke="{INK}" stroke-width="1.5"/>
+    <path d="M60 22 L64 8 L96 8 L100 22" fill="#9ED7F5" fill-opacity="0.7" stroke="{INK}" stroke-width="2" stroke-linejoin="round"/>
+    <rect x="4" y="52" width="34" height="22" rx="6" fill="#D5DADF" {S}/>
+    <path d="M8 56 L34 56" {soft('#FFFFFF', 2)}/>
+    <path d="M8 70 L34 70" {soft('#9AA1A9', 2)}/>
+    <circle cx="108" cy="74" r="11" fill="#33291F" {S}/>
+    <circle cx="108" cy="74" r="4" fill="#9AA1A9" stroke="{INK}" stroke-width="1.5"/>
+    <circle cx="56" cy="74" r="11" fill="#33291F" {S}/>
+    <circle cx="56" cy="74" r="4" fill="#9AA1A9" stroke="{INK}" stroke-width="1.5"/>'''
+    if stage >= 1:
+        b += f'<path d="M84 30 L88 36 L85 40 L90 44" {I}/>\n'
+        b += f'<path d="M112 58 Q118 56 120 62 Q116 66 112 63 Z" fill="{GLD}" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>\n'
+    if stage >= 2:
+        b += f'<path d="M44 32 L50 38 L46 42 L52 48 M100 60 L104 66 L100 68" {I}/>\n'
+        b += f'<path d="M66 58 Q74 55 76 62 Q71 67 66 64 Z" fill="{GLD}" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>\n'
+        b += f'<path d="M70 8 L74 14 L72 18" stroke="#FFFFFF" stroke-width="1.5" fill="none" stroke-linecap="round"/>\n'
+    write(name, 132, 88, b)
+staged('Zombie_glissor_machine', glissor_machine)
+# the roller at the front, which turns as it drives; pivot at its centre [14, 14]
+write('Zombie_glissor_drum', 28, 28, f'''
+<circle cx="14" cy="14" r="11" fill="#9AA1A9" {S}/>
+<path d="M14 4 L14 24 M4 14 L24 14" stroke="#5A5F66" stroke-width="2" stroke-linecap="round"/>
+<circle cx="14" cy="14" r="3" fill="#D5DADF" stroke="{INK}" stroke-width="1.5"/>
+''')
+# the driver's coat above the seat; pivot at its lower middle [20, 40]
+write('Zombie_glissor_driver', 40, 42, f'''
+<path d="M4 40 Q4 10 20 6 Q36 10 36 40 Z" fill="#6B4F3A" {S}/>
+<path d="M14 8 Q20 16 26 8" fill="#FFFDF5" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>
+<path d="M19 12 L21 12 L22 22 L20 25 L18 22 Z" fill="#B3322A" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>
+<path d="M8 18 Q8 30 10 38" {soft('#8C6A50', 2.5)}/>
+''')
+# the smoke of a damaged machine; pivot at its foot [16, 34]
+write('Zombie_glissor_smoke', 32, 36, f'''
+<path d="M12 34 Q4 30 8 24 Q2 18 10 14 Q8 6 16 6 Q22 0 26 8 Q32 10 28 18 Q32 24 24 26 Q22 34 12 34 Z" fill="#7D7F85" fill-opacity="0.85" stroke="#4A4C52" stroke-width="1.5" stroke-linejoin="round"/>
+<path d="M12 14 Q16 10 20 12" {soft('#B0B3BA', 2)}/>
+''')
+# the blast when it blows up; pivot at its centre [50, 50]
+write('Zombie_glissor_blast', 100, 100, f'''
+<path d="M50 2 L60 30 L88 14 L72 40 L98 50 L72 60 L88 86 L60 70 L50 98 L40 70 L12 86 L28 60 L2 50 L28 40 L12 14 L40 30 Z" fill="#FF7A1A" {S}/>
+<path d="M50 22 L56 38 L74 30 L64 46 L80 52 L62 58 L70 74 L54 64 L50 80 L44 64 L28 72 L36 56 L20 50 L36 44 L28 28 L44 36 Z" fill="#FFE14D" stroke="#F5A623" stroke-width="1.5" stroke-linejoin="round"/>
+<circle cx="50" cy="50" r="9" fill="#FFFDF5"/>
+''')
+GM = BC + '/Zombie_glissor_machine'
+def glissor_rig():
+    return [
+        part('_ground', visible=False),
+        part('Zombie_glissor_driver', BC, 'Zombie_glissor_driver', [20, 40], [10, -62], None, -1),
+        part('Head', BC, position=[8, -90], z=-1),
+        part('Anim_head1', H, 'Zombie_head', [24, 38]),
+        part('Zombie_jaw', H, 'Zombie_jaw', [18, 3], [-2, -9], z=1),
+        part('Zombie_glissor_machine', BC, 'Zombie_glissor_machine', [66, 84], [0, 0]),
+        part('Zombie_glissor_drum', BC, 'Zombie_glissor_drum', [14, 14], [-45, -14], None, 1),
+        part('Smoke', BC, 'Zombie_glissor_smoke', [16, 34], [40, -64], None, 2, False),
+        part('DeathBomb', 'Body', 'Zombie_glissor_blast', [50, 50], [0, -44], None, 3, False),
+    ]
+dump_rig('zombie_glissor', glissor_rig())
+DRUM = BC + '/Zombie_glissor_drum'
+SMOKE = BC + '/Smoke'
+write_clip('zombie_glissor', 'idle', {'length': 1.0, 'loop': True, 'tracks': [
+    track(BC, 'position', [k(0.0, [0, 0], 'sine_in_out'), k(0.5, [0, -1], 'sine_in_out'), k(1.0, [0, 0])]),
+    track(H, 'rotation', [k(0.0, 0.0), k(0.5, 0.08), k(1.0, 0.0)])]})
+write_clip('zombie_glissor', 'walk', {'length': 0.8, 'loop': True, 'tracks': [
+    track(DRUM, 'rotation', [k(0.0, 0.0), k(0.8, -6.283)]),
+    track(BC, 'position', [k(0.0, [0, 0]), k(0.2, [0, -1.5]), k(0.4, [0, 0]), k(0.6, [0, -1.5]), k(0.8, [0, 0])]),
+    track(SMOKE, 'scale', [k(0.0, [0.8, 0.8], 'sine_in_out'), k(0.4, [1.2, 1.2], 'sine_in_out'), k(0.8, [0.8, 0.8])]),
+    track(H, 'rotation', [k(0.0, -0.05), k(0.4, 0.05), k(0.8, -0.05)])]})
+write_clip('zombie_glissor', 'death', {'length': 1.0, 'tracks': [
+    track(BC, 'rotation', [k(0.0, 0.0), k(0.5, 0.12, 'back_out')]),
+    track(H, 'rotation', [k(0.0, 0.0), k(0.6, 0.9, 'quad_in')])]})
+
+# --- bobsled team: four riders in knitted caps and team jackets on a red sled; the single rider a team
+# leaves is the walker in the same jacket and cap
+BS, BSL, BSD = '#3F7FBF', '#7FB2E0', '#24578A'
+write('Zombie_bobsled_jacket', 50, 52, f'''
+<path d="M6 8 Q18 2 32 6 L42 44 Q25 51 9 46 Z" fill="{BS}" {S}/>
+<path d="M9 12 Q10 28 12 42" {soft(BSL)}/>
+<path d="M37 16 L40 41" {soft(BSD)}/>
+<path d="M12 4 Q20 12 28 4" fill="#FFFDF5" {S}/>
+<path d="M10 26 L38 23" stroke="#FFFDF5" stroke-width="4" fill="none" stroke-linecap="round"/>
+<path d="M10 26 L38 23" stroke="#E2483D" stroke-width="1.5" fill="none" stroke-linecap="round"/>
+''')
+# the cap in the head's frame (pivot [24, 38] like the head's), its bobble on top
+write('Zombie_bobsled_cap', 50, 42, f'''
+<path d="M5 18 Q6 2 22 1 Q38 1 39 16 Z" fill="#E2483D" {S}/>
+<path d="M4 19 Q22 12 40 17 L40 21 Q22 16 4 23 Z" fill="#FFFDF5" {S}/>
+<path d="M10 10 Q14 5 22 4" {soft('#F08A7F', 2.5)}/>
+<circle cx="22" cy="2" r="4" fill="#FFFDF5" {S}/>
+''')
+# the sled, seen from the side, its nose curling up in front; pivot at its runner's middle [80, 40]
+write('Zombie_bobsled_sled', 160, 44, f'''
+<path d="M6 34 L150 34" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>
+<path d="M6 34 L150 34" stroke="#D5DADF" stroke-width="3" stroke-linecap="round"/>
+<path d="M6 34 Q0 26 8 22" stroke="{INK}" stroke-width="6" fill="none" stroke-linecap="round"/>
+<path d="M6 34 Q0 26 8 22" stroke="#D5DADF" stroke-width="3" fill="none" stroke-linecap="round"/>
+<path d="M14 28 Q12 8 30 6 L148 6 Q154 6 154 12 L154 28 Z" fill="#C2362D" {S}/>
+<path d="M22 12 Q26 9 34 9 L144 9" {soft('#F08A7F', 3)}/>
+<path d="M34 18 L146 18" stroke="#FFFDF5" stroke-width="3" stroke-linecap="round"/>
+<path d="M40 28 L40 34 M80 28 L80 34 M120 28 L120 34" stroke="{INK}" stroke-width="2.5"/>
+''')
+SLED_RIDERS = [-54, -18, 18, 54]
+def bobsled_rig():
+    parts = [part('_ground', visible=False)]
+    for i, x in enumerate(SLED_RIDERS):
+        r = BC + '/Rider%d' % (i + 1)
+        parts += [part('Rider%d' % (i + 1), BC, position=[x, 24], z=i),
+                  part('Zombie_body', r, 'Zombie_bobsled_jacket', [24, 44], [0, -50]),
+                  part('Head', r, position=[-6, -87], z=1),
+                  part('Anim_head1', r + '/Head', 'Zombie_head', [24, 38]),
+                  part('Zombie_jaw', r + '/Head', 'Zombie_jaw', [18, 3], [-2, -9], z=1),
+                  part('Zombie_bobsled_cap', r + '/Head', 'Zombie_bobsled_cap', [24, 38], [0, -4], None, 2)]
+    parts.append(part('Zombie_bobsled_sled', BC, 'Zombie_bobsled_sled', [80, 40], [0, -2], None, 10))
+    return parts
+dump_rig('zombie_bobsled', bobsled_rig())
+riders = lambda f: [track(BC + '/Rider%d' % (i + 1), 'position', f(i, x)) for i, x in enumerate(SLED_RIDERS)]
+# pushing, each a little out of step, the sled carried along by the push's stride
+write_clip('zombie_bobsled', 'push', {'length': 0.8, 'loop': False, 'tracks': riders(
+    lambda i, x: [k(0.0, [x, 10]), k(0.2 + 0.05 * i, [x, 7]), k(0.8, [x, 10])]) + [
+    track(BC + '/Zombie_bobsled_sled', 'position', [k(0.0, [0, -2])])],
+    'methods': [{'time': 0.0, 'path': 'MoveComponent', 'method': '_walking_start'}],
+    'root_motion': {'path': BC + '/_ground', 'keys': [k(0.0, [0, 0]), k(0.8, [20, 0])]}})
+write_clip('zombie_bobsled', 'jump', {'length': 0.6, 'loop': False, 'tracks': riders(
+    lambda i, x: [k(0.0, [x, 10]), k(0.25, [x, -20], 'quad_out'), k(0.6, [x, 24], 'quad_in')])})
+write_clip('zombie_bobsled', 'slide', {'length': 1.0, 'loop': True, 'tracks': riders(
+    lambda i, x: [k(0.0, [x, 24]), k(0.5, [x, 22]), k(1.0, [x, 24])]) + [
+    track(BC, 'rotation', [k(0.0, -0.01, 'sine_in_out'), k(0.5, 0.01, 'sine_in_out'), k(1.0, -0.01)])]})
+write_clip('zombie_bobsled', 'idle', {'length': 2.0, 'loop': True, 'tracks': riders(
+    lambda i, x: [k(0.0, [x, 24]), k(1.0, [x, 23]), k(2.0, [x, 24])])})
+write_clip('zombie_bobsled', 'death', {'length': 1.0, 'tracks': [
+    track(BC + '/Zombie_bobsled_sled', 'rotation', [k(0.0, 0.0), k(0.5, 0.08, 'back_out')])]})
+def bobsled_single_rig():
+    parts = insert_after(base({'Zombie_body': 'Zombie_bobsled_jacket'}), H + '/Zombie_jaw',
+                         [part('Zombie_bobsled_cap', H, 'Zombie_bobsled_cap', [24, 38], [0, -4], None, 2)])
+    return parts
+dump_rig('zombie_bobsled_single', bobsled_single_rig())
+copy_clips('zombie_bobsled_single', NORM_CLIPS)

@@ -23,6 +23,7 @@
 #include "game/character/components/anim_component_player.h"
 #include "game/character/components/attack_component_zombie_army.h"
 #include "game/character/components/attack_component_zombie_gargantuar.h"
+#include "game/character/components/attack_component_zombie_glissor.h"
 #include "game/character/components/attack_component_zombie_gourmet.h"
 #include "game/character/components/attack_component_zombie_ladder.h"
 #include "game/character/components/attack_component_zombie_norm.h"
@@ -36,6 +37,7 @@
 #include "game/character/components/iron_node.h"
 #include "game/character/components/move_component.h"
 #include "game/character/components/sleep_component.h"
+#include "game/character/components/swim_box_component.h"
 #include "game/character/components/z028_armored.h"
 #include "game/character/zombie/boss/boss_anim_controller.h"
 #include "game/character/zombie/zombie_000_base.h"
@@ -240,6 +242,32 @@ void register_scene(SceneLibrary& library, std::string path, Builder::MakeRoot m
         });
 }
 
+// Notices the pool's water at the zombie's feet.
+void add_swim_box(Character000Base& root, const ZombieFamily& family) {
+    std::unique_ptr<SwimBoxComponent> box;
+    switch (family.swim_box) {
+        case ZombieFamily::SwimBox::Plain:
+            box = std::make_unique<SwimBoxComponent>();
+            break;
+        case ZombieFamily::SwimBox::Norm:
+            box = std::make_unique<SwimBoxComponentNorm>();
+            break;
+        case ZombieFamily::SwimBox::Snorkle:
+            box = std::make_unique<SwimBoxComponentBaseSnorkle>();
+            break;
+    }
+    box->body_change_swim = family.body_change_swim;
+    SwimBoxComponent* added = CharacterSceneBuilder::add_owned(root, std::move(box), root, true);
+    auto area = std::make_unique<Area2D>(SwimBoxComponent::kAreaName);
+    area->set_collision_layer(0);
+    area->set_collision_mask(collision_layers::kPoolArea);
+    area->set_monitorable(false);
+    area->set_position(SwimBoxComponent::kAreaPosition);
+    area->add_child(std::make_unique<CollisionShape2D>(Shape2D::rectangle(SwimBoxComponent::kAreaSize)));
+    Area2D* watching = CharacterSceneBuilder::add_owned(*added, std::move(area), root);
+    watching->child(0)->set_owner(&root);
+}
+
 }  // namespace
 
 void CharacterSceneBuilder::build_plant(Character000Base& root, const CharacterKindEntry& entry) {
@@ -289,6 +317,9 @@ void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
         case ZombieFamily::Bite::Army:
             bite = std::make_unique<AttackComponentZombieArmy>();
             break;
+        case ZombieFamily::Bite::Glissor:
+            bite = std::make_unique<AttackComponentZombieGlissor>();
+            break;
         case ZombieFamily::Bite::Norm:
         case ZombieFamily::Bite::Ladder: {
             std::unique_ptr<AttackComponentZombieNorm> norm;
@@ -317,6 +348,7 @@ void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
     added->child(0)->set_owner(&root);
 
     add_owned(root, std::make_unique<DropItemComponent>(), root);
+    add_swim_box(root, family);
 }
 
 void CharacterSceneBuilder::register_plant_scene(std::string path, PlantType kind, MakeRoot make_root,

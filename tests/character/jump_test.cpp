@@ -227,7 +227,7 @@ TEST_F(Jumping, AZombieInTheAreaStartsAJumpWhenItLands) {
     EXPECT_EQ(seen.start, 3) << "left the area";
 }
 
-// The landing: the end at once, the move two frames later, then the end end; towards the house
+// The landing: the end at once, the move two physics steps later, then the end end; towards the house
 // whichever way the zombie faces, half the distance for a mini zombie.
 TEST_F(Jumping, TheLandingMovesTheZombieByTheJumpDistance) {
     struct Case {
@@ -255,8 +255,11 @@ TEST_F(Jumping, TheLandingMovesTheZombieByTheJumpDistance) {
         EXPECT_FALSE(jump->is_jumping());
         EXPECT_EQ(seen.end, 1);
         EXPECT_EQ(seen.end_end, 0);
-        EXPECT_DOUBLE_EQ(x(), kAt.x) << "not before two frames";
-        frame(2);
+        EXPECT_DOUBLE_EQ(x(), kAt.x) << "not before two physics steps";
+        // Steps with no drawn frame between them, as a fast game speed runs them.
+        driver.step_physics(1);
+        EXPECT_DOUBLE_EQ(x(), kAt.x) << "not after one physics step";
+        driver.step_physics(1);
         EXPECT_EQ(seen.end_end, 1);
         EXPECT_DOUBLE_EQ(seen.x_at_end_end, kAt.x - c.moved) << "moved before the end end";
         EXPECT_DOUBLE_EQ(x(), kAt.x - c.moved);

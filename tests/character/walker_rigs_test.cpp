@@ -134,10 +134,21 @@ const RigCase kCases[] = {
     {"zombie_digger", with(kWalkerClips, {"dig", "rise"}), kBody},
     {"zombie_pogo", with(kWalkerClips, {"pogo"}), kBody},
     {"zombie_ladder", with(kWalkerClips, {"place_ladder"}), armoured("Zombie_ladder", "Zombie_ladder")},
+    {"zombie_pole_vaulter", {"idle", "run", "vault", "walk", "walk2", "eat", "death", "death2"}, kBody},
+    {"zombie_snorkle",
+     {"idle", "walk", "eat", "death", "dive", "swim", "surface", "eat_in_pool", "dive_again"},
+     kBody},
+    {"zombie_glissor", {"idle", "walk", "death"}, {{"whole", kWhole}}},
+    {"zombie_bobsled", {"idle", "push", "jump", "slide", "death"}, {{"whole", kWhole}}},
+    {"zombie_bobsled_single", kWalkerClips, kBody},
+    {"zombie_dolphinrider",
+     {"idle", "walk", "walk_free", "eat", "death", "dive", "ride", "jump", "swim", "eat_in_pool"},
+     kBody},
 };
 
 // The scene's components that clips call; the rest of a clip's nodes are the rig's.
-constexpr std::string_view kComponents[] = {".", "MoveComponent", "AttackComponent", "BombComponent"};
+constexpr std::string_view kComponents[] = {".", "MoveComponent", "AttackComponent", "BombComponent",
+                                            "JumpComponent"};
 
 constexpr Color kBackdrop{0.55f, 0.75f, 0.45f, 1.0f};  // lawn green, as a reviewer sees them
 constexpr double kColumn = 125.0;

@@ -137,23 +137,29 @@ TEST_F(ZombieBase, DeathAndHypnosisReachTheComponents) {
     EXPECT_EQ(published, (std::vector<std::string>{"coin"}));
 }
 
-// A change of swimming holds the walk for 0.2 s of real time at any game speed (the wait runs on while
-// the game is paused), then shows the shadow only out of the water.
-TEST_F(ZombieBase, ChangingWaterHoldsTheWalkBrieflyInRealTime) {
-    for (double scale : {1.0, 4.0}) {
-        SCOPED_TRACE("time scale " + std::to_string(scale));
-        tree.set_time_scale(scale);
+// A change of swimming holds the walk for 0.2 s of game time, whatever the game speed (so a battle in
+// the pool plays alike at every speed), then shows the shadow only out of the water.
+TEST_F(ZombieBase, ChangingWaterHoldsTheWalkBrieflyInGameTime) {
+    struct Case {
+        double scale;
+        double real_still_held;  // real seconds after the change: still held
+        double real_released;    // and further real seconds: the walk goes on
+    };
+    const Case cases[] = {{1.0, 0.15, 0.1}, {4.0, 0.04, 0.02}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("time scale " + std::to_string(c.scale));
+        tree.set_time_scale(c.scale);
         TestZombie* zombie = walker();
         frames(2);
         zombie->change_is_swimming(true);
         EXPECT_TRUE(move->move_factor(Factor::IsSwimingChange));
-        driver.advance(0.15);
+        driver.advance(c.real_still_held);
         EXPECT_TRUE(move->move_factor(Factor::IsSwimingChange));
-        driver.advance(0.1);
+        driver.advance(c.real_released);
         EXPECT_FALSE(move->move_factor(Factor::IsSwimingChange));
         EXPECT_FALSE(zombie->shadow()->visible());
         zombie->change_is_swimming(false);
-        driver.advance(0.25);
+        driver.advance(c.real_still_held + c.real_released);
         EXPECT_TRUE(zombie->shadow()->visible());
         zombie->free_now();
     }

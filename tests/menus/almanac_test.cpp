@@ -100,13 +100,13 @@ TEST_F(AlmanacTest, TheZombiePageListsEveryZombieAndShowsOneNotDrawnYetAsNotSeen
     ASSERT_NE(panel.show_character(), nullptr);
     EXPECT_GT(screenshot("almanac_zombies"), 12u);
 
-    auto vaulter = std::find_if(shown.begin(), shown.end(),
-                                [](auto* card) { return card->zombie_type == ZombieType::Z004PoleVaulter; });
-    ASSERT_NE(vaulter, shown.end());
-    click(**vaulter);
+    auto undrawn = std::find_if(shown.begin(), shown.end(),
+                                [](auto* card) { return card->zombie_type == ZombieType::Z019Pogo; });
+    ASSERT_NE(undrawn, shown.end());
+    click(**undrawn);
     run_frames(1);
-    EXPECT_EQ(panel.name_label().text(), "撑杆僵尸");
-    EXPECT_EQ(panel.parameter_value(2).text(), "跳过植物");
+    EXPECT_EQ(panel.name_label().text(), "跳跳僵尸");
+    EXPECT_EQ(panel.parameter_value(1).text(), "连续跳跃");
     EXPECT_TRUE(panel.not_seen_shown()) << "not drawn yet";
     EXPECT_EQ(panel.show_character(), nullptr);
 

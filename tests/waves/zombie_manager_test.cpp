@@ -108,16 +108,15 @@ TEST_F(ZombieManagerTest, TheLastZombieAfterTheLastWaveDropsTheTrophyOnce) {
 
 TEST_F(ZombieManagerTest, AKindWithoutSceneIsRefusedAndEveryCallerCopes) {
     lk::test::LogCapture log;
-    EXPECT_EQ(zombies->create_norm_zombie(ZombieType::Z004PoleVaulter, zombies->zombie_row(0), {}, {}),
-              nullptr);
-    EXPECT_TRUE(log.contains("kind 4 has no zombie scene"));
+    EXPECT_EQ(zombies->create_norm_zombie(ZombieType::Z019Pogo, zombies->zombie_row(0), {}, {}), nullptr);
+    EXPECT_TRUE(log.contains("kind 19 has no zombie scene"));
     PlantCell& cell = *battle->plant_cell_manager()->cell_at(1, 4);
     ZombieLanes& lanes = *zombies;
     EXPECT_EQ(lanes.create_norm_zombie(ZombieType::Z004PoleVaulter, 1, {500.0, 0.0}, cell), nullptr);
     EXPECT_EQ(lanes.create_norm_zombie(ZombieType::Z001Norm, 9, {500.0, 0.0}, cell), nullptr);
     EXPECT_EQ(zombies->curr_zombie_num(), 0);
     EXPECT_EQ(zombies->zombie_wave_manager().zombie_wave_create_manager().wave_create_zombie(
-                  ZombieType::Z012Snorkle, 0, 0),
+                  ZombieType::Z019Pogo, 0, 0),
               nullptr);
 }
 

@@ -25,12 +25,13 @@ class WalkerKinds : public ZombieBattleTest {};
 // Every walker finds its head (the butter needs it) and fixes its animation variants within range.
 TEST_F(WalkerKinds, EveryWalkerHasAHeadAndItsVariants) {
     open_lawn();
-    for (ZombieType kind : {ZombieType::Z001Norm, ZombieType::Z002Flag, ZombieType::Z003Cone,
-                            ZombieType::Z005Bucket, ZombieType::Z006Paper, ZombieType::Z007ScreenDoor,
-                            ZombieType::Z008Football, ZombieType::Z011Duckytube, ZombieType::Z020Yeti,
-                            ZombieType::Z026ConePainter, ZombieType::Z027BucketPainter,
-                            ZombieType::Z029Armored, ZombieType::Z030Gourmet, ZombieType::Z036Trashcan,
-                            ZombieType::Z037BlackFootball, ZombieType::Z038Brick, ZombieType::Z039WaterPot}) {
+    for (ZombieType kind :
+         {ZombieType::Z001Norm, ZombieType::Z002Flag, ZombieType::Z003Cone, ZombieType::Z005Bucket,
+          ZombieType::Z006Paper, ZombieType::Z007ScreenDoor, ZombieType::Z008Football,
+          ZombieType::Z011Duckytube, ZombieType::Z020Yeti, ZombieType::Z026ConePainter,
+          ZombieType::Z027BucketPainter, ZombieType::Z029Armored, ZombieType::Z030Gourmet,
+          ZombieType::Z036Trashcan, ZombieType::Z037BlackFootball, ZombieType::Z038Brick,
+          ZombieType::Z039WaterPot, ZombieType::Z004PoleVaulter}) {
         SCOPED_TRACE(int(kind));
         lk::test::LogCapture log;
         auto* zombie = dynamic_cast<Zombie001Norm*>(spawn(kind, 1, 700.0));

@@ -20,10 +20,11 @@ class ZombieBattleTest : public WaveBattleTest {
     static constexpr int kBackYard = 1;
     static constexpr int kGarage = 5;
 
-    void open_lawn(int scene = kFrontLawn) {
+    // kinds: the level's zombie_refresh_types, a JSON list.
+    void open_lawn(int scene = kFrontLawn, const std::string& kinds = "[1]") {
         lk::test::LogCapture quiet;
         play(R"({"look_show_zombie": false, "game_sences": )" + std::to_string(scene) +
-             R"(, "max_wave": 10, "start_time": 1000, "zombie_refresh_types": [1]})");
+             R"(, "max_wave": 10, "start_time": 1000, "zombie_refresh_types": )" + kinds + "}");
         seconds(0.1);
     }
     // A battle zombie of the kind in the lane at x (global), made by the zombie manager.

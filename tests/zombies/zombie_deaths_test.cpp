@@ -7,6 +7,7 @@
 #include "game/character/character_scene_builder.h"
 #include "game/character/components/drop_item_component.h"
 #include "game/character/components/move_component.h"
+#include "game/character/zombie/zombie_drop/zombie_drop_base.h"
 #include "zombie_battle_fixture.h"
 
 namespace lk::game::test {
@@ -94,37 +95,46 @@ TEST_F(ZombieDeaths, InstantKillsThatDoNotKill) {
 }
 
 // A mower kills an armoured zombie in place, leaving no coin: the armour runs through its stages and
-// falls, the limbs come off and scatter 0.1 s of real time apart at any game speed, the body turns over
-// and the zombie is gone.
+// falls, the body turns over and the zombie is gone after 0.25 s of game time at any game speed (so
+// waves come alike at every speed); its limbs pop in its lane row 0.1 s of real time apart.
 TEST_F(ZombieDeaths, MowerScattersTheLimbs) {
     open_lawn();
-    listen();
-    Zombie000Base* bucket = spawn(ZombieType::Z005Bucket, 2, 500.0);
-    seconds(0.05);
-    int deaths = 0;
-    bucket->signal_character_death.connect(tree.root(), [&deaths] { ++deaths; });
-    WeakRef<Zombie000Base> ref(bucket);
     auto* mower = tree.root()->add_child(std::make_unique<Node2D>("Mower"));
-    mower->set_global_position({480.0, bucket->global_position().y});
-    tree.set_time_scale(4.0);
-    auto pops = [this] {
-        const std::vector<std::string> sounds = played("SFX");
-        return std::count(sounds.begin(), sounds.end(), "limbs_pop");
-    };
-    bucket->be_mowered_run(*mower);
-    EXPECT_FALSE(bucket->move_component()->is_enabling());
-    EXPECT_FALSE(bucket->drop_item_component()->is_enabling());
-    // The body turns over in 0.25 s of game time, a sixteenth of a second at this speed.
-    driver.advance(Zombie000Base::kMoweredFlattenSeconds / 4.0 + 0.05);
-    ASSERT_NE(ref.get(), nullptr) << "still scattering its limbs";
-    EXPECT_FALSE(bucket->get_node_as<CanvasItem>("Body/BodyCorrect/Head/Zombie_bucket")->visible());
-    EXPECT_EQ(pops(), 1);
-    driver.advance(Zombie000Base::kLimbGapSeconds);
-    EXPECT_EQ(pops(), 2) << "the next limb a tenth of a real second later";
-    driver.advance(0.3);
-    EXPECT_EQ(ref.get(), nullptr);
-    EXPECT_EQ(deaths, 1);
-    EXPECT_NE(zombies->zombie_row(2)->find_child("ZombieHeadDrop", false), nullptr) << "the head flies";
+    int lane = 0;
+    for (double scale : {1.0, 4.0}) {
+        SCOPED_TRACE("time scale " + std::to_string(scale));
+        tree.set_time_scale(1.0);
+        Zombie000Base* bucket = spawn(ZombieType::Z005Bucket, lane, 500.0);
+        seconds(0.05);
+        int deaths = 0;
+        bucket->signal_character_death.connect(tree.root(), [&deaths] { ++deaths; });
+        WeakRef<Zombie000Base> ref(bucket);
+        WeakRef<ZombieDropBase> arm(bucket->get_node_as<ZombieDropBase>("Body/BodyCorrect/ZombieArm1Drop"));
+        WeakRef<ZombieDropBase> head(bucket->get_node_as<ZombieDropBase>("Body/BodyCorrect/ZombieHeadDrop"));
+        ASSERT_TRUE(arm.get() && head.get());
+        mower->set_global_position({480.0, bucket->global_position().y});
+        tree.set_time_scale(scale);
+        bucket->be_mowered_run(*mower);
+        EXPECT_FALSE(bucket->move_component()->is_enabling());
+        EXPECT_FALSE(bucket->drop_item_component()->is_enabling());
+        const double flatten_real = Zombie000Base::kMoweredFlattenSeconds / scale;
+        driver.advance(flatten_real - 0.03);
+        ASSERT_NE(ref.get(), nullptr) << "still turning over";
+        EXPECT_FALSE(bucket->get_node_as<CanvasItem>("Body/BodyCorrect/Head/Zombie_bucket")->visible());
+        driver.advance(0.04);
+        EXPECT_EQ(ref.get(), nullptr) << "gone once its body has turned over";
+        EXPECT_EQ(deaths, 1);
+        Node* row = zombies->zombie_row(lane);
+        ASSERT_TRUE(arm.get() && head.get()) << "the limbs outlive the zombie";
+        EXPECT_EQ(arm->parent(), row);
+        EXPECT_EQ(head->parent(), row);
+        EXPECT_TRUE(arm->is_active() && arm->visible()) << "the first limb pops as the zombie goes";
+        EXPECT_FALSE(head->is_active() || head->visible());
+        driver.advance(Zombie000Base::kLimbGapSeconds);
+        ASSERT_TRUE(head.get());
+        EXPECT_TRUE(head->is_active() && head->visible()) << "the next limb a tenth of a real second later";
+        ++lane;
+    }
 }
 
 // A magnet takes an iron armour layer whole and a zombie's iron item; a second pull finds nothing.

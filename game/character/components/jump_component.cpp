@@ -176,7 +176,7 @@ void JumpComponent::jump_end() {
 Task JumpComponent::jump_end_task() {
     is_jumping_ = false;
     signal_jump_end.emit();
-    co_await frames(kJumpEndFrames);
+    co_await physics_frames(kJumpEndFrames);
     Zombie000Base* zombie = zombie_.get();
     if (!zombie)
         co_return;

@@ -38,7 +38,7 @@ class JumpComponent : public ComponentNormBase {
     static constexpr const char* kBrainAreaName = "BrainArea";
     // Where a stopped vault leaves the zombie, right of the tall plant's x.
     static constexpr double kJumpStopOffsetX = 20.0;
-    // Drawn frames between the landing and the move.
+    // Physics steps between the landing and the move, so a jump lands alike at every game speed.
     static constexpr int kJumpEndFrames = 2;
 
     // Registers jump_end, judge_jump_be_stop and _play_jump_SFX for the jump animation's method keys.
@@ -60,7 +60,7 @@ class JumpComponent : public ComponentNormBase {
 
     // A further start during a jump announces again and, with the limit, takes the new plant's x.
     void jump_start(bool is_jump_compensate, double global_x = 0.0);
-    // The landing: announces the end, two frames later moves the zombie and announces the end end.
+    // The landing: announces the end, two physics steps later moves the zombie and announces the end end.
     void jump_end();
     // A stopped vault: the whole of jump_end, then the zombie in front of the tall plant; otherwise
     // nothing.

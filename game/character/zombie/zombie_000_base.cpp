@@ -18,6 +18,8 @@
 #include "game/character/components/hp_stage_change_component.h"
 #include "game/character/components/hurt_box_component_zombie.h"
 #include "game/character/components/move_component.h"
+#include "game/character/components/swim_box_component.h"
+#include "game/character/zombie/zombie_drop/zombie_drop_base.h"
 #include "game/core/battle_context.h"
 #include "game/core/character_registry.h"
 #include "game/core/global.h"
@@ -175,6 +177,10 @@ void Zombie000Base::ready_norm_signal_connect() {
     HurtBoxComponentZombie* boxes = zombie_hurt_box();
     AttackComponentBase* attack = attack_component();
     MoveComponent* move = move_component();
+    if (auto* swim = get_node_as<SwimBoxComponent>("%SwimBoxComponent")) {
+        swim->signal_change_is_swimming.connect(this, [this](bool value) { change_is_swimming(value); });
+        signal_character_death.connect(swim, [swim] { swim->_on_owner_is_death(); });
+    }
     if (hp && stages) {
         hp->signal_hp_loss.connect(stages,
                                    [stages](int curr, bool drop) { stages->judge_body_change(curr, drop); });
@@ -293,7 +299,7 @@ Task Zombie000Base::hold_walk_while_swimming_changes() {
     MoveComponent* move = move_component();
     if (move)
         move->update_move_factor(true, MoveFactor::IsSwimingChange);
-    co_await wait(kSwimmingChangeSeconds, Clock::Real);
+    co_await wait(kSwimmingChangeSeconds);
     if (MoveComponent* still = move_component())
         still->update_move_factor(false, MoveFactor::IsSwimingChange);
     if (Node2D* ground_shadow = shadow())
@@ -464,14 +470,14 @@ Task Zombie000Base::mower_scatter(double mower_x) {
         if (BodyCharacter* still = body())
             still->set_visible(false);
     }
+    // Only the pops wait on real time: the zombie itself is finished on game time, alike at every speed.
+    double pop_delay = 0.0;
     for (const WeakRef<Node2D>& ref : parts) {
-        Node2D* part = ref.get();
+        auto* part = dynamic_cast<ZombieDropBase*>(ref.get());
         if (!part)
             continue;
-        part->set_visible(true);
-        part->call("acitvate_it_on_ground", {mower_x});
-        play_character_sound("limbs_pop");
-        co_await wait(kLimbGapSeconds, Clock::Real);
+        part->pop_on_ground_after(mower_x, pop_delay);
+        pop_delay += kLimbGapSeconds;
     }
     if (HpComponent* left = hp_component())
         left->Hp_loss(kMowerFinish, AttackMode::Norm, false, false);

@@ -8,12 +8,14 @@
 // at death, to the attack (disabled for Death) and the loot rolls; the attack state to the movement's
 // IsAttack stop, to is_attack and to the on-attack box; hypnosis to the hurt boxes, the attack and the
 // walk; the speed product to the movement and the attack; the animation's end to the movement; the
-// slope correction to its own y; at death also the entry sound (stopped) and the butter (ended).
+// slope correction to its own y; the swim box's reports to change_is_swimming; at death also the entry
+// sound (stopped), the butter (ended) and the swim box (told).
 //
 // Statuses combine through the speed product (Character000Base): freeze, butter, garlic and slowing
 // each store their own factor, so none compounds with itself; a zombie frozen and buttered moves again
 // only when both have ended. The garlic pause, the off-battlefield check and the butter run on game
-// time (held by pauses); the swim switch and the mower's limb scatter on scaled time (on through pauses).
+// time (held by pauses), as does the swim switch, so a battle plays alike at every game speed; only the
+// pops of a mowed zombie's limbs wait on real time.
 //
 // Deaths: be_bomb, be_chomper_eat and be_squash switch the death language off for the blow and free a
 // zombie they kill at once (a burning blast, on a zombie not swimming, leaves its burnt figure);
@@ -93,13 +95,14 @@ class Zombie000Base : public Character000Base {
     static constexpr double kLimbGapSeconds = 0.1;
     static constexpr int kMowerFinish = 999999;
     // The head, the first of these paths that exists (the butter sits on it).
-    static constexpr std::array<std::string_view, 6> kHeadPaths = {
+    static constexpr std::array<std::string_view, 7> kHeadPaths = {
         "Body/BodyCorrect/Anim_head/Anim_head1",
         "Body/BodyCorrect/Anim_head1",
         "Body/BodyCorrect/Zombie_head",
         "Body/BodyCorrect/Head/Anim_head1",
         "Body/BodyCorrect/Zombie_catapult_driver_head",
-        "Body/BodyCorrect/Boss_head"};
+        "Body/BodyCorrect/Boss_head",
+        "Body/BodyCorrect/Rider1/Head/Anim_head1"};  // the bobsled team's front rider
     // A zombie that starts at or beyond this x walks kOutBattlefieldSpeed times as fast until it is on
     // the lawn, looked at every kOutBattlefieldCheckSeconds of game time.
     static constexpr double kBattlefieldEndX = 800.0;
@@ -152,7 +155,8 @@ class Zombie000Base : public Character000Base {
     AttackComponentBase* attack_component() const;
     DropItemComponent* drop_item_component() const;
 
-    void change_is_attack(bool value);
+    // Follows the attack component (the snorkel also surfaces and dives with it).
+    virtual void change_is_attack(bool value);
     // In a pool row the pool looks of body_change_on_pool show, elsewhere its land looks.
     void zombie_row_type_both_body_update();
     // The first existing head path becomes head_node; a zombie without one is reported (the spider imp
@@ -177,7 +181,7 @@ class Zombie000Base : public Character000Base {
     void start_climbing_ladder();
     // A tall plant stops the zombie's jump over it; nothing for a zombie that does not jump.
     virtual void jump_be_stop(const Character000Base& /*plant*/) {}
-    // Holds the walk for kSwimmingChangeSeconds of real time (at any game speed, also while paused), then
+    // Holds the walk for kSwimmingChangeSeconds of game time, then
     // shows the shadow exactly when not swimming.
     virtual void change_is_swimming(bool value);
 
@@ -208,7 +212,8 @@ class Zombie000Base : public Character000Base {
     void be_grap_in_pool();
     // A lawn mower runs the zombie over: it dies in place without drops or death words, its armour runs
     // through its stages and falls, its body turns flat in kMoweredFlattenSeconds and hides, its limbs
-    // are thrown up one by one at the mower's x, kLimbGapSeconds of real time apart, then it frees itself.
+    // are thrown up one by one at the mower's x, kLimbGapSeconds of real time apart; it frees itself when
+    // its body has hidden, on game time, and the limbs pop on in its lane row.
     virtual void be_mowered_run(const Node2D& lawn_mover);
     void zombie_up_from_tombstone(double anim_multiply);
     void zombie_up_from_ground(double up_time = 1.0);

@@ -23,9 +23,11 @@ struct ZombieFamily {
 
     enum class HpClass { Zombie, Armored };  // HpComponentZombie, Z028Armored
     // AttackComponentZombieNorm, AttackComponentZombieGourmet, AttackComponentZombieGargantuar,
-    // AttackComponentZombieArmy, AttackComponentZombieLadder
-    enum class Bite { Norm, Gourmet, Gargantuar, Army, Ladder };
+    // AttackComponentZombieArmy, AttackComponentZombieLadder, AttackComponentZombieGlissor
+    enum class Bite { Norm, Gourmet, Gargantuar, Army, Ladder, Glissor };
     enum class Iron { Null, IronArmor1, IronArmor2, IronItem };  // as Zombie000Base::IronType
+    // SwimBoxComponent, SwimBoxComponentNorm, SwimBoxComponentBaseSnorkle
+    enum class SwimBox { Plain, Norm, Snorkle };
 
     HpClass hp_class = HpClass::Zombie;
     int max_hp_armor1 = 0;
@@ -44,6 +46,8 @@ struct ZombieFamily {
     Iron iron_type = Iron::Null;
     std::string iron_node;                        // the iron's picture, from the root
     Ref<ResourceBodyChange> body_change_on_pool;  // paths from the root; a Both kind's pool looks
+    SwimBox swim_box = SwimBox::Norm;
+    Ref<ResourceBodyChange> body_change_swim;  // paths from the root; shown and hidden while swimming
     Box hurt_box_on_attack{{0.0, -60.0}, {20.0, 110.0}};
     double x_correct_on_attack = -20.0;
 

@@ -8,6 +8,7 @@
 #include "game/core/battle_context.h"
 #include "game/core/battle_nodes.h"
 #include "game/core/random_source.h"
+#include "game/core/sound_manager.h"
 
 namespace lk::game {
 
@@ -67,13 +68,40 @@ void ZombieDropBase::acitvate_it(double speed_x) {
 }
 
 void ZombieDropBase::acitvate_it_on_ground(double global_x) {
-    Node2D* body = take_drop_body();
-    if (!body)
+    if (Node2D* body = take_drop_body())
+        throw_on_ground(*body, global_x, draw_on_ground_velocity());
+}
+
+void ZombieDropBase::pop_on_ground_after(double global_x, double real_delay) {
+    if (!take_drop_body())
         return;
-    body->set_global_position({global_x, body->global_position().y});
-    body->set_position({body->position().x, kOnGroundY});
-    velocity = {RandomSource::global().randf_range(kOnGroundXSpeedRange.x, kOnGroundXSpeedRange.y),
-                kOnGroundThrowUp};
+    const Vector2 throw_velocity = draw_on_ground_velocity();
+    set_visible(false);
+    leave_zombie();
+    run(pop_later(global_x, throw_velocity, real_delay));
+}
+
+Task ZombieDropBase::pop_later(double global_x, Vector2 throw_velocity, double real_delay) {
+    if (real_delay > 0.0)
+        co_await wait(real_delay, Clock::Real);
+    Node2D* body = drop_body_.get();
+    if (!body)
+        co_return;
+    set_visible(true);
+    if (auto* sound = SoundManager::singleton())
+        sound->play_character_SFX("limbs_pop");
+    throw_on_ground(*body, global_x, throw_velocity);
+}
+
+Vector2 ZombieDropBase::draw_on_ground_velocity() const {
+    return {RandomSource::global().randf_range(kOnGroundXSpeedRange.x, kOnGroundXSpeedRange.y),
+            kOnGroundThrowUp};
+}
+
+void ZombieDropBase::throw_on_ground(Node2D& body, double global_x, Vector2 throw_velocity) {
+    body.set_global_position({global_x, body.global_position().y});
+    body.set_position({body.position().x, kOnGroundY});
+    velocity = throw_velocity;
     is_active_ = true;
     leave_zombie();
 }
@@ -104,7 +132,10 @@ Node2D* ZombieDropBase::leave_zombie() {
     if (!battle)
         return nullptr;
     const Zombie000Base* zombie = zombie_.get();
-    Node2D* row = zombie ? battle->zombie_row(zombie->lane) : nullptr;
+    // A part whose zombie is gone has left it already (it would have gone with it).
+    if (!zombie)
+        return nullptr;
+    Node2D* row = battle->zombie_row(zombie->lane);
     Node* target = row ? row : battle->root;
     if (parent() != target)
         reparent(target);

@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/render/node_2d.h"
+#include "engine/time/task.h"
 
 namespace lk::game {
 
@@ -53,6 +54,10 @@ class ZombieDropBase : public Node2D {
     void acitvate_it(double speed_x = 0.0);
     // Run over by a lawn mower at global x: thrown up and back from 10 px below this node.
     void acitvate_it_on_ground(double global_x);
+    // The same throw, shown only after real_delay seconds of real time with the "limbs_pop" sound: the
+    // part leaves the zombie at once, hidden, and its throw is drawn now, so the moment it pops (which
+    // depends on the game speed) draws no random number and the zombie may be gone by then.
+    void pop_on_ground_after(double global_x, double real_delay);
     void fade_and_delete();
 
   protected:
@@ -61,6 +66,9 @@ class ZombieDropBase : public Node2D {
   private:
     // The first child, or null (reported) when there is none.
     Node2D* take_drop_body();
+    Vector2 draw_on_ground_velocity() const;
+    void throw_on_ground(Node2D& body, double global_x, Vector2 throw_velocity);
+    Task pop_later(double global_x, Vector2 throw_velocity, double real_delay);
     // Moves under the lane row (or the battle root) keeping its place; the row, if one was found.
     Node2D* leave_zombie();
     void land();

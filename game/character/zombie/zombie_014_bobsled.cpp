@@ -1,0 +1,124 @@
+#include "game/character/zombie/zombie_014_bobsled.h"
+
+#include "engine/tween/tween.h"
+#include "game/character/character_kind_classes.h"
+#include "game/character/components/hp_component.h"
+#include "game/character/components/move_component.h"
+#include "game/core/battle_context.h"
+#include "game/main_game_item/ice_road/ice_road.h"
+#include "game/main_game_item/scenery/zombie_row.h"
+#include "game/manager/main_game_manager.h"
+#include "game/manager/zombie_manager.h"
+
+namespace lk::game {
+
+const ZombieKindClass<Zombie014Bobsled> kZombie014BobsledClass{ZombieType::Z014Bobsled};
+// The single rider a team leaves behind walks as an ordinary zombie.
+const ZombieKindClass<Zombie001Norm> kZombie1001BobsledSingleClass{ZombieType::Z1001BobsledSingle};
+
+Zombie014Bobsled::Zombie014Bobsled() : Zombie001Norm(ZombieType::Z014Bobsled) {
+    set_name("Zombie014Bobsled");
+    ice_check_ = make_child<Timer>("JudgeIsInIceRoadTimer");
+    ice_check_->set_wait_time(kIceCheckSeconds);
+    ice_check_->timeout.connect(this, [this] { judge_is_in_ice_road(); });
+}
+
+void Zombie014Bobsled::ready_norm() {
+    Zombie001Norm::ready_norm();
+    ice_check_->start();
+    run(push_then_slide());
+}
+
+Task Zombie014Bobsled::push_then_slide() {
+    co_await wait(kPushSeconds);
+    if (is_death)
+        co_return;
+    is_sliding_ = true;
+    if (MoveComponent* move = move_component())
+        move->update_move_mode(MoveComponent::E_MoveMode::Speed);
+    if (AnimationPlayer* clips = player())
+        clips->play(std::string(kJump));
+}
+
+std::string Zombie014Bobsled::walk_clip() const {
+    return std::string(is_sliding_ ? kSlide : kPush);
+}
+
+void Zombie014Bobsled::on_clip_finished(std::string_view name) {
+    // The jump onto the sled gives way to the slide; the base restarts the others.
+    Zombie001Norm::on_clip_finished(name == kJump ? kSlide : name);
+}
+
+bool Zombie014Bobsled::is_on_ice() const {
+    const MainGameManager* battle = MainGameManager::running();
+    const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    if (!zombies || lane < 0 || lane >= int(zombies->all_ice_roads().size()))
+        return false;
+    const double reach = global_position().x - kIceReachX;
+    for (const WeakRef<Node>& ref : zombies->all_ice_roads()[size_t(lane)]) {
+        if (const auto* road = dynamic_cast<const IceRoad*>(ref.get()); road && road->left_x() < reach)
+            return true;
+    }
+    return false;
+}
+
+void Zombie014Bobsled::judge_is_in_ice_road() {
+    if (is_death || is_on_ice())
+        return;
+    if (HpComponent* hp = hp_component())
+        hp->Hp_loss(kOffIceLoss, AttackMode::Real, true, false);
+}
+
+void Zombie014Bobsled::character_death() {
+    Zombie001Norm::character_death();
+    ice_check_->stop();
+    for (std::string_view rider : kRiders) {
+        if (auto* figure = get_node_as<CanvasItem>(rider))
+            figure->set_visible(false);
+    }
+    run(fade_out());
+}
+
+Task Zombie014Bobsled::fade_out() {
+    co_await wait(kFadeWaitSeconds);
+    BodyCharacter* sled = body();
+    Ref<Tween> fade = sled ? create_tween(this) : Ref<Tween>();
+    if (fade) {
+        Color clear = modulate();
+        clear.a = 0.0f;
+        fade->tween_property(this, &CanvasItem::modulate, &CanvasItem::set_modulate, clear, kFadeSeconds);
+        co_await fade->finished;
+    }
+    queue_free();
+}
+
+void Zombie014Bobsled::death_language() {
+    MainGameManager* battle = MainGameManager::running();
+    ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    if (!zombies || !zombies->zombie_row(lane))
+        return;
+    std::array<double, kRiders.size()> xs{};
+    for (size_t i = 0; i < kRiders.size(); ++i) {
+        const auto* figure = get_node_as<Node2D>(kRiders[i]);
+        xs[i] = figure ? figure->global_position().x : global_position().x;
+    }
+    const double y = zombies->lane_spawn_global_position(lane).y;
+    WeakRef<ZombieManager> manager(zombies);
+    const int at_lane = lane;
+    const int wave = curr_wave;
+    zombies->call_deferred([manager, at_lane, wave, xs, y] {
+        ZombieManager* made_by = manager.get();
+        if (!made_by)
+            return;
+        for (double x : xs) {
+            InitDict rider;
+            rider[E_ZInitAttr::CharacterInitType] = Variant(int(E_CharacterInitType::IsNorm));
+            rider[E_ZInitAttr::Lane] = Variant(at_lane);
+            rider[E_ZInitAttr::CurrWave] = Variant(wave);
+            made_by->create_norm_zombie(ZombieType::Z1001BobsledSingle, made_by->zombie_row(at_lane),
+                                        std::move(rider), {x, y});
+        }
+    });
+}
+
+}  // namespace lk::game
