@@ -123,7 +123,7 @@ TEST_F(ScenarioTest, TheBotWinsTheFirstDayLevelsWithTheirPeashooterOnlyBanks) {
         SCOPED_TRACE(level);
         const json scenario = {
             {"level", std::string("resources/level_date_resource/adventure/front_day/") + level},
-            {"seed", 3},
+            {"seed", 2},
             {"end_step", 36000},
             {"actions", {{{"step", 1}, {"do", "dump"}}}}};
         const Played played = run(scenario.dump(), true);
