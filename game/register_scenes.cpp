@@ -1,8 +1,8 @@
 #include "game/register_scenes.h"
 
 #include "game/bullet/bullet_scenes.h"
-#include "game/character/components/tivvet/tivvet_manager.h"
 #include "game/character/character_kind_classes.h"
+#include "game/character/components/tivvet/tivvet_manager.h"
 #include "game/dev_scenes/image_combiner.h"
 #include "game/dev_scenes/scratch_test.h"
 #include "game/dev_scenes/skeleton_test.h"

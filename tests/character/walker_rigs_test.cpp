@@ -112,8 +112,9 @@ const RigCase kCases[] = {
     {"zombie_catapult",
      {"idle", "walk", "throw", "death"},
      {{"whole", kWhole},
-      {"damaged", R"({"sprite_change": ["../Body/BodyCorrect/Arm/Zombie_catapult_pole"], "sprite_change_texture": [)" +
-                      picture("Zombie_catapult_pole_damaged_with_ball") + "]}"}}},
+      {"damaged",
+       R"({"sprite_change": ["../Body/BodyCorrect/Arm/Zombie_catapult_pole"], "sprite_change_texture": [)" +
+           picture("Zombie_catapult_pole_damaged_with_ball") + "]}"}}},
 };
 
 // The scene's components that clips call; the rest of a clip's nodes are the rig's.

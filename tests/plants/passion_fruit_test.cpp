@@ -50,7 +50,8 @@ TEST_F(PassionFruitPlayTest, ItsShotPoisonsAndSplashesAndPoisonsTheGroundUnderTh
         SCOPED_TRACE(i);
         EXPECT_NEAR(before[1]["zombies"][i]["speed"].get<double>(),
                     before[0]["zombies"][i]["speed"].get<double>() * Character000Base::kPoisonedSpeed, 2e-4);
-        EXPECT_LT(total_hp(before[1]["zombies"][i]), total_hp(before[0]["zombies"][i])) << "the poison drains it";
+        EXPECT_LT(total_hp(before[1]["zombies"][i]), total_hp(before[0]["zombies"][i]))
+            << "the poison drains it";
     }
     const json hit_cell = before[1]["zombies"][0]["cell"];
     ASSERT_TRUE(hit_cell.is_array());
@@ -60,11 +61,8 @@ TEST_F(PassionFruitPlayTest, ItsShotPoisonsAndSplashesAndPoisonsTheGroundUnderTh
     more.push_back({{"step", 225}, {"do", "plant"}, {"kind", kWallNut}, {"cell", {2, column}}});
     more.push_back({{"step", 225}, {"do", "plant"}, {"kind", kWallNut}, {"cell", {1, column}}});
     more.push_back({{"step", 230}, {"do", "dump"}});
-    const std::vector<json> after = play({{"level", quiet_lawn(true)},
-                                          {"seed", 4},
-                                          {"end_step", 230},
-                                          {"pay_sun", false},
-                                          {"actions", more}});
+    const std::vector<json> after = play(
+        {{"level", quiet_lawn(true)}, {"seed", 4}, {"end_step", 230}, {"pay_sun", false}, {"actions", more}});
     ASSERT_EQ(after.size(), 4u);
     bool poisoned_cell_planted = false, clean_cell_planted = false;
     for (const json& plant : after[2]["plants"]) {

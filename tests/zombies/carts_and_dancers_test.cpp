@@ -48,7 +48,8 @@ class CartsAndDancers : public ZombieBattleTest {
     int activated_blasts() const {
         int count = 0;
         for (Node* child : BattleContext::running()->bombs->children()) {
-            if (const auto* blast = dynamic_cast<const BombEffectCherryBomb*>(child); blast && blast->is_activated())
+            if (const auto* blast = dynamic_cast<const BombEffectCherryBomb*>(child);
+                blast && blast->is_activated())
                 ++count;
         }
         return count;
@@ -134,8 +135,8 @@ TEST_F(CartsAndDancers, TheCatapultExplodesUnlessABombTookIt) {
         bool blast;
     };
     const Case cases[] = {
-        {"shot to death", [](Zombie023Catapult& c) { c.be_attacked_bullet(5000, AttackMode::Real, true, false); },
-         true},
+        {"shot to death",
+         [](Zombie023Catapult& c) { c.be_attacked_bullet(5000, AttackMode::Real, true, false); }, true},
         {"wrecked on a caltrop", [](Zombie023Catapult& c) { c.be_caltrop(); }, true},
         {"blown up by a cherry bomb", [](Zombie023Catapult& c) { c.be_bomb(1800, true); }, false},
     };
@@ -173,7 +174,8 @@ TEST_F(CartsAndDancers, TheSweeperSweepsOnceItSeesAPlantAndSwallowsItsLanesPeasM
     plant(2, column, PlantType::P004WallNut);
     seconds(0.1);
     ASSERT_TRUE(sweeper->is_sweeping);
-    EXPECT_FALSE(sweeper->attack_component()->is_attack_factors().at(AttackComponentBase::E_IsAttackFactors::Anim));
+    EXPECT_FALSE(
+        sweeper->attack_component()->is_attack_factors().at(AttackComponentBase::E_IsAttackFactors::Anim));
     plant(2, 0, PlantType::P001PeaShooterSingle);
     const int before = hp(sweeper).get_all_hp();
     seconds(6.0);

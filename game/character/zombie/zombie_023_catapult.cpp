@@ -75,8 +75,8 @@ void Zombie023Catapult::add_kind_components(const CharacterKindEntry& entry) {
         arm->add_animation(std::string(kThrowClip), clip);
     CharacterSceneBuilder::add_owned(*this, std::move(arm), *this);
     if (b) {
-        auto* bomb = CharacterSceneBuilder::add_owned(
-            *b, std::make_unique<BombEffectCherryBomb>(kBlastRadius), *this);
+        auto* bomb =
+            CharacterSceneBuilder::add_owned(*b, std::make_unique<BombEffectCherryBomb>(kBlastRadius), *this);
         bomb->set_name("DeathBomb");
     }
     auto smoke = std::make_unique<ParticleEmitter2D>("Smoke");

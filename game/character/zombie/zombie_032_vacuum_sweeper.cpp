@@ -23,7 +23,8 @@ double draw(Vector2 range) {
 
 Area2D* add_box(Area2D& area, Vector2 position, Vector2 size, Node& root) {
     area.set_position(position);
-    CharacterSceneBuilder::add_owned(area, std::make_unique<CollisionShape2D>(Shape2D::rectangle(size)), root);
+    CharacterSceneBuilder::add_owned(area, std::make_unique<CollisionShape2D>(Shape2D::rectangle(size)),
+                                     root);
     return &area;
 }
 
@@ -61,11 +62,13 @@ void Zombie032VacuumSweeper::add_kind_components(const CharacterKindEntry& entry
     auto ray = std::make_unique<Area2D>("Ray");
     ray->set_collision_layer(0);
     ray->set_monitorable(false);
-    add_box(*CharacterSceneBuilder::add_owned(*detector, std::move(ray), *this), detect_at, detect_size, *this);
+    add_box(*CharacterSceneBuilder::add_owned(*detector, std::move(ray), *this), detect_at, detect_size,
+            *this);
 
     auto swallowing = std::make_unique<SweepArea>();
     swallowing->set_monitoring(false);
-    add_box(*CharacterSceneBuilder::add_owned(*this, std::move(swallowing), *this), sweep_at, sweep_size, *this);
+    add_box(*CharacterSceneBuilder::add_owned(*this, std::move(swallowing), *this), sweep_at, sweep_size,
+            *this);
 }
 
 void Zombie032VacuumSweeper::ready_norm() {

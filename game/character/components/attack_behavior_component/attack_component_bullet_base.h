@@ -40,7 +40,7 @@ class AttackComponentBulletBase : public AttackComponentBase {
     AttackComponentBulletBase();
 
     // Settings of the kind's scene.
-    std::string attack_para = "shoot";             // the owner's clip that fires
+    std::string attack_para = "shoot";              // the owner's clip that fires
     std::string attack_player = "AnimationPlayer";  // the owner's player that has it
     double attack_cd = 1.5;
     BulletType attack_bullet_type = BulletType::Bullet001Pea;

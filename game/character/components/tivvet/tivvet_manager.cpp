@@ -8,8 +8,8 @@
 #include "game/character/zombie/zombie_009_tivvet.h"
 #include "game/character/zombie/zombie_010_dancer.h"
 #include "game/core/scene_registry.h"
-#include "game/manager/main_game_manager.h"
 #include "game/main_game_item/scenery/zombie_row.h"
+#include "game/manager/main_game_manager.h"
 #include "game/manager/zombie_manager.h"
 
 namespace lk::game {
@@ -18,9 +18,10 @@ using E = Zombie000Base::E_ZInitAttr;
 
 TivvetManager::TivvetManager() : Node("TivvetManager") {
     clock_ = make_child<AnimationPlayer>("AnimationPlayer");
-    for (auto [name, length] : {std::pair{kArmraise, kArmraiseSeconds}, std::pair{kArmraiseEnd, kArmraiseSeconds},
-                                std::pair{kWalk, kWalkSeconds}})
-        clock_->add_animation(std::string(name), Ref<AnimationClip>(new AnimationClip(std::string(name), length)));
+    for (auto [name, length] : {std::pair{kArmraise, kArmraiseSeconds},
+                                std::pair{kArmraiseEnd, kArmraiseSeconds}, std::pair{kWalk, kWalkSeconds}})
+        clock_->add_animation(std::string(name),
+                              Ref<AnimationClip>(new AnimationClip(std::string(name), length)));
     clock_->animation_finished.connect(
         this, [this](const std::string& name) { _on_animation_player_animation_finished(name); });
 }
@@ -140,8 +141,8 @@ void TivvetManager::broadcast() {
     }
 }
 
-std::optional<TivvetManager::Place> TivvetManager::get_new_zombie_dancer_lane_and_glo_pos(int slot_id, int lane,
-                                                                                          Vector2 leader_pos) {
+std::optional<TivvetManager::Place> TivvetManager::get_new_zombie_dancer_lane_and_glo_pos(
+    int slot_id, int lane, Vector2 leader_pos) {
     MainGameManager* battle = MainGameManager::running();
     ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
     if (!zombies)
@@ -176,14 +177,15 @@ void TivvetManager::call_zombie_dancer() {
         Slot& s = slot(id);
         if (s.closed || member(id))
             continue;
-        const std::optional<Place> place = get_new_zombie_dancer_lane_and_glo_pos(id, leader->lane,
-                                                                                leader->global_position());
+        const std::optional<Place> place =
+            get_new_zombie_dancer_lane_and_glo_pos(id, leader->lane, leader->global_position());
         if (!place) {
             s.closed = true;
             continue;
         }
-        Zombie000Base::InitDict dict{{E::CharacterInitType, Variant(int(Character000Base::E_CharacterInitType::IsNorm))},
-                                     {E::Lane, Variant(place->lane)}};
+        Zombie000Base::InitDict dict{
+            {E::CharacterInitType, Variant(int(Character000Base::E_CharacterInitType::IsNorm))},
+            {E::Lane, Variant(place->lane)}};
         zombies->create_norm_zombie(ZombieType::Z010Dancer, zombies->zombie_row(place->lane), std::move(dict),
                                     place->pos, [this, id](Zombie000Base& made) {
                                         if (auto* dancer = dynamic_cast<Zombie010Dancer*>(&made))

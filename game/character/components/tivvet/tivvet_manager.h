@@ -13,8 +13,8 @@
 
 #include "engine/anim/animation_player.h"
 #include "engine/core/math.h"
-#include "engine/core/object.h"
 #include "engine/core/node.h"
+#include "engine/core/object.h"
 
 namespace lk {
 class SceneLibrary;
@@ -42,7 +42,7 @@ class TivvetManager : public Node {
     struct Slot {
         WeakRef<Zombie009Tivvet> member;
         bool closed = false;
-        bool is_norm = true;                 // free to walk
+        bool is_norm = true;                // free to walk
         double speed_factor_product = 1.0;  // the member's speed product
     };
     struct AnimationInfo {
@@ -87,7 +87,8 @@ class TivvetManager : public Node {
     AnimationInfo get_current_animation_info() const;
     // The summon: a dancer for every empty slot that has a place.
     void call_zombie_dancer();
-    static std::optional<Place> get_new_zombie_dancer_lane_and_glo_pos(int slot, int lane, Vector2 leader_pos);
+    static std::optional<Place> get_new_zombie_dancer_lane_and_glo_pos(int slot, int lane,
+                                                                       Vector2 leader_pos);
     // The member leaves its slot (death, hypnosis).
     void dancer_leave(int dancer_id, double own_speed_factor);
     void change_manager_parent();

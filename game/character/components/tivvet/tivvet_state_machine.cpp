@@ -65,7 +65,8 @@ void TivvetStateMachine::init_state(E_TivvetStatus first) {
 Task TivvetStateMachine::moonwalk_then_point() {
     Zombie009Tivvet* zombie = member();
     AnimationPlayer* clips = player();
-    for (int i = 0; zombie && clips && i < zombie->num_moon_walk && curr_tivvet_status == Status::Enter; ++i) {
+    for (int i = 0; zombie && clips && i < zombie->num_moon_walk && curr_tivvet_status == Status::Enter;
+         ++i) {
         clips->play(Zombie009Tivvet::kMoonwalk, 0.0);
         co_await clip_end(*clips, Zombie009Tivvet::kMoonwalk);
     }
