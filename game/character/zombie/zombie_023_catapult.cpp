@@ -116,7 +116,6 @@ Task Zombie023Catapult::drive_into_position() {
         co_await physics_frames(1);
     if (is_death)
         co_return;
-    is_attack_pos_ = true;
     if (AttackComponentBase* attack = attack_component(); attack && curr_num_shoot_bullet_ < MaxNumBullet)
         attack->update_is_attack_factors(true, AttackComponentBase::E_IsAttackFactors::Character);
 }

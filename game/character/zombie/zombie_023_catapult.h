@@ -51,8 +51,6 @@ class Zombie023Catapult : public Zombie001Norm {
     std::vector<WeakRef<Node2D>> node_bullet;
 
     bool is_caltrop = false;  // animation state
-    int curr_num_shoot_bullet() const { return curr_num_shoot_bullet_; }
-    bool is_attack_pos() const { return is_attack_pos_; }
     AttackComponentBulletPultBase* lobber() const;
 
     std::unique_ptr<AttackComponentBase> make_attack_component(const ZombieFamily& family) const override;
@@ -83,7 +81,6 @@ class Zombie023Catapult : public Zombie001Norm {
 
     int curr_num_shoot_bullet_ = 0;
     int num_shoot_per_sprite_ = 0;
-    bool is_attack_pos_ = false;
     bool exploded_ = false;
     const PoleLook* pole_look_ = &body_change_0;
 };

@@ -26,7 +26,6 @@ class Zombie032VacuumSweeper : public Zombie001Norm {
     Vector2 next_wait{9.0, 25.0};
 
     bool is_sweeping = false;  // animation state
-    Timer& sweep_timer() const { return *sweep_timer_; }
     DetectComponent* sweep_detector() const;
     SweepArea* sweep_area() const;
 

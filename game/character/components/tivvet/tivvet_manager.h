@@ -71,7 +71,6 @@ class TivvetManager : public Node {
     int time_need_call_zombie = 0;
     bool is_hypnotized = false;
 
-    AnimationPlayer& clock() const { return *clock_; }
     Slot& slot(int id) { return slots_[size_t(id + 1)]; }
     const Slot& slot(int id) const { return slots_[size_t(id + 1)]; }
     Zombie009Tivvet* member(int id) const;
