@@ -2,6 +2,7 @@
 
 #include "game/bullet/bullet_scenes.h"
 #include "game/character/character_kind_classes.h"
+#include "game/character/components/tivvet/tivvet_manager.h"
 #include "game/character/zombie/boss/boss_ball_scenes.h"
 #include "game/dev_scenes/image_combiner.h"
 #include "game/dev_scenes/scratch_test.h"
@@ -60,6 +61,7 @@ void register_scenes(SceneLibrary& library) {
     ImageCombiner::register_scene(library);
     SkeletonTest::register_scene(library);
     ScratchTest::register_scene(library);
+    TivvetManager::register_scene(library);
 }
 
 }  // namespace lk::game

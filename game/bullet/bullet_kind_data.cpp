@@ -19,7 +19,7 @@ using json = nlohmann::json;
 using Entry = BulletKindEntry;
 using Sfx = SoundManager::TypeBulletSFX;
 
-constexpr std::array<std::pair<std::string_view, Sfx>, 20> kSfxNames = {{
+constexpr std::array<std::pair<std::string_view, Sfx>, 21> kSfxNames = {{
     {"Null", Sfx::Null},
     {"Pea", Sfx::Pea},
     {"PeaFire", Sfx::PeaFire},
@@ -38,6 +38,7 @@ constexpr std::array<std::pair<std::string_view, Sfx>, 20> kSfxNames = {{
     {"SnowFume", Sfx::SnowFume},
     {"GloomFume", Sfx::GloomFume},
     {"Cabbage", Sfx::Cabbage},
+    {"PassionFruit", Sfx::PassionFruit},
     {"Bowling", Sfx::Bowling},
     {"BowlingBomb", Sfx::BowlingBomb},
 }};

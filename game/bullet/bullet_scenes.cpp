@@ -21,6 +21,7 @@
 #include "game/bullet/bullet_016_cob_cannon.h"
 #include "game/bullet/bullet_018_cranberry_bomb.h"
 #include "game/bullet/bullet_019_brave_puff.h"
+#include "game/bullet/bullet_020_passion_fruit_bullet.h"
 #include "game/bullet/bullet_021_pea_snow_queen.h"
 #include "game/bullet/bullet_022_snow_fume_bullet.h"
 #include "game/bullet/bullet_023_grass.h"
@@ -35,6 +36,7 @@
 #include "game/bullet/component/bullet_movement_track.h"
 #include "game/bullet/component/spatter_component.h"
 #include "game/bullet/component/spatter_component_cranberry_bomb.h"
+#include "game/bullet/component/spatter_component_passion_fruit.h"
 #include "game/bullet/component/spatter_component_winter_melon.h"
 #include "game/character/character_clip.h"
 #include "game/character/collision_layers.h"
@@ -78,6 +80,7 @@ struct LinearKind {
     MakeRoot make_root;
     const char* clip_folder;                         // its animation clips; null: none
     void (*finish)(BulletLinear000Base&) = nullptr;  // what the kind adds to the common build
+    MakeSpatter make_spatter = nullptr;              // its splash's class; null: the plain splash
 };
 
 // The grass ball: its picture spins on "Body/BodyCorrect", and its label shows the damage it carries.
@@ -132,7 +135,7 @@ void finish_bomb_nut(BulletLinear000Base& b) {
     bomb->add_child(std::make_unique<BombEffectCherryBomb>());
 }
 
-constexpr std::array<LinearKind, 13> kLinearKinds = {{
+constexpr std::array<LinearKind, 14> kLinearKinds = {{
     {BulletType::Bullet001Pea, make<BulletLinear000Base>, nullptr},
     {BulletType::Bullet002PeaSnow, make<Bullet002PeaSnow>, nullptr},
     {BulletType::Bullet003Puff, make<BulletLinear000Base>, nullptr},
@@ -145,6 +148,8 @@ constexpr std::array<LinearKind, 13> kLinearKinds = {{
     {BulletType::Bullet021SnowQueenBullet, make<Bullet021PeaSnowQueen>, nullptr},
     {BulletType::Bullet022SnowFumeBullet, make<SnowFumeBullet>, nullptr},
     {BulletType::Bullet023Grass, make<Bullet023Grass>, nullptr, finish_grass_ball},
+    {BulletType::Bullet020PassionFruitBullet, make<PassionFruitBullet>, nullptr, nullptr,
+     make_spatter<SpatterComponentPassionFruit>},
     {BulletType::Bullet999GloomFume, make<BulletLinear000Base>, nullptr},
 }};
 
@@ -278,7 +283,7 @@ std::unique_ptr<Node> build(const LinearKind& k) {
     else
         b->make_child<BulletMovementLinear>();
     if (e.has_spatter)
-        add_spatter(e, *b, std::make_unique<SpatterComponent>());
+        add_spatter(e, *b, k.make_spatter ? k.make_spatter() : std::make_unique<SpatterComponent>());
     if (k.finish)
         k.finish(*b);
     if (k.clip_folder) {

@@ -184,6 +184,12 @@ class Character000Base : public Node2D {
     // The rule of every status: restart only when time is longer than the time left.
     static void restart_status_timer(Timer* timer, double time);
 
+  protected:
+    // Stores a factor without announcing the product (a dance troupe member reports it to its troupe).
+    void store_speed_factor(double value, E_Influence_Speed_Factor factor) {
+        influence_speed_factors_[size_t(factor)] = value;
+    }
+
   private:
     Task poison_drain();
     bool poison_draining_ = false;

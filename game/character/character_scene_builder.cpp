@@ -21,12 +21,7 @@
 #include "game/character/components/anim_component_empty.h"
 #include "game/character/components/anim_component_norm.h"
 #include "game/character/components/anim_component_player.h"
-#include "game/character/components/attack_component_zombie_army.h"
-#include "game/character/components/attack_component_zombie_gargantuar.h"
-#include "game/character/components/attack_component_zombie_glissor.h"
-#include "game/character/components/attack_component_zombie_gourmet.h"
-#include "game/character/components/attack_component_zombie_ladder.h"
-#include "game/character/components/attack_component_zombie_norm.h"
+#include "game/character/components/attack_component_base.h"
 #include "game/character/components/blink_component.h"
 #include "game/character/components/charred_component.h"
 #include "game/character/components/detect_component_zombie.h"
@@ -306,33 +301,9 @@ void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
                                                 : MoveComponent::E_MoveMode::Ground);
     add_owned(root, std::move(move), root, true);
 
-    std::unique_ptr<AttackComponentBase> bite;
-    switch (family.bite) {
-        case ZombieFamily::Bite::Gourmet:
-            bite = std::make_unique<AttackComponentZombieGourmet>();
-            break;
-        case ZombieFamily::Bite::Gargantuar:
-            bite = std::make_unique<AttackComponentZombieGargantuar>();
-            break;
-        case ZombieFamily::Bite::Army:
-            bite = std::make_unique<AttackComponentZombieArmy>();
-            break;
-        case ZombieFamily::Bite::Glissor:
-            bite = std::make_unique<AttackComponentZombieGlissor>();
-            break;
-        case ZombieFamily::Bite::Norm:
-        case ZombieFamily::Bite::Ladder: {
-            std::unique_ptr<AttackComponentZombieNorm> norm;
-            if (family.bite == ZombieFamily::Bite::Ladder)
-                norm = std::make_unique<AttackComponentZombieLadder>();
-            else
-                norm = std::make_unique<AttackComponentZombieNorm>();
-            norm->init_attack_value_per_min = family.bite_per_second;
-            bite = std::move(norm);
-            break;
-        }
-    }
-    AttackComponentBase* attack = add_owned(root, std::move(bite), root);
+    auto* zombie = dynamic_cast<Zombie000Base*>(&root);
+    AttackComponentBase* attack = add_owned(
+        root, zombie ? zombie->make_attack_component(family) : Zombie000Base::make_family_bite(family), root);
     auto looking = std::make_unique<DetectComponentZombie>();
     looking->can_attack_plant_status = entry.can_attack_plant_status;
     looking->can_attack_zombie_status = entry.can_attack_zombie_status;

@@ -21,6 +21,6 @@ inline constexpr uint32_t kPoolArea = 8192;    // the pool's water, for the pool
 inline constexpr uint32_t kLawnMover = 16384;  // the mowers, for the roof's slopes
 inline constexpr uint32_t kBullet = 32768;  // projectiles' attack areas, for plants that change or soak them
 inline constexpr uint32_t kGardenCell = 65536;  // the garden's cells, for the tools in hand
-inline constexpr uint32_t kLadder = 131072;  // ladders leaning on plants, for the magnet
+inline constexpr uint32_t kLadder = 131072;     // ladders leaning on plants, for the magnet
 
 }  // namespace lk::game::collision_layers

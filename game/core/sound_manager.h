@@ -65,6 +65,7 @@ class SoundManager : public Node {
         SnowFume = 15,
         GloomFume = 16,
         Cabbage = 17,
+        PassionFruit = 18,
         Bowling = 1001,
         BowlingBomb = 1002
     };

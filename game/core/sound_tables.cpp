@@ -47,6 +47,7 @@ constexpr std::string_view kHitStar[] = {"assets/audio/SFX/bullet/starhit.ogg",
                                          "assets/audio/SFX/bullet/starhit2.ogg"};
 constexpr std::string_view kHitBravePuff[] = {"assets/audio/SFX/bullet/bravepuffhit.ogg"};
 constexpr std::string_view kHitSnowQueen[] = {"assets/audio/SFX/bullet/snowqueenhit.ogg"};
+constexpr std::string_view kHitPassionFruit[] = {"assets/audio/SFX/bullet/passionfruithit.ogg"};
 constexpr std::string_view kHitSnowFume[] = {"assets/audio/SFX/bullet/snowfumehit.ogg"};
 constexpr std::string_view kHitGloomFume[] = {"assets/audio/SFX/bullet/gloomhit.ogg"};
 constexpr std::string_view kBowling[] = {"assets/audio/SFX/bullet/bowling.ogg"};
@@ -350,6 +351,8 @@ SoundTables::Files SoundTables::bullet(TypeBulletSFX type) {
             return kHitGloomFume;
         case TypeBulletSFX::Cabbage:
             return kCabbage;
+        case TypeBulletSFX::PassionFruit:
+            return kHitPassionFruit;
         case TypeBulletSFX::Bowling:
             return kBowling;
         case TypeBulletSFX::BowlingBomb:

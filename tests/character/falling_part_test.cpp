@@ -204,15 +204,21 @@ TEST_F(FallingPartTest, AMowerThrowsThePartUpAndBackFromWhereItPassed) {
     EXPECT_TRUE(p.is_active());
 }
 
+// A part draws its motion when it is set falling: one that stays on its zombie (or on a card's picture)
+// does not move and takes no random number.
 TEST_F(FallingPartTest, ArmsAndHeadsStartWithTheirOwnMotion) {
     for (int i = 0; i < 20; ++i) {
         ZombieDropBase& arm = part(1e9, std::make_unique<ZombieArm1Drop>());
+        ZombieDropBase& head = part(1e9, std::make_unique<ZombieHeadDrop>());
+        EXPECT_EQ(arm.velocity, Vector2{});
+        EXPECT_EQ(head.velocity, Vector2{});
+        arm.acitvate_it(0.0);
+        head.acitvate_it(0.0);
         EXPECT_GE(arm.x_v, -15.0);
         EXPECT_LE(arm.x_v, 15.0);
         EXPECT_EQ(arm.velocity, (Vector2{arm.x_v, 0.0}));
         EXPECT_GE(arm.rotation_speed, -2.0);
         EXPECT_LE(arm.rotation_speed, 2.0);
-        ZombieDropBase& head = part(1e9, std::make_unique<ZombieHeadDrop>());
         EXPECT_GE(head.x_v, -70.0);
         EXPECT_LE(head.x_v, 70.0);
         EXPECT_EQ(head.velocity.x, head.x_v);

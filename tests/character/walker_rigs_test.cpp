@@ -144,6 +144,15 @@ const RigCase kCases[] = {
     {"zombie_dolphinrider",
      {"idle", "walk", "walk_free", "eat", "death", "dive", "ride", "jump", "swim", "eat_in_pool"},
      kBody},
+    {"zombie_vacuum_sweeper", {"idle", "walk", "sweep", "eat", "death"}, kBody},
+    {"zombie_tivvet", {"idle", "moonwalk", "point", "armraise", "walk", "eat", "death"}, kBody},
+    {"zombie_dancer", {"idle", "pose_be_call", "armraise", "walk", "eat", "death"}, kBody},
+    {"zombie_catapult",
+     {"idle", "walk", "throw", "death"},
+     {{"whole", kWhole},
+      {"damaged",
+       R"({"sprite_change": ["../Body/BodyCorrect/Arm/Zombie_catapult_pole"], "sprite_change_texture": [)" +
+           picture("Zombie_catapult_pole_damaged_with_ball") + "]}"}}},
 };
 
 // The scene's components that clips call; the rest of a clip's nodes are the rig's.

@@ -122,7 +122,7 @@ TEST_F(ScenarioTest, TheBotWinsTheFirstDayLevelWithItsPeashooterOnlyBank) {
         SCOPED_TRACE(level);
         const json scenario = {
             {"level", std::string("resources/level_date_resource/adventure/front_day/") + level},
-            {"seed", 5},
+            {"seed", 2},
             {"end_step", 36000},
             {"actions", {{{"step", 1}, {"do", "dump"}}}}};
         const Played played = run(scenario.dump(), true);

@@ -34,6 +34,7 @@ const ZombieType kWalkers[] = {
     ZombieType::Z026ConePainter, ZombieType::Z027BucketPainter, ZombieType::Z029Armored,
     ZombieType::Z030Gourmet,     ZombieType::Z036Trashcan,      ZombieType::Z037BlackFootball,
     ZombieType::Z038Brick,       ZombieType::Z039WaterPot,      ZombieType::Z004PoleVaulter,
+    ZombieType::Z009Tivvet,      ZombieType::Z010Dancer,        ZombieType::Z032VacuumSweeper,
 };
 
 // A damage stage: the hit points to take away from the armour layer (1 or 2) or the body to reach it.

@@ -29,6 +29,7 @@ void SpatterComponent::spatter_all_area_zombie(Character000Base* direct_hit_enem
                                  int(range_attack_value.x), int(range_attack_value.y));
     // Characters are freed at the end of the frame, so those a share kills stay valid here.
     for (Character000Base* character : collected_) {
+        touch_enemy(character);
         if (spatter_lane_up_down == -1 || lane == -1 ||
             std::abs(character->lane - lane) <= spatter_lane_up_down)
             attack_enemy(character, share);

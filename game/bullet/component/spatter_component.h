@@ -29,6 +29,8 @@ class SpatterComponent : public Node2D {
     Area2D* area_2d_spatter() const { return get_node_as<Area2D>("Area2DSpatter"); }
 
     void spatter_all_area_zombie(Character000Base* direct_hit_enemy, int lane = -1);
+    // Every character the splash reaches, before the lane limit decides whether it is damaged.
+    virtual void touch_enemy(Character000Base* /*enemy*/) {}
     virtual void attack_enemy(Character000Base* enemy, int damage_per_enemy);
 
   private:

@@ -11,6 +11,12 @@
 #include "game/character/body_character.h"
 #include "game/character/components/anim_component_base.h"
 #include "game/character/components/attack_component_base.h"
+#include "game/character/components/attack_component_zombie_army.h"
+#include "game/character/components/attack_component_zombie_gargantuar.h"
+#include "game/character/components/attack_component_zombie_glissor.h"
+#include "game/character/components/attack_component_zombie_gourmet.h"
+#include "game/character/components/attack_component_zombie_ladder.h"
+#include "game/character/components/attack_component_zombie_norm.h"
 #include "game/character/components/charred_component.h"
 #include "game/character/components/detect_component.h"
 #include "game/character/components/drop_item_component.h"
@@ -20,6 +26,7 @@
 #include "game/character/components/move_component.h"
 #include "game/character/components/swim_box_component.h"
 #include "game/character/zombie/zombie_drop/zombie_drop_base.h"
+#include "game/character/zombie/zombie_family.h"
 #include "game/core/battle_context.h"
 #include "game/core/character_registry.h"
 #include "game/core/global.h"
@@ -90,6 +97,33 @@ HurtBoxComponentZombie* Zombie000Base::zombie_hurt_box() const {
 
 HpStageChangeComponent* Zombie000Base::hp_stage_change_component() const {
     return get_node_as<HpStageChangeComponent>("%HpStageChangeComponent");
+}
+
+std::unique_ptr<AttackComponentBase> Zombie000Base::make_family_bite(const ZombieFamily& family) {
+    switch (family.bite) {
+        case ZombieFamily::Bite::Gourmet:
+            return std::make_unique<AttackComponentZombieGourmet>();
+        case ZombieFamily::Bite::Gargantuar:
+            return std::make_unique<AttackComponentZombieGargantuar>();
+        case ZombieFamily::Bite::Army:
+            return std::make_unique<AttackComponentZombieArmy>();
+        case ZombieFamily::Bite::Glissor:
+            return std::make_unique<AttackComponentZombieGlissor>();
+        case ZombieFamily::Bite::Norm:
+        case ZombieFamily::Bite::Ladder:
+            break;
+    }
+    std::unique_ptr<AttackComponentZombieNorm> norm;
+    if (family.bite == ZombieFamily::Bite::Ladder)
+        norm = std::make_unique<AttackComponentZombieLadder>();
+    else
+        norm = std::make_unique<AttackComponentZombieNorm>();
+    norm->init_attack_value_per_min = family.bite_per_second;
+    return norm;
+}
+
+std::unique_ptr<AttackComponentBase> Zombie000Base::make_attack_component(const ZombieFamily& family) const {
+    return make_family_bite(family);
 }
 
 AttackComponentBase* Zombie000Base::attack_component() const {

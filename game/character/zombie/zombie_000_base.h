@@ -23,6 +23,7 @@
 // language; every other death leaves the body to its death clip.
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,7 @@ class HpComponentZombie;
 class HpStageChangeComponent;
 class HurtBoxComponentZombie;
 class MoveComponent;
+struct ZombieFamily;
 
 class Zombie000Base : public Character000Base {
   public:
@@ -172,6 +174,11 @@ class Zombie000Base : public Character000Base {
     void update_lane_garage();
     // The roof slope's correction of the zombie's own y.
     void move_y_zombie(double move_y);
+
+    // The scene's "AttackComponent": the family's bite unless the kind attacks in its own way.
+    virtual std::unique_ptr<AttackComponentBase> make_attack_component(const ZombieFamily& family) const;
+    // The ordinary bite or the gourmet's swallow, as the family names.
+    static std::unique_ptr<AttackComponentBase> make_family_bite(const ZombieFamily& family);
 
     // The scene's unique "MoveComponent"; null when the zombie has none.
     MoveComponent* move_component() const;

@@ -16,7 +16,8 @@ constexpr std::array<std::string_view, 21> kKeys = {
     "move_mode",          "attack_ray",         "bite_per_second",     "bite",
     "iron_type",          "iron_node",          "body_change_on_pool", "swim_box",
     "body_change_swim"};
-constexpr std::array<std::string_view, 6> kBites = {"Norm", "Gourmet", "Gargantuar", "Army", "Ladder", "Glissor"};
+constexpr std::array<std::string_view, 6> kBites = {"Norm", "Gourmet", "Gargantuar",
+                                                    "Army", "Ladder",  "Glissor"};
 constexpr std::array<std::string_view, 4> kIronTypes = {"Null", "IronArmor1", "IronArmor2", "IronItem"};
 constexpr std::array<std::string_view, 2> kHpClasses = {"HpComponentZombie", "Z028Armored"};
 constexpr std::array<std::string_view, 2> kMoveModes = {"Ground", "Speed"};

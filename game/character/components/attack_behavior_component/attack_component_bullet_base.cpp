@@ -68,7 +68,8 @@ void AttackComponentBulletBase::update_attack_period(double period) {
 }
 
 void AttackComponentBulletBase::_on_bullet_attack_cd_timer_timeout() {
-    fire_clip(attack_para, [this] { _shoot_bullet(); });
+    fire_clip(
+        attack_para, [this] { _shoot_bullet(); }, attack_player);
 }
 
 void AttackComponentBulletBase::fire_clip(std::string_view clip, const std::function<void()>& without_clip,

@@ -40,7 +40,8 @@ class AttackComponentBulletBase : public AttackComponentBase {
     AttackComponentBulletBase();
 
     // Settings of the kind's scene.
-    std::string attack_para = "shoot";  // the owner's clip that fires
+    std::string attack_para = "shoot";              // the owner's clip that fires
+    std::string attack_player = "AnimationPlayer";  // the owner's player that has it
     double attack_cd = 1.5;
     BulletType attack_bullet_type = BulletType::Bullet001Pea;
     std::vector<WeakRef<Node2D>> markers_2d_bullet;

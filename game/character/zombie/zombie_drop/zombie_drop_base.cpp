@@ -27,7 +27,6 @@ ZombieDropBase::ZombieDropBase(std::string name) : Node2D(std::move(name)) {
 
 void ZombieDropBase::_ready() {
     zombie_ = dynamic_cast<Zombie000Base*>(owner());
-    start_motion();
 }
 
 void ZombieDropBase::_physics_process(double delta) {
@@ -51,6 +50,7 @@ void ZombieDropBase::_physics_process(double delta) {
 void ZombieDropBase::acitvate_it(double speed_x) {
     if (!take_drop_body())
         return;
+    start_motion();
     if (speed_x != 0.0)
         velocity.x = speed_x;
     is_active_ = true;

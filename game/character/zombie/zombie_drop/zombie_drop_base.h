@@ -9,7 +9,8 @@
 //
 // The lane row is child `lane` of the battle root's "ZombiesRoot" (battle_nodes.h). Without such a row
 // the part goes under the battle root; outside a battle it stays where it is. The arm and head kinds
-// set their start motion in start_motion, after the base's start step.
+// draw their start motion in start_motion when the part is set falling, so a part that never falls (on
+// a card's picture, on a zombie that keeps its head) takes nothing from the battle's random numbers.
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/render/node_2d.h"
