@@ -15,6 +15,15 @@ void SceneLibrary::register_scene(std::string path, Builder builder) {
     builders_[std::move(path)] = std::move(builder);
 }
 
+SceneLibrary::Builder SceneLibrary::take_scene(std::string_view path) {
+    auto it = builders_.find(path);
+    if (it == builders_.end())
+        return {};
+    Builder builder = std::move(it->second);
+    builders_.erase(it);
+    return builder;
+}
+
 bool SceneLibrary::has(std::string_view path) const {
     return builders_.find(path) != builders_.end();
 }

@@ -23,6 +23,8 @@ class SceneLibrary {
     // A second builder for a path replaces the first (with a warning).
     void register_scene(std::string path, Builder builder);
     bool has(std::string_view path) const;
+    // Takes the path's builder out of the registry and hands it back (empty when there was none).
+    Builder take_scene(std::string_view path);
     // Null, with an error naming the path, when no builder is registered or it built nothing.
     std::unique_ptr<Node> instance(std::string_view path) const;
     // Registered paths, sorted.

@@ -7,6 +7,7 @@
 #include "boss_battle_fixture.h"
 #include "game/camera/main_game_camera.h"
 #include "game/character/zombie/boss/boss_rv.h"
+#include "support/scene_absent.h"
 
 namespace lk::game::test {
 namespace {
@@ -59,9 +60,10 @@ TEST_F(BossDrops, TheBungeeDropWaitsForItsThreeZombies) {
 // With no zombie of the drop's kind to make, the boss pulls its arm back at once instead of waiting
 // for zombies that never come.
 TEST_F(BossDrops, ADropThatMakesNothingDoesNotHoldTheBoss) {
+    const lk::test::SceneAbsent no_bungee("scenes/character/zombie/zombie_021_bungi");
     lk::test::LogCapture logs;
     Zombie026Boss& robot = enter_boss_level();
-    robot.bungee_zombie_kind = ZombieType::Z021Bungi;  // no scene on this lawn yet
+    robot.bungee_zombie_kind = ZombieType::Z021Bungi;
     robot.start_bungee_sequence();
     EXPECT_TRUE(robot.active_bungee_zombies().empty());
     EXPECT_EQ(state(robot), "BungeeLeave");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -36,18 +38,23 @@ TEST_F(BossSpawnCycle, ThePeriodAndTheKindsFollowTheBodyHitPoints) {
     for (const SpawnCase& c : cases) {
         SCOPED_TRACE("body " + std::to_string(c.body_hp));
         robot.hp_component()->set_curr_hp(c.body_hp);
-        const size_t before = zombies->all_zombies_1d().size();
         ASSERT_TRUE(until([&robot] { return robot._is_spawning; }, 6.0));
         const int row = robot._current_spawn_row;
+        // The spawn's own zombie: of the phase's kind, in the spawn's row (the boss's other moves at low
+        // hit points may bring others elsewhere meanwhile).
+        auto summoned = [&] {
+            const auto& all = zombies->all_zombies_1d();
+            return std::count_if(all.begin(), all.end(), [&](const WeakRef<Zombie000Base>& z) {
+                return z.get() && z->zombie_type == c.summoned && z->lane == row;
+            });
+        };
+        const auto before = summoned();
         EXPECT_EQ(state(robot), "Spawn" + std::to_string(row + 1));
         EXPECT_FALSE(hurt_box_on(robot));
         seconds(0.9);
-        EXPECT_EQ(zombies->all_zombies_1d().size(), before);
+        EXPECT_EQ(summoned(), before);
         seconds(0.2);
-        ASSERT_EQ(zombies->all_zombies_1d().size(), before + 1);
-        const Zombie000Base* summoned = zombies->all_zombies_1d().back().get();
-        EXPECT_EQ(summoned->zombie_type, c.summoned);
-        EXPECT_EQ(summoned->lane, row);
+        EXPECT_EQ(summoned(), before + 1);
         ASSERT_TRUE(until([&robot] { return !robot._is_spawning; }, 3.0));
         EXPECT_EQ(state(robot), "Idle");
         EXPECT_DOUBLE_EQ(robot.spawn_timer()->wait_time(), c.interval);

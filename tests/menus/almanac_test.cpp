@@ -7,6 +7,7 @@
 #include "game/choose_level/card_unlock_marker.h"
 #include "game/core/character_registry.h"
 #include "game/ui/all_cards/all_cards.h"
+#include "support/scene_absent.h"
 #include "tests/menus/menus_fixture.h"
 
 namespace lk::game::test {
@@ -89,6 +90,7 @@ TEST_F(AlmanacTest, ThePlantPageListsEveryKindAndShowsOnlyUnlockedCards) {
 }
 
 TEST_F(AlmanacTest, TheZombiePageListsEveryZombieAndShowsOneNotDrawnYetAsNotSeen) {
+    const lk::test::SceneAbsent no_pogo("scenes/character/zombie/zombie_019_pogo");
     press("ZombieButton", almanac->start_page());
     AlmanacZombiePage& page = almanac->zombie_page();
     ASSERT_TRUE(page.visible());

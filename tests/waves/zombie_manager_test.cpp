@@ -11,6 +11,7 @@
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/sound_manager.h"
+#include "support/scene_absent.h"
 #include "waves/wave_battle_fixture.h"
 
 namespace lk::game::test {
@@ -107,6 +108,8 @@ TEST_F(ZombieManagerTest, TheLastZombieAfterTheLastWaveDropsTheTrophyOnce) {
 }
 
 TEST_F(ZombieManagerTest, AKindWithoutSceneIsRefusedAndEveryCallerCopes) {
+    const lk::test::SceneAbsent no_pogo("scenes/character/zombie/zombie_019_pogo");
+    const lk::test::SceneAbsent no_vaulter("scenes/character/zombie/zombie_004_pole_vaulter");
     lk::test::LogCapture log;
     EXPECT_EQ(zombies->create_norm_zombie(ZombieType::Z019Pogo, zombies->zombie_row(0), {}, {}), nullptr);
     EXPECT_TRUE(log.contains("kind 19 has no zombie scene"));

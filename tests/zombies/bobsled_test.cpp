@@ -48,9 +48,14 @@ TEST_F(Bobsled, AWaveBringsBobsledsOnlyOntoIce) {
     lay_ice(kIceLane);
     waves.create_curr_wave_all_zombies(9, true);
     EXPECT_GT(count(ZombieType::Z014Bobsled), 0);
+    // Every bobsled on a lane with a road: the one laid here, or one the first wave's machines began.
+    const auto& roads = zombies->all_ice_roads();
     for (const WeakRef<Zombie000Base>& z : zombies->all_zombies_1d()) {
         if (z.get() && z->zombie_type == ZombieType::Z014Bobsled) {
-            EXPECT_EQ(z->lane, kIceLane);
+            ASSERT_LT(size_t(z->lane), roads.size());
+            EXPECT_TRUE(
+                std::ranges::any_of(roads[size_t(z->lane)], [](const WeakRef<Node>& r) { return bool(r); }))
+                << "a bobsled in lane " << z->lane << ", which has no ice road";
         }
     }
 }
