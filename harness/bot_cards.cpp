@@ -8,7 +8,7 @@
 #include "engine/scene/scene_library.h"
 #include "game/character/plant/plant_wall_base.h"
 #include "game/core/character_registry.h"
-#include "game/main_game_item/plant_cell/lawn_plant.h"
+#include "game/battle_seams/lawn_plant.h"
 #include "game/manager/card_manager.h"
 #include "game/ui/card_slot/card_slot_battle.h"
 

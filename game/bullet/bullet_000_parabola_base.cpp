@@ -8,9 +8,9 @@
 #include "game/character/components/hurt_box_component.h"
 #include "game/character/plant/plant_000_base.h"
 #include "game/character/plant/plant_038_umbrella_leaf.h"
-#include "game/core/battle_context.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
-#include "game/main_game_item/scenery/zombie_row.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 
 namespace lk::game {

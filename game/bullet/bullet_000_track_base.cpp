@@ -5,7 +5,7 @@
 #include "game/character/components/detect_component.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/components/hurt_box_component.h"
-#include "game/core/battle_context.h"
+#include "game/battle_seams/battle_context.h"
 
 namespace lk::game {
 

@@ -37,7 +37,7 @@
 #include "game/bullet/component/spatter_component_cranberry_bomb.h"
 #include "game/bullet/component/spatter_component_winter_melon.h"
 #include "game/character/character_clip.h"
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/character/components/bomb_component_norm.h"
 #include "game/fx/bomb_effect_cherry_bomb.h"
 #include "game/fx/bullet_effect_001_norm.h"

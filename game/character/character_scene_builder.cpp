@@ -16,7 +16,7 @@
 #include "game/character/body_character.h"
 #include "game/character/character_clip.h"
 #include "game/character/character_rig.h"
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/character/components/anim_component_bobsled.h"
 #include "game/character/components/anim_component_empty.h"
 #include "game/character/components/anim_component_norm.h"

@@ -8,7 +8,7 @@
 #include "game/core/global.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/main_game_manager.h"
-#include "game/manager/seed_bank.h"
+#include "game/battle_seams/seed_bank.h"
 
 namespace lk::game {
 

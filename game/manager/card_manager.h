@@ -23,7 +23,7 @@
 #include "engine/time/task.h"
 #include "game/manager/hand/held_card.h"
 #include "game/manager/main_game_sub_manager.h"
-#include "game/manager/seed_bank.h"
+#include "game/battle_seams/seed_bank.h"
 
 namespace lk::game {
 

@@ -15,7 +15,7 @@
 #include "game/manager/hand/hm_null.h"
 #include "game/manager/hand/real_shovel.h"
 #include "game/manager/main_game_sub_manager.h"
-#include "game/manager/zombie_lanes.h"
+#include "game/battle_seams/zombie_lanes.h"
 
 namespace lk::game {
 

@@ -13,7 +13,7 @@
 #include "game/character/components/hurt_box_component_zombie.h"
 #include "game/character/components/move_component.h"
 #include "game/character/zombie/zombie_000_base.h"
-#include "game/core/battle_nodes.h"
+#include "game/battle_seams/battle_nodes.h"
 #include "game/core/damaged_file.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"

@@ -26,7 +26,7 @@
 #include "game/core/main_scene_registry.h"
 #include "game/core/random_source.h"
 #include "game/manager/main_game_sub_manager.h"
-#include "game/manager/zombie_lanes.h"
+#include "game/battle_seams/zombie_lanes.h"
 
 namespace lk::game {
 

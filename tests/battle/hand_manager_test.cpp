@@ -5,7 +5,7 @@
 #include "engine/input/input_event.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/main_game_item/scenery/slope.h"
-#include "game/manager/zombie_lanes.h"
+#include "game/battle_seams/zombie_lanes.h"
 
 namespace lk::game::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/render/software_renderer.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/main_game_item/ice_road/ice_road.h"
-#include "game/main_game_item/scenery/zombie_row.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/manager/zombie_manager.h"
 
 namespace lk::game::test {

@@ -11,7 +11,7 @@
 #include "game/character/plant/plant_000_shooter_base.h"
 #include "game/character/plant/plant_001_pea_shooter_single.h"
 #include "game/character/zombie/zombie_000_base.h"
-#include "game/main_game_item/scenery/zombie_row.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/manager/zombie_manager.h"
 #include "game/ui/card_slot/card_slot_norm.h"
 

@@ -4,8 +4,8 @@
 #include "game/character/character_000_base.h"
 #include "game/character/components/detect_component.h"
 #include "game/core/sound_manager.h"
-#include "game/main_game_item/plant_cell/lawn_cell.h"
-#include "game/main_game_item/plant_cell/lawn_plant.h"
+#include "game/battle_seams/lawn_cell.h"
+#include "game/battle_seams/lawn_plant.h"
 
 namespace lk::game {
 

@@ -6,7 +6,7 @@
 
 #include "engine/physics/collision_shape_2d.h"
 #include "game/character/zombie/zombie_000_base.h"
-#include "game/core/battle_context.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game {

@@ -5,7 +5,7 @@
 #include "game/character/body_character.h"
 #include "game/character/character_scene_builder.h"
 #include "game/character/family_numbers.h"
-#include "game/core/battle_context.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/core/sound_manager.h"
 
 namespace lk::game {

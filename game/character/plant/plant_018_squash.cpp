@@ -8,7 +8,7 @@
 #include "engine/tween/tween.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/character_scene_builder.h"
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/character/components/detect_component_squash.h"
 #include "game/character/components/hurt_box_component.h"
 #include "game/character/family_numbers.h"

@@ -2,7 +2,7 @@
 
 #include "game/bullet/bullet_000_norm_base.h"
 #include "game/character/character_kind_classes.h"
-#include "game/core/battle_context.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/core/packed_scene.h"
 
 namespace lk::game {

@@ -18,14 +18,14 @@
 #include "game/character/components/hp_stage_change_component.h"
 #include "game/character/components/hurt_box_component_zombie.h"
 #include "game/character/components/move_component.h"
-#include "game/core/battle_context.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/core/character_registry.h"
 #include "game/core/global.h"
 #include "game/core/random_source.h"
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
-#include "game/main_game_item/scenery/zombie_row.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 
 namespace lk::game {

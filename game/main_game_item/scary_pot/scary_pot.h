@@ -19,7 +19,7 @@
 #include "engine/time/timer.h"
 #include "game/core/character_kinds.h"
 #include "game/core/random_source.h"
-#include "game/main_game_item/main_game_item_base.h"
+#include "game/battle_seams/main_game_item_base.h"
 
 namespace lk::game {
 

@@ -12,7 +12,7 @@
 #include "game/core/sound_manager.h"
 #include "game/fx/bomb_particles.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
-#include "game/main_game_item/scenery/zombie_row.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/zombie_manager.h"
 

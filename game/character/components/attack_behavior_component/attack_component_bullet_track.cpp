@@ -2,7 +2,7 @@
 
 #include "game/character/character_000_base.h"
 #include "game/character/components/detect_component.h"
-#include "game/core/battle_context.h"
+#include "game/battle_seams/battle_context.h"
 
 namespace lk::game {
 
