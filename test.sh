@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds the release (GCC) and the sanitizer (Clang) builds, and runs every
+# Sets up what is missing, checks the formatting and that no include runs up a floor
+# (tools/check-floors.sh), builds the release (GCC) and the sanitizer (Clang) builds, and runs every
 # test suite in both; the sanitizer build's tests include each fuzz target for a short fixed time (label
 # fuzz). Then the benchmarks in a short mode. Exits non-zero on the first failure.
 set -euo pipefail
@@ -7,6 +8,7 @@ cd "$(dirname "$0")"
 
 tools/install-deps.sh
 tools/check-format.sh
+tools/check-floors.sh
 
 jobs=$(nproc)
 for preset in release asan; do

@@ -9,7 +9,7 @@
 #include "game/character/plant/plant_wall_base.h"
 #include "game/core/character_registry.h"
 #include "game/core/global.h"
-#include "game/main_game_item/plant_cell/lawn_plant.h"
+#include "game/battle_seams/lawn_plant.h"
 #include "game/manager/card_manager.h"
 #include "game/main_game_item/plant_cell/plant_condition_rules.h"
 #include "game/manager/plant_cell_manager.h"

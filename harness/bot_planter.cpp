@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/main_game_item/plant_cell/lawn_plant.h"
+#include "game/battle_seams/lawn_plant.h"
 #include "game/main_game_item/plant_cell/plant_condition_rules.h"
 #include "game/manager/plant_cell_manager.h"
 #include "harness/battle_view.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/node.h"
 #include "game/manager/main_game_manager.h"
-#include "game/manager/seed_bank.h"
+#include "game/battle_seams/seed_bank.h"
 #include "harness/scenario_card.h"
 
 namespace lk::harness {

@@ -10,7 +10,7 @@
 #include "game/core/global.h"
 #include "game/core/random_source.h"
 #include "game/core/tree_pause_manager.h"
-#include "game/main_game_item/scenery/zombie_row.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/manager/plant_cell_manager.h"
 #include "game/manager/zombie_manager.h"

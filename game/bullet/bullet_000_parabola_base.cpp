@@ -1,6 +1,8 @@
 #include "game/bullet/bullet_000_parabola_base.h"
 
 #include "engine/core/log.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/bullet/bullet_linear_000_base.h"
 #include "game/bullet/component/bullet_movement_parabola.h"
 #include "game/character/character_000_base.h"
@@ -8,9 +10,7 @@
 #include "game/character/components/hurt_box_component.h"
 #include "game/character/plant/plant_000_base.h"
 #include "game/character/plant/plant_038_umbrella_leaf.h"
-#include "game/core/battle_context.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
-#include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 
 namespace lk::game {

@@ -3,8 +3,8 @@
 #include <numbers>
 
 #include "engine/tween/tween.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/character/components/bomb_component_base.h"
-#include "game/core/battle_context.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/manager/main_game_manager.h"
 

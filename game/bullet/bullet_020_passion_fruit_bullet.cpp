@@ -1,8 +1,8 @@
 #include "game/bullet/bullet_020_passion_fruit_bullet.h"
 
+#include "game/battle_seams/battle_context.h"
 #include "game/bullet/component/spatter_component.h"
 #include "game/character/character_000_base.h"
-#include "game/core/battle_context.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game {

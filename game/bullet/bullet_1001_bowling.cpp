@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "game/core/battle_context.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/core/random_source.h"
-#include "game/main_game_item/scenery/zombie_row.h"
 
 namespace lk::game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
+#include "game/battle_seams/lawn_cell.h"
+#include "game/battle_seams/lawn_plant.h"
 #include "game/character/character_000_base.h"
 #include "game/character/components/hp_component_zombie.h"
-#include "game/main_game_item/plant_cell/lawn_cell.h"
-#include "game/main_game_item/plant_cell/lawn_plant.h"
 #include "game/main_game_item/scenery/slope.h"
 
 namespace lk::game {

@@ -1,6 +1,6 @@
 #include "game/choose_level/choose_level_button.h"
 
-#include "game/choose_level/card_unlock_marker.h"
+#include "game/core/card_unlock_marker.h"
 #include "game/core/config_service.h"
 #include "game/core/global.h"
 #include "game/ui/ui_look.h"

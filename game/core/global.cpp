@@ -63,17 +63,8 @@ void Global::reload_session_for_current_user() {
 void Global::clear_main_game(const Node* main_game) {
     if (main_game && main_game_.get() == main_game) {
         main_game_.reset();
-        battle_context_.reset();
+        main_game_registration_ = ++last_main_game_registration_;
     }
-}
-
-const BattleContext* Global::battle_context() const {
-    Node* battle = main_game_.get();
-    if (!battle)
-        return nullptr;
-    if (!battle_context_ || battle_context_->root != battle)
-        battle_context_ = BattleContext::of(*battle);
-    return &*battle_context_;
 }
 
 void Global::set_difficulty(double difficulty) {

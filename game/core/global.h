@@ -12,14 +12,13 @@
 //
 // Lower services may not name the battle's or the menus' types: main_game, game_para and
 // multiplayer_game_data are held as plain objects and read back with the *_as<T>() helpers.
+#include <cstdint>
 #include <memory>
 #include <string>
 
-#include <optional>
 #include "engine/core/node.h"
 #include "engine/core/object.h"
 
-#include "game/core/battle_context.h"
 #include "game/core/bullet_registry.h"
 #include "game/core/character_registry.h"
 #include "game/core/config_service.h"
@@ -64,12 +63,12 @@ class Global : public Node {
     }
     void set_main_game(Node* main_game) {
         main_game_ = main_game;
-        battle_context_.reset();
+        main_game_registration_ = ++last_main_game_registration_;
     }
     void clear_main_game(const Node* main_game);
-    // The running battle's parts, found on its root on the first call after it registered; null
-    // without a battle.
-    const BattleContext* battle_context() const;
+    // A number of its own for every registration and clearing of main_game in the process, so what is
+    // found on a battle root (the battle's context) is found again after any change.
+    uint64_t main_game_registration() const { return main_game_registration_; }
 
     // The level record to play (ResourceLevelData), or none.
     Ref<RefCounted> game_para;
@@ -111,7 +110,8 @@ class Global : public Node {
     GlobalReadData* global_read_data_;
 
     WeakRef<Node> main_game_;
-    mutable std::optional<BattleContext> battle_context_;
+    uint64_t main_game_registration_ = 0;
+    static inline uint64_t last_main_game_registration_ = 0;
     int difficulty_ = 1;
     double time_scale_ = 1.0;
     InstanceSlot<Global> instance_{this};

@@ -1,6 +1,6 @@
 #include "game/fx/bomb_effect_base.h"
 
-#include "game/core/battle_context.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/core/global.h"
 #include "game/fx/hit_stop.h"
 

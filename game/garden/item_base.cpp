@@ -2,7 +2,7 @@
 
 #include "engine/input/input_event.h"
 #include "engine/physics/collision_shape_2d.h"
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/core/sound_manager.h"
 #include "game/garden/ui_item_button.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collision_shape_2d.h"
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/character/components/garden_component.h"
 #include "game/character/plant/plant_000_base.h"
 #include "game/character/plant/plant_1000_sprout.h"

@@ -1,6 +1,6 @@
 #include "game/manager/game_item_manager.h"
 
-#include "game/core/battle_nodes.h"
+#include "game/battle_seams/battle_nodes.h"
 #include "game/main_game_item/scary_pot/scary_pot.h"
 #include "game/manager/main_game_manager.h"
 

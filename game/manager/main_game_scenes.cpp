@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/core/battle_nodes.h"
+#include "game/battle_seams/battle_nodes.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/core/global.h"
 #include "game/fx/canvas_layer_effect.h"
 #include "game/main_game_item/scenery/lava_field.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/main_game_item/scenery/splash.h"
-#include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/background_manager.h"
 #include "game/manager/brain_sun_manager.h"
 #include "game/manager/card_manager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/ini_file.h"
-#include "game/choose_level/card_unlock_marker.h"
+#include "game/core/card_unlock_marker.h"
 #include "game/core/global.h"
 #include "game/core/global_utils.h"
 #include "game/ui/all_cards/all_cards.h"

@@ -2,7 +2,7 @@
 // MainGameWaveDisplay: the battle interface's side of the wave managers' seam: the progress calls go to
 // the flag progress bar, the wave banners to the big words.
 #include "engine/core/object.h"
-#include "game/manager/wave_progress_display.h"
+#include "game/battle_seams/wave_progress_display.h"
 #include "game/ui/flag_progress_bar.h"
 #include "game/ui/ui_remind_word.h"
 

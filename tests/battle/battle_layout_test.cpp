@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/battle_nodes.h"
+#include "game/battle_seams/battle_nodes.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -9,9 +9,9 @@
 #include "engine/io/file_ops.h"
 #include "engine/io/paths.h"
 #include "engine/scene/scene_library.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/core/resource_file.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
-#include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/manager/plant_cell_manager.h"

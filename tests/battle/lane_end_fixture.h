@@ -7,7 +7,7 @@
 
 #include "battle/battle_scene_fixture.h"
 #include "battle/scenery_zombie.h"
-#include "game/main_game_item/scenery/zombie_row.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/manager/game_item_manager.h"
 #include "game/manager/zombie_manager.h"
 

@@ -6,6 +6,7 @@
 
 #include "battle/battle_fixture.h"
 #include "engine/io/file_ops.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/character/components/detect_component.h"
 #include "game/core/tree_pause_manager.h"
 #include "game/ui/level_info.h"

@@ -12,7 +12,7 @@
 #include "engine/render/software_renderer.h"
 #include "engine/scene/scene_library.h"
 #include "engine/ui/gui.h"
-#include "game/choose_level/card_unlock_marker.h"
+#include "game/core/card_unlock_marker.h"
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/sun.h"
 #include "game/manager/canvas_layer_card_slot.h"

@@ -8,7 +8,7 @@
 #include "engine/render/sprite_2d.h"
 #include "engine/ui/texture_rect.h"
 #include "game/character/character_rig.h"
-#include "game/choose_level/card_unlock_marker.h"
+#include "game/core/card_unlock_marker.h"
 #include "game/ui/all_cards/all_cards.h"
 #include "game/ui/all_cards/card.h"
 

@@ -6,7 +6,7 @@
 
 #include "cards/bank_scene_fixture.h"
 #include "engine/render/sprite_2d.h"
-#include "game/choose_level/card_unlock_marker.h"
+#include "game/core/card_unlock_marker.h"
 #include "game/core/save_service.h"
 #include "game/ui/all_cards/all_cards.h"
 

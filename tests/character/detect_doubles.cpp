@@ -1,7 +1,7 @@
 #include "detect_doubles.h"
 
 #include "engine/physics/collision_shape_2d.h"
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 
 namespace lk::game::test {
 

@@ -5,7 +5,7 @@
 
 #include "character_fixture.h"
 #include "engine/physics/collision_shape_2d.h"
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 
 namespace lk::game::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/audio/audio_server.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/scene/scene_library.h"
-#include "game/core/battle_nodes.h"
+#include "game/battle_seams/battle_nodes.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"

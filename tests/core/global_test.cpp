@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/battle_nodes.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_nodes.h"
 #include "game/core/event_bus.h"
 #include "game/core/global_utils.h"
 #include "game/core/services.h"
@@ -177,6 +178,10 @@ TEST_F(GlobalTest, TheBattleContextIsTheRegisteredBattles) {
     EXPECT_EQ(context->zombie_row(1), lane1);
     EXPECT_EQ(context->zombie_row(2), nullptr);
     EXPECT_EQ(context->zombie_row(-1), nullptr);
+    auto* bullets = battle.make_child<Node2D>(std::string(battle_nodes::kBullets));
+    EXPECT_EQ(BattleContext::running()->bullets, nullptr) << "found once per registration";
+    global.set_main_game(&battle);
+    EXPECT_EQ(BattleContext::running()->bullets, bullets) << "found again when the root registers again";
 
     Node2D next("MainGame");
     global.set_main_game(&next);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/almanac/main_almanac.h"
-#include "game/choose_level/card_unlock_marker.h"
+#include "game/core/card_unlock_marker.h"
 #include "game/core/character_registry.h"
 #include "game/ui/all_cards/all_cards.h"
 #include "support/scene_absent.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/paths.h"
-#include "game/choose_level/card_unlock_marker.h"
+#include "game/core/card_unlock_marker.h"
 #include "game/core/save_service.h"
 #include "game/store/store_manager.h"
 #include "game/ui/card_slot/card_slot_norm.h"

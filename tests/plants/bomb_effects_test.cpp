@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/battle_context.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/fx/bomb_effect_cherry_bomb.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "cards/bank_scene_fixture.h"
-#include "game/core/battle_nodes.h"
+#include "game/battle_seams/battle_nodes.h"
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/coin.h"
 #include "game/ui/coin_bank_label.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/io/file_ops.h"
-#include "game/manager/seed_bank.h"
+#include "game/battle_seams/seed_bank.h"
 #include "scenario/scenario_fixture.h"
 
 namespace lk::harness::test {

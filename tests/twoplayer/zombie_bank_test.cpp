@@ -2,7 +2,7 @@
 // choice in turns, bans, brains, zombie cards placed in a lane, and the two ways a match ends.
 #include <gtest/gtest.h>
 
-#include "game/choose_level/card_unlock_marker.h"
+#include "game/core/card_unlock_marker.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/animation_player.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/bullet/bullet_kind_data.h"
 #include "game/character/components/attack_behavior_component/attack_component_bullet_pult_base.h"
 #include "game/character/components/attack_component_base.h"
@@ -19,7 +20,6 @@
 #include "game/character/zombie/zombie_010_dancer.h"
 #include "game/character/zombie/zombie_023_catapult.h"
 #include "game/character/zombie/zombie_032_vacuum_sweeper.h"
-#include "game/core/battle_context.h"
 #include "game/fx/bomb_effect_cherry_bomb.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/plant_cell_manager.h"

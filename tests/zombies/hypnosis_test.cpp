@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/area_2d.h"
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 #include "zombie_battle_fixture.h"
 
 namespace lk::game::test {

@@ -7,11 +7,11 @@
 
 #include "engine/render/canvas.h"
 #include "engine/render/software_renderer.h"
+#include "game/battle_seams/lawn_plant.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/plant/plant_000_base.h"
 #include "game/character/zombie/zombie_013_glissor.h"
 #include "game/main_game_item/ice_road/ice_road.h"
-#include "game/main_game_item/plant_cell/lawn_plant.h"
 #include "game/manager/plant_cell_manager.h"
 #include "zombie_battle_fixture.h"
 

@@ -3,12 +3,12 @@
 // jumps the first plant in the water once, then swims on and bites the next.
 #include <gtest/gtest.h>
 
+#include "game/battle_seams/lawn_plant.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/components/jump_component.h"
 #include "game/character/plant/plant_000_base.h"
 #include "game/character/zombie/zombie_012_snorkle.h"
 #include "game/character/zombie/zombie_015_dolphinrider.h"
-#include "game/main_game_item/plant_cell/lawn_plant.h"
 #include "game/manager/plant_cell_manager.h"
 #include "zombie_battle_fixture.h"
 

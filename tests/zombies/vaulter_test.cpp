@@ -3,11 +3,11 @@
 // the vault in front of it.
 #include <gtest/gtest.h>
 
+#include "game/battle_seams/lawn_plant.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/components/jump_component.h"
 #include "game/character/plant/plant_000_base.h"
 #include "game/character/zombie/zombie_004_pole_vaulter.h"
-#include "game/main_game_item/plant_cell/lawn_plant.h"
 #include "game/manager/plant_cell_manager.h"
 #include "zombie_battle_fixture.h"
 

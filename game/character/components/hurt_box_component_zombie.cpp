@@ -1,6 +1,6 @@
 #include "game/character/components/hurt_box_component_zombie.h"
 
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 
 namespace lk::game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/tween/tween.h"
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/character/components/iron_node.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/core/sound_manager.h"

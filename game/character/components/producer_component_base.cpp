@@ -1,6 +1,6 @@
 #include "game/character/components/producer_component_base.h"
 
-#include "game/core/battle_context.h"
+#include "game/battle_seams/battle_context.h"
 
 namespace lk::game {
 

@@ -1,8 +1,8 @@
 #include "game/character/components/sweep_area.h"
 
+#include "game/battle_seams/collision_layers.h"
 #include "game/bullet/bullet_023_grass.h"
 #include "game/character/character_000_base.h"
-#include "game/character/collision_layers.h"
 
 namespace lk::game {
 

@@ -27,8 +27,8 @@
 #include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "engine/time/task.h"
+#include "game/battle_seams/lawn_plant.h"
 #include "game/character/character_000_base.h"
-#include "game/main_game_item/plant_cell/lawn_plant.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/resources/save_game/garden_save_data.h"
 

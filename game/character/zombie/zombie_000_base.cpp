@@ -8,6 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_2d.h"
 #include "engine/tween/tween.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/character/body_character.h"
 #include "game/character/components/anim_component_base.h"
 #include "game/character/components/attack_component_base.h"
@@ -27,14 +29,12 @@
 #include "game/character/components/swim_box_component.h"
 #include "game/character/zombie/zombie_drop/zombie_drop_base.h"
 #include "game/character/zombie/zombie_family.h"
-#include "game/core/battle_context.h"
 #include "game/core/character_registry.h"
 #include "game/core/global.h"
 #include "game/core/random_source.h"
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
-#include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 
 namespace lk::game {

@@ -1,12 +1,12 @@
 #include "game/character/zombie/zombie_014_bobsled.h"
 
 #include "engine/tween/tween.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/components/move_component.h"
-#include "game/core/battle_context.h"
 #include "game/main_game_item/ice_road/ice_road.h"
-#include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/zombie_manager.h"
 

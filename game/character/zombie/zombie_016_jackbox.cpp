@@ -4,9 +4,9 @@
 
 #include "engine/audio/audio_stream_player.h"
 #include "engine/physics/collision_shape_2d.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/character_scene_builder.h"
-#include "game/character/collision_layers.h"
 #include "game/character/components/bomb_component_jackbox.h"
 #include "game/character/components/hp_component_zombie.h"
 #include "game/character/family_numbers.h"

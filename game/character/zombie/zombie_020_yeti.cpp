@@ -1,7 +1,7 @@
 #include "game/character/zombie/zombie_020_yeti.h"
 
+#include "game/battle_seams/battle_context.h"
 #include "game/character/character_kind_classes.h"
-#include "game/core/battle_context.h"
 #include "game/core/random_source.h"
 #include "game/manager/main_game_manager.h"
 

@@ -1,12 +1,12 @@
 #include "game/character/zombie/zombie_022_ladder.h"
 
+#include "game/battle_seams/lawn_cell.h"
+#include "game/battle_seams/lawn_plant.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/attack_component_zombie_ladder.h"
 #include "game/character/components/hp_component_zombie.h"
 #include "game/character/components/move_component.h"
 #include "game/core/sound_manager.h"
-#include "game/main_game_item/plant_cell/lawn_cell.h"
-#include "game/main_game_item/plant_cell/lawn_plant.h"
 
 namespace lk::game {
 

@@ -4,16 +4,16 @@
 
 #include "engine/anim/animation_player.h"
 #include "engine/render/sprite_2d.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/attack_component_base.h"
 #include "game/character/components/hp_component_zombie.h"
 #include "game/character/components/move_component.h"
 #include "game/character/zombie/zombie_025_imp.h"
 #include "game/character/zombie/zombie_028_angry_gargantuar.h"
-#include "game/core/battle_context.h"
 #include "game/core/random_source.h"
 #include "game/core/sound_manager.h"
-#include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/zombie_manager.h"
 

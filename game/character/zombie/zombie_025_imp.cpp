@@ -1,12 +1,12 @@
 #include "game/character/zombie/zombie_025_imp.h"
 
 #include "engine/tween/tween.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/attack_component_base.h"
 #include "game/character/components/hp_component_zombie.h"
 #include "game/character/components/hp_stage_change_component.h"
 #include "game/character/components/move_component.h"
-#include "game/core/battle_context.h"
 #include "game/core/sound_manager.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/manager/main_game_manager.h"

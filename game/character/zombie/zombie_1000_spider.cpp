@@ -1,12 +1,12 @@
 #include "game/character/zombie/zombie_1000_spider.h"
 
 #include "engine/core/log.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/character/body_character.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/hurt_box_component.h"
 #include "game/character/zombie/zombie_sky_drop.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
-#include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/zombie_manager.h"
 

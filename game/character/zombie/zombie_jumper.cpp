@@ -4,8 +4,8 @@
 
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/character/character_scene_builder.h"
-#include "game/character/collision_layers.h"
 #include "game/character/components/attack_component_base.h"
 #include "game/character/components/detect_component.h"
 #include "game/character/components/jump_component.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/physics/collision_shape_2d.h"
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/character/components/drop_item_component.h"
 #include "game/core/global.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"

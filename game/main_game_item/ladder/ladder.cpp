@@ -1,7 +1,7 @@
 #include "game/main_game_item/ladder/ladder.h"
 
 #include "engine/physics/collision_shape_2d.h"
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"

@@ -5,7 +5,7 @@
 
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/letterbox.h"
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/core/sound_manager.h"

@@ -28,9 +28,9 @@
 #include "engine/render/node_2d.h"
 #include "engine/render/sprite_2d.h"
 #include "engine/time/task.h"
+#include "game/battle_seams/lawn_cell.h"
+#include "game/battle_seams/lawn_plant.h"
 #include "game/core/character_kinds.h"
-#include "game/main_game_item/plant_cell/lawn_cell.h"
-#include "game/main_game_item/plant_cell/lawn_plant.h"
 #include "game/resources/save_game/resource_save_game_plant_cell.h"
 
 namespace lk::game {

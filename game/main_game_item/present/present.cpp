@@ -9,7 +9,7 @@
 #include "game/core/save_service.h"
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
-#include "game/ui/pick_up_glow.h"
+#include "game/fx/pick_up_glow.h"
 #include "game/ui/reminder_information.h"
 
 namespace lk::game {

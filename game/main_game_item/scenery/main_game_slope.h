@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/node_2d.h"
-#include "game/core/battle_nodes.h"
+#include "game/battle_seams/battle_nodes.h"
 #include "game/main_game_item/scenery/slope.h"
 
 namespace lk::game {

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 
 namespace lk::game {
 

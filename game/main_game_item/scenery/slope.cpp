@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collision_shape_2d.h"
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/main_game_item/lawn_mover/lawn_mover.h"
 

@@ -16,7 +16,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/h_box_container.h"
 #include "engine/ui/label.h"
-#include "game/manager/seed_bank.h"
+#include "game/battle_seams/seed_bank.h"
 #include "game/ui/all_cards/card.h"
 
 namespace lk::game {

@@ -4,7 +4,7 @@
 // The digit keys click its cards as in the normal bank.
 #include "engine/scene/scene_library.h"
 #include "engine/ui/control.h"
-#include "game/manager/seed_bank.h"
+#include "game/battle_seams/seed_bank.h"
 #include "game/ui/card_slot/card_slot_battle_coin.h"
 
 namespace lk::game {

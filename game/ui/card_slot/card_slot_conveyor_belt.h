@@ -16,7 +16,7 @@
 #include "engine/time/task.h"
 #include "engine/time/timer.h"
 #include "engine/ui/control.h"
-#include "game/manager/seed_bank.h"
+#include "game/battle_seams/seed_bank.h"
 #include "game/ui/all_cards/card.h"
 #include "game/ui/card_slot/card_random_pool.h"
 

@@ -23,7 +23,7 @@
 
 #include "engine/scene/scene_library.h"
 #include "engine/ui/control.h"
-#include "game/manager/seed_bank.h"
+#include "game/battle_seams/seed_bank.h"
 #include "game/ui/card_slot/card_slot_battle.h"
 #include "game/ui/card_slot/card_slot_candidate.h"
 

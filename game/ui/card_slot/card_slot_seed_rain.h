@@ -10,7 +10,7 @@
 #include "engine/scene/scene_library.h"
 #include "engine/time/timer.h"
 #include "engine/ui/control.h"
-#include "game/manager/seed_bank.h"
+#include "game/battle_seams/seed_bank.h"
 #include "game/ui/card_slot/card_random_pool.h"
 
 namespace lk::game {

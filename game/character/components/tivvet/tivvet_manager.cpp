@@ -5,10 +5,10 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_library.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/character/zombie/zombie_009_tivvet.h"
 #include "game/character/zombie/zombie_010_dancer.h"
 #include "game/core/scene_registry.h"
-#include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/zombie_manager.h"
 

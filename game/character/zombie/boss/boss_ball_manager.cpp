@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/character/zombie/boss/boss_iceball.h"
 #include "game/character/zombie/boss/zombie_026_boss.h"
-#include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/zombie_manager.h"
 

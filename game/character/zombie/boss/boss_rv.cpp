@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "game/battle_seams/zombie_row.h"
 #include "game/camera/main_game_camera.h"
-#include "game/main_game_item/scenery/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/zombie_manager.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // The children of the battle root that characters, projectiles and pickups reach through Global's
 // main_game (they may not name the battle's own types): containers that outlive the character that
-// adds to them, the battle-wide detector that homing shooters share, and the lane rows.
+// adds to them, the battle-wide detector that homing shooters share, and the lane rows. The battle
+// scene's builder and the battle root make the nodes under these names; BattleContext finds them.
 #include <string_view>
 
 namespace lk::game::battle_nodes {

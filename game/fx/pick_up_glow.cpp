@@ -1,4 +1,4 @@
-#include "game/ui/pick_up_glow.h"
+#include "game/fx/pick_up_glow.h"
 
 namespace lk::game {
 

@@ -1,8 +1,8 @@
 #pragma once
 // LawnGrid: the battle's cells by their address, for characters and items that need a cell other than
-// their own plant's (BattleContext's lawn). PlantCellManager implements it; row 0 is the top lane,
-// column 0 the house's column.
-#include "game/main_game_item/plant_cell/lawn_cell.h"
+// their own plant's (BattleContext's lawn). PlantCellManager implements it; characters and items call
+// it through BattleContext. Row 0 is the top lane, column 0 the house's column.
+#include "game/battle_seams/lawn_cell.h"
 
 namespace lk::game {
 

@@ -2,9 +2,10 @@
 // BattleContext: the parts of the running battle that characters, projectiles and pickups use: the
 // battle root, the containers that outlive what adds to them, the battle-wide detector, the lanes' rows
 // and the lawn's cells (a cell other than a plant's own is reached here, not through the lawn's
-// manager). Global finds them once on the battle root, by the names of battle_nodes.h, the first time
-// they are asked for after the battle registers; running() gives them, or null outside a battle. A part
-// the root lacks stays null. They are the battle's nodes, valid while it runs.
+// manager). running() finds them once on the battle root Global holds, by the names of battle_nodes.h,
+// the first time they are asked for after the battle registers, and gives them, or null outside a
+// battle. A part the root lacks stays null. They are the battle's nodes, valid while it runs. The
+// battle scene's builder makes the nodes under those names; characters, projectiles and items call it.
 #include <vector>
 
 #include "engine/core/node.h"

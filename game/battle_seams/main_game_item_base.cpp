@@ -1,7 +1,7 @@
-#include "game/main_game_item/main_game_item_base.h"
+#include "game/battle_seams/main_game_item_base.h"
 
 #include "engine/physics/collision_shape_2d.h"
-#include "game/character/collision_layers.h"
+#include "game/battle_seams/collision_layers.h"
 
 namespace lk::game {
 

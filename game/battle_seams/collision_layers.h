@@ -2,7 +2,7 @@
 // The collision layers (bit values) of the battle's overlap areas. Detectors look for the detection
 // boxes; projectiles, explosions and bites test the real hurt boxes. A hypnotised zombie fights for the
 // plants, so its boxes move to layers of their own, where zombies' detectors and zombie-side attacks
-// find it.
+// find it. Every character, projectile and item that owns an area sets its layers from here.
 #include <cstdint>
 
 namespace lk::game::collision_layers {

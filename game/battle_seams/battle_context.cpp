@@ -1,8 +1,11 @@
-#include "game/core/battle_context.h"
+#include "game/battle_seams/battle_context.h"
 
-#include "game/core/battle_nodes.h"
+#include <cstdint>
+#include <optional>
+
+#include "game/battle_seams/battle_nodes.h"
+#include "game/battle_seams/lawn_grid.h"
 #include "game/core/global.h"
-#include "game/main_game_item/plant_cell/lawn_grid.h"
 
 namespace lk::game {
 
@@ -30,8 +33,19 @@ BattleContext BattleContext::of(Node& battle_root) {
 }
 
 const BattleContext* BattleContext::running() {
+    // Found once per registration of the battle root, on the first call after it.
+    struct Found {
+        uint64_t registration = 0;
+        BattleContext context;
+    };
+    static std::optional<Found> found;
     const Global* global = Global::singleton();
-    return global ? global->battle_context() : nullptr;
+    Node* battle = global ? global->main_game() : nullptr;
+    if (!battle)
+        return nullptr;
+    if (!found || found->registration != global->main_game_registration())
+        found = Found{global->main_game_registration(), of(*battle)};
+    return &found->context;
 }
 
 }  // namespace lk::game

@@ -4,7 +4,8 @@
 // is a SeedBank; the bank of cards played in the battle under it (card_slot_battle,
 // zombie_card_slot_battle, card_slot_battle_coin) is a BattleSeedBank. A bank answers the operations of
 // its kind and leaves the others at their defaults (nothing happens). A move returns the tween it
-// started, or null when the bank does not move; the card manager waits for it.
+// started, or null when the bank does not move; the card manager waits for it. The bank scenes of the
+// interface implement them; the card manager and the pickups that pay into a bank call them.
 #include <algorithm>
 #include <cstdint>
 

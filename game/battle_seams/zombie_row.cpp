@@ -1,8 +1,8 @@
-#include "game/main_game_item/scenery/zombie_row.h"
+#include "game/battle_seams/zombie_row.h"
 
 #include <string>
 
-#include "game/core/battle_nodes.h"
+#include "game/battle_seams/battle_nodes.h"
 
 namespace lk::game {
 

@@ -3,7 +3,8 @@
 // of the zombie-side mode and the vases. They stand in a lane and a cell; their detection boxes lie on
 // the item layers, where detectors find the item as the owner object of such a box and tell the kinds
 // apart by item_type. The blows below are what zombies can do to an item; a kind answers those that
-// reach it and ignores the rest. Game thread.
+// reach it and ignores the rest. The brains and the vases implement it; the zombies' detectors and
+// attacks call it. Game thread.
 #include <string>
 
 #include "engine/core/object.h"

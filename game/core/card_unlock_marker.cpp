@@ -1,4 +1,4 @@
-#include "game/choose_level/card_unlock_marker.h"
+#include "game/core/card_unlock_marker.h"
 
 #include <string>
 
