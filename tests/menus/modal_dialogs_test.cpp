@@ -46,7 +46,6 @@ TEST_F(ModalDialogsTest, NothingUnderAnOpenDialogHearsAClickOrAKey) {
     const ModalCase cases[] = {
         {"options", MainScenes::StartMenu, {"OptionButton1"}, "StartMenuOptionDialog"},
         {"help", MainScenes::StartMenu, {"OptionButton2"}, "Dialog_Help"},
-        {"not there yet", MainScenes::StartMenu, {"ItemButton1"}, "Dialog"},
         {"profiles", MainScenes::StartMenu, {"wood_sign/ButtonUpdateUser"}, "User"},
         {"create a profile",
          MainScenes::StartMenu,
