@@ -11,6 +11,7 @@
 #include "game/character/components/bomb_component_jackbox.h"
 #include "game/character/components/hp_component_zombie.h"
 #include "game/character/components/magnet_component.h"
+#include "game/character/components/move_component.h"
 #include "game/character/plant/plant_032_magnet_shroom.h"
 #include "game/character/zombie/zombie_016_jackbox.h"
 #include "game/character/zombie/zombie_018_digger.h"
@@ -47,6 +48,8 @@ TEST_F(GadgetMagnetTest, TakesEachGadgetsIron) {
              auto& jack = dynamic_cast<Zombie016Jackbox&>(z);
              EXPECT_FALSE(jack.bomb_component()->is_enabling());
              EXPECT_TRUE(jack.tune()->stream_paused());
+             // Held in place, so that the lane's mower does not take it before the fuse's longest time.
+             jack.move_component()->disable_component(ComponentNormBase::E_IsEnableFactor::GameMode);
              seconds(40.0);
              EXPECT_FALSE(jack.is_pop) << "past the longest fuse";
          }},
