@@ -1302,6 +1302,31 @@ OVERLAYS = {
 }
 
 
+def stair_foreground():
+    """The stair's banister in front of the lower flight, over the 800 x 600 screen: drawn over the lawn
+    once the battle's words are done, so the lower lane's zombies walk behind it."""
+    look = Look(False)
+    s = Svg(800, 600)
+    # A soft shadow the rail throws on the steps behind it.
+    s.box_rect(0, 528, 800, 20, False, [(0, INK, 0), (1, INK, 0.25)], "rail_shadow")
+    # Balusters, vase-shaped, every 40 px, their light from the top left.
+    for x in range(20, 800, 40):
+        d = "M%s 600L%s 582Q%s 574 %s 566Q%s 560 %s 556L%s 556Q%s 560 %s 566Q%s 574 %s 582L%s 600Z" % tuple(
+            fmt(float(v)) for v in (x - 7, x - 7, x - 11, x - 5, x - 3, x - 4, x + 4, x + 3, x + 5, x + 11, x + 7, x + 7))
+        s.outline(d, lit(look("#E3E0D8"), x - 20, 560), 2, stroke=look(INK), batch="balusters")
+        s.line(x - 3, 586, x - 3, 598, look("stone_light"), 2, opacity=0.8)
+    # The handrail, lit along its top edge.
+    s.box_rect(0, 544, 800, 14, True, [(0, look("stone_light")), (0.5, look("#D8D2C0")), (1, look("stone"))], "rail")
+    s.line(0, 544, 800, 544, look(INK), 2.5)
+    s.line(0, 558, 800, 558, look(INK), 2.5)
+    s.line(0, 547, 800, 547, "#FFFFFF", 1.5, opacity=0.6)
+    # The newel post at the house end, with its cap.
+    s.outline(poly([(0, 530), (30, 530), (30, 600), (0, 600)]), look("stone_light"), 2.5, stroke=look(INK))
+    s.outline(poly([(-4, 522), (34, 522), (34, 532), (-4, 532)]), look("#E3E0D8"), 2.5, stroke=look(INK))
+    s.line(6, 536, 6, 596, "#FFFFFF", 2, opacity=0.5)
+    return s
+
+
 def main():
     front(False).save(BG, "background1.svg")
     front(True).save(BG, "background2.svg")
@@ -1311,6 +1336,7 @@ def main():
     roof(True, moon_night=True).save(BG, "background6boss.svg")
     cellar().save(BG, "background7.svg")
     stair().save(BG, "background8.svg")
+    stair_foreground().save(BG, "stair_foreground.svg")
     garage().save(BG, "background9.svg")
     pool_floor(False).save(BG, "pool_base.svg")
     pool_floor(True).save(BG, "pool_base_night.svg")

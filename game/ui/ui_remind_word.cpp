@@ -1,6 +1,7 @@
 #include "game/ui/ui_remind_word.h"
 
 #include "game/character/character_clip.h"
+#include "game/core/global.h"
 #include "game/core/sound_manager.h"
 #include "game/ui/ui_look.h"
 
@@ -73,6 +74,17 @@ Task UIRemindWord::ready_set_plant() {
         word->set_visible(false);
     }
     set_visible(false);
+    const Global* global = Global::singleton();
+    if (stair_foreground_ || !global || !global->is_stair || !parent())
+        co_return;
+    auto picture = std::make_unique<TextureRect>("StairForeground");
+    picture->set_mouse_filter(MouseFilter::Ignore);
+    picture->set_texture(kStairForeground);
+    picture->set_expand(true);
+    picture->set_rect({{0.0, 0.0}, {800.0, 600.0}});
+    stair_foreground_ = parent()->add_child(std::move(picture));
+    // Behind the rest of the interface: the wave bar and the labels stay readable over it.
+    parent()->move_child(stair_foreground_, 0);
 }
 
 Task UIRemindWord::play_banner(std::string_view sound, std::string_view picture, std::string_view text) {

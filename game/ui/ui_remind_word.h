@@ -5,7 +5,8 @@
 // 2 s of game time) and, for the final wave, the final-wave banner after it ("finalwave"); the banner's
 // animation is "ALL_ANIMS" of the animation player "AnimLib" (res/assets/anim/ui_remind_word/). The
 // zombies-won words, on their placard "ZombiesWon", stay once shown. The layer hides itself after each
-// announcement but that one.
+// announcement but that one. In a stair battle, the words' end puts the stair's banister in front of the
+// lawn: the picture "StairForeground" beside this layer, which lets every click through.
 #include "engine/anim/animation_player.h"
 #include "engine/time/task.h"
 #include "engine/ui/label.h"
@@ -26,6 +27,7 @@ class UIRemindWord : public Control {
     // The placard the zombies' won words stand on.
     static constexpr std::string_view kZombiesWon = "res://assets/image/ui/zombies_won.svg";
     static constexpr Vector2 kZombiesWonSize{600.0, 200.0};
+    static constexpr std::string_view kStairForeground = "res://assets/image/background/stair_foreground.svg";
 
     UIRemindWord();
 
@@ -38,6 +40,8 @@ class UIRemindWord : public Control {
     TextureRect& final_wave() const { return *final_wave_; }
     Label& final_wave_text() const { return *final_wave_text_; }
     AnimationPlayer& anim_lib() const { return *anim_lib_; }
+    // The stair's banister once a stair battle's words are done, else null.
+    TextureRect* stair_foreground() const { return stair_foreground_; }
 
   private:
     Task play_banner(std::string_view sound, std::string_view picture, std::string_view text);
@@ -47,6 +51,7 @@ class UIRemindWord : public Control {
     TextureRect* final_wave_;
     Label* final_wave_text_;
     AnimationPlayer* anim_lib_;
+    TextureRect* stair_foreground_ = nullptr;
 };
 
 }  // namespace lk::game

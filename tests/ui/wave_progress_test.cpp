@@ -206,6 +206,27 @@ TEST_F(AnnouncementTest, ReadySetPlantTakesThreeWordsOfGameTimeBeforeTheMainGame
     EXPECT_EQ(count_played("readysetplant"), 1u);
 }
 
+// Only a stair battle puts its banister in front of the lawn, once the words are done; it takes no click.
+TEST_F(AnnouncementTest, TheStairBattlesBanisterComesAfterTheWords) {
+    struct Case {
+        const char* level;
+        bool banister;
+    };
+    for (const Case& c : {Case{"\"game_BG\": 6", true}, Case{"\"game_BG\": 0", false}}) {
+        SCOPED_TRACE(c.level);
+        open(c.level);
+        const UIRemindWord& words = ui().ui_remind_word();
+        run_for(1.9);
+        EXPECT_EQ(words.stair_foreground(), nullptr) << "not while the words are on";
+        run_for(1.0);
+        ASSERT_EQ(words.stair_foreground() != nullptr, c.banister);
+        if (c.banister) {
+            EXPECT_TRUE(words.stair_foreground()->is_visible_in_tree());
+            EXPECT_EQ(words.stair_foreground()->mouse_filter(), Control::MouseFilter::Ignore);
+        }
+    }
+}
+
 TEST_F(AnnouncementTest, APauseStretchesTheWords) {
     open();
     run_for(1.3);
