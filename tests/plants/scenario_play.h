@@ -42,12 +42,18 @@ class ScenarioPlayTest : public lk::test::TempFolderTest {
                 tree.root()->child(-1)->free_now();
         }
         set_data_dir_override({});
+        played_log_ = log.lines();
         std::vector<nlohmann::json> lines;
         std::istringstream text(out.str());
         for (std::string line; std::getline(text, line);)
             lines.push_back(nlohmann::json::parse(line));
         return lines;
     }
+    // The console lines of the last play.
+    const std::vector<std::string>& played_log() const { return played_log_; }
+
+  private:
+    std::vector<std::string> played_log_;
 };
 
 }  // namespace lk::game::test

@@ -5,23 +5,12 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_server.h"
-#include "engine/io/paths.h"
-#include "engine/scene/scene_library.h"
-#include "engine/time/scene_tree.h"
-#include "engine/ui/gui.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/core/character_kinds.h"
-#include "game/core/services.h"
-#include "game/register_scenes.h"
-#include "harness/scenario_reader.h"
-#include "harness/scenario_runner.h"
-#include "support/log_capture.h"
-#include "support/temp_folder.h"
+#include "plants/scenario_play.h"
 
 namespace lk::game::test {
 namespace {
@@ -29,35 +18,15 @@ namespace {
 using nlohmann::json;
 using Z = Zombie000Base;
 
-class RunnerKindsScenario : public lk::test::TempFolderTest {
+class RunnerKindsScenario : public ScenarioPlayTest {
   protected:
-    // The runner's dump lines for the scenario.
-    std::vector<json> play(const json& scenario) {
-        set_data_dir_override(path("data"));
-        AudioServer::singleton().use_null_backend();
-        register_scenes(SceneLibrary::singleton());
-        lk::test::LogCapture log;
-        Result<harness::Scenario> read =
-            harness::ScenarioReader::from_json(scenario.dump(), path("swim.json"));
-        EXPECT_TRUE(read.ok()) << read.error();
-        std::ostringstream out;
-        if (read.ok()) {
-            SceneTree tree;
-            Gui gui(tree);
-            start_services(tree);
-            EXPECT_EQ(harness::ScenarioRunner(tree, *read, out).run(), 0);
-            while (tree.root()->child_count() > 0)
-                tree.root()->child(-1)->free_now();
-        }
-        set_data_dir_override({});
-        EXPECT_FALSE(log.contains("has no zombie scene"));
-        std::vector<json> dumps;
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);) {
-            json dump = json::parse(line);
-            if (!dump.contains("result"))
-                dumps.push_back(std::move(dump));
-        }
+    // The runner's dump lines for the scenario (its result line left out); every kind had its scene.
+    std::vector<json> dumps_of(const json& scenario) {
+        std::vector<json> dumps = play(scenario);
+        std::erase_if(dumps, [](const json& line) { return line.contains("result"); });
+        EXPECT_TRUE(std::ranges::none_of(played_log(), [](const std::string& line) {
+            return line.find("has no zombie scene") != std::string::npos;
+        }));
         return dumps;
     }
 };
@@ -107,7 +76,7 @@ TEST_F(RunnerKindsScenario, EachKindMadeByTheRunnerIsInTheDumpsAndTheSwimmersDiv
                                {"actions", actions}};
         std::vector<int> statuses;
         size_t most_left = 0;
-        for (const json& dump : play(scenario)) {
+        for (const json& dump : dumps_of(scenario)) {
             ASSERT_FALSE(dump["zombies"].empty()) << dump.dump();
             size_t left = 0;
             for (const json& zombie : dump["zombies"]) {
