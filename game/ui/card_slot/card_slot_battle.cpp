@@ -3,21 +3,19 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/render/sprite_2d.h"
-#include "engine/ui/texture_rect.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
 #include "game/main_game_item/sun.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
+#include "game/ui/card_slot/bank_frame.h"
 
 namespace lk::game {
 
 namespace {
 constexpr std::string_view kBackground = "assets/image/card/card_slot_bg.svg";
 constexpr std::string_view kSunCounter = "assets/image/card/card_slot_sun_counter.svg";
-constexpr std::string_view kEmptySlot = "assets/image/card/card_slot_empty.svg";
 constexpr int kPurpleStep = 50;
 
 }  // namespace
@@ -28,50 +26,18 @@ CardSlotBattle::CardSlotBattle(std::string name, std::string_view background_pic
                                std::string_view counter_icon)
     : Control(std::move(name)) {
     set_mouse_filter(MouseFilter::Ignore);
-    auto* background = make_child<TextureRect>("Background");
-    background->set_texture(background_picture);
-    background->set_expand(true);
-    background->set_mouse_filter(MouseFilter::Ignore);
-    // The counter keeps its own picture: the row's background stretches with the number of slots.
-    auto* sun = make_child<TextureRect>("SunLabelControl");
-    sun->set_texture(kSunCounter);
-    sun->set_rect({{6.0, 6.0}, {62.0, 75.0}});
-    sun->set_expand(true);
-    sun->set_mouse_filter(MouseFilter::Ignore);
-    auto* icon = sun->make_child<Sprite2D>("SunIcon");
-    icon->set_texture(counter_icon);
-    icon->set_position({31.0, 27.0});
-    icon->set_scale({0.7, 0.7});
-    sun_label_ = sun->make_child<Label>("CurrSunValue");
-    sun_label_->set_rect({{4.0, 54.0}, {54.0, 17.0}});
-    sun_label_->set_font_size(13);
-    sun_label_->set_font_color({0.17f, 0.13f, 0.09f, 1.0f});
-    sun_label_->set_horizontal_alignment(HorizontalAlignment::Center);
-    sun_label_->set_vertical_alignment(VerticalAlignment::Center);
-    sun_label_->set_mouse_filter(MouseFilter::Ignore);
+    bank_frame::add_background(*this, background_picture);
+    sun_label_ = bank_frame::add_counter(
+        *this, {"SunLabelControl", kSunCounter, 62.0, "SunIcon", counter_icon, 0.7, "CurrSunValue"});
     marker_2d_sun_target_ = make_child<Node2D>("Marker2DSunTarget");
     marker_2d_sun_target_->set_position({37.0, 33.0});
-    card_ui_list_ = make_child<HBoxContainer>("CardUiList");
-    card_ui_list_->set_position({kSlotsLeft, 8.0});
-    card_ui_list_->set_separation(kSlotWidth - CardBase::kSize.x);
-    card_ui_list_->set_mouse_filter(MouseFilter::Ignore);
+    card_ui_list_ = bank_frame::add_card_row(*this, kSlotsLeft, kSlotWidth);
 }
 
 std::vector<Control*> CardSlotBattle::init_card_slot_battle(int n, int sun) {
     set_sun_value(sun);
-    for (Control* slot : cards_placeholder_)
-        slot->free_now();
-    cards_placeholder_.clear();
-    for (int i = 0; i < n; ++i) {
-        auto* slot = card_ui_list_->make_child<TextureRect>("CardPlaceholder" + std::to_string(i));
-        slot->set_texture(kEmptySlot);
-        slot->set_custom_minimum_size(CardBase::kSize);
-        slot->set_mouse_filter(MouseFilter::Ignore);
-        cards_placeholder_.push_back(slot);
-    }
-    set_size({kSlotsLeft + n * kSlotWidth + 6.0, kHeight});
-    if (auto* background = dynamic_cast<Control*>(get_node("Background")))
-        background->set_size(size());
+    bank_frame::lay_empty_slots(*card_ui_list_, cards_placeholder_, n);
+    bank_frame::fit(*this, {kSlotsLeft + n * kSlotWidth + 6.0, kHeight});
     announce_target();
     return cards_placeholder_;
 }

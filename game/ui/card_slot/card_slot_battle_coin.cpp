@@ -5,20 +5,18 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/render/sprite_2d.h"
-#include "engine/ui/texture_rect.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/zombie_manager.h"
+#include "game/ui/card_slot/bank_frame.h"
 
 namespace lk::game {
 
 namespace {
 constexpr std::string_view kBackground = "assets/image/card/card_slot_bg.svg";
 constexpr std::string_view kCoinCounter = "assets/image/card/card_slot_coin_counter.svg";
-constexpr std::string_view kEmptySlot = "assets/image/card/card_slot_empty.svg";
 constexpr std::string_view kCoinIcon = "assets/image/item/coin_gold.svg";
 
 Label* make_label(Control& parent, std::string name, Rect2 rect, int font_size) {
@@ -33,26 +31,10 @@ Label* make_label(Control& parent, std::string name, Rect2 rect, int font_size) 
 
 CardSlotBattleCoin::CardSlotBattleCoin() : Control("CardSlotBattleCoin") {
     set_mouse_filter(MouseFilter::Ignore);
-    auto* background = make_child<TextureRect>("Background");
-    background->set_texture(kBackground);
-    background->set_expand(true);
-    background->set_mouse_filter(MouseFilter::Ignore);
-    auto* counter = make_child<TextureRect>("CoinLabelControl");
-    counter->set_texture(kCoinCounter);
-    counter->set_rect({{6.0, 6.0}, {102.0, 75.0}});
-    counter->set_expand(true);
-    counter->set_mouse_filter(MouseFilter::Ignore);
-    auto* icon = counter->make_child<Sprite2D>("CoinIcon");
-    icon->set_texture(kCoinIcon);
-    icon->set_position({51.0, 27.0});
-    icon->set_scale({0.8, 0.8});
-    coin_label_ = make_label(*counter, "CurrCoinValue", {{4.0, 54.0}, {94.0, 17.0}}, 13);
-    coin_label_->set_horizontal_alignment(HorizontalAlignment::Center);
-    coin_label_->set_vertical_alignment(VerticalAlignment::Center);
-    card_ui_list_ = make_child<HBoxContainer>("CardUiList");
-    card_ui_list_->set_position({kSlotsLeft, 8.0});
-    card_ui_list_->set_separation(kSlotWidth - CardBase::kSize.x);
-    card_ui_list_->set_mouse_filter(MouseFilter::Ignore);
+    bank_frame::add_background(*this, kBackground);
+    coin_label_ = bank_frame::add_counter(
+        *this, {"CoinLabelControl", kCoinCounter, 102.0, "CoinIcon", kCoinIcon, 0.8, "CurrCoinValue"});
+    card_ui_list_ = bank_frame::add_card_row(*this, kSlotsLeft, kSlotWidth);
     label_info_ = make_label(*this, "LabelInfo", {{0.0, 10.0}, {kInfoWidth, 66.0}}, 12);
     next_wave_timer_ = make_child<Timer>("NextWaveTimer");
     next_wave_timer_->set_one_shot(true);
@@ -79,21 +61,10 @@ void CardSlotBattleCoin::set_sun_value(int64_t sun_value) {
 }
 
 std::vector<Control*> CardSlotBattleCoin::init_card_slot_battle(int n) {
-    for (Control* slot : cards_placeholder_)
-        slot->free_now();
-    cards_placeholder_.clear();
-    for (int i = 0; i < n; ++i) {
-        auto* slot = card_ui_list_->make_child<TextureRect>("CardPlaceholder" + std::to_string(i));
-        slot->set_texture(kEmptySlot);
-        slot->set_custom_minimum_size(CardBase::kSize);
-        slot->set_mouse_filter(MouseFilter::Ignore);
-        cards_placeholder_.push_back(slot);
-    }
+    bank_frame::lay_empty_slots(*card_ui_list_, cards_placeholder_, n);
     const double row_end = kSlotsLeft + n * kSlotWidth;
     label_info_->set_position({row_end + 4.0, 10.0});
-    set_size({row_end + kInfoWidth + 8.0, kHeight});
-    if (auto* background = dynamic_cast<Control*>(get_node("Background")))
-        background->set_size(size());
+    bank_frame::fit(*this, {row_end + kInfoWidth + 8.0, kHeight});
     coin_label_->set_text(std::to_string(coins()));
     return cards_placeholder_;
 }
