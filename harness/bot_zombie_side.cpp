@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/character/plant/plant_wall_base.h"
 #include "game/core/character_registry.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/game_item_manager.h"
@@ -15,24 +16,22 @@ namespace lk::harness {
 
 namespace {
 
-constexpr double kAttacker = 2.0;
-constexpr double kOtherPlant = 1.0;
+constexpr double kFighter = 2.5;
+constexpr double kWall = 1.5;
 constexpr double kProducer = -1.0;
-// A walking zombie pushes by its price, in units of this much sun.
-constexpr double kSunPerPush = 50.0;
 
 double plant_defence(const game::PlantCell& cell) {
     const auto* plant = dynamic_cast<const Node*>(cell.plant_in(game::PlacePlantInCell::Norm));
     if (!plant)
         return 0.0;
-    return plant->get_node("CreateSunComponent") ? kProducer
-           : plant->get_node("AttackComponent")  ? kAttacker
-                                                 : kOtherPlant;
+    if (plant->get_node("CreateSunComponent"))
+        return kProducer;
+    return dynamic_cast<const game::PlantWallBase*>(plant) ? kWall : kFighter;
 }
 
 double push_of(const game::Zombie000Base& zombie) {
     const game::ZombieInfoRow* row = game::CharacterRegistry::find_zombie_row(zombie.zombie_type);
-    return row ? row->sun_cost / kSunPerPush : 1.0;
+    return row ? row->sun_cost / BotZombieSide::kSunPerPush : 1.0;
 }
 
 }  // namespace
@@ -65,38 +64,32 @@ std::vector<BotZombieSide::Lane> BotZombieSide::lanes(const game::MainGameManage
     return out;
 }
 
-int BotZombieSide::lane_to_push(const std::vector<Lane>& lanes, double& defence) {
-    int best = -1;
-    defence = std::numeric_limits<double>::infinity();
+const BotZombieSide::Lane* BotZombieSide::lane_to_push(const std::vector<Lane>& lanes) {
+    const Lane* best = nullptr;
     for (const Lane& lane : lanes) {
-        const bool needs_more = lane.push == 0.0 || lane.push < lane.defence;
-        if (needs_more && lane.defence < defence) {
-            defence = lane.defence;
-            best = lane.lane;
-        }
+        if (lane.need() > 0.0 && (!best || lane.defence < best->defence))
+            best = &lane;
     }
     return best;
 }
 
-game::Card* BotZombieSide::card_to_send(const std::vector<game::Card*>& hand, int sun, double defence,
+game::Card* BotZombieSide::card_to_send(const std::vector<game::Card*>& hand, int sun, const Lane& lane,
                                         bool own_walking) {
     game::Card* cheapest = nullptr;
     game::Card* dearest_paid = nullptr;
-    int dearest_cost = 0;
     for (game::Card* card : hand) {
-        if (card->card_zombie_type() == game::ZombieType::Null)
-            continue;
-        dearest_cost = std::max(dearest_cost, card->sun_cost());
-        if (!card->is_can_click || !card->is_visible_in_tree() || card->sun_cost() > sun)
+        if (card->card_zombie_type() == game::ZombieType::Null || !card->is_can_click ||
+            !card->is_visible_in_tree() || card->sun_cost() > sun)
             continue;
         if (!cheapest || card->sun_cost() < cheapest->sun_cost())
             cheapest = card;
         if (!dearest_paid || card->sun_cost() > dearest_paid->sun_cost())
             dearest_paid = card;
     }
-    if (defence <= 0.0)
+    if (lane.defence <= 0.0)
         return cheapest;
-    if (dearest_paid && (sun >= dearest_cost || !own_walking))
+    // Together, or when nothing else could ever pay for more.
+    if (sun >= lane.need() * kSunPerPush || !own_walking)
         return dearest_paid;
     return nullptr;
 }
@@ -105,16 +98,16 @@ void BotZombieSide::play(game::MainGameManager& battle) {
     const game::PlantCellManager* lawn = battle.plant_cell_manager();
     const game::CardManager* cards = battle.card_manager();
     const auto* bank = dynamic_cast<const game::CardSlotBattle*>(cards ? cards->card_slot_battle() : nullptr);
-    double defence = 0.0;
-    const int lane = lane_to_push(lanes(battle), defence);
-    if (!lawn || !bank || lane < 0 || lawn->all_plant_cells()[size_t(lane)].empty())
+    const std::vector<Lane> open = lanes(battle);
+    const Lane* lane = lane_to_push(open);
+    if (!lawn || !bank || !lane || lawn->all_plant_cells()[size_t(lane->lane)].empty())
         return;
     const bool own_walking = !BattleView::zombies(battle).empty();
-    game::Card* card = card_to_send(BotCards::bank_cards(battle), bank->sun_value(), defence, own_walking);
+    game::Card* card = card_to_send(BotCards::bank_cards(battle), bank->sun_value(), *lane, own_walking);
     if (!card)
         return;
     // The nearest cell to the plants that takes zombies: the shorter the walk, the less fire on the way.
-    const std::vector<game::PlantCell*>& row = lawn->all_plant_cells()[size_t(lane)];
+    const std::vector<game::PlantCell*>& row = lawn->all_plant_cells()[size_t(lane->lane)];
     const auto first_open = std::find_if(row.begin(), row.end(),
                                          [](const game::PlantCell* cell) { return cell->can_common_zombie(); });
     input_.click(PlayerInput::middle_of(*card));
