@@ -13,7 +13,8 @@ constexpr std::string_view kTileFrame = "res://assets/image/choose_level/level_t
 constexpr std::string_view kTileButton = "res://assets/image/choose_level/level_tile_button.svg";
 constexpr std::string_view kTileButtonHover = "res://assets/image/choose_level/level_tile_button_hover.svg";
 constexpr std::string_view kTileButtonPlain = "res://assets/image/choose_level/level_tile_button_plain.svg";
-constexpr std::string_view kTileButtonPlainHover = "res://assets/image/choose_level/level_tile_button_plain_hover.svg";
+constexpr std::string_view kTileButtonPlainHover =
+    "res://assets/image/choose_level/level_tile_button_plain_hover.svg";
 constexpr std::string_view kWonMark = "res://assets/image/choose_level/level_won.svg";
 constexpr std::string_view kLockIcon = "res://assets/image/choose_level/level_lock.svg";
 

@@ -18,17 +18,21 @@ bool is_level_choice_mode(int mode) {
 
 // An image of the game's own: under assets/image/, a drawing, never climbing out.
 bool is_image_name(const std::string& name) {
-    return name.starts_with("assets/image/") && name.ends_with(".svg") && name.find("..") == std::string::npos;
+    return name.starts_with("assets/image/") && name.ends_with(".svg") &&
+           name.find("..") == std::string::npos;
 }
 
-Result<std::optional<LevelCatalogue::Picture>> read_picture(const nlohmann::json& entry, const std::string& where) {
+Result<std::optional<LevelCatalogue::Picture>> read_picture(const nlohmann::json& entry,
+                                                            const std::string& where) {
     using Picture = LevelCatalogue::Picture;
     if (entry.is_null())
         return std::optional<Picture>{};
     if (!entry.is_object() || entry.size() != 1)
         return Error{where + ": expected null or an object with one of plant, zombie, image"};
     Picture picture;
-    const auto& [key, value] = *entry.items().begin();
+    const auto only = entry.begin();
+    const std::string& key = only.key();
+    const nlohmann::json& value = only.value();
     if (key == "image") {
         if (!value.is_string() || !is_image_name(value.get<std::string>()))
             return Error{where + ": image: expected an .svg under assets/image/"};

@@ -10,9 +10,10 @@
 // A tile is the resource name of a shipped level record, or null for an empty tile (a level not yet
 // authored: shown locked). "pictures", where a page has it, holds one entry per tile: what the tile
 // shows, a plant kind's picture ({"plant": 2}, the card it awards), a zombie kind's ({"zombie": 5}) or
-// one of the game's images ({"image": "assets/image/item/hammer.svg"}); null shows the plain sprout. "mode" is the screen's MainScenes number (101 to 106). A file that breaks a
-// rule is refused with the file and the key; a level record that is refused makes an empty tile and its
-// error is reported, so the screen still opens.
+// one of the game's images ({"image": "assets/image/item/hammer.svg"}); null shows the plain sprout. "mode"
+// is the screen's MainScenes number (101 to 106). A file that breaks a rule is refused with the file and the
+// key; a level record that is refused makes an empty tile and its error is reported, so the screen still
+// opens.
 #include <optional>
 #include <string>
 #include <vector>

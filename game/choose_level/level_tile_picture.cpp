@@ -40,8 +40,10 @@ std::unique_ptr<Control> LevelTilePicture::make(const LevelCatalogue::Picture& p
     // The card's frame of reference, scaled and centred across the area.
     auto* card_frame = area->make_child<Node2D>("CardFrame");
     card_frame->set_scale({kKindScale, kKindScale});
-    card_frame->set_position({(kArea.size.x - CardBase::kSize.x * kKindScale) / 2.0, -CardBase::kFace.position.y});
-    card_frame->add_child(CardBase::make_picture(entry.rig.empty() ? nullptr : &CharacterRig::rig_of(entry.rig), plant));
+    card_frame->set_position(
+        {(kArea.size.x - CardBase::kSize.x * kKindScale) / 2.0, -CardBase::kFace.position.y});
+    card_frame->add_child(
+        CardBase::make_picture(entry.rig.empty() ? nullptr : &CharacterRig::rig_of(entry.rig), plant));
     return area;
 }
 
