@@ -8,6 +8,10 @@ void ScenarioBot::play(game::MainGameManager& battle, ScenarioBank& bank) {
     collector_.collect(battle);
     if (battle.main_game_progress() != game::MainGameManager::E_MainGameProgress::MAIN_GAME)
         return;
+    if (BotZombieSide::applies(battle)) {
+        zombie_side_.play(battle);
+        return;
+    }
     if (mini_games_.play(battle))
         return;
     if (!cards_.chosen())

@@ -3,8 +3,8 @@
 // at screen points and the hand's card clicks). Each look it reads the shopkeeper's opening lines
 // (BotDialog), fills the bank at a seed chooser
 // (BotCardChooser); otherwise it collects the suns and coins lying on the field (BotCollector) and, in
-// the main game, plays the mini-games (BotMiniGames: hammer, vases, loose cards) or else plants at most
-// one plant with its cards (BotCards, BotPlanter).
+// the main game, plays the zombie side (BotZombieSide), the mini-games (BotMiniGames: hammer, vases,
+// loose cards) or else plants at most one plant with its cards (BotCards, BotPlanter).
 #include "game/manager/main_game_manager.h"
 #include "harness/bot_card_chooser.h"
 #include "harness/bot_cards.h"
@@ -12,6 +12,7 @@
 #include "harness/bot_dialog.h"
 #include "harness/bot_mini_games.h"
 #include "harness/bot_planter.h"
+#include "harness/bot_zombie_side.h"
 #include "harness/player_input.h"
 #include "harness/scenario_bank.h"
 
@@ -24,6 +25,7 @@ class ScenarioBot {
           chooser_(input),
           collector_(input),
           mini_games_(input),
+          zombie_side_(input),
           cards_(stand_in_bank),
           planter_(input, cards_) {}
 
@@ -36,6 +38,7 @@ class ScenarioBot {
     BotCardChooser chooser_;
     BotCollector collector_;
     BotMiniGames mini_games_;
+    BotZombieSide zombie_side_;
     BotCards cards_;
     BotPlanter planter_;
 };

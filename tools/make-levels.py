@@ -218,6 +218,48 @@ def mini(scene, zombies, extra, waves=10):
     return record
 
 
+def zombie_side(cards, sun, plants, must=None, columns=4):
+    """The player plays the zombies: zombie cards bought with sun against plants that stand in the first
+    columns, and wins when every lane's brain is eaten. Eaten sun producers drop their suns."""
+    return {
+        "is_zombie_mode": True,
+        "monster_mode": 0,
+        "card_mode": 1,
+        "can_choosed_card": False,
+        "look_show_zombie": False,
+        "is_day_sun": False,
+        "is_lawn_mover": False,
+        "is_shovel": False,
+        "pre_choosed_card_list_zombie": cards,
+        "max_choosed_card_num": len(cards),
+        "start_sun": sun,
+        "plant_col_on_zombie_mode": columns,
+        "all_plants_weight_on_zombie_mode": {str(k): v for k, v in plants.items()},
+        "all_must_plants_on_zombie_mode": {str(k): v for k, v in (must or {}).items()},
+        # Zombies may be placed only right of the plants' columns, plants stand only left of them.
+        "is_bowling_stripe": True,
+        "plant_cell_col_j": columns - 1,
+        "plant_cell_can_use": {"left_can_plant": True, "left_can_zombie": False, "right_can_plant": False,
+                               "right_can_zombie": True},
+        "game_BGM": 7,
+    }
+
+
+# Zombie side, rising: more columns of plants, harder plants, and the zombie that answers each.
+ZOMBIE_SIDE = [
+    ("day", zombie_side([1, 3], 150, {1: 3, 2: 2}, {2: 3}, columns=3)),
+    ("day", zombie_side([1, 3, 4], 200, {1: 3, 2: 2, 4: 1}, {2: 3})),
+    ("day", zombie_side([1, 3, 5], 200, {1: 3, 2: 2, 6: 1, 5: 1}, {2: 3})),
+    ("day", zombie_side([1, 4, 5, 7], 250, {1: 2, 2: 2, 8: 1, 4: 1}, {2: 4})),
+    ("night", zombie_side([1, 3, 6, 8], 400, {9: 2, 10: 2, 11: 1, 14: 1}, {10: 4})),
+    ("day", zombie_side([1, 3, 5, 22], 500, {1: 2, 2: 2, 4: 1, 7: 1, 24: 1}, {2: 4})),
+    ("night", zombie_side([1, 4, 8, 10], 600, {9: 2, 10: 2, 11: 1, 14: 1, 4: 1}, {10: 5})),
+    ("day", zombie_side([1, 3, 5, 8, 23], 400, {1: 2, 2: 2, 8: 1, 6: 1, 33: 1}, {2: 5}, columns=5)),
+    ("day", zombie_side([1, 5, 16, 19, 24], 700, {1: 2, 2: 2, 8: 1, 4: 1, 6: 1, 18: 1}, {2: 5}, columns=5)),
+    ("night", zombie_side([1, 3, 5, 8, 10, 24], 600, {9: 2, 10: 2, 11: 2, 8: 1, 14: 1, 7: 1}, {10: 5},
+                          columns=5)),
+]
+
 VASE_PLANTS = {1: 4, 3: 1, 4: 2, 6: 2, 8: 1, 2: 1}
 VASE_ZOMBIES = {1: 4, 3: 3, 5: 1}
 COLLECTIONS = [
@@ -240,7 +282,9 @@ COLLECTIONS = [
         for i, (scene, extra_zombies) in enumerate([
             ("day", {}), ("day", {6: 1}), ("night", {7: 1}), ("night", {8: 1}), ("pool", {}),
             ("pool", {7: 1}), ("fog", {8: 1}), ("fog", {6: 2, 7: 1}), ("day", {8: 2}), ("night", {5: 3, 8: 2})])
-    ]), ("GridContainer2", "我是僵尸", "zombie_side", [None] * 10)]),
+    ]), ("GridContainer2", "我是僵尸", "zombie_side", [
+        (f"zombies_{i + 1:02d}", mini(scene, [1], record)) for i, (scene, record) in enumerate(ZOMBIE_SIDE)
+    ])]),
     ("survival", "SurvivalChooseLevel", "生存模式", 104, [("GridContainer", "生存模式", "survival", [
         (f"{scene}{suffix}", mini(scene, [1, 3, 5, 6, 7] + ([8] if rounds > 3 else []), {"game_round": rounds}))
         for suffix, rounds in (("", 3), ("_hard", 5))
@@ -259,6 +303,49 @@ COLLECTIONS = [
         ("long_day", mini("day", [1, 3, 5, 6, 7, 8], {}, waves=30)),
     ])]),
 ]
+
+
+HAMMER_PICTURE = {"image": "assets/image/item/hammer.svg"}
+VASE_PICTURE = {"image": "assets/image/item/scary_pot_front_0.svg"}
+COIN_PICTURE = {"image": "assets/image/item/coin_gold.svg"}
+# Tiles whose level says itself better by another picture than the one its settings give.
+PICTURES = {
+    "big_bowling": {"plant": 1003},
+    "seed_rain": {"plant": 2},
+    "little_zombies": {"zombie": 25},
+    "big_zombies": {"zombie": 24},
+    "fast_zombies": {"zombie": 8},
+    "rainy_night": {"plant": 38},
+    "no_sunflowers": {"plant": 10},
+    "crowded_pool": {"zombie": 11},
+    "thick_fog": {"plant": 26},
+    "tombstones": {"plant": 12},
+    "roof_rush": {"zombie": 23},
+    "long_day": {"zombie": 2},
+    "day": {"plant": 2}, "night": {"plant": 10}, "pool": {"plant": 17}, "fog": {"plant": 26},
+    "roof": {"plant": 34},
+    "day_hard": {"zombie": 5}, "night_hard": {"zombie": 8}, "pool_hard": {"zombie": 12},
+    "fog_hard": {"zombie": 16}, "roof_hard": {"zombie": 23},
+}
+
+
+def picture_of(record):
+    """What a tile shows: the plant its level awards, else what the level plays with."""
+    if record.get("get_card"):
+        return {"plant": record["get_card"]}
+    if record.get("is_zombie_mode"):
+        return {"zombie": record["pre_choosed_card_list_zombie"][-1]}
+    if record.get("is_hammer"):
+        return HAMMER_PICTURE
+    if record.get("is_pot_mode"):
+        return VASE_PICTURE
+    if record.get("is_bowling_stripe"):
+        return {"plant": 1001}
+    if record.get("card_mode") == 2:
+        return {"plant": record["card_order_plant"]["0"]}
+    if record.get("card_mode") == 3:
+        return COIN_PICTURE
+    return {"zombie": record["zombie_refresh_types"][-1]}
 
 
 def known_zombies():
@@ -297,12 +384,15 @@ def files():
     pages = []
     for page, (folder, title, *_rest) in enumerate(PAGES):
         tiles = []
+        pictures = []
         for level in range(len(PLAN[page])):
             name = LEVELS / folder / f"level_{level + 1:02d}"
-            out[RES / f"{name}.json"] = level_record(page, level, known)
+            record = level_record(page, level, known)
+            out[RES / f"{name}.json"] = record
             tiles.append(str(name))
+            pictures.append(picture_of(record))
         pages.append({"name": "GridContainer" if page == 0 else f"GridContainer{page + 1}", "title": title,
-                      "tiles": tiles})
+                      "tiles": tiles, "pictures": pictures})
     out[RES / "scenes/choose_level/adventure.json"] = {
         "format": 1, "root": "AdventureChooseLevel", "title": "冒险模式", "mode": 101, "columns": 5,
         "pages": pages}
@@ -310,17 +400,15 @@ def files():
         pages = []
         for page_name, page_title, folder, levels in screen_pages:
             tiles = []
-            for entry in levels:
-                if entry is None:
-                    tiles.append(None)
-                    continue
-                name, record = entry
+            pictures = []
+            for name, record in levels:
                 record = dict(record, zombie_refresh_types=[z for z in record["zombie_refresh_types"] if z in known]
                               or [1])
                 path = Path("resources/level_date_resource") / folder / name
                 out[RES / f"{path}.json"] = dict(sorted(record.items()))
                 tiles.append(str(path))
-            pages.append({"name": page_name, "title": page_title, "tiles": tiles})
+                pictures.append(PICTURES.get(name) or picture_of(record))
+            pages.append({"name": page_name, "title": page_title, "tiles": tiles, "pictures": pictures})
         out[RES / f"scenes/choose_level/{screen}.json"] = {
             "format": 1, "root": root, "title": title, "mode": mode, "columns": 5, "pages": pages}
     return out

@@ -12,6 +12,9 @@ namespace {
 constexpr std::string_view kTileFrame = "res://assets/image/choose_level/level_tile.svg";
 constexpr std::string_view kTileButton = "res://assets/image/choose_level/level_tile_button.svg";
 constexpr std::string_view kTileButtonHover = "res://assets/image/choose_level/level_tile_button_hover.svg";
+constexpr std::string_view kTileButtonPlain = "res://assets/image/choose_level/level_tile_button_plain.svg";
+constexpr std::string_view kTileButtonPlainHover =
+    "res://assets/image/choose_level/level_tile_button_plain_hover.svg";
 constexpr std::string_view kWonMark = "res://assets/image/choose_level/level_won.svg";
 constexpr std::string_view kLockIcon = "res://assets/image/choose_level/level_lock.svg";
 
@@ -100,6 +103,14 @@ void ChooseLevelButton::update_curr_level_button_state(const VariantMap& entry) 
     round_num_->set_visible(multi_round && multi_round->to_bool(false));
     const Variant* round = value(LevelStateTable::kCurrGameRound);
     round_num_->set_text(std::to_string(round ? round->to_int(1) : 1) + std::string(kRoundSuffix));
+}
+
+void ChooseLevelButton::set_picture(std::unique_ptr<Control> picture) {
+    if (!picture)
+        return;
+    button_->set_texture(TextureButton::State::Normal, kTileButtonPlain);
+    button_->set_texture(TextureButton::State::Hover, kTileButtonPlainHover);
+    button_->move_child(button_->add_child(std::move(picture)), 0);
 }
 
 void ChooseLevelButton::lock_choose_level_button() {

@@ -6,6 +6,7 @@
 //
 // The screen (ChooseLevel) applies the profile's level state and the lock rule to each tile in order;
 // a won tile writes the unlock marker of the card its level awards (CardUnlockMarker), at every opening.
+#include <memory>
 #include <string>
 
 #include "engine/core/signal.h"
@@ -35,6 +36,8 @@ class ChooseLevelButton : public TextureRect {
     const Ref<ResourceLevelData>& curr_level_data_game_para() const { return record_; }
     bool is_empty() const { return !record_; }
 
+    // Shows the level's picture on the button, over a plain panel, in place of the sprout.
+    void set_picture(std::unique_ptr<Control> picture);
     // Applies one level-state entry: won mark, early progress, card unlock, round label.
     void update_curr_level_button_state(const VariantMap& entry);
     // The lock icon shows, the button is disabled and the tile darkened.

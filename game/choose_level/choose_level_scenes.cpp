@@ -6,6 +6,7 @@
 #include "engine/ui/grid_container.h"
 #include "engine/ui/texture_rect.h"
 #include "game/choose_level/custom_choose_level.h"
+#include "game/choose_level/level_tile_picture.h"
 #include "game/resources/level_date_resource/level_data_codec.h"
 #include "game/ui/start_menu/menu_look.h"
 
@@ -87,7 +88,9 @@ std::unique_ptr<Node> ChooseLevelScenes::build(std::string_view catalogue_name) 
                 else
                     print_error(loaded.error());
             }
-            page->make_child<ChooseLevelButton>("ChooseLevelButton" + number, record, number);
+            auto* tile = page->make_child<ChooseLevelButton>("ChooseLevelButton" + number, record, number);
+            if (record && t < entry.pictures.size() && entry.pictures[t])
+                tile->set_picture(LevelTilePicture::make(*entry.pictures[t]));
         }
     }
     dress(*screen, catalogue->title);

@@ -10,9 +10,43 @@ namespace lk::game {
 namespace {
 
 constexpr int kMaxColumns = 10;
+constexpr int kMaxKindNumber = 9999;
 
 bool is_level_choice_mode(int mode) {
     return mode >= int(MainScenes::ChooseLevelAdventure) && mode <= int(MainScenes::ChooseLevelChallenge);
+}
+
+// An image of the game's own: under assets/image/, a drawing, never climbing out.
+bool is_image_name(const std::string& name) {
+    return name.starts_with("assets/image/") && name.ends_with(".svg") &&
+           name.find("..") == std::string::npos;
+}
+
+Result<std::optional<LevelCatalogue::Picture>> read_picture(const nlohmann::json& entry,
+                                                            const std::string& where) {
+    using Picture = LevelCatalogue::Picture;
+    if (entry.is_null())
+        return std::optional<Picture>{};
+    if (!entry.is_object() || entry.size() != 1)
+        return Error{where + ": expected null or an object with one of plant, zombie, image"};
+    Picture picture;
+    const auto only = entry.begin();
+    const std::string& key = only.key();
+    const nlohmann::json& value = only.value();
+    if (key == "image") {
+        if (!value.is_string() || !is_image_name(value.get<std::string>()))
+            return Error{where + ": image: expected an .svg under assets/image/"};
+        picture.kind = Picture::Kind::Image;
+        picture.image = value.get<std::string>();
+        return std::optional<Picture>{picture};
+    }
+    if (key != "plant" && key != "zombie")
+        return Error{where + ": " + key + ": expected plant, zombie or image"};
+    if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > kMaxKindNumber)
+        return Error{where + ": " + key + ": expected a kind number, 1 to " + std::to_string(kMaxKindNumber)};
+    picture.kind = key == "plant" ? Picture::Kind::Plant : Picture::Kind::Zombie;
+    picture.number = int(value.get<long long>());
+    return std::optional<Picture>{picture};
 }
 
 }  // namespace
@@ -63,6 +97,16 @@ Result<LevelCatalogue> LevelCatalogue::from_json(const nlohmann::json& json, std
                 page.tiles.emplace_back(tile.get<std::string>());
             else
                 return Error{where + ": tiles: expected level resource names or null"};
+        }
+        if (const auto pictures = entry.find("pictures"); pictures != entry.end()) {
+            if (!pictures->is_array() || pictures->size() != page.tiles.size())
+                return Error{where + ": pictures: expected a list with one entry per tile"};
+            for (size_t t = 0; t < pictures->size(); ++t) {
+                auto picture = read_picture((*pictures)[t], where + ": pictures[" + std::to_string(t) + "]");
+                if (!picture)
+                    return Error{picture.error()};
+                page.pictures.push_back(std::move(*picture));
+            }
         }
         catalogue.pages.push_back(std::move(page));
     }

@@ -281,6 +281,28 @@ TEST_F(ChooseLevelTest, BackGoesToTheStartMenu) {
     EXPECT_EQ(current_path(), *global().main_scene_registry().get_main_scene(MainScenes::StartMenu));
 }
 
+// The zombie-side page of the puzzle screen: each tile shows the dearest zombie of its hand, not the
+// sprout, and a click starts its battle on the zombie side.
+TEST_F(ChooseLevelTest, TheZombieSidePageShowsItsZombiesAndStartsAZombieSideBattle) {
+    auto& screen = *dynamic_cast<ChooseLevel*>(open(MainScenes::ChooseLevelPuzzle));
+    click(*screen.get_node_as<Control>("Next"));
+    ASSERT_EQ(screen.curr_page, 1);
+    EXPECT_EQ(screen.get_node_as<Label>("PageTitle")->text(), "我是僵尸");
+    for (int t = 0; t < 10; ++t) {
+        SCOPED_TRACE(t);
+        ChooseLevelButton& shown = tile(screen, 1, t);
+        EXPECT_FALSE(shown.is_locked());
+        EXPECT_TRUE(shown.get_node("Button/Picture/CardFrame")) << "a zombie drawn on the tile";
+    }
+    EXPECT_GT(screenshot("puzzle_zombie_side"), 8u);
+    const Ref<ResourceLevelData> first = tile(screen, 1, 0).curr_level_data_game_para();
+    click(tile(screen, 1, 0));
+    EXPECT_EQ(global().game_para_as<ResourceLevelData>(), first.get());
+    EXPECT_TRUE(first->is_zombie_mode);
+    run_frames(1);
+    EXPECT_EQ(current_path(), *global().main_scene_registry().get_main_scene(MainScenes::MainGameFront));
+}
+
 TEST_F(ChooseLevelTest, TheAdventuresFirstPageWithTwoLevelsWon) {
     won("101_0_0001");
     won("101_0_0002");

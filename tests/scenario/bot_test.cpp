@@ -131,6 +131,51 @@ TEST_F(ScenarioTest, TheBotWinsTheFirstDayLevelWithItsPeashooterOnlyBank) {
     }
 }
 
+// The zombie side: wall-nuts in the first two columns and one sunflower among them. The bot sends its
+// first zombie to the sunflower's lane, which pays when eaten, on the first cell right of the line, and
+// eats every brain.
+TEST_F(ScenarioTest, OnTheZombieSideTheBotOpensOnTheSunflowersLaneNextToThePlantsAndEatsEveryBrain) {
+    json actions = json::array();
+    for (int step = 30; step <= 1200; step += 30)
+        actions.push_back({{"step", step}, {"do", "dump"}});
+    const json level = {{"is_zombie_mode", true},
+                        {"monster_mode", 0},
+                        {"can_choosed_card", false},
+                        {"look_show_zombie", false},
+                        {"is_day_sun", false},
+                        {"is_lawn_mover", false},
+                        {"pre_choosed_card_list_zombie", {1, 3}},
+                        {"max_choosed_card_num", 2},
+                        {"start_sun", 1000},
+                        {"plant_col_on_zombie_mode", 2},
+                        {"all_plants_weight_on_zombie_mode", {{std::to_string(kWallNut), 1}}},
+                        {"all_must_plants_on_zombie_mode", {{std::to_string(kSunflower), 1}}},
+                        {"is_bowling_stripe", true},
+                        {"plant_cell_col_j", 1},
+                        {"plant_cell_can_use",
+                         {{"left_can_plant", true},
+                          {"right_can_plant", false},
+                          {"left_can_zombie", false},
+                          {"right_can_zombie", true}}}};
+    const Played played =
+        run(json({{"level", level}, {"seed", 3}, {"end_step", 36000}, {"actions", actions}}).dump(), true);
+    const std::vector<json> dumps = played.dumps();
+    ASSERT_FALSE(dumps.empty()) << played.out;
+    int sunflower_lane = -1;
+    for (const json& plant : dumps.front()["plants"]) {
+        if (plant["kind"] == kSunflower)
+            sunflower_lane = plant["lane"];
+    }
+    ASSERT_GE(sunflower_lane, 0) << "the must-plant stands";
+    const auto first =
+        std::find_if(dumps.begin(), dumps.end(), [](const json& d) { return !d["zombies"].empty(); });
+    ASSERT_NE(first, dumps.end()) << "the bot sends a zombie";
+    const json& zombie = (*first)["zombies"][0];
+    EXPECT_EQ(zombie["lane"], sunflower_lane);
+    EXPECT_EQ(zombie["cell"][1], 2) << "next to the plants, not at the far end";
+    EXPECT_EQ(played.result()["result"], "won") << played.out;
+}
+
 // The bot's pick-ups in a battle on the front lawn, whose camera shows world x -150 to 650.
 class BotPickupTest : public game::test::BankMouseTest {};
 
