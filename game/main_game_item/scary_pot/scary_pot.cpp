@@ -1,12 +1,15 @@
 #include "game/main_game_item/scary_pot/scary_pot.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/tween/tween.h"
 #include "game/battle_seams/collision_layers.h"
+#include "game/battle_seams/lawn_plant.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/core/character_registry.h"
 #include "game/core/global.h"
@@ -34,6 +37,28 @@ constexpr double kContentScale = 0.8;
 
 bool scene_exists(const PackedScene& scene) {
     return !scene.is_empty() && SceneLibrary::singleton().has(std::string(scene.path()));
+}
+
+// The water bob, shared by every floating vase: the sheets and the content rise and sink on a sine
+// (sampled, the player eases between keys) while the foam ring spreads as the vase comes down.
+Ref<AnimationClip> water_clip(Vector2 sheet_rest, Vector2 content_rest) {
+    constexpr int kSamples = 16;
+    auto clip = Ref<AnimationClip>::make("water_animation", ScaryPot::kBobSeconds, true);
+    const int back = clip->add_value_track("ScaryPotBack", "position");
+    const int front = clip->add_value_track("ScaryPotFront", "position");
+    const int content = clip->add_value_track("CharacterContainer", "position");
+    const int foam = clip->add_value_track("Zombie_whitewater", "scale");
+    for (int i = 0; i <= kSamples; ++i) {
+        const double t = ScaryPot::kBobSeconds * i / kSamples;
+        const double up = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / kSamples);
+        const Vector2 lift{0.0, -ScaryPot::kBobHeight * up};
+        clip->add_value_key(back, t, sheet_rest + lift);
+        clip->add_value_key(front, t, sheet_rest + lift);
+        clip->add_value_key(content, t, content_rest + lift);
+        const double spread = 1.0 + ScaryPot::kFoamSpread * (1.0 - up);
+        clip->add_value_key(foam, t, Vector2{spread, 1.0});
+    }
+    return clip;
 }
 }  // namespace
 
@@ -102,10 +127,21 @@ void ScaryPot::update_pot_appearance() {
     front_->set_texture(kFronts[int(pot_type_)]);
     shadow_->set_visible(!is_in_water_);
     whitewater_->set_visible(is_in_water_);
-    if (is_in_water_) {
-        back_->set_position({0.0, -24.0});
-        front_->set_position({0.0, -24.0});
-    }
+    if (is_in_water_)
+        start_water_animation();
+}
+
+void ScaryPot::start_water_animation() {
+    constexpr Vector2 kSheetInWater{0.0, -24.0};
+    constexpr Vector2 kContentInWater{0.0, -26.0};
+    static const Ref<AnimationClip> clip = water_clip(kSheetInWater, kContentInWater);
+    back_->set_position(kSheetInWater);
+    front_->set_position(kSheetInWater);
+    character_container_->set_position(kContentInWater);
+    water_animation_ = make_child<AnimationPlayer>("AnimationPlayer");
+    water_animation_->add_animation("water_animation", clip);
+    water_animation_->set_speed_scale(random_->randf_range(kBobSpeedMin, kBobSpeedMax));
+    water_animation_->play("water_animation");
 }
 
 void ScaryPot::mouse_enter_pot() {
@@ -210,6 +246,22 @@ void ScaryPot::end_loot_pot() {
     front_->set_visible(true);
     if (res_random_character_static_update_timer_)
         res_random_character_static_update_timer_->stop();
+}
+
+void ScaryPot::add_plant_can_look_pot(LawnPlant& plant) {
+    if (is_open_ || std::ranges::find(all_plant_influence_look_pot_, &plant) != all_plant_influence_look_pot_.end())
+        return;
+    all_plant_influence_look_pot_.push_back(&plant);
+    plant.signal_character_death().connect(this, [this, &plant] { erase_plant_can_look_pot(plant); },
+                                           ConnectFlags::OneShot);
+    if (!is_can_loot_pot_)
+        start_loot_pot();
+}
+
+void ScaryPot::erase_plant_can_look_pot(LawnPlant& plant) {
+    std::erase(all_plant_influence_look_pot_, &plant);
+    if (all_plant_influence_look_pot_.empty())
+        end_loot_pot();
 }
 
 void ScaryPot::break_effects(bool with_hammer) {
