@@ -27,13 +27,16 @@ namespace lk::game {
 namespace {
 constexpr std::string_view kShadow = "assets/image/item/scary_pot_shadow.svg";
 constexpr std::string_view kWhitewater = "assets/image/item/scary_pot_whitewater.svg";
-constexpr std::string_view kBack = "assets/image/item/scary_pot_back.svg";
+// The backs' lit window is where the content shows while the front is away; a back keeps its look.
+constexpr std::string_view kBacks[] = {"assets/image/item/scary_pot_back_0.svg",
+                                       "assets/image/item/scary_pot_back_1.svg",
+                                       "assets/image/item/scary_pot_back_2.svg"};
 constexpr std::string_view kFronts[] = {"assets/image/item/scary_pot_front_0.svg",
                                         "assets/image/item/scary_pot_front_1.svg",
                                         "assets/image/item/scary_pot_front_2.svg"};
 constexpr Color kBright{2.0f, 2.0f, 2.0f, 1.0f};
 constexpr Color kPlain{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr double kContentScale = 0.8;
+constexpr double kContentScale = 1.1;
 
 bool scene_exists(const PackedScene& scene) {
     return !scene.is_empty() && SceneLibrary::singleton().has(std::string(scene.path()));
@@ -68,10 +71,9 @@ ScaryPot::ScaryPot(RandomSource& random) : MainGameItemBase("ScaryPot", E_ItemTy
     whitewater_ = make_child<Sprite2D>("Zombie_whitewater");
     whitewater_->set_texture(kWhitewater);
     back_ = make_child<Sprite2D>("ScaryPotBack");
-    back_->set_texture(kBack);
     back_->set_position({0.0, -34.0});
     character_container_ = make_child<Node2D>("CharacterContainer");
-    character_container_->set_position({0.0, -36.0});
+    character_container_->set_position({0.0, -18.0});
     front_ = make_child<Sprite2D>("ScaryPotFront");
     front_->set_position({0.0, -34.0});
     marker_ = make_child<Node2D>("Marker2D");
@@ -124,6 +126,7 @@ void ScaryPot::_ready() {
 }
 
 void ScaryPot::update_pot_appearance() {
+    back_->set_texture(kBacks[int(pot_type_)]);
     front_->set_texture(kFronts[int(pot_type_)]);
     shadow_->set_visible(!is_in_water_);
     whitewater_->set_visible(is_in_water_);
@@ -133,7 +136,7 @@ void ScaryPot::update_pot_appearance() {
 
 void ScaryPot::start_water_animation() {
     constexpr Vector2 kSheetInWater{0.0, -24.0};
-    constexpr Vector2 kContentInWater{0.0, -26.0};
+    constexpr Vector2 kContentInWater{0.0, -8.0};
     static const Ref<AnimationClip> clip = water_clip(kSheetInWater, kContentInWater);
     back_->set_position(kSheetInWater);
     front_->set_position(kSheetInWater);
