@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/battle_seams/wave_progress_display.h"
-#include "game/battle_seams/zombie_row.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/main_game_item/tombstone/tomb_stone.h"

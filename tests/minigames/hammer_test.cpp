@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/render/camera_2d.h"
-#include "game/character/components/hp_component_zombie.h"
 #include "game/character/body_character.h"
+#include "game/character/components/hp_component_zombie.h"
 #include "game/main_game_item/tombstone/tomb_stone.h"
 #include "game/manager/game_item_manager.h"
 #include "game/manager/plant_cell_manager.h"
@@ -169,7 +169,8 @@ TEST_F(HammerTest, AGroupClimbsOutOfATombstoneInOneOverItsSpeedSecondsAndThenWal
 
     run_for(0.35);
     EXPECT_FALSE(zombie.is_body_up_from_ground) << "up in 1 / 2 s";
-    EXPECT_LT(zombie.body()->position().y, body_mid_rise_y - 30.0) << "half-way it was still under the ground";
+    EXPECT_LT(zombie.body()->position().y, body_mid_rise_y - 30.0)
+        << "half-way it was still under the ground";
     EXPECT_FALSE(raising->is_busy()) << "the stone takes the next zombie";
     EXPECT_EQ(zombie.influence_speed_factor(Character000Base::E_Influence_Speed_Factor::HammerZombieSpeed),
               std::optional<double>(2.0));

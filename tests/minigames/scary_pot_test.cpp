@@ -218,8 +218,8 @@ class PlanternPotTest : public ScaryPotTest {
     static bool lit_by_plantern_at_2_3(int row, int column) { return column == 4 && row >= 1 && row <= 3; }
     static bool shows_content(const ScaryPot& pot) {
         const Node* front = pot.get_node("ScaryPotFront");
-        return pot.is_can_loot_pot() && pot.character_static() && pot.character_static()->visible() && front &&
-               !static_cast<const CanvasItem*>(front)->visible();
+        return pot.is_can_loot_pot() && pot.character_static() && pot.character_static()->visible() &&
+               front && !static_cast<const CanvasItem*>(front)->visible();
     }
 };
 
@@ -233,7 +233,8 @@ TEST_F(PlanternPotTest, APlanternPlantedByClicksLightsTheVasesAroundItUntilItIsD
             const ScaryPot* pot = pot_at(battle, row, column);
             ASSERT_NE(pot, nullptr);
             EXPECT_EQ(shows_content(*pot), lit_by_plantern_at_2_3(row, column));
-            EXPECT_EQ(pot->all_plant_influence_look_pot().size(), lit_by_plantern_at_2_3(row, column) ? 1u : 0u);
+            EXPECT_EQ(pot->all_plant_influence_look_pot().size(),
+                      lit_by_plantern_at_2_3(row, column) ? 1u : 0u);
         }
     }
     // The shovel (the S key) digs the plantern up: its light goes with it.
@@ -262,7 +263,8 @@ TEST_F(PlanternPotTest, AnUndrawnVaseUnderAPlanternCyclesItsPreviewAndReleasesTh
     for (int step = 0; step < 30; ++step) {
         run_for(0.1);
         shown.insert({int(pot->curr_plant_type()), int(pot->curr_zombie_type())});
-        EXPECT_TRUE((pot->curr_plant_type() == PlantType::Null) != (pot->curr_zombie_type() == ZombieType::Null))
+        EXPECT_TRUE((pot->curr_plant_type() == PlantType::Null) !=
+                    (pot->curr_zombie_type() == ZombieType::Null))
             << "one content at a time";
     }
     EXPECT_GT(shown.size(), 1u);

@@ -252,11 +252,12 @@ void ScaryPot::end_loot_pot() {
 }
 
 void ScaryPot::add_plant_can_look_pot(LawnPlant& plant) {
-    if (is_open_ || std::ranges::find(all_plant_influence_look_pot_, &plant) != all_plant_influence_look_pot_.end())
+    if (is_open_ ||
+        std::ranges::find(all_plant_influence_look_pot_, &plant) != all_plant_influence_look_pot_.end())
         return;
     all_plant_influence_look_pot_.push_back(&plant);
-    plant.signal_character_death().connect(this, [this, &plant] { erase_plant_can_look_pot(plant); },
-                                           ConnectFlags::OneShot);
+    plant.signal_character_death().connect(
+        this, [this, &plant] { erase_plant_can_look_pot(plant); }, ConnectFlags::OneShot);
     if (!is_can_loot_pot_)
         start_loot_pot();
 }

@@ -86,7 +86,9 @@ class ScaryPot : public MainGameItemBase {
     // The planterns lighting the vase; each leaves the list at its death.
     void add_plant_can_look_pot(LawnPlant& plant);
     void erase_plant_can_look_pot(LawnPlant& plant);
-    const std::vector<LawnPlant*>& all_plant_influence_look_pot() const { return all_plant_influence_look_pot_; }
+    const std::vector<LawnPlant*>& all_plant_influence_look_pot() const {
+        return all_plant_influence_look_pot_;
+    }
     // Plays "water_animation" in water; null on land.
     AnimationPlayer* water_animation() const { return water_animation_; }
 
