@@ -8,8 +8,9 @@
 // signal_open_pot tells whether it held a zombie and where the trophy would go. A vase laid with
 // is_can_look_random shows its undrawn content from the start, cycling about three kinds a second, and
 // breaking it releases the kind shown. A plantern planted next to it lights it
-// (add_plant_can_look_pot): the front of the vase opens on its content (a fixed content, or the
-// undrawn one cycling) until the last plantern that lights it has died. In water the vase floats in a
+// (add_plant_can_look_pot): its front goes and its back, in the look's colour with a lamp-lit window,
+// shows the content (a fixed one, or the undrawn one cycling) until the last plantern that lights it
+// has died. In water the vase floats in a
 // ring of foam instead of its shadow and bobs ("water_animation", a 2 s loop of game time played at a
 // speed drawn from 0.8 to 1.2, so the vases of a pool do not bob together).
 #include <map>
