@@ -132,6 +132,8 @@ TEST_F(HammerTest, AWaveIsTenGroupsAndTheNextWaveFollowsAfterItsPause) {
     EXPECT_NEAR(groups->progression().curr_speed_zombie, 1.15, 1e-9);
     run_for(6.5);
     EXPECT_EQ(groups->curr_wave(), 1);
+    EXPECT_EQ(battle.plant_cell_manager()->tombstone_list().size(), 5u)
+        << "3 s after the wave's end the stones are made up to five";
     EXPECT_FALSE(battle.zombie_manager()->is_end_wave());
 }
 

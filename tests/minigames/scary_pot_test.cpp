@@ -217,9 +217,9 @@ class PlanternPotTest : public ScaryPotTest {
     // The cells around (2, 3) that the plantern reaches, and the other vases.
     static bool lit_by_plantern_at_2_3(int row, int column) { return column == 4 && row >= 1 && row <= 3; }
     static bool shows_content(const ScaryPot& pot) {
-        const Node* front = pot.get_node("ScaryPotFront");
+        const auto* front = dynamic_cast<const CanvasItem*>(pot.get_node("ScaryPotFront"));
         return pot.is_can_loot_pot() && pot.character_static() && pot.character_static()->visible() &&
-               front && !static_cast<const CanvasItem*>(front)->visible();
+               front && !front->visible();
     }
 };
 
