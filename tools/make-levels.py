@@ -262,6 +262,8 @@ ZOMBIE_SIDE = [
 
 VASE_PLANTS = {1: 4, 3: 1, 4: 2, 6: 2, 8: 1, 2: 1}
 VASE_ZOMBIES = {1: 4, 3: 3, 5: 1}
+# In the fog a vase may hold the plantern, whose light shows what the vases around it hold.
+VASE_FOG_PLANTS = {26: 1}
 COLLECTIONS = [
     ("mini_game", "MiniGameChooseLevel", "迷你游戏", 102, [("GridContainer", "迷你游戏", "mini_game", [
         ("bowling", mini("day", [1, 3], BOWLING)),
@@ -277,7 +279,8 @@ COLLECTIONS = [
         ("conveyor_roof", mini("roof", [1, 3, 5], conveyor({33: 4, 35: 3, 40: 1, 4: 1}, [33, 33, 35]))),
     ])]),
     ("puzzle", "PuzzleChooseLevel", "解谜模式", 103, [("GridContainer", "砸罐子", "vase_breaker", [
-        (f"vases_{i + 1:02d}", mini(scene, [1], vases(VASE_PLANTS, {**VASE_ZOMBIES, **extra_zombies},
+        (f"vases_{i + 1:02d}", mini(scene, [1], vases({**VASE_PLANTS, **VASE_FOG_PLANTS} if scene == "fog" else VASE_PLANTS,
+                                                      {**VASE_ZOMBIES, **extra_zombies},
                                                       [17] if scene in ("pool", "fog") else [])))
         for i, (scene, extra_zombies) in enumerate([
             ("day", {}), ("day", {6: 1}), ("night", {7: 1}), ("night", {8: 1}), ("pool", {}),

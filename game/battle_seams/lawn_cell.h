@@ -22,6 +22,8 @@ class LawnCell {
     virtual void be_ladder() = 0;
     // Sun producers may produce here.
     virtual bool produces_sun() const = 0;
+    // A plantern's light: the cell's vase, if one stands there, shows its content until the plant dies.
+    virtual void add_plant_can_look_pot(LawnPlant& plant) = 0;
     // The cell d_row rows lower and d_column columns further from the house, or null off the lawn.
     virtual LawnCell* neighbour_cell(int d_row, int d_column) const = 0;
 

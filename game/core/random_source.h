@@ -8,6 +8,8 @@
 // script exactly what a rule draws.
 #include <cstdint>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace lk::game {
 
@@ -30,6 +32,12 @@ class RandomSource {
     virtual double randf();
     // A uniform real in [from, to) (from when the range is empty).
     virtual double randf_range(double from, double to);
+    // The items in a uniformly drawn order (Fisher-Yates over index()).
+    template <class T>
+    void shuffle(std::vector<T>& items) {
+        for (size_t i = items.size(); i > 1; --i)
+            std::swap(items[i - 1], items[index(i)]);
+    }
 
   private:
     uint64_t seed_;

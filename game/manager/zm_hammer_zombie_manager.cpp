@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "game/battle_seams/wave_progress_display.h"
-#include "game/battle_seams/zombie_row.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
+#include "game/main_game_item/tombstone/tomb_stone.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
 #include "game/manager/zombie_manager.h"
@@ -93,73 +92,43 @@ Task HammerZombieManager::group_step() {
     signal_wave_refresh.emit(false);
     progression_.end_wave(curr_wave_);
     co_await wait(kTombstoneDelay, Clock::Scaled);
-    bool are_tombstones = false;
-    const int standing = int(raising_spots(are_tombstones).size());
-    publish_tombstones(are_tombstones && standing < kTombstonesWanted ? kTombstonesWanted - standing
-                       : are_tombstones                               ? 1
-                                                                      : kTombstonesWanted);
+    const int standing = int(tombstones().size());
+    publish_tombstones(standing >= kTombstonesWanted ? 1 : kTombstonesWanted - standing);
     co_await wait(kAfterTombstoneDelay, Clock::Scaled);
     restart_timer();
 }
 
-std::vector<PlantCell*> HammerZombieManager::raising_spots(bool& are_tombstones) const {
-    std::vector<PlantCell*> tombstones;
-    std::vector<PlantCell*> far_half;
+std::vector<WeakRef<TombStone>> HammerZombieManager::tombstones() const {
     const MainGameManager* root = zombies_.main_game();
     const PlantCellManager* lawn = root ? root->plant_cell_manager() : nullptr;
     if (!lawn)
-        return tombstones;
-    for (const std::vector<PlantCell*>& row : lawn->all_plant_cells()) {
-        for (size_t column = 0; column < row.size(); ++column) {
-            if (row[column]->tombstone)
-                tombstones.push_back(row[column]);
-            else if (column >= row.size() / 2)
-                far_half.push_back(row[column]);
-        }
-    }
-    are_tombstones = !tombstones.empty();
-    if (are_tombstones)
-        return tombstones;
-    for (size_t i = far_half.size(); i > 1; --i)
-        std::swap(far_half[i - 1], far_half[size_t(random_.randi_range(0, int64_t(i) - 1))]);
-    far_half.resize(std::min<size_t>(far_half.size(), kTombstonesWanted));
-    return far_half;
+        return {};
+    const std::vector<TombStone*>& standing = lawn->tombstone_list();
+    return {standing.begin(), standing.end()};
 }
 
 Task HammerZombieManager::create_one_group_min_zombie(bool big_wave) {
     const std::vector<ZombieType>& kinds = progression_.curr_zombie_type_candidate;
-    auto pick = [&] { return kinds[size_t(random_.randi_range(0, int64_t(kinds.size()) - 1))]; };
+    auto pick = [&] { return kinds[random_.index(kinds.size())]; };
     const ZombieType kind = pick();
-    bool are_tombstones = false;
-    std::vector<PlantCell*> spots = raising_spots(are_tombstones);
-    if (!are_tombstones) {
+    std::vector<WeakRef<TombStone>> stones = tombstones();
+    if (stones.empty()) {
         publish_tombstones(int(random_.randi_range(1, kMostNewTombstones)));
         co_await wait(kAfterTombstoneDelay, Clock::Scaled);
-        spots = raising_spots(are_tombstones);
+        stones = tombstones();
     }
     const int wanted =
         int(random_.randi_range(1, progression_.curr_num_new_zombie_every_group)) * zombie_multy_;
-    const size_t size = std::min<size_t>(size_t(wanted), spots.size());
-    std::vector<WeakRef<PlantCell>> raising(spots.begin(), spots.end());
-    for (size_t i = 0; i < (big_wave ? raising.size() : size); ++i) {
-        if (PlantCell* cell = raising[i].get())
-            raise(big_wave ? pick() : kind, *cell);
+    size_t size = stones.size();
+    if (!big_wave) {
+        random_.shuffle(stones);
+        size = std::min<size_t>(size_t(wanted), size);
     }
-}
-
-void HammerZombieManager::raise(ZombieType kind, PlantCell& cell) {
-    const int lane = cell.row_col[0];
-    const Vector2 at{cell.global_position().x + cell.size().x / 2.0,
-                     zombies_.lane_spawn_global_position(lane).y};
     const double speed = progression_.curr_speed_zombie;
-    zombies_.create_norm_zombie(kind, zombies_.zombie_row(lane),
-                                {{Zombie000Base::E_ZInitAttr::CharacterInitType,
-                                  int64_t(Character000Base::E_CharacterInitType::IsNorm)},
-                                 {Zombie000Base::E_ZInitAttr::Lane, int64_t(lane)}},
-                                at, [speed](Zombie000Base& zombie) {
-                                    zombie.update_speed_factor(
-                                        speed, Character000Base::E_Influence_Speed_Factor::HammerZombieSpeed);
-                                });
+    for (size_t i = 0; i < size; ++i) {
+        if (TombStone* stone = stones[i].get())
+            stone->create_new_zombie(big_wave ? pick() : kind, speed);
+    }
 }
 
 }  // namespace lk::game

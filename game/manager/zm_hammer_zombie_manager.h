@@ -7,11 +7,13 @@
 // minus those standing, at least 1), and the next wave starts 2 s after that plus one group interval.
 // After the last group of the last wave signal_wave_refresh(true) hands the end to the zombie manager.
 //
-// A group rises from the lawn's tombstones. While the battle has none (no tombstone has been laid, or
-// no part of the game lays them) it asks for 1 to 3 and, 2 s later, raises the zombies from cells of the
-// lawn's far half, drawn anew for each group, so the mode plays on.
+// A group rises from the lawn's tombstones: each chosen stone raises one zombie through its own raise
+// (create_new_zombie), which climbs out of the grave in 1 / speed s and then walks at the wave's speed;
+// a stone still raising refuses, so a group may come out smaller. With no stone standing a group asks
+// for 1 to 3 and rises from them 2 s later.
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/time/task.h"
 #include "engine/time/timer.h"
@@ -20,7 +22,7 @@
 
 namespace lk::game {
 
-class PlantCell;
+class TombStone;
 class ResourceLevelData;
 class WaveProgressDisplay;
 class ZombieManager;
@@ -68,9 +70,8 @@ class HammerZombieManager : public Node {
   private:
     Task group_step();
     Task create_one_group_min_zombie(bool big_wave);
-    // The tombstones' cells, or without any the far half's cells in a fresh order.
-    std::vector<PlantCell*> raising_spots(bool& are_tombstones) const;
-    void raise(ZombieType kind, PlantCell& cell);
+    // The standing tombstones in the lawn's list order.
+    std::vector<WeakRef<TombStone>> tombstones() const;
     void publish_tombstones(int count) const;
     void restart_timer();
     WaveProgressDisplay* display() const;

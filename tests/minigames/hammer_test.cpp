@@ -1,10 +1,16 @@
-// Whack-a-zombie: the hammer strikes through the mouse at screen points, and the groups grow wave by
-// wave.
+// Whack-a-zombie: the hammer strikes through the mouse at screen points, the groups grow wave by wave
+// and climb out of the lawn's tombstones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/render/camera_2d.h"
+#include "game/character/body_character.h"
 #include "game/character/components/hp_component_zombie.h"
+#include "game/main_game_item/tombstone/tomb_stone.h"
 #include "game/manager/game_item_manager.h"
+#include "game/manager/plant_cell_manager.h"
 #include "game/manager/zm_hammer_zombie_manager.h"
 #include "minigames/mini_game_fixture.h"
 
@@ -107,8 +113,18 @@ TEST_F(HammerTest, AWaveIsTenGroupsAndTheNextWaveFollowsAfterItsPause) {
     groups->signal_wave_refresh.connect(groups, [&refreshes](bool end) { refreshes.push_back(end); });
     run_for(7.5);
     EXPECT_EQ(groups->curr_wave(), 0);
-    EXPECT_GT(battle.zombie_manager()->curr_zombie_num(), 0)
-        << "the first group rose, from the lawn's far half while no tombstone stands";
+    ASSERT_GT(battle.zombie_manager()->curr_zombie_num(), 0) << "the first group rose";
+    const std::vector<TombStone*>& stones = battle.plant_cell_manager()->tombstone_list();
+    EXPECT_GE(stones.size(), 1u) << "a group with no tombstone standing asks for 1 to 3";
+    EXPECT_LE(stones.size(), 3u);
+    for (const WeakRef<Zombie000Base>& zombie : battle.zombie_manager()->all_zombies_1d()) {
+        // Risen at a stone of its lane, it has walked from there towards the house.
+        const bool from_a_stone = std::ranges::any_of(stones, [&](const TombStone* stone) {
+            return stone->row_col[0] == zombie->lane &&
+                   zombie->global_position().x <= stone->global_position().x + 1.0;
+        });
+        EXPECT_TRUE(from_a_stone) << "zombies rise out of the new tombstones";
+    }
     run_for(8.0);
     EXPECT_EQ(groups->curr_all_group_min_num_sum(), HammerZombieManager::kGroupsPerWave - 1);
     EXPECT_EQ(refreshes, std::vector<bool>{false}) << "the first wave ended, not the last";
@@ -116,7 +132,52 @@ TEST_F(HammerTest, AWaveIsTenGroupsAndTheNextWaveFollowsAfterItsPause) {
     EXPECT_NEAR(groups->progression().curr_speed_zombie, 1.15, 1e-9);
     run_for(6.5);
     EXPECT_EQ(groups->curr_wave(), 1);
+    EXPECT_EQ(battle.plant_cell_manager()->tombstone_list().size(), 5u)
+        << "3 s after the wave's end the stones are made up to five";
     EXPECT_FALSE(battle.zombie_manager()->is_end_wave());
+}
+
+TEST_F(HammerTest, AGroupClimbsOutOfATombstoneInOneOverItsSpeedSecondsAndThenWalksAtThatSpeed) {
+    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "card_mode": 0, "is_hammer": true,
+        "is_shovel": false, "is_day_sun": false, "look_show_zombie": false, "monster_mode": 2,
+        "can_choosed_card": false, "init_tombstone_num": 3, "speed_zombie_init": 2.0})",
+                                   1.0);
+    ZombieManager& zombies = *battle.zombie_manager();
+    ASSERT_EQ(battle.plant_cell_manager()->tombstone_list().size(), 3u) << "the level's tombstones";
+    for (int step = 0; step < 600 && zombies.curr_zombie_num() == 0; ++step)
+        run_for(1.0 / 60.0);
+    ASSERT_EQ(zombies.curr_zombie_num(), 1) << "wave 0: a group of one";
+    Zombie000Base& zombie = *zombies.all_zombies_1d().front().get();
+    TombStone* raising = nullptr;
+    for (TombStone* stone : battle.plant_cell_manager()->tombstone_list()) {
+        if (stone->is_busy())
+            raising = stone;
+    }
+    ASSERT_NE(raising, nullptr) << "one of the tombstones raises it";
+    EXPECT_EQ(raising->new_zombie.get(), &zombie);
+    EXPECT_EQ(zombie.lane, raising->row_col[0]);
+    EXPECT_NEAR(zombie.global_position().x, raising->global_position().x, 1.0) << "out of the stone's grave";
+    const double start_x = zombie.global_position().x;
+
+    // Half of the 0.5 s rise: still climbing, standing still, its body below its resting place.
+    run_for(0.25);
+    EXPECT_TRUE(zombie.is_body_up_from_ground);
+    EXPECT_EQ(zombie.influence_speed_factor(Character000Base::E_Influence_Speed_Factor::HammerZombieSpeed),
+              std::optional<double>(0.0));
+    ASSERT_NE(zombie.body(), nullptr);
+    const double body_mid_rise_y = zombie.body()->position().y;
+    EXPECT_NEAR(zombie.global_position().x, start_x, 0.01);
+    EXPECT_TRUE(raising->is_busy());
+
+    run_for(0.35);
+    EXPECT_FALSE(zombie.is_body_up_from_ground) << "up in 1 / 2 s";
+    EXPECT_LT(zombie.body()->position().y, body_mid_rise_y - 30.0)
+        << "half-way it was still under the ground";
+    EXPECT_FALSE(raising->is_busy()) << "the stone takes the next zombie";
+    EXPECT_EQ(zombie.influence_speed_factor(Character000Base::E_Influence_Speed_Factor::HammerZombieSpeed),
+              std::optional<double>(2.0));
+    run_for(1.0);
+    EXPECT_LT(zombie.global_position().x, start_x - 1.0) << "it walks towards the house";
 }
 
 }  // namespace

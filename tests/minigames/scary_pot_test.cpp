@@ -1,11 +1,14 @@
-// Vases: their layout by weights and by counts, and a vase broken by a click at its cell's screen point.
+// Vases: their layout by weights and by counts, a vase broken by a click at its cell's screen point, the
+// plantern's light on the vases around it and the bob of a vase in the pool.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "game/main_game_item/scary_pot/scary_pot.h"
 #include "game/manager/card_manager.h"
+#include "game/ui/card_slot/card_slot_norm.h"
 #include "minigames/mini_game_fixture.h"
 
 namespace lk::game::test {
@@ -44,6 +47,9 @@ class ScaryPotTest : public MiniGameTest {
             }
         }
         return seen;
+    }
+    static ScaryPot* pot_at(MainGameManager& battle, int row, int column) {
+        return dynamic_cast<ScaryPot*>(battle.plant_cell_manager()->cell_at(row, column)->pot.get());
     }
     static std::string weight_level(const std::string& weights, double fixed,
                                     const std::string& range = "[4, 9]") {
@@ -185,6 +191,142 @@ TEST_F(ScaryPotTest, TheLastVaseOpenedWithNoZombieLeftGivesTheTrophy) {
     }
     EXPECT_EQ(battle.plant_cell_manager()->scary_pot_layout().curr_pot_num(), 0);
     EXPECT_EQ(trophies, 1);
+}
+
+// A vase level whose bank holds the plantern, with vases in columns 4 and 5; the layout's own contents.
+class PlanternPotTest : public ScaryPotTest {
+  protected:
+    MainGameManager& play_with_plantern(const std::string& contents) {
+        return play(std::string(R"({"type": "ResourceLevelData", "is_pot_mode": true, "pot_mode": 2,
+            "monster_mode": 0, "look_show_zombie": false, "can_choosed_card": false, "is_day_sun": false,
+            "start_sun": 500, "pre_choosed_card_list_plant": [26], "pot_col_range": [4, 6])") +
+                        contents + "}",
+                    8.0);
+    }
+    // Plays the bank's first card onto the cell by clicks at their screen points.
+    LawnPlant* plant_from_card(MainGameManager& battle, int row, int column) {
+        auto* bank = dynamic_cast<CardSlotNorm*>(battle.card_manager()->card_slot_norm());
+        EXPECT_NE(bank, nullptr);
+        if (!bank)
+            return nullptr;
+        click_at(middle(*bank->card_slot_battle().curr_cards().at(0)));
+        PlantCell& cell = *battle.plant_cell_manager()->cell_at(row, column);
+        click_at(middle(cell));
+        return cell.plant_in(PlacePlantInCell::Norm);
+    }
+    // The cells around (2, 3) that the plantern reaches, and the other vases.
+    static bool lit_by_plantern_at_2_3(int row, int column) { return column == 4 && row >= 1 && row <= 3; }
+    static bool shows_content(const ScaryPot& pot) {
+        const auto* front = dynamic_cast<const CanvasItem*>(pot.get_node("ScaryPotFront"));
+        return pot.is_can_loot_pot() && pot.character_static() && pot.character_static()->visible() &&
+               front && !front->visible();
+    }
+};
+
+TEST_F(PlanternPotTest, APlanternPlantedByClicksLightsTheVasesAroundItUntilItIsDugUp) {
+    MainGameManager& battle = play_with_plantern(R"(, "plant_pot": {"4": 10})");
+    ASSERT_NE(plant_from_card(battle, 2, 3), nullptr) << "the plantern stands beside the vases";
+    run_for(0.1);
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 4; column < 6; ++column) {
+            SCOPED_TRACE(testing::Message() << "vase at (" << row << ", " << column << ")");
+            const ScaryPot* pot = pot_at(battle, row, column);
+            ASSERT_NE(pot, nullptr);
+            EXPECT_EQ(shows_content(*pot), lit_by_plantern_at_2_3(row, column));
+            EXPECT_EQ(pot->all_plant_influence_look_pot().size(),
+                      lit_by_plantern_at_2_3(row, column) ? 1u : 0u);
+        }
+    }
+    // The shovel (the S key) digs the plantern up: its light goes with it.
+    press_key(SDLK_s);
+    click_at(middle(*battle.plant_cell_manager()->cell_at(2, 3)));
+    run_for(0.1);
+    EXPECT_EQ(battle.plant_cell_manager()->cell_at(2, 3)->plant_in(PlacePlantInCell::Norm), nullptr);
+    for (int row = 1; row <= 3; ++row) {
+        SCOPED_TRACE(row);
+        const ScaryPot& pot = *pot_at(battle, row, 4);
+        EXPECT_FALSE(shows_content(pot)) << "the vase shows its front again";
+        EXPECT_TRUE(pot.all_plant_influence_look_pot().empty());
+    }
+}
+
+TEST_F(PlanternPotTest, AnUndrawnVaseUnderAPlanternCyclesItsPreviewAndReleasesTheKindShown) {
+    RandomSource::global().set_seed(26);
+    MainGameManager& battle = play_with_plantern("");
+    ScaryPot* pot = pot_at(battle, 2, 4);
+    ASSERT_NE(pot, nullptr);
+    ASSERT_FALSE(pot->is_fixed_res()) << "no counts: every vase draws its content";
+    ASSERT_NE(plant_from_card(battle, 2, 3), nullptr);
+    ASSERT_TRUE(shows_content(*pot));
+    // About three kinds a second: in 3 s the shown kind changes.
+    std::set<std::pair<int, int>> shown;
+    for (int step = 0; step < 30; ++step) {
+        run_for(0.1);
+        shown.insert({int(pot->curr_plant_type()), int(pot->curr_zombie_type())});
+        EXPECT_TRUE((pot->curr_plant_type() == PlantType::Null) !=
+                    (pot->curr_zombie_type() == ZombieType::Null))
+            << "one content at a time";
+    }
+    EXPECT_GT(shown.size(), 1u);
+    const PlantType plant = pot->curr_plant_type();
+    const ZombieType zombie = pot->curr_zombie_type();
+    const PlantCell& cell = *battle.plant_cell_manager()->cell_at(2, 4);
+    click_at(middle(cell));
+    EXPECT_FALSE(cell.pot) << "the vase broke";
+    const std::vector<WeakRef<Node>>& cards = battle.card_manager()->curr_temp_cards();
+    if (plant != PlantType::Null) {
+        ASSERT_EQ(cards.size(), 1u);
+        EXPECT_EQ(dynamic_cast<HeldCard*>(cards[0].get())->card_plant_type(), plant);
+    } else {
+        ASSERT_EQ(battle.zombie_manager()->curr_zombie_num(), 1);
+        EXPECT_EQ(battle.zombie_manager()->all_zombies_1d().front()->zombie_type, zombie);
+    }
+}
+
+TEST_F(ScaryPotTest, AVaseInThePoolBobsOnTheGameClockAndOneOnLandStandsStill) {
+    MainGameManager& battle = play(R"({"type": "ResourceLevelData", "is_pot_mode": true, "pot_mode": 2,
+        "monster_mode": 0, "look_show_zombie": false, "can_choosed_card": false, "is_day_sun": false,
+        "game_sences": 1, "game_BG": 2, "pot_col_range": [8, 9], "plant_pot": {"4": 6}})",
+                                   1.0);
+    struct Row {
+        int row;
+        bool water;
+    };
+    const Row rows[] = {{0, false}, {2, true}, {3, true}, {5, false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.row);
+        ScaryPot* pot = pot_at(battle, r.row, 8);
+        ASSERT_NE(pot, nullptr);
+        EXPECT_EQ(pot->is_in_water(), r.water);
+        ASSERT_EQ(pot->water_animation() != nullptr, r.water);
+        auto* front = static_cast<Node2D*>(pot->get_node("ScaryPotFront"));
+        if (!r.water) {
+            const Vector2 rest = front->position();
+            run_for(0.5);
+            EXPECT_EQ(front->position(), rest) << "a vase on land stands still";
+            continue;
+        }
+        const AnimationPlayer& bob = *pot->water_animation();
+        EXPECT_EQ(bob.current_animation(), "water_animation");
+        EXPECT_GE(bob.speed_scale(), ScaryPot::kBobSpeedMin);
+        EXPECT_LT(bob.speed_scale(), ScaryPot::kBobSpeedMax);
+        // Sampled through one whole bob: it rises by its height and comes back; nothing moves while the
+        // game is paused.
+        double top = front->position().y;
+        double bottom = top;
+        const double period = ScaryPot::kBobSeconds / bob.speed_scale();
+        for (double t = 0.0; t < period; t += 0.05) {
+            run_for(0.05);
+            top = std::min(top, front->position().y);
+            bottom = std::max(bottom, front->position().y);
+        }
+        EXPECT_NEAR(bottom - top, ScaryPot::kBobHeight, 0.3);
+        tree.set_paused(true);
+        const Vector2 held = front->position();
+        run_for(0.5);
+        EXPECT_EQ(front->position(), held);
+        tree.set_paused(false);
+    }
 }
 
 }  // namespace

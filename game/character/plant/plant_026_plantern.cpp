@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/physics/collision_shape_2d.h"
+#include "game/battle_seams/lawn_cell.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/character_scene_builder.h"
 #include "game/character/family_numbers.h"
@@ -35,6 +36,14 @@ void Plant026Plantern::add_kind_components(const CharacterKindEntry& entry) {
 
 void Plant026Plantern::ready_norm() {
     Plant000Base::ready_norm();
+    if (LawnCell* cell = plant_cell()) {
+        for (int d_row = -1; d_row <= 1; ++d_row) {
+            for (int d_column = -1; d_column <= 1; ++d_column) {
+                if (LawnCell* near = cell->neighbour_cell(d_row, d_column))
+                    near->add_plant_can_look_pot(*this);
+            }
+        }
+    }
     if (SoundManager* sound = SoundManager::singleton())
         sound->play_other_SFX("plantern");
 }

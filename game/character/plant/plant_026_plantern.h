@@ -1,7 +1,8 @@
 #pragma once
 // Plant026Plantern: the plantern, a lantern whose fog clearer ("FogClearerComponent", a rectangle of the
 // kind's "fog_clearer" family: position and size) opens a window in the battle's fog while it stands.
-// It lights up with the sound "plantern" when it is planted in a battle.
+// Planted in a battle it lights every vase of the 3 x 3 block around its cell (its own included), so
+// they show their content while it stands, and lights up with the sound "plantern".
 #include "game/character/components/fog_clearer_component.h"
 #include "game/character/plant/plant_000_base.h"
 

@@ -17,6 +17,7 @@
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/ice_road/ice_road.h"
 #include "game/main_game_item/plant_cell/plant_cell_button.h"
+#include "game/main_game_item/scary_pot/scary_pot.h"
 #include "game/main_game_item/tombstone/tomb_stone.h"
 
 namespace lk::game {
@@ -90,6 +91,11 @@ void PlantCell::_enter_tree() {
     curr_condition_ = ori_condition_;
     for (size_t i = 0; i < containers_.size(); ++i)
         container_ori_global_[i] = containers_[i]->global_position();
+}
+
+void PlantCell::add_plant_can_look_pot(LawnPlant& plant) {
+    if (auto* vase = dynamic_cast<ScaryPot*>(pot.get()))
+        vase->add_plant_can_look_pot(plant);
 }
 
 PlantCell* PlantCell::neighbour_cell(int d_row, int d_column) const {

@@ -96,6 +96,7 @@ class PlantCell : public Node2D, public LawnCell {
     WeakRef<Node> crater;
     // The vase standing on the cell, if any.
     WeakRef<Node> pot;
+    void add_plant_can_look_pot(LawnPlant& plant) override;
 
     // The live plant of a slot, or null.
     LawnPlant* plant_in(PlacePlantInCell slot) const override;

@@ -1,12 +1,15 @@
 #include "game/main_game_item/scary_pot/scary_pot.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/tween/tween.h"
 #include "game/battle_seams/collision_layers.h"
+#include "game/battle_seams/lawn_plant.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/core/character_registry.h"
 #include "game/core/global.h"
@@ -24,16 +27,41 @@ namespace lk::game {
 namespace {
 constexpr std::string_view kShadow = "assets/image/item/scary_pot_shadow.svg";
 constexpr std::string_view kWhitewater = "assets/image/item/scary_pot_whitewater.svg";
-constexpr std::string_view kBack = "assets/image/item/scary_pot_back.svg";
+// The backs' lit window is where the content shows while the front is away; a back keeps its look.
+constexpr std::string_view kBacks[] = {"assets/image/item/scary_pot_back_0.svg",
+                                       "assets/image/item/scary_pot_back_1.svg",
+                                       "assets/image/item/scary_pot_back_2.svg"};
 constexpr std::string_view kFronts[] = {"assets/image/item/scary_pot_front_0.svg",
                                         "assets/image/item/scary_pot_front_1.svg",
                                         "assets/image/item/scary_pot_front_2.svg"};
 constexpr Color kBright{2.0f, 2.0f, 2.0f, 1.0f};
 constexpr Color kPlain{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr double kContentScale = 0.8;
+constexpr double kContentScale = 1.1;
 
 bool scene_exists(const PackedScene& scene) {
     return !scene.is_empty() && SceneLibrary::singleton().has(std::string(scene.path()));
+}
+
+// The water bob, shared by every floating vase: the sheets and the content rise and sink on a sine
+// (sampled, the player eases between keys) while the foam ring spreads as the vase comes down.
+Ref<AnimationClip> water_clip(Vector2 sheet_rest, Vector2 content_rest) {
+    constexpr int kSamples = 16;
+    auto clip = Ref<AnimationClip>::make("water_animation", ScaryPot::kBobSeconds, true);
+    const int back = clip->add_value_track("ScaryPotBack", "position");
+    const int front = clip->add_value_track("ScaryPotFront", "position");
+    const int content = clip->add_value_track("CharacterContainer", "position");
+    const int foam = clip->add_value_track("Zombie_whitewater", "scale");
+    for (int i = 0; i <= kSamples; ++i) {
+        const double t = ScaryPot::kBobSeconds * i / kSamples;
+        const double up = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / kSamples);
+        const Vector2 lift{0.0, -ScaryPot::kBobHeight * up};
+        clip->add_value_key(back, t, sheet_rest + lift);
+        clip->add_value_key(front, t, sheet_rest + lift);
+        clip->add_value_key(content, t, content_rest + lift);
+        const double spread = 1.0 + ScaryPot::kFoamSpread * (1.0 - up);
+        clip->add_value_key(foam, t, Vector2{spread, 1.0});
+    }
+    return clip;
 }
 }  // namespace
 
@@ -43,10 +71,9 @@ ScaryPot::ScaryPot(RandomSource& random) : MainGameItemBase("ScaryPot", E_ItemTy
     whitewater_ = make_child<Sprite2D>("Zombie_whitewater");
     whitewater_->set_texture(kWhitewater);
     back_ = make_child<Sprite2D>("ScaryPotBack");
-    back_->set_texture(kBack);
     back_->set_position({0.0, -34.0});
     character_container_ = make_child<Node2D>("CharacterContainer");
-    character_container_->set_position({0.0, -36.0});
+    character_container_->set_position({0.0, -18.0});
     front_ = make_child<Sprite2D>("ScaryPotFront");
     front_->set_position({0.0, -34.0});
     marker_ = make_child<Node2D>("Marker2D");
@@ -99,13 +126,25 @@ void ScaryPot::_ready() {
 }
 
 void ScaryPot::update_pot_appearance() {
+    back_->set_texture(kBacks[int(pot_type_)]);
     front_->set_texture(kFronts[int(pot_type_)]);
     shadow_->set_visible(!is_in_water_);
     whitewater_->set_visible(is_in_water_);
-    if (is_in_water_) {
-        back_->set_position({0.0, -24.0});
-        front_->set_position({0.0, -24.0});
-    }
+    if (is_in_water_)
+        start_water_animation();
+}
+
+void ScaryPot::start_water_animation() {
+    constexpr Vector2 kSheetInWater{0.0, -24.0};
+    constexpr Vector2 kContentInWater{0.0, -8.0};
+    static const Ref<AnimationClip> clip = water_clip(kSheetInWater, kContentInWater);
+    back_->set_position(kSheetInWater);
+    front_->set_position(kSheetInWater);
+    character_container_->set_position(kContentInWater);
+    water_animation_ = make_child<AnimationPlayer>("AnimationPlayer");
+    water_animation_->add_animation("water_animation", clip);
+    water_animation_->set_speed_scale(random_->randf_range(kBobSpeedMin, kBobSpeedMax));
+    water_animation_->play("water_animation");
 }
 
 void ScaryPot::mouse_enter_pot() {
@@ -210,6 +249,23 @@ void ScaryPot::end_loot_pot() {
     front_->set_visible(true);
     if (res_random_character_static_update_timer_)
         res_random_character_static_update_timer_->stop();
+}
+
+void ScaryPot::add_plant_can_look_pot(LawnPlant& plant) {
+    if (is_open_ ||
+        std::ranges::find(all_plant_influence_look_pot_, &plant) != all_plant_influence_look_pot_.end())
+        return;
+    all_plant_influence_look_pot_.push_back(&plant);
+    plant.signal_character_death().connect(
+        this, [this, &plant] { erase_plant_can_look_pot(plant); }, ConnectFlags::OneShot);
+    if (!is_can_loot_pot_)
+        start_loot_pot();
+}
+
+void ScaryPot::erase_plant_can_look_pot(LawnPlant& plant) {
+    std::erase(all_plant_influence_look_pot_, &plant);
+    if (all_plant_influence_look_pot_.empty())
+        end_loot_pot();
 }
 
 void ScaryPot::break_effects(bool with_hammer) {

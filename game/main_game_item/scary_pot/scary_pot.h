@@ -7,10 +7,16 @@
 // as a temporary card that hops out of the vase, a zombie walks out into the lane at the cell's middle.
 // signal_open_pot tells whether it held a zombie and where the trophy would go. A vase laid with
 // is_can_look_random shows its undrawn content from the start, cycling about three kinds a second, and
-// breaking it releases the kind shown. In water the vase floats in a ring of foam instead of its shadow.
+// breaking it releases the kind shown. A plantern planted next to it lights it
+// (add_plant_can_look_pot): its front goes and its back, in the look's colour with a lamp-lit window,
+// shows the content (a fixed one, or the undrawn one cycling) until the last plantern that lights it
+// has died. In water the vase floats in a
+// ring of foam instead of its shadow and bobs ("water_animation", a 2 s loop of game time played at a
+// speed drawn from 0.8 to 1.2, so the vases of a pool do not bob together).
 #include <map>
 #include <vector>
 
+#include "engine/anim/animation_player.h"
 #include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "engine/physics/area_2d.h"
@@ -23,6 +29,7 @@
 
 namespace lk::game {
 
+class LawnPlant;
 class PlantCell;
 
 class ScaryPot : public MainGameItemBase {
@@ -46,6 +53,13 @@ class ScaryPot : public MainGameItemBase {
     static constexpr double kHopMax = 30.0;
     static constexpr double kHopSide = 20.0;
     static constexpr double kHopHalfSeconds = 0.3;
+    // The water bob: the vase rises kBobHeight px and sinks back over kBobSeconds while its foam
+    // spreads by kFoamSpread of its width.
+    static constexpr double kBobSeconds = 2.0;
+    static constexpr double kBobHeight = 4.0;
+    static constexpr double kFoamSpread = 0.08;
+    static constexpr double kBobSpeedMin = 0.8;
+    static constexpr double kBobSpeedMax = 1.2;
 
     explicit ScaryPot(RandomSource& random = RandomSource::global());
 
@@ -70,6 +84,14 @@ class ScaryPot : public MainGameItemBase {
     void open_pot();
     void start_loot_pot();
     void end_loot_pot();
+    // The planterns lighting the vase; each leaves the list at its death.
+    void add_plant_can_look_pot(LawnPlant& plant);
+    void erase_plant_can_look_pot(LawnPlant& plant);
+    const std::vector<LawnPlant*>& all_plant_influence_look_pot() const {
+        return all_plant_influence_look_pot_;
+    }
+    // Plays "water_animation" in water; null on land.
+    AnimationPlayer* water_animation() const { return water_animation_; }
 
     Signal<bool, Vector2> signal_open_pot;
 
@@ -87,6 +109,7 @@ class ScaryPot : public MainGameItemBase {
     std::vector<ZombieType> zombie_kinds() const;
     void show_content_picture();
     void break_effects(bool with_hammer);
+    void start_water_animation();
 
     RandomSource* random_;
     Sprite2D* shadow_;
@@ -97,6 +120,8 @@ class ScaryPot : public MainGameItemBase {
     Node2D* marker_;
     Area2D* area_;
     Timer* res_random_character_static_update_timer_ = nullptr;
+    AnimationPlayer* water_animation_ = nullptr;
+    std::vector<LawnPlant*> all_plant_influence_look_pot_;
     Node2D* character_static_ = nullptr;
     E_PotType pot_type_ = E_PotType::Random;
     bool is_fixed_res_ = false;
