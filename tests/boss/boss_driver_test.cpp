@@ -13,9 +13,12 @@ namespace {
 class BossDriverTest : public BossBattleTest {
   protected:
     static BossDriver& driver_of(Zombie026Boss& boss) { return *boss.get_node_as<BossDriver>("BossDriver"); }
-    static std::string driver_clip(Zombie026Boss& boss) { return driver_of(boss).player()->current_animation(); }
+    static std::string driver_clip(Zombie026Boss& boss) {
+        return driver_of(boss).player()->current_animation();
+    }
     static bool flag_shown(Zombie026Boss& boss) {
-        return boss.get_node_as<CanvasItem>(std::string(BossDriver::kDome) + "/Boss_driver_arm/Boss_driver_flag")
+        return boss
+            .get_node_as<CanvasItem>(std::string(BossDriver::kDome) + "/Boss_driver_arm/Boss_driver_flag")
             ->visible();
     }
 };

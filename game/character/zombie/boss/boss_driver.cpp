@@ -35,7 +35,8 @@ void BossDriver::add_player(Node& root, const CharacterKindEntry& entry) {
         return;
     auto player = std::make_unique<AnimationPlayer>(std::string(kPlayerName));
     for (const auto& [state, clip] : STATE_TO_ANIM) {
-        const std::string file = entry.rig + "/driver_" + std::string(clip.substr(kClipPrefix.size())) + ".json";
+        const std::string file =
+            entry.rig + "/driver_" + std::string(clip.substr(kClipPrefix.size())) + ".json";
         if (Ref<AnimationClip> loaded = CharacterClip::clip_of(file))
             player->add_animation(std::string(clip), loaded);
     }
