@@ -153,17 +153,59 @@ def jaw():
     write(REANIM, 'Boss_jaw', 100, 36, b)
 
 
+COAT, COAT_L, COAT_D = '#7A6A55', '#A08E74', '#54483A'
+TIE = '#E2483D'
+
+
 def driver_dome():
-    """The glass dome on the head where the little driver sits, 60 x 44, pivot at its base (30, 40)."""
-    b = f'''
-    <path d="M4 40 Q4 4 30 4 Q56 4 56 40 Z" fill="{ICE}" fill-opacity="0.45" {S}/>
-    <circle cx="30" cy="28" r="11" fill="{SK}" {S}/>
-    <circle cx="26" cy="26" r="3.5" fill="{EYE}" stroke="{INK}" stroke-width="1.2"/>
-    <circle cx="34" cy="27" r="2.5" fill="{EYE}" stroke="{INK}" stroke-width="1.2"/>
-    <path d="M24 34 Q30 37 36 33" {I}/>
-    <path d="M12 20 Q16 10 26 8" {soft('#FFFFFF', 3)} opacity="0.7"/>
-    <rect x="0" y="38" width="60" height="6" rx="2" fill="{M_D}" {S}/>'''
-    write(REANIM, 'Boss_head2', 60, 44, b)
+    """The glass dome on the head where the little driver sits, 80 x 60, pivot at its base (40, 56): the
+    cabin's back and seat (Boss_head2, behind the driver) and the glass with its rim (Boss_head2_glass,
+    in front of him)."""
+    back = f'''
+    <path d="M6 56 Q6 4 40 4 Q74 4 74 56 Z" fill="#3E4247" {S}/>
+    <path d="M20 56 L20 30 Q20 22 28 22 L52 22 Q60 22 60 30 L60 56 Z" fill="{RUST}" {S}/>
+    <path d="M26 28 L54 28" {soft('#9C7250', 3)}/>'''
+    write(REANIM, 'Boss_head2', 80, 60, back)
+    glass = f'''
+    <path d="M6 56 Q6 4 40 4 Q74 4 74 56 Z" fill="{ICE}" fill-opacity="0.22" {S}/>
+    <path d="M14 34 Q16 14 34 10" {soft('#FFFFFF', 4)} opacity="0.75"/>
+    <path d="M62 26 Q64 34 64 42" {soft('#FFFFFF', 2)} opacity="0.5"/>
+    <rect x="0" y="50" width="80" height="9" rx="3" fill="{M_D}" {S}/>
+    <path d="M4 53 L76 53" {soft(M, 2)}/>
+    {rivets([(10, 55), (40, 55), (70, 55)], 1.6)}'''
+    write(REANIM, 'Boss_head2_glass', 80, 60, glass)
+
+
+def driver():
+    """The little zombie driving the robot: torso, head, jaw, an arm that works the lever or holds up
+    the flag. Small, so inner lines are few."""
+    torso = f'''
+    <path d="M4 26 L6 10 Q8 2 18 2 Q28 2 30 10 L32 26 Z" fill="{COAT}" {S}/>
+    <path d="M10 8 Q14 4 18 4" {soft(COAT_L, 2)}/>
+    <path d="M14 3 L18 12 L22 3" fill="#FFFDF5" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>
+    <path d="M17 10 L19 10 L20 22 L18 25 L16 22 Z" fill="{TIE}" stroke="{INK}" stroke-width="1.2" stroke-linejoin="round"/>'''
+    write(REANIM, 'Boss_driver_body', 36, 28, torso)
+    head = f'''
+    <path d="M4 14 Q4 2 15 2 Q27 2 27 14 Q27 24 20 26 L10 26 Q4 24 4 14 Z" fill="{SK}" {S}/>
+    <path d="M8 8 Q11 4 16 4" {soft(SK_L, 2)}/>
+    <path d="M16 2 Q15 -1 19 -1 M14 2 Q12 0 12 -2" stroke="{INK}" stroke-width="1.3" fill="none" stroke-linecap="round"/>
+    <circle cx="11" cy="13" r="4.2" fill="{EYE}" stroke="{INK}" stroke-width="1.2"/><circle cx="12" cy="14" r="1.6" fill="#1A1410"/>
+    <circle cx="20" cy="12" r="3" fill="{EYE}" stroke="{INK}" stroke-width="1.2"/><circle cx="19" cy="13" r="1.2" fill="#1A1410"/>
+    <path d="M7 8 L14 9 M17 8 L23 7" stroke="{INK}" stroke-width="1.3" stroke-linecap="round"/>'''
+    write(REANIM, 'Boss_driver_head', 30, 28, head)
+    jaw = f'''
+    <path d="M1 1 L15 1 L13 7 Q8 9 3 7 Z" fill="{SK_D}" {S}/>
+    <path d="M5 2 L5 5 M9 2 L9 5" stroke="#FFFDF5" stroke-width="1.4"/>'''
+    write(REANIM, 'Boss_driver_jaw', 16, 10, jaw)
+    arm = f'''
+    <path d="M2 4 Q2 1 6 1 Q10 1 10 4 L10 18 L2 18 Z" fill="{COAT}" {S}/>
+    <circle cx="6" cy="21" r="4" fill="{SK}" {S}/>'''
+    write(REANIM, 'Boss_driver_arm', 12, 26, arm)
+    flag = f'''
+    <path d="M3 26 L3 2" stroke="{INK}" stroke-width="2.2" stroke-linecap="round"/>
+    <path d="M4 3 Q12 0 20 4 Q16 8 20 13 Q12 10 4 13 Z" fill="{TIE}" {S}/>
+    <path d="M8 6 Q11 8 14 7" {soft('#FFFDF5', 1.5)}/>'''
+    write(REANIM, 'Boss_driver_flag', 22, 28, flag)
 
 
 def glow(name, w, h):
@@ -210,6 +252,7 @@ head_plate(0)
 head_plate(1)
 jaw()
 driver_dome()
+driver()
 glow('Boss_eyeglow_blue', 90, 40)
 glow('Boss_mouthglow_blue', 100, 40)
 rv()
@@ -365,6 +408,10 @@ ARM_AT = [-120, -270]
 HAND_OFF = [0, 136]       # the hand at the arm's end
 LEG_FRONT = [-80, -150]
 BALL_X = -250
+DOME = BC + '/Boss_head/Boss_head2'
+DRIVER_BODY = [0, -6]
+DRIVER_HEAD = [-1, -28]
+DRIVER_ARM = [-10, -26]
 
 parts = [
     part('Boss_leg_back', BC, 'Boss_leg_back', [35, 12], [10, -150], z=-3),
@@ -374,7 +421,13 @@ parts = [
     part('Boss_head', BC, 'Boss_head', [80, 120], HEAD_UP, z=3),
     part('Boss_head_plate', BC + '/Boss_head', 'Boss_head_plate', [55, 13], [-4, -82], z=1),
     part('Boss_jaw', BC + '/Boss_head', 'Boss_jaw', [50, 4], [-4, -6], z=1),
-    part('Boss_head2', BC + '/Boss_head', 'Boss_head2', [30, 40], [-4, -112], z=-1),
+    part('Boss_head2', BC + '/Boss_head', 'Boss_head2', [40, 56], [-4, -110], z=-1),
+    part('Boss_driver_body', DOME, 'Boss_driver_body', [18, 26], DRIVER_BODY, z=1),
+    part('Boss_driver_head', DOME, 'Boss_driver_head', [15, 26], DRIVER_HEAD, z=2),
+    part('Boss_driver_jaw', DOME + '/Boss_driver_head', 'Boss_driver_jaw', [8, 1], [1, -4], z=1),
+    part('Boss_driver_arm', DOME, 'Boss_driver_arm', [6, 3], DRIVER_ARM, z=3),
+    part('Boss_driver_flag', DOME + '/Boss_driver_arm', 'Boss_driver_flag', [3, 26], [0, 20], visible=False),
+    part('Boss_head2_glass', DOME, 'Boss_head2_glass', [40, 56], [0, 0], z=5),
     part('Boss_eyeglow_blue', BC, 'Boss_eyeglow_blue', [45, 20], [HEAD_UP[0] + EYE_OFF[0], HEAD_UP[1] + EYE_OFF[1]], z=4, visible=False),
     part('Boss_mouthglow_blue', BC, 'Boss_mouthglow_blue', [50, 20], [HEAD_UP[0] + MOUTH_OFF[0], HEAD_UP[1] + MOUTH_OFF[1]], z=4, visible=False),
     part('Boss_outerarm', BC, 'Boss_outerarm', [23, 14], ARM_AT, 0.25, 5),
@@ -456,18 +509,41 @@ REST = head_tracks([(0.0, HEAD_UP, None)]) + arm_tracks([(0.0, 0.25)]) + [
     track(BC + '/Boss_head/Boss_jaw', 'rotation', [k(0.0, 0.0)])]
 
 F = 'zombie_boss'
+
+# The driver's state from each clip of the boss, at its time: the robot's clips work the driver.
+DRIVER_CUES = {
+    'idle': [(0.0, 'Idle')],
+    'enter': [(0.0, 'Drive'), (2.6, 'Laugh')],
+    'death': [(0.0, 'Damage'), (1.2, 'Death')],
+    'head_enter': [(0.0, 'Drive')],
+    'head_idle': [(0.0, 'Laugh')],
+    'head_leave': [(0.0, 'Damage')],
+    'bungee_enter': [(0.0, 'Flag'), (0.6, 'FlagLoop')],
+    'bungee_leave': [(0.0, 'Idle')],
+    'rv': [(0.0, 'Swell'), (1.2, 'Laugh')],
+}
+DRIVER_CUES.update({'head_attack_%d' % j: [(0.0, 'Swell'), (1.25, 'Laugh')] for j in range(1, 6)})
+DRIVER_CUES.update({'spawn_%d' % j: [(0.0, 'Flag'), (0.6, 'FlagLoop'), (1.8, 'Idle')] for j in range(1, 6)})
+DRIVER_CUES.update({'stomp_%d' % r: [(0.0, 'Drive'), (1.1, 'Laugh')] for r in range(1, 5)})
+
+
+def boss_clip(name, length, tracks, methods=(), loop=False):
+    cues = [call(t, 'play_driver_state', state, path='BossDriver') for t, state in DRIVER_CUES[name]]
+    write_clip(F, name, length, tracks, sorted(list(methods) + cues, key=lambda m: m['time']), loop)
+
+
 dump_rig(F, parts)
-write_clip(F, 'idle', 2.0, [
+boss_clip('idle', 2.0, [
     track(BC, 'position', [k(0.0, [0, 0], 'sine_in_out'), k(1.0, [0, 4], 'sine_in_out'), k(2.0, [0, 0])]),
     track(BC + '/Boss_head/Boss_jaw', 'rotation', [k(0.0, 0.0, 'sine_in_out'), k(1.0, 0.12, 'sine_in_out'), k(2.0, 0.0)]),
 ] + head_tracks([(0.0, HEAD_UP, 'sine_in_out'), (1.0, add(HEAD_UP, [0, 5]), 'sine_in_out'), (2.0, HEAD_UP, None)])
   + arm_tracks([(0.0, 0.25), (1.0, 0.32), (2.0, 0.25)]), loop=True)
-write_clip(F, 'enter', 3.0, [
+boss_clip('enter', 3.0, [
     track(BC, 'position', [k(0.0, [320, 0], 'quad_out'), k(1.0, [160, -6], 'quad_in'), k(1.3, [160, 0], 'quad_out'),
                            k(2.3, [0, -6], 'quad_in'), k(2.6, [0, 0]), k(3.0, [0, 0])]),
 ] + REST[:3] + arm_tracks([(0.0, 0.25), (1.3, 0.5), (2.6, 0.25)]),
     [call(1.3, '_play_sfx', 'enter'), call(2.6, '_play_sfx', 'stomp')])
-write_clip(F, 'death', 3.0, [
+boss_clip('death', 3.0, [
     track(BC, 'position', [k(0.0, [0, 0]), k(0.1, [6, 0]), k(0.2, [-6, 0]), k(0.3, [6, 0]), k(0.4, [-6, 0]),
                            k(1.2, [0, 0], 'quad_in'), k(2.4, [60, 40], 'back_out'), k(3.0, [60, 40])]),
     track(BC, 'rotation', [k(0.0, 0.0), k(1.2, 0.0, 'quad_in'), k(2.4, 0.35, 'back_out'), k(3.0, 0.35)]),
@@ -476,42 +552,129 @@ write_clip(F, 'death', 3.0, [
   + arm_tracks([(0.0, 0.25), (1.0, -0.4), (2.4, 0.9), (3.0, 0.9)]),
     [call(0.1, '_play_sfx', 'death'), call(0.1, 'flash', path='DeathLight'), call(0.2, 'death_explosion'),
      call(1.2, 'flash', path='DeathLight'), call(1.25, 'death_explosion'), call(2.5, 'spawn_trophy')])
-write_clip(F, 'head_enter', 1.0, head_tracks([(0.0, HEAD_UP, 'quad_in'), (1.0, HEAD_DOWN, None)]) + [
+boss_clip('head_enter', 1.0, head_tracks([(0.0, HEAD_UP, 'quad_in'), (1.0, HEAD_DOWN, None)]) + [
     track(BC + '/Boss_head/Boss_jaw', 'rotation', [k(0.0, 0.0), k(1.0, 0.0)])], [call(0.0, '_play_sfx', 'head_enter')])
-write_clip(F, 'head_idle', 3.0, head_tracks([(0.0, HEAD_DOWN, 'sine_in_out'), (1.5, add(HEAD_DOWN, [0, -6]), 'sine_in_out'),
+boss_clip('head_idle', 3.0, head_tracks([(0.0, HEAD_DOWN, 'sine_in_out'), (1.5, add(HEAD_DOWN, [0, -6]), 'sine_in_out'),
                                               (3.0, HEAD_DOWN, None)]) + [
     track(BC + '/Boss_head/Boss_jaw', 'rotation', [k(0.0, 0.0, 'sine_in_out'), k(1.5, 0.3, 'sine_in_out'), k(3.0, 0.0)])])
-write_clip(F, 'head_leave', 1.0, head_tracks([(0.0, HEAD_DOWN, 'quad_out'), (1.0, HEAD_UP, None)]) + [
+boss_clip('head_leave', 1.0, head_tracks([(0.0, HEAD_DOWN, 'quad_out'), (1.0, HEAD_UP, None)]) + [
     track(BC + '/Boss_head/Boss_jaw', 'rotation', [k(0.0, 0.0), k(1.0, 0.0)])], [call(0.0, '_play_sfx', 'head_leave')])
 for j in range(1, 6):
     row_dy = (j - 3) * 60
     aim = add(HEAD_DOWN, [-20, row_dy])
-    write_clip(F, 'head_attack_%d' % j, 2.0, head_tracks([
+    boss_clip('head_attack_%d' % j, 2.0, head_tracks([
         (0.0, HEAD_DOWN, 'quad_out'), (0.9, add(HEAD_DOWN, [40, row_dy - 20]), 'back_in'), (1.2, aim, 'quad_out'),
         (2.0, HEAD_DOWN, None)]) + [
         track(BC + '/Boss_head/Boss_jaw', 'rotation', [k(0.0, 0.0), k(1.1, 0.0), k(1.25, 0.7), k(1.7, 0.7), k(2.0, 0.0)])],
         [call(1.2, '_play_sfx', 'attack')])
 for j in range(1, 6):
     reach = 0.25 + 0.35 * (j - 1) / 4.0 - 0.45
-    write_clip(F, 'spawn_%d' % j, 2.0, arm_tracks([(0.0, 0.25), (0.8, reach + 1.0), (1.2, reach + 1.0), (2.0, 0.25)]),
+    boss_clip('spawn_%d' % j, 2.0, arm_tracks([(0.0, 0.25), (0.8, reach + 1.0), (1.2, reach + 1.0), (2.0, 0.25)]),
                [call(0.3, '_play_sfx', 'spawn')])
 for r in range(1, 5):
     foot = [LEG_FRONT[0] - 60, LEG_FRONT[1] + (r - 2) * 100]
-    write_clip(F, 'stomp_%d' % r, 2.0, [
+    boss_clip('stomp_%d' % r, 2.0, [
         track(BC + '/Boss_leg_front', 'position', [k(0.0, LEG_FRONT, 'quad_out'), k(0.7, add(foot, [0, -120]), 'quad_in'),
                                                    k(1.0, foot), k(1.5, foot, 'sine_in_out'), k(2.0, LEG_FRONT)]),
         track(BC, 'position', [k(0.0, [0, 0]), k(1.0, [0, 0]), k(1.05, [0, 8]), k(1.2, [0, 0]), k(2.0, [0, 0])]),
     ], [call(1.0, 'stomp_crush', path='STOMP'), call(1.0, '_play_sfx', 'stomp')])
-write_clip(F, 'bungee_enter', 1.0, arm_tracks([(0.0, 0.25), (1.0, 2.6)]) + [
+boss_clip('bungee_enter', 1.0, arm_tracks([(0.0, 0.25), (1.0, 2.6)]) + [
     track(BC + '/bungee', 'visible', [k(0.0, False)])])
-write_clip(F, 'bungee_leave', 1.0, arm_tracks([(0.0, 2.6), (1.0, 0.25)]))
-write_clip(F, 'rv', 2.5, arm_tracks([(0.0, 0.25), (0.4, -0.6), (0.7, 2.2), (1.6, 2.2), (2.5, 0.25)]) + [
+boss_clip('bungee_leave', 1.0, arm_tracks([(0.0, 2.6), (1.0, 0.25)]))
+boss_clip('rv', 2.5, arm_tracks([(0.0, 0.25), (0.4, -0.6), (0.7, 2.2), (1.6, 2.2), (2.5, 0.25)]) + [
     track(BC + '/RV', 'visible', [k(0.0, False), k(0.7, True), k(2.3, False)]),
     track(BC + '/RV/Zombie_boss_RV', 'position', [k(0.0, [0, -600]), k(0.7, [0, -600], 'quad_in'), k(1.2, [0, 0]),
                                                   k(1.3, [0, -12], 'quad_in'), k(1.4, [0, 0]), k(2.5, [0, 0])]),
     track(BC + '/RV/Zombie_boss_RV', 'rotation', [k(0.0, -0.5), k(1.2, 0.0), k(2.5, 0.0)]),
     track(BC + '/RV', 'modulate', [k(0.0, [1, 1, 1, 1]), k(1.9, [1, 1, 1, 1]), k(2.3, [1, 1, 1, 0])]),
 ], [call(0.1, 'set_active', True, path='BossRV'), call(0.6, '_play_sfx', 'rv'), call(1.2, 'crush_pending_grids')])
+
+# The driver's clips play on the dome (the driver's player's root), so their paths start there. Each
+# clip keys every property any of them moves, so a clip leaves no pose of the one before.
+DRIVER_REST = {
+    ('Boss_driver_body', 'position'): DRIVER_BODY, ('Boss_driver_body', 'rotation'): 0.0,
+    ('Boss_driver_body', 'scale'): [1, 1],
+    ('Boss_driver_head', 'position'): DRIVER_HEAD, ('Boss_driver_head', 'rotation'): 0.0,
+    ('Boss_driver_head', 'scale'): [1, 1],
+    ('Boss_driver_head/Boss_driver_jaw', 'rotation'): 0.0,
+    ('Boss_driver_arm', 'rotation'): 0.0,
+    ('Boss_driver_arm/Boss_driver_flag', 'visible'): False, ('Boss_driver_arm/Boss_driver_flag', 'rotation'): 0.0,
+}
+
+
+def driver_clip(name, length, moves, loop=False):
+    """moves: {(part, property): [(time, value), ...]}, eased in and out; the rest hold their rest pose."""
+    tracks = []
+    for key, rest in DRIVER_REST.items():
+        keys = moves.get(key)
+        if keys is None:
+            tracks.append(track(key[0], key[1], [k(0.0, rest)]))
+        elif key[1] == 'visible':
+            tracks.append(track(key[0], key[1], [k(t, v) for t, v in keys]))
+        else:
+            tracks.append(track(key[0], key[1], [k(t, v, 'sine_in_out') for t, v in keys]))
+    write_clip(F, 'driver_' + name, length, tracks, loop=loop)
+
+
+def shift(p, d):
+    return [p[0] + d[0], p[1] + d[1]]
+
+
+FLAG_UP = -2.7
+driver_clip('idle', 2.0, {
+    ('Boss_driver_head', 'rotation'): [(0.0, 0.0), (1.0, 0.08), (2.0, 0.0)],
+    ('Boss_driver_body', 'position'): [(0.0, DRIVER_BODY), (1.0, shift(DRIVER_BODY, [0, 1])), (2.0, DRIVER_BODY)],
+    ('Boss_driver_head', 'position'): [(0.0, DRIVER_HEAD), (1.0, shift(DRIVER_HEAD, [0, 1])), (2.0, DRIVER_HEAD)],
+}, loop=True)
+driver_clip('drive', 0.6, {
+    ('Boss_driver_arm', 'rotation'): [(0.0, -0.35), (0.3, 0.35), (0.6, -0.35)],
+    ('Boss_driver_head', 'position'): [(0.0, DRIVER_HEAD), (0.15, shift(DRIVER_HEAD, [0, 1.5])), (0.3, DRIVER_HEAD),
+                                       (0.45, shift(DRIVER_HEAD, [0, 1.5])), (0.6, DRIVER_HEAD)],
+    ('Boss_driver_head', 'rotation'): [(0.0, -0.1), (0.6, -0.1)],
+}, loop=True)
+driver_clip('flag', 0.6, {
+    ('Boss_driver_arm', 'rotation'): [(0.0, 0.0), (0.5, FLAG_UP - 0.2), (0.6, FLAG_UP)],
+    ('Boss_driver_arm/Boss_driver_flag', 'visible'): [(0.0, True)],
+    ('Boss_driver_head/Boss_driver_jaw', 'rotation'): [(0.0, 0.0), (0.4, 0.45), (0.6, 0.45)],
+})
+driver_clip('flag_loop', 0.8, {
+    ('Boss_driver_arm', 'rotation'): [(0.0, FLAG_UP), (0.4, FLAG_UP + 0.45), (0.8, FLAG_UP)],
+    ('Boss_driver_arm/Boss_driver_flag', 'visible'): [(0.0, True)],
+    ('Boss_driver_arm/Boss_driver_flag', 'rotation'): [(0.0, 0.2), (0.4, -0.25), (0.8, 0.2)],
+    ('Boss_driver_head/Boss_driver_jaw', 'rotation'): [(0.0, 0.45), (0.8, 0.45)],
+}, loop=True)
+driver_clip('laugh', 0.8, {
+    ('Boss_driver_head', 'rotation'): [(0.0, 0.22), (0.4, 0.3), (0.8, 0.22)],
+    ('Boss_driver_head/Boss_driver_jaw', 'rotation'): [(0.0, 0.1), (0.1, 0.6), (0.2, 0.1), (0.3, 0.6), (0.4, 0.1),
+                                                       (0.5, 0.6), (0.6, 0.1), (0.7, 0.6), (0.8, 0.1)],
+    ('Boss_driver_body', 'position'): [(0.0, DRIVER_BODY), (0.2, shift(DRIVER_BODY, [0, 1.5])), (0.4, DRIVER_BODY),
+                                       (0.6, shift(DRIVER_BODY, [0, 1.5])), (0.8, DRIVER_BODY)],
+    ('Boss_driver_arm', 'rotation'): [(0.0, -0.6), (0.4, -0.8), (0.8, -0.6)],
+}, loop=True)
+driver_clip('swell', 0.8, {
+    ('Boss_driver_head', 'scale'): [(0.0, [1, 1]), (0.6, [1.3, 1.3]), (0.8, [1.25, 1.25])],
+    ('Boss_driver_body', 'scale'): [(0.0, [1, 1]), (0.6, [1.25, 1.15]), (0.8, [1.2, 1.12])],
+    ('Boss_driver_head', 'position'): [(0.0, DRIVER_HEAD), (0.6, shift(DRIVER_HEAD, [0, -4])), (0.8, shift(DRIVER_HEAD, [0, -3]))],
+    ('Boss_driver_head/Boss_driver_jaw', 'rotation'): [(0.0, 0.0), (0.6, 0.3), (0.8, 0.3)],
+    ('Boss_driver_arm', 'rotation'): [(0.0, 0.0), (0.6, -1.2), (0.8, -1.1)],
+})
+driver_clip('damage', 0.8, {
+    ('Boss_driver_head', 'position'): [(0.0, shift(DRIVER_HEAD, [2, 3])), (0.1, shift(DRIVER_HEAD, [-1, 3])),
+                                       (0.2, shift(DRIVER_HEAD, [2, 3])), (0.4, shift(DRIVER_HEAD, [0, 4])),
+                                       (0.8, shift(DRIVER_HEAD, [2, 3]))],
+    ('Boss_driver_head', 'rotation'): [(0.0, -0.2), (0.2, 0.15), (0.4, -0.2), (0.8, -0.2)],
+    ('Boss_driver_head', 'scale'): [(0.0, [0.92, 0.92]), (0.8, [0.92, 0.92])],
+    ('Boss_driver_head/Boss_driver_jaw', 'rotation'): [(0.0, 0.5), (0.8, 0.5)],
+    ('Boss_driver_arm', 'rotation'): [(0.0, -2.2), (0.4, -2.0), (0.8, -2.2)],
+}, loop=True)
+driver_clip('death', 1.2, {
+    ('Boss_driver_head', 'position'): [(0.0, DRIVER_HEAD), (0.3, shift(DRIVER_HEAD, [0, -6])), (1.0, shift(DRIVER_HEAD, [6, 10])),
+                                       (1.2, shift(DRIVER_HEAD, [6, 10]))],
+    ('Boss_driver_head', 'rotation'): [(0.0, 0.0), (0.3, -0.3), (1.0, 1.3), (1.2, 1.3)],
+    ('Boss_driver_head/Boss_driver_jaw', 'rotation'): [(0.0, 0.0), (0.3, 0.7), (1.2, 0.7)],
+    ('Boss_driver_body', 'rotation'): [(0.0, 0.0), (1.0, 0.35), (1.2, 0.35)],
+    ('Boss_driver_arm', 'rotation'): [(0.0, 0.0), (0.3, -2.6), (1.0, 0.4), (1.2, 0.4)],
+})
 
 # The balls: 1.33 s of opening (a pop and a drop onto the ground) and a rolling loop after it.
 for ball in ('boss_fireball', 'boss_iceball'):

@@ -107,5 +107,25 @@ TEST_F(BossDrops, TheRvCrushesItsBlockAndAZombieFollows) {
     EXPECT_NEAR(follower->global_position().x, BossRV::kSpawnX + MainGameCamera::kLawnView.x, 30.0);
 }
 
+// A drop the periodic timer chose while the boss was summoning waits for it: when the summoning ends
+// and the boss is back to idle, the drop starts.
+TEST_F(BossDrops, APendingDropRunsWhenTheBossIsNextReady) {
+    Zombie026Boss& robot = enter_boss_level(false);
+    robot.bungee_zombie_kind = ZombieType::Z001Norm;
+    robot.be_bomb(15000);
+    robot.be_bomb(10000);
+    ASSERT_TRUE(robot._periodic_timer_activated) << "a fifth of its total lost";
+    ASSERT_TRUE(until([&robot] { return robot._is_spawning; }, 12.0));
+    robot.periodic_timer()->start(0.2);
+    seconds(0.3);
+    EXPECT_EQ(robot._pending_action, Zombie026Boss::PendingAction::BUNGEE);
+    EXPECT_FALSE(robot._is_bungee_active) << "not while it summons";
+    ASSERT_TRUE(until([&robot] { return !robot._is_spawning; }, 3.0));
+    EXPECT_TRUE(robot._is_bungee_active);
+    EXPECT_EQ(state(robot), "BungeeEnter");
+    EXPECT_EQ(robot._pending_action, Zombie026Boss::PendingAction::NONE);
+    EXPECT_EQ(robot.active_bungee_zombies().size(), 3u);
+}
+
 }  // namespace
 }  // namespace lk::game::test

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/particles/particle_emitter_2d.h"
@@ -22,6 +23,8 @@
 #include "game/character/zombie/boss/boss_anim_controller.h"
 #include "game/character/zombie/boss/boss_ball_manager.h"
 #include "game/character/zombie/boss/boss_clone.h"
+#include "game/character/zombie/boss/boss_dev_keys.h"
+#include "game/character/zombie/boss/boss_driver.h"
 #include "game/character/zombie/boss/boss_family.h"
 #include "game/character/zombie/boss/boss_rv.h"
 #include "game/character/zombie/boss/boss_sound.h"
@@ -113,7 +116,7 @@ void Zombie026Boss::add_kind_components(const CharacterKindEntry& entry) {
     add_child(std::make_unique<BossBallManager>());
     add_child(std::make_unique<BossSound>());
     add_child(std::make_unique<BOSSstompComponent>());
-    add_child(std::make_unique<BossRV>());
+    add_scene_parts(*this, entry);
     add_child(std::make_unique<DeathLight>());
     auto explosion = std::make_unique<BossExplosionParticles>();
     ParticleEmitter2D::Parameters once = explosion->parameters();
@@ -131,6 +134,14 @@ void Zombie026Boss::add_kind_components(const CharacterKindEntry& entry) {
         ice->set_position({-60.0, 40.0});
         head->add_child(std::move(ice));
     }
+}
+
+void Zombie026Boss::add_scene_parts(Node& root, const CharacterKindEntry& entry) {
+    root.add_child(std::make_unique<BossRV>());
+    BossDriver::add_player(root, entry);
+    root.add_child(std::make_unique<BossDriver>());
+    root.add_child(std::make_unique<BungeeController>());
+    root.add_child(std::make_unique<RVKey>());
 }
 
 BossBallManager* Zombie026Boss::ball_manager() const {
@@ -385,18 +396,15 @@ void Zombie026Boss::play_idle_animation() {
     }
     if (is_death)
         return;
-    if (_pending_action != PendingAction::NONE) {
-        const PendingAction action = _pending_action;
-        _pending_action = PendingAction::NONE;
-        if (action == PendingAction::BUNGEE && can_play_bungee()) {
-            start_bungee_sequence();
-            return;
-        }
-        if (action == PendingAction::RV && can_play_rv()) {
-            start_rv_sequence();
-            return;
-        }
-        _pending_action = action;
+    // The return to idle is the moment a pending drop or RV waits for, so the state it returns from
+    // (a spawn, a head, a stomp, a sequence) does not count against it: only the activities do.
+    if (_pending_action != PendingAction::NONE && ready_for_sequence()) {
+        const PendingAction action = std::exchange(_pending_action, PendingAction::NONE);
+        if (action == PendingAction::BUNGEE)
+            begin_bungee_sequence();
+        else
+            begin_rv_sequence();
+        return;
     }
     if (_pending_head_attack_from_timer && !busy()) {
         _pending_head_attack_from_timer = false;
@@ -462,6 +470,7 @@ void Zombie026Boss::create_clones() {
             continue;
         auto clone = std::make_unique<BossClone>();
         CharacterSceneBuilder::build_zombie(*clone, entry);
+        add_scene_parts(*clone, entry);
         clone->master_boss = this;
         clone->lane = int(i);
         clone->curr_zombie_row_type = rows[i]->zombie_row_type;
@@ -706,12 +715,13 @@ void Zombie026Boss::on_periodic_timer() {
         _pending_action = action;
 }
 
+bool Zombie026Boss::ready_for_sequence() const {
+    return !is_show_mode() && !is_death && !_is_head_attacking && !_is_stomping && !_is_spawning &&
+           !_is_bungee_active && !_is_rv_active && boss_anim();
+}
+
 bool Zombie026Boss::can_play_bungee() const {
-    if (is_show_mode() || is_death || _is_head_attacking || _is_stomping || _is_spawning ||
-        _is_bungee_active || _is_rv_active)
-        return false;
-    const BossAnimController* anim = boss_anim();
-    return anim && anim->get_current_state() == "Idle";
+    return ready_for_sequence() && boss_anim()->get_current_state() == "Idle";
 }
 
 bool Zombie026Boss::can_play_rv() const {
@@ -744,8 +754,11 @@ void Zombie026Boss::resume_after_stomp() {
 // Bungee drop and RV crush
 
 void Zombie026Boss::start_bungee_sequence() {
-    if (!can_play_bungee())
-        return;
+    if (can_play_bungee())
+        begin_bungee_sequence();
+}
+
+void Zombie026Boss::begin_bungee_sequence() {
     _is_bungee_active = true;
     spawn_was_running_for_bungee_ = spawn_timer_ && !spawn_timer_->is_stopped();
     if (spawn_timer_)
@@ -813,8 +826,11 @@ void Zombie026Boss::finish_bungee_sequence() {
 }
 
 void Zombie026Boss::start_rv_sequence() {
-    if (!can_play_rv())
-        return;
+    if (can_play_rv())
+        begin_rv_sequence();
+}
+
+void Zombie026Boss::begin_rv_sequence() {
     _is_rv_active = true;
     spawn_was_running_for_rv_ = spawn_timer_ && !spawn_timer_->is_stopped();
     if (spawn_timer_)

@@ -13,7 +13,9 @@
 // down, plays its death (flash, explosion, sounds from the clip's call track), stops the music and
 // drops the trophy. The battle creates it once per boss level, calls start_boss_enter, awaits
 // boss_enter_finished and, after "ready, set, plant", start_boss_game. With the creation kind IsShow it
-// only shows its head idle.
+// only shows its head idle. Its clips work the little driver in its head (BossDriver); the developer
+// keys P and K (BungeeController, RVKey) start a bungee drop or an RV crush by hand. A drop or RV chosen
+// while the boss was busy waits, and runs at its next return to idle.
 //
 // Timers run on the game clock and a freeze pauses every one of them (the pause list); summoned
 // zombies and bungee zombies are made by the zombie manager, by kind, as waves make theirs.
@@ -160,6 +162,9 @@ class Zombie026Boss : public Zombie000Base {
     // The hit points' death: the death reaction (a head that is down retracts first).
     void character_death() override;
 
+    // The parts of the boss's scene that its stand-ins carry copies of: the RV's follower, the driver in
+    // its dome and the developer keys. Only on the boss itself do they act.
+    static void add_scene_parts(Node& root, const CharacterKindEntry& entry);
     void add_kind_components(const CharacterKindEntry& entry) override;
     void _ready() override;
     void ready_norm() override;
@@ -202,6 +207,10 @@ class Zombie026Boss : public Zombie000Base {
     void boss_character_death();
     void destroy_balls();
     bool busy() const;
+    // The readiness of the bungee drop and the RV apart from the current state being Idle.
+    bool ready_for_sequence() const;
+    void begin_bungee_sequence();
+    void begin_rv_sequence();
     bool dead_or_leaving() const { return is_death || _is_dying_transition || !_is_head_attacking; }
 
     RandomSource* random_ = &RandomSource::global();
