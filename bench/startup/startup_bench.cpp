@@ -31,7 +31,8 @@ double seconds(const timeval& t) {
 // CPU seconds of one run of the program with the arguments; negative when it did not end with 0 or its
 // output lacks `expect`.
 double run_program(std::vector<std::string> args, const std::string& expect) {
-    const fs::path data = fs::temp_directory_path() / ("lawnkeeper-startup-bench-" + std::to_string(getpid()));
+    const fs::path data =
+        fs::temp_directory_path() / ("lawnkeeper-startup-bench-" + std::to_string(getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
     args.insert(args.begin(), {LAWNKEEPER_PROGRAM, "--headless", "--data-dir", data.string()});
@@ -58,7 +59,8 @@ double run_program(std::vector<std::string> args, const std::string& expect) {
 }
 
 // The CPU seconds of all the runs.
-double run_each(benchmark::State& state, const std::vector<std::string>& args, const std::string& expect = {}) {
+double run_each(benchmark::State& state, const std::vector<std::string>& args,
+                const std::string& expect = {}) {
     double total = 0.0;
     for (auto _ : state) {
         const double cpu = run_program(args, expect);

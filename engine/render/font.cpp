@@ -123,7 +123,8 @@ FontFace Font::face(int pixel_size, int outline) {
     std::shared_ptr<const Mapping> bytes = file_.empty() ? nullptr : mapping();
     TTF_Font* f = nullptr;
     if (bytes)
-        f = TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->bytes, int(bytes->size)), 1, pixel_size, face_index_);
+        f = TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->bytes, int(bytes->size)), 1, pixel_size,
+                                face_index_);
     else if (!file_.empty())
         f = TTF_OpenFontIndex(file_.c_str(), pixel_size, face_index_);
     if (!f) {
