@@ -11,16 +11,16 @@ void BotCollector::click_all(const Node* container, bool (*take)(const Node&)) {
     if (!container)
         return;
     // A click may free a pick-up; the points are taken first.
-    std::vector<Vector2> points;
+    std::vector<PlayerInput::Aim> aims;
     for (Node* child : container->children()) {
         auto* item = dynamic_cast<Node2D*>(child);
         if (!item || child->is_queued_for_deletion() || (take && !take(*child)))
             continue;
-        const Vector2 point = input_.screen_point(item->global_position());
-        if (input_.reaches(point, *item))
-            points.push_back(point);
+        aims.push_back({input_.screen_point(item->global_position()), item});
     }
-    for (Vector2 point : points)
+    if (aims.empty())
+        return;
+    for (Vector2 point : input_.reaching(aims))
         input_.click(point);
 }
 

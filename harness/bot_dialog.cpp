@@ -1,6 +1,7 @@
 #include "harness/bot_dialog.h"
 
 #include "game/crazy_ulbo/crazy_ulbo.h"
+#include "game/ui/main_game_interface.h"
 
 namespace lk::harness {
 
@@ -14,8 +15,9 @@ constexpr Vector2 kLineClickScreen{400.0, 200.0};
 bool BotDialog::read(game::MainGameManager& battle) {
     if (battle.main_game_progress() == game::MainGameManager::E_MainGameProgress::MAIN_GAME)
         return false;
-    const Node* root = battle.parent() ? battle.parent() : &battle;
-    const auto* keeper = dynamic_cast<const game::CrazyUlbo*>(root->find_child("CrazyUlbo"));
+    // He stands beside the battle's interface.
+    const Node* layer = battle.main_game_interface().parent();
+    const auto* keeper = layer ? dynamic_cast<const game::CrazyUlbo*>(layer->find_child("CrazyUlbo", false)) : nullptr;
     if (!keeper || !keeper->press_panel().visible())
         return false;
     input_.click(kLineClickScreen);

@@ -53,12 +53,39 @@ bool PlayerInput::on_screen(Vector2 screen) {
            screen.y < double(kCanvasHeight);
 }
 
+namespace {
+
+// A click that the GUI gives to `hit` (null: to none) reaches the node.
+bool lands_on(const Control* hit, const Node& node) {
+    return !hit || hit == &node || node.is_ancestor_of(hit);
+}
+
+}  // namespace
+
 bool PlayerInput::reaches(Vector2 screen, const Node& node) const {
     if (!on_screen(screen))
         return false;
     Gui* gui = Gui::of(tree_);
-    const Control* hit = gui ? gui->control_at(screen) : nullptr;
-    return !hit || hit == &node || node.is_ancestor_of(hit);
+    return lands_on(gui ? gui->control_at(screen) : nullptr, node);
+}
+
+std::vector<Vector2> PlayerInput::reaching(const std::vector<Aim>& aims) const {
+    std::vector<Vector2> points;
+    for (const Aim& aim : aims) {
+        if (on_screen(aim.screen))
+            points.push_back(aim.screen);
+    }
+    Gui* gui = Gui::of(tree_);
+    if (!gui || points.empty())
+        return points;
+    const std::vector<Control*> hits = gui->controls_at(points);
+    std::vector<Vector2> reached;
+    size_t at = 0;
+    for (const Aim& aim : aims) {
+        if (on_screen(aim.screen) && lands_on(hits[at++], *aim.node))
+            reached.push_back(aim.screen);
+    }
+    return reached;
 }
 
 Vector2 PlayerInput::screen_point(const game::PlantCell& cell) const {

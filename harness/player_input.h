@@ -3,6 +3,8 @@
 // the tree as the window pushes them (the GUI first, at points of the 800 x 600 screen), and the clicks
 // on the seed bank's cards and the shovel, which the bank and the shovel icon publish on the event bus.
 // Every call acts at once; the tree hears it before its next step.
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/input/input_event.h"
 #include "engine/time/scene_tree.h"
@@ -31,6 +33,12 @@ class PlayerInput {
     // Whether a click at the point reaches the node: the point is on the screen and the GUI's control
     // there is none or one of the node's.
     bool reaches(Vector2 screen, const Node& node) const;
+    struct Aim {
+        Vector2 screen;
+        const Node* node;
+    };
+    // The points of the aims whose click reaches their node, in order, from one look at the GUI.
+    std::vector<Vector2> reaching(const std::vector<Aim>& aims) const;
     // Whether the point lies on the 800 x 600 screen, where a player can see and click.
     static bool on_screen(Vector2 screen);
     // The middle of a control of the GUI, which stands in screen points.

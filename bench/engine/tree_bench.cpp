@@ -41,4 +41,20 @@ void BM_AddLikeNamedChild(benchmark::State& state) {
 }
 BENCHMARK(BM_AddLikeNamedChild)->Arg(500)->Unit(benchmark::kMicrosecond);
 
+// n like-named children added to an empty node, each named apart from its siblings: O(n) in all.
+void BM_AddLikeNamedChildren(benchmark::State& state) {
+    for (auto _ : state) {
+        lk::Node container("Bullets");
+        for (int64_t i = 0; i < state.range(0); ++i)
+            container.make_child<lk::Node>("Bullet");
+        benchmark::DoNotOptimize(container.child(-1));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_AddLikeNamedChildren)
+    ->RangeMultiplier(4)
+    ->Range(256, 16384)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
 }  // namespace

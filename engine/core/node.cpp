@@ -107,6 +107,8 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
     c->name_ = unique_sibling_name(std::move(c->name_));
     c->parent_ = this;
     children_.push_back(c);
+    for (Node* n = this; n && c->controls_in_subtree_; n = n->parent_)
+        n->controls_in_subtree_ += c->controls_in_subtree_;
     child_by_name_.emplace(c->name_, c);
     c->_parent_changed();
     c->update_effective_mode();
@@ -124,6 +126,8 @@ void Node::detach_child(Node* child) {
         children_.erase(std::next(it).base());
         child_by_name_.erase(child->name_);
         child_name_freed(child->name_);
+        for (Node* n = this; n && child->controls_in_subtree_; n = n->parent_)
+            n->controls_in_subtree_ -= child->controls_in_subtree_;
     }
     child->parent_ = nullptr;
 }

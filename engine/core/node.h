@@ -50,6 +50,9 @@ class Node : public Object {
     Node* child(int index) const;
     const std::vector<Node*>& children() const { return children_; }
     int index_in_parent() const;
+    // The controls in this node's subtree, the node itself included: the GUI's pointer walk passes by
+    // subtrees without one (a battle's rigs and projectiles).
+    int controls_in_subtree() const { return controls_in_subtree_; }
 
     // Takes ownership. Returns the added node (null when refused).
     Node* add_child(std::unique_ptr<Node> child);
@@ -169,6 +172,8 @@ class Node : public Object {
     virtual void _restore_global_placement() {}
     // The parent changed (2D nodes drop cached global transforms).
     virtual void _parent_changed() {}
+    // A control counts itself, once, as it is made.
+    void count_as_control() { controls_in_subtree_ = 1; }
 
   private:
     friend class SceneTree;
@@ -195,6 +200,7 @@ class Node : public Object {
     std::string name_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    int controls_in_subtree_ = 0;
     // The children by name, so naming or finding a child never scans its siblings.
     std::unordered_map<std::string, Node*, NameHash, std::equal_to<>> child_by_name_;
     // Per base name that collided: no suffix below this one is free, so many like-named children (a

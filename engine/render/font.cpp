@@ -1,8 +1,13 @@
 #include "engine/render/font.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/core/log.h"
 
@@ -11,6 +16,36 @@ namespace lk {
 Font::Font(std::string file, int face_index) : file_(std::move(file)), face_index_(face_index) {}
 
 Font::~Font() = default;
+
+// Faces read their glyphs through a stream of many small seeks and reads: from the mapped bytes they
+// cost no system call each. Every face holds the mapping until it is closed.
+struct Font::Mapping {
+    const void* bytes = MAP_FAILED;
+    size_t size = 0;
+    ~Mapping() {
+        if (bytes != MAP_FAILED)
+            munmap(const_cast<void*>(bytes), size);
+    }
+};
+
+std::shared_ptr<const Font::Mapping> Font::mapping() {
+    if (mapping_tried_)
+        return mapping_;
+    mapping_tried_ = true;
+    const int fd = open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st {};
+    auto mapped = std::make_shared<Mapping>();
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= INT_MAX) {
+        mapped->size = size_t(st.st_size);
+        mapped->bytes = mmap(nullptr, mapped->size, PROT_READ, MAP_PRIVATE, fd, 0);
+    }
+    close(fd);
+    if (mapped->bytes != MAP_FAILED)
+        mapping_ = std::move(mapped);
+    return mapping_;
+}
 
 void Font::evict_unheld() {
     while (faces_.size() >= kMaxFaces) {
@@ -85,7 +120,13 @@ FontFace Font::face(int pixel_size, int outline) {
         return nullptr;
     }
     evict_unheld();
-    TTF_Font* f = file_.empty() ? nullptr : TTF_OpenFontIndex(file_.c_str(), pixel_size, face_index_);
+    std::shared_ptr<const Mapping> bytes = file_.empty() ? nullptr : mapping();
+    TTF_Font* f = nullptr;
+    if (bytes)
+        f = TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->bytes, int(bytes->size)), 1, pixel_size,
+                                face_index_);
+    else if (!file_.empty())
+        f = TTF_OpenFontIndex(file_.c_str(), pixel_size, face_index_);
     if (!f) {
         print_error("cannot open the font \"" + file_ + "\": " + TTF_GetError());
         failed_ = true;
@@ -94,12 +135,30 @@ FontFace Font::face(int pixel_size, int outline) {
     TTF_SetFontOutline(f, outline);
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     // Faces belong to the font library; once it is shut down they are gone with it.
-    FontFace held(f, [](TTF_Font* open) {
-        if (TTF_WasInit())
-            TTF_CloseFont(open);
-    });
+    struct CloseFace {
+        std::shared_ptr<const Mapping> bytes;  // read until the face is closed
+        void operator()(TTF_Font* open) const {
+            if (TTF_WasInit())
+                TTF_CloseFont(open);
+        }
+    };
+    FontFace held(f, CloseFace{std::move(bytes)});
     faces_[{pixel_size, outline}] = Cached{held, ++asks_};
     return held;
+}
+
+int Font::line_width(int pixel_size, const std::string& line) {
+    std::pair<int, std::string> key{pixel_size, line};
+    if (auto it = widths_.find(key); it != widths_.end())
+        return it->second;
+    const FontFace held = face(pixel_size);
+    int w = 0, h = 0;
+    if (!held || TTF_SizeUTF8(held.get(), line.c_str(), &w, &h) != 0)
+        return 0;
+    if (widths_.size() >= kMaxWidths)
+        widths_.clear();
+    widths_.emplace(std::move(key), w);
+    return w;
 }
 
 }  // namespace lk

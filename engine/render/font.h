@@ -37,6 +37,10 @@ class Font {
     // Faces the cache keeps at most while nobody holds them: past this (after many window sizes) the
     // least recently asked one nobody holds is closed for each new one.
     static constexpr size_t kMaxFaces = 48;
+    // The width in pixels of one line of text at a pixel size, 0 without a face. Widths are remembered
+    // (layouts measure the same labels at every screen's making), up to kMaxWidths, then forgotten.
+    int line_width(int pixel_size, const std::string& line);
+    static constexpr size_t kMaxWidths = 4096;
     size_t cached_faces() const { return faces_.size(); }
 
   private:
@@ -46,12 +50,18 @@ class Font {
     };
 
     void evict_unheld();
+    // The font file's bytes, mapped once; null when it cannot be mapped (faces then read the file).
+    struct Mapping;
+    std::shared_ptr<const Mapping> mapping();
 
     std::string file_;
     int face_index_;
     bool failed_ = false;
+    bool mapping_tried_ = false;
+    std::shared_ptr<const Mapping> mapping_;
     uint64_t asks_ = 0;
     std::map<std::pair<int, int>, Cached> faces_;
+    std::map<std::pair<int, std::string>, int, std::less<>> widths_;
 };
 
 }  // namespace lk

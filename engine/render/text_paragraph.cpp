@@ -55,12 +55,7 @@ SurfacePtr render_line(TTF_Font* face, const std::string& line, Color color) {
 }  // namespace
 
 double text_width(std::string_view text, int font_size) {
-    const FontFace face = Font::default_font().face(font_size);
-    if (!face || text.empty())
-        return 0.0;
-    int w = 0, h = 0;
-    TTF_SizeUTF8(face.get(), std::string(text).c_str(), &w, &h);
-    return w;
+    return text.empty() ? 0.0 : Font::default_font().line_width(font_size, std::string(text));
 }
 
 void TextParagraph::set_text(std::string text) {
@@ -166,10 +161,7 @@ void TextParagraph::layout() const {
         while (!line.empty() && line.back() == ' ')
             line.remove_suffix(1);
         lines_.emplace_back(line);
-        int w = 0, h = 0;
-        if (!line.empty())
-            TTF_SizeUTF8(face, lines_.back().c_str(), &w, &h);
-        line_widths_.push_back(w);
+        line_widths_.push_back(line.empty() ? 0 : Font::default_font().line_width(font_size_, lines_.back()));
     };
     const int wrap = int(std::floor(wrap_width_));
     size_t begin = 0;

@@ -65,16 +65,18 @@ Ref<Texture2D> Texture2D::from_bytes(const std::string& bytes, std::string name)
     if (IMG_isSVG(rw)) {
         SDL_RWclose(rw);
         std::string svg = bounding_box_fractions_as_percent(bytes);
-        // The picture's own size: stated by the file, or else rasterised once at its nominal size. A
-        // stated one is checked by a raster of a single pixel, which reads the whole picture.
-        const auto [w, h] = declared_size(svg);
-        rw = read_bytes(svg);
-        SurfacePtr nominal(IMG_LoadSizedSVG_RW(rw, w > 0 ? 1 : 0, h > 0 ? 1 : 0));
-        SDL_RWclose(rw);
-        const int nominal_w = w > 0 ? w : nominal ? nominal->w : 0;
-        const int nominal_h = h > 0 ? h : nominal ? nominal->h : 0;
-        if (!nominal || nominal_w <= 0 || nominal_h <= 0 || nominal_w > kMaxRasterSide ||
-            nominal_h > kMaxRasterSide) {
+        // The picture's own size: stated by the file, or else rasterised once at its nominal size. The
+        // SVG loader refuses a picture only when it has no size, so a stated one is not parsed until it
+        // is drawn (headless runs never parse it); a raster that fails then is reported and not drawn.
+        auto [nominal_w, nominal_h] = declared_size(svg);
+        if (nominal_w <= 0) {
+            rw = read_bytes(svg);
+            SurfacePtr nominal(IMG_LoadSizedSVG_RW(rw, 0, 0));
+            SDL_RWclose(rw);
+            nominal_w = nominal ? nominal->w : 0;
+            nominal_h = nominal ? nominal->h : 0;
+        }
+        if (nominal_w <= 0 || nominal_h <= 0 || nominal_w > kMaxRasterSide || nominal_h > kMaxRasterSide) {
             print_error(t->name_ + ": not a usable SVG picture");
             return {};
         }

@@ -58,7 +58,9 @@ PresetAnchors anchors_of(Control::Preset p) {
 
 Control::Control() : Control("Control") {}
 
-Control::Control(std::string name) : CanvasItem(std::move(name)) {}
+Control::Control(std::string name) : CanvasItem(std::move(name)) {
+    count_as_control();
+}
 
 Control* Control::parent_control() const {
     return dynamic_cast<Control*>(parent_item());

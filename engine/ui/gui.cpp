@@ -99,6 +99,9 @@ Gui* Gui::of(const SceneTree& tree) {
 
 void Gui::collect(const Node& node, const Walk& from) {
     for (Node* child : node.children()) {
+        // Nothing to pick there; the layers it passes by keep the drawing order of those that follow.
+        if (!child->controls_in_subtree())
+            continue;
         if (auto* item = child->as_canvas_item()) {
             if (!item->visible())
                 continue;
@@ -149,11 +152,28 @@ Control* Gui::modal() const {
 }
 
 Control* Gui::control_at(Vector2 point) {
+    collect_picks();
+    return pick(point, modal());
+}
+
+std::vector<Control*> Gui::controls_at(std::span<const Vector2> points) {
+    collect_picks();
     Control* modal = this->modal();
+    std::vector<Control*> found;
+    found.reserve(points.size());
+    for (Vector2 point : points)
+        found.push_back(pick(point, modal));
+    return found;
+}
+
+void Gui::collect_picks() {
     picks_.clear();
     next_canvas_ = 1;
     viewport_ = Camera2D::canvas_transform_for(tree_);
     collect(*tree_.root(), Walk{viewport_, 0, 0, 0, false, false, {}});
+}
+
+Control* Gui::pick(Vector2 point, Control* modal) const {
     Control* best = nullptr;
     const Pick* best_pick = nullptr;
     for (const Pick& p : picks_) {

@@ -24,6 +24,7 @@
 // up the parents end at the modal. Keys go to the focused control when it lies inside the modal, else
 // to the modal, and no further up. The tree's input scope is the modal, so no _input or
 // _unhandled_input hook outside it hears anything either.
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -59,6 +60,8 @@ class Gui {
     // The top-most control at a canvas point that takes the mouse (filter not Ignore), or null; while a
     // modal is open, one inside it, or the modal itself.
     Control* control_at(Vector2 point);
+    // control_at for each point, in order, from one walk of the tree as it stands.
+    std::vector<Control*> controls_at(std::span<const Vector2> points);
     // The modal control that takes all input now, or null.
     Control* modal() const;
     Control* focused() const;
@@ -88,6 +91,9 @@ class Gui {
     };
 
     void collect(const Node& node, const Walk& from);
+    // Collects the picks of the whole tree; pick() then answers for a point from them.
+    void collect_picks();
+    Control* pick(Vector2 point, Control* modal) const;
     void update_hover(Control* picked);
     void deliver_mouse(InputEventMouse& event, Control* target, bool wheel, const Control* modal);
     void deliver_keys(InputEvent& event, Control* modal);

@@ -4,6 +4,7 @@
 #include "engine/input/input_map.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/canvas_layer.h"
+#include "engine/render/node_2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
@@ -187,6 +188,40 @@ TEST_F(GuiTest, ControlsInLayersAndUnderTheCameraArePickedWhereTheyAreDrawn) {
     low->set_rect({150, 60, 50, 40});  // drawn at 50..100 under the world box
     press({55, 70});
     EXPECT_EQ(presses(events), (std::vector<std::string>{"Top", "World", "Low", "Low"}));
+}
+
+// The pointer's walk passes by the subtrees that hold no control; a control deep in the world is still
+// found wherever it is moved, no longer once it is gone, and a layer passed by keeps the order of the
+// layers after it.
+TEST_F(GuiTest, ControlsDeepInTheWorldArePickedWhereverTheyMove) {
+    auto* rig = screen()->make_child<Node2D>("Rig");
+    for (int i = 0; i < 3; ++i)
+        rig->make_child<Node2D>("Bone")->make_child<Node2D>("Tip");
+    auto* arm = rig->make_child<Node2D>("Arm");
+    arm->add_child(std::make_unique<Recorder>("Badge", events))->set_rect({0, 0, 20, 20});
+    auto* other = screen()->make_child<Node2D>("Other");
+    other->set_position({100, 0});
+    EXPECT_EQ(screen()->controls_in_subtree(), 1);
+    EXPECT_EQ(other->controls_in_subtree(), 0);
+    press({5, 5});
+    other->add_child(rig->remove_child(arm));
+    EXPECT_EQ(rig->controls_in_subtree(), 0);
+    EXPECT_EQ(other->controls_in_subtree(), 1);
+    press({5, 5});
+    press({105, 5});
+    other->free_now();
+    EXPECT_EQ(screen()->controls_in_subtree(), 0);
+    press({105, 5});
+    EXPECT_EQ(presses(events), (std::vector<std::string>{"Badge", "Badge"}));
+
+    // Three layers at the same number, the middle one with nothing to pick: the last made is on top.
+    auto* first = screen()->make_child<CanvasLayer>("First");
+    first->add_child(std::make_unique<Recorder>("Under", events))->set_rect({0, 0, 50, 50});
+    screen()->make_child<CanvasLayer>("Empty")->make_child<Node2D>("Picture");
+    auto* last = screen()->make_child<CanvasLayer>("Last");
+    last->add_child(std::make_unique<Recorder>("Over", events))->set_rect({0, 0, 50, 50});
+    press({10, 10});
+    EXPECT_EQ(presses(events).back(), "Over");
 }
 
 TEST_F(GuiTest, FocusComesWithClicksAndKeysGoToIt) {
