@@ -36,8 +36,8 @@ class CanvasItem : public Node {
     // The item as a control, else null.
     virtual Control* as_control() { return nullptr; }
 
-    // The local transform; Node2D builds it from position, rotation and scale.
-    virtual Transform2D get_transform() const { return {}; }
+    // The local transform; Node2D builds it from position, rotation and scale, Control from its rect.
+    const Transform2D& get_transform() const { return local_; }
     const Transform2D& get_global_transform() const;
     // The nearest ancestor that is a canvas item, if it is the direct parent.
     CanvasItem* parent_item() const { return parent_item_; }
@@ -96,7 +96,15 @@ class CanvasItem : public Node {
     Signal<> visibility_changed;
 
   protected:
-    // Subclasses call this whenever their local transform changes.
+    // Subclasses set their local transform through this.
+    void set_local_transform(const Transform2D& t) {
+        local_ = t;
+        transform_changed();
+    }
+    void set_local_origin(Vector2 origin) {
+        local_.origin = origin;
+        transform_changed();
+    }
     void transform_changed() {
         local_changed_ = true;
         ++transform_epoch_;
@@ -108,17 +116,21 @@ class CanvasItem : public Node {
     virtual void _visibility_changed() {}
 
   private:
-    CanvasItem* parent_item_ = nullptr;
-    mutable Transform2D global_;
+    // Counts transform and parent changes anywhere: an item read since the last one is still right
+    // without a look at its ancestors.
+    static inline uint64_t transform_epoch_ = 1;
+
+    // What a read of the global transform touches, side by side, so a walk up a chain of items reads
+    // one or two cache lines of each: the check that returns at once reads the first only.
+    mutable uint64_t read_in_epoch_ = 0;
     // Every computation of a global transform takes a new stamp; a child compares its parent's with the
     // one it computed from.
     mutable uint64_t global_stamp_ = 0;
     mutable uint64_t parent_stamp_ = 0;
+    CanvasItem* parent_item_ = nullptr;
     mutable bool local_changed_ = true;
-    // Counts transform and parent changes anywhere: an item read since the last one is still right
-    // without a look at its ancestors.
-    static inline uint64_t transform_epoch_ = 1;
-    mutable uint64_t read_in_epoch_ = 0;
+    mutable Transform2D global_;
+    Transform2D local_;
     Color modulate_{};
     Color self_modulate_{};
     Ref<CanvasMaterial> material_;

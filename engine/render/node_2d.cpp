@@ -3,16 +3,14 @@
 namespace lk {
 
 void Node2D::rebuild_local() {
-    local_ = Transform2D::from_parts(position_, rotation_, scale_);
-    transform_changed();
+    set_local_transform(Transform2D::from_parts(position_, rotation_, scale_));
 }
 
 void Node2D::set_position(Vector2 p) {
     if (p == position_)
         return;
     position_ = p;
-    local_.origin = p;
-    transform_changed();
+    set_local_origin(p);
 }
 
 void Node2D::set_rotation(double radians) {
@@ -33,8 +31,7 @@ void Node2D::set_transform(const Transform2D& t) {
     position_ = t.origin;
     rotation_ = t.rotation();
     scale_ = t.scale();
-    local_ = t;
-    transform_changed();
+    set_local_transform(t);
 }
 
 Transform2D Node2D::parent_global() const {

@@ -17,7 +17,6 @@ class Node2D : public CanvasItem {
     void set_scale(Vector2 s);
     void translate(Vector2 offset) { set_position(position_ + offset); }
 
-    Transform2D get_transform() const override { return local_; }
     void set_transform(const Transform2D& t);
 
     Vector2 global_position() const { return get_global_transform().origin; }
@@ -47,7 +46,6 @@ class Node2D : public CanvasItem {
     Vector2 position_{};
     double rotation_ = 0.0;
     Vector2 scale_{1.0, 1.0};
-    Transform2D local_{};
     Transform2D kept_global_{};
 };
 

@@ -119,8 +119,7 @@ void Control::children_follow() {
 void Control::rebuild_transform() {
     Transform2D t = Transform2D::from_parts({}, rotation_, scale_);
     t.origin = position_ + pivot_offset_ - t.basis_xform(pivot_offset_);
-    transform_ = t;
-    transform_changed();
+    set_local_transform(t);
 }
 
 void Control::set_position(Vector2 position) {

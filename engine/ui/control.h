@@ -72,7 +72,6 @@ class Control : public CanvasItem {
     // The point rotation and scale turn about, from the top-left corner.
     Vector2 pivot_offset() const { return pivot_offset_; }
     void set_pivot_offset(Vector2 pivot);
-    Transform2D get_transform() const override { return transform_; }
 
     double anchor(Side side) const { return anchors_[side]; }
     // With keep_offset the offset stays and the edge moves; else the edge stays.
@@ -171,7 +170,6 @@ class Control : public CanvasItem {
     double rotation_ = 0.0;
     Vector2 scale_{1.0, 1.0};
     Vector2 pivot_offset_{};
-    Transform2D transform_{};
     Vector2 custom_minimum_size_{};
     int size_flags_[2] = {Fill, Fill};
     double stretch_ratio_ = 1.0;

@@ -323,14 +323,47 @@ TEST_F(AreaTest, PropertiesByName) {
     EXPECT_TRUE(a->shapes()[0]->disabled());
 }
 
-// Builds the same random scene in two trees and checks that the grid finds exactly the pairs that
-// testing every pair finds, step after step while everything moves.
+// Builds the same scene in a tree with the grid and one testing every pair, moves both alike step after
+// step and checks that the grid finds exactly the overlaps, in the same order, and no more candidates.
+// Returns the overlaps seen in all.
+template <class Build, class Move>
+int expect_grid_agrees(Build build, Move move, int steps) {
+    SceneTree grid_tree, brute_tree;
+    std::vector<Area2D*> grid, brute;
+    PhysicsWorld::of(grid_tree).set_broad_phase(PhysicsWorld::BroadPhase::Grid);
+    PhysicsWorld::of(brute_tree).set_broad_phase(PhysicsWorld::BroadPhase::BruteForce);
+    build(grid_tree, grid);
+    build(brute_tree, brute);
+    int total = 0;
+    for (int step = 0; step < steps; ++step) {
+        for (size_t i = 0; i < grid.size(); ++i) {
+            move(i, *grid[i]);
+            move(i, *brute[i]);
+        }
+        grid_tree.step_physics();
+        brute_tree.step_physics();
+        for (size_t i = 0; i < grid.size(); ++i) {
+            const auto& g = grid[i]->get_overlapping_areas();
+            const auto& b = brute[i]->get_overlapping_areas();
+            EXPECT_EQ(g.size(), b.size()) << "area " << i << " at step " << step;
+            if (g.size() != b.size())
+                return total;
+            for (size_t k = 0; k < g.size(); ++k)
+                EXPECT_EQ(g[k]->name(), b[k]->name()) << "area " << i << " at step " << step;
+            total += int(g.size());
+        }
+        EXPECT_LE(PhysicsWorld::of(grid_tree).candidate_pairs(),
+                  PhysicsWorld::of(brute_tree).candidate_pairs());
+    }
+    return total;
+}
+
+// A random field of every shape, turned every way, with every mix of layer and mask.
 TEST(PhysicsWorld, GridAgreesWithAllPairs) {
-    auto build = [](SceneTree& tree, PhysicsWorld::BroadPhase mode, std::vector<Area2D*>& areas) {
+    auto build = [](SceneTree& tree, std::vector<Area2D*>& areas) {
         std::mt19937 rng(7);
         std::uniform_real_distribution<double> pos(-200, 1200), angle(-3.2, 3.2), size(1, 150);
         std::uniform_int_distribution<int> kind(0, 3), bits(0, 7);
-        PhysicsWorld::of(tree).set_broad_phase(mode);
         for (int i = 0; i < 300; ++i) {
             auto* a = tree.root()->make_child<Area2D>("A" + std::to_string(i));
             a->set_position({pos(rng), pos(rng) * 0.5});
@@ -364,31 +397,32 @@ TEST(PhysicsWorld, GridAgreesWithAllPairs) {
             areas.push_back(a);
         }
     };
-    SceneTree grid_tree, brute_tree;
-    std::vector<Area2D*> grid, brute;
-    build(grid_tree, PhysicsWorld::BroadPhase::Grid, grid);
-    build(brute_tree, PhysicsWorld::BroadPhase::BruteForce, brute);
-    int total = 0;
-    for (int step = 0; step < 20; ++step) {
-        for (size_t i = 0; i < grid.size(); ++i) {
-            const Vector2 v{double(int(i % 7) - 3) * 9, double(int(i % 5) - 2) * 5};
-            grid[i]->translate(v);
-            brute[i]->translate(v);
+    auto move = [](size_t i, Area2D& a) {
+        a.translate({double(int(i % 7) - 3) * 9, double(int(i % 5) - 2) * 5});
+    };
+    EXPECT_GT(expect_grid_agrees(build, move, 20), 1000);  // the scene is dense enough to mean something
+}
+
+// A crowd packed into a few cells, as a late wave stands at the plants: many boxes share a left edge,
+// many only touch (which is no overlap), and watchers, watched-only areas and watchers-only on several
+// layers mix in each cell. They walk left together, so the ties stay.
+TEST(PhysicsWorld, GridAgreesWithAllPairsInAPackedCrowd) {
+    auto build = [](SceneTree& tree, std::vector<Area2D*>& areas) {
+        for (int i = 0; i < 400; ++i) {
+            auto* a = tree.root()->make_child<Area2D>("Z" + std::to_string(i));
+            // Columns 10 apart of boxes 10 or 25 wide: equal left edges, touching and overlapping ones.
+            a->set_position({double(i % 12) * 10.0, double(i % 5) * 100.0 + double(i % 3) * 7.0});
+            const int role = i % 4;  // both ways, watches only, watched only on layer 2 or on layer 4
+            a->set_collision_layer(role == 1 ? 0u : role == 3 ? 4u : 2u | uint32_t(i % 2));
+            a->set_collision_mask(role >= 2 ? 0u : 1u | 2u | 4u);
+            const double w = i % 2 == 0 ? 10.0 : 25.0;
+            a->make_child<CollisionShape2D>(i % 9 == 0 ? Shape2D::circle(w * 0.5)
+                                                       : Shape2D::rectangle({w, 30.0}));
+            areas.push_back(a);
         }
-        grid_tree.step_physics();
-        brute_tree.step_physics();
-        for (size_t i = 0; i < grid.size(); ++i) {
-            const auto& g = grid[i]->get_overlapping_areas();
-            const auto& b = brute[i]->get_overlapping_areas();
-            ASSERT_EQ(g.size(), b.size()) << "area " << i << " at step " << step;
-            for (size_t k = 0; k < g.size(); ++k)
-                ASSERT_EQ(g[k]->name(), b[k]->name());
-            total += int(g.size());
-        }
-    }
-    EXPECT_GT(total, 1000);  // the scene is dense enough to mean something
-    EXPECT_LT(PhysicsWorld::of(grid_tree).candidate_pairs(),
-              PhysicsWorld::of(brute_tree).candidate_pairs() + 1);
+    };
+    auto move = [](size_t, Area2D& a) { a.translate({-1.5, 0.0}); };
+    EXPECT_GT(expect_grid_agrees(build, move, 10), 4000);
 }
 
 }  // namespace
