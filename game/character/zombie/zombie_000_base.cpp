@@ -27,6 +27,7 @@
 #include "game/character/components/hurt_box_component_zombie.h"
 #include "game/character/components/move_component.h"
 #include "game/character/components/swim_box_component.h"
+#include "game/character/components/zombie_death_bomb.h"
 #include "game/character/zombie/zombie_drop/zombie_drop_base.h"
 #include "game/character/zombie/zombie_family.h"
 #include "game/core/character_registry.h"
@@ -463,23 +464,34 @@ void Zombie000Base::be_mowered_run(const Node2D& lawn_mover) {
     is_can_death_language = false;
     if (DropItemComponent* drops = drop_item_component())
         drops->disable_component(Reason::Death);  // run over, it leaves nothing behind
+    const HpComponentZombie* layers = zombie_hp();
+    const bool armor1 = layers && layers->curr_hp_armor1() > 0;
+    const bool armor2 = layers && layers->curr_hp_armor2() > 0;
+    // Every layer goes at once: a zombie left with hit points under its armour would still take
+    // blows while it turns over, and its stages would look for limbs the scatter has taken.
     if (HpComponent* hp = hp_component())
-        hp->Hp_loss(hp->curr_hp(), AttackMode::Norm, false, false);
+        hp->Hp_loss_death(false);
     if (MoveComponent* move = move_component())
         move->disable_component(Reason::Death);
     if (AnimComponentBase* anim = anim_component())
         anim->stop_anim();
-    run(mower_scatter(lawn_mover.global_position().x));
+    if (auto* blast = get_node_as<ZombieDeathBomb>(kZombieDeathBomb)) {
+        if (BodyCharacter* b = body())
+            b->set_visible(false);
+        blast->activate_it();
+        queue_free();
+        return;
+    }
+    run(mower_scatter(lawn_mover.global_position().x, armor1, armor2));
 }
 
-Task Zombie000Base::mower_scatter(double mower_x) {
-    HpComponentZombie* hp = zombie_hp();
+Task Zombie000Base::mower_scatter(double mower_x, bool armor1, bool armor2) {
     HpStageChangeComponent* stages = hp_stage_change_component();
-    if (hp && stages) {
-        if (hp->curr_hp_armor1() > 0)
-            stages->judge_body_change_armor(0, hp->curr_hp(), true, true);
-        if (hp->curr_hp_armor2() > 0)
-            stages->judge_body_change_armor(0, hp->curr_hp(), true, false);
+    if (stages) {
+        if (armor1)
+            stages->judge_body_change_armor(0, 0, true, true);
+        if (armor2)
+            stages->judge_body_change_armor(0, 0, true, false);
     }
     std::vector<WeakRef<Node2D>> parts;
     if (stages) {
@@ -513,8 +525,6 @@ Task Zombie000Base::mower_scatter(double mower_x) {
         part->pop_on_ground_after(mower_x, pop_delay);
         pop_delay += kLimbGapSeconds;
     }
-    if (HpComponent* left = hp_component())
-        left->Hp_loss(kMowerFinish, AttackMode::Norm, false, false);
     queue_free();
 }
 

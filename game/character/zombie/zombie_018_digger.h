@@ -26,6 +26,7 @@ class Zombie018Digger : public Zombie001Norm {
     static constexpr std::string_view kDig = "dig";
     static constexpr std::string_view kRise = "rise";
     static constexpr std::string_view kQuestionMark = "ZombieQuestionmark";
+    static constexpr std::string_view kCharredWithoutPickaxe = "ALL_ANIMS2";
     static constexpr std::string_view kDirt = "Zombie_digger_dirt";
     static constexpr double kTargetScreenX = 88.0;
     static constexpr double kRiseSeconds = 1.0;

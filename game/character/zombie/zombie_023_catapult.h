@@ -27,6 +27,12 @@ class Zombie023Catapult : public Zombie001Norm {
     static constexpr std::string_view kBallSprite = "Zombie_catapult_ball";
     static constexpr std::string_view kPolePath = "Body/BodyCorrect/Arm/Zombie_catapult_pole";
     static constexpr std::string_view kDeathBombPath = "Body/DeathBomb";
+    // What flies when it explodes (GlissorDeathBomb), from the root.
+    static constexpr std::array<std::string_view, 5> kCartParts = {
+        "Body/BodyCorrect/Zombie_catapult_cart", "Body/BodyCorrect/Arm",
+        "Body/BodyCorrect/Zombie_catapult_wheel_back", "Body/BodyCorrect/Zombie_catapult_wheel_front",
+        "Body/BodyCorrect/Zombie_catapult_driver_head"};
+    static constexpr Vector2 kBlastAt{0.0, -40.0};
     static constexpr int kMaxBallSprites = 8;
     static constexpr int kShakeStage = 2;
     static constexpr int kDrainHp = 2;

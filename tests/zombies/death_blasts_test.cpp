@@ -1,0 +1,124 @@
+// The machines blowing apart at their last stage and under a mower, and what a mower leaves of an
+// armoured zombie.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "game/character/components/glissor_death_bomb.h"
+#include "game/character/components/zombie_death_bomb.h"
+#include "game/character/zombie/zombie_013_glissor.h"
+#include "zombie_battle_fixture.h"
+
+namespace lk::game::test {
+namespace {
+
+class DeathBlasts : public ZombieBattleTest {
+  protected:
+    template <typename T>
+    T* in_row(int lane) const {
+        for (Node* child : zombies->zombie_row(lane)->children())
+            if (auto* found = dynamic_cast<T*>(child))
+                return found;
+        return nullptr;
+    }
+};
+
+// The ice machine shot to its last stage throws its parts up: each flies at most 56.25 px (150 px/s
+// braked by 200 px/s²) and keeps turning until the blast frees itself at the end of its first emitter.
+TEST_F(DeathBlasts, AMachinePartFliesAtMostItsReachAndTurnsUntilTheBlastEnds) {
+    open_lawn();
+    Zombie000Base* machine = spawn(ZombieType::Z013Glissor, 2, 650.0);
+    seconds(0.05);
+    machine->be_attacked_bullet(hp(machine).get_all_hp());
+    seconds(1.0 / 30.0);
+    WeakRef<GlissorDeathBomb> blast(in_row<GlissorDeathBomb>(2));
+    ASSERT_TRUE(blast) << "the blast left the machine for its lane";
+    EXPECT_TRUE(blast->is_activate && blast->visible());
+    ASSERT_EQ(blast->flying_parts().size(), Zombie013Glissor::kMachineParts.size());
+    const double smoke = blast->emitter(0).parameters().lifetime;
+    std::vector<Vector2> start;
+    std::vector<double> turned;
+    for (const auto& flying : blast->flying_parts()) {
+        start.push_back(flying.part->global_position());
+        turned.push_back(flying.part->rotation());
+    }
+    const double reach =
+        GlissorDeathBomb::kSpeed * GlissorDeathBomb::kSpeed / (2.0 * GlissorDeathBomb::kBraking);
+    double farthest = 0.0;
+    int steps = 0;
+    while (blast && steps < 600) {
+        seconds(1.0 / 60.0);
+        ++steps;
+        if (!blast)
+            break;
+        for (size_t i = 0; i < start.size(); ++i) {
+            const Node2D* part = blast->flying_parts()[i].part.get();
+            farthest = std::max(farthest, (part->global_position() - start[i]).length());
+            if (std::abs(blast->flying_parts()[i].spin) > 1.0) {
+                EXPECT_NE(part->rotation(), turned[i]) << "still turning at step " << steps;
+            }
+            turned[i] = part->rotation();
+        }
+    }
+    EXPECT_FALSE(blast) << "freed";
+    EXPECT_LE(farthest, reach + 2.6) << "at most 56.25 px, and a step's flight";
+    EXPECT_GT(farthest, reach * 0.8);
+    EXPECT_NEAR(steps / 60.0, smoke, 0.1) << "freed when the first emitter has finished";
+}
+
+// A mowed machine blows apart in shards and smoke instead of scattering limbs; the blast stays in the
+// lane until the longer of its two emitters, the smoke, has finished.
+TEST_F(DeathBlasts, TheMowedBlastLastsUntilTheLongerEmitterEnds) {
+    open_lawn();
+    auto* mower = tree.root()->add_child(std::make_unique<Node2D>("Mower"));
+    Zombie000Base* machine = spawn(ZombieType::Z023Catapult, 1, 500.0);
+    seconds(0.05);
+    WeakRef<Zombie000Base> ref(machine);
+    WeakRef<ZombieDeathBomb> blast(machine->get_node_as<ZombieDeathBomb>(Zombie000Base::kZombieDeathBomb));
+    ASSERT_TRUE(blast);
+    mower->set_global_position({480.0, machine->global_position().y});
+    machine->be_mowered_run(*mower);
+    seconds(1.0 / 60.0);
+    EXPECT_FALSE(ref) << "the machine is gone at once";
+    ASSERT_TRUE(blast);
+    EXPECT_EQ(blast->parent(), zombies->zombie_row(1));
+    const double smoke = blast->smoke().parameters().lifetime;
+    ASSERT_LT(blast->shards().parameters().lifetime, smoke);
+    bool shards_done = false;
+    blast->shards().finished.connect(tree.root(), [&shards_done] { shards_done = true; });
+    int steps = 0;
+    while (blast && steps < 600) {
+        seconds(1.0 / 60.0);
+        ++steps;
+    }
+    EXPECT_TRUE(shards_done) << "the shorter emitter ended first";
+    EXPECT_NEAR(steps / 60.0, smoke, 0.1);
+}
+
+// A mower takes every layer of an armoured zombie at once: peas that hit it while it turns over find
+// it dead, and its stages never look for the limbs the scatter has taken.
+TEST_F(DeathBlasts, AMowedArmouredZombieIsDeadWhileItTurnsOver) {
+    open_lawn();
+    auto* mower = tree.root()->add_child(std::make_unique<Node2D>("Mower"));
+    for (ZombieType kind : {ZombieType::Z017Balloon, ZombieType::Z005Bucket}) {
+        SCOPED_TRACE(int(kind));
+        Zombie000Base* zombie = spawn(kind, 0, 500.0);
+        seconds(0.05);
+        ASSERT_GT(hp(zombie).curr_hp_armor1(), 0);
+        lk::test::LogCapture log;
+        mower->set_global_position({480.0, zombie->global_position().y});
+        zombie->be_mowered_run(*mower);
+        EXPECT_TRUE(zombie->is_death);
+        EXPECT_EQ(hp(zombie).get_all_hp(), 0);
+        WeakRef<Zombie000Base> ref(zombie);
+        while (ref) {
+            ref->be_attacked_bullet(20);
+            seconds(1.0 / 60.0);
+        }
+        EXPECT_FALSE(log.contains("body change")) << "no stage looked for a limb the scatter took";
+    }
+}
+
+}  // namespace
+}  // namespace lk::game::test
