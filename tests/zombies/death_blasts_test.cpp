@@ -8,6 +8,9 @@
 #include "game/character/components/glissor_death_bomb.h"
 #include "game/character/components/zombie_death_bomb.h"
 #include "game/character/zombie/zombie_013_glissor.h"
+#include "game/main_game_item/lawn_mover/lawn_mover.h"
+#include "game/manager/game_item_manager.h"
+#include "game/manager/gim_lawn_mover.h"
 #include "zombie_battle_fixture.h"
 
 namespace lk::game::test {
@@ -15,6 +18,12 @@ namespace {
 
 class DeathBlasts : public ZombieBattleTest {
   protected:
+    template <typename F>
+    bool steps_until(int limit, F holds) {
+        for (int i = 0; i < limit && !holds(); ++i)
+            seconds(1.0 / 60.0);
+        return holds();
+    }
     template <typename T>
     T* in_row(int lane) const {
         for (Node* child : zombies->zombie_row(lane)->children())
@@ -67,33 +76,37 @@ TEST_F(DeathBlasts, AMachinePartFliesAtMostItsReachAndTurnsUntilTheBlastEnds) {
     EXPECT_NEAR(steps / 60.0, smoke, 0.1) << "freed when the first emitter has finished";
 }
 
-// A mowed machine blows apart in shards and smoke instead of scattering limbs; the blast stays in the
-// lane until the longer of its two emitters, the smoke, has finished.
+// A machine that drives onto its lane's mower is blown apart in shards and smoke instead of scattering
+// limbs; the blast stays in the lane until the longer of its two emitters, the smoke, has finished.
 TEST_F(DeathBlasts, TheMowedBlastLastsUntilTheLongerEmitterEnds) {
     open_lawn();
-    auto* mower = tree.root()->add_child(std::make_unique<Node2D>("Mower"));
-    Zombie000Base* machine = spawn(ZombieType::Z023Catapult, 1, 500.0);
-    seconds(0.05);
-    WeakRef<Zombie000Base> ref(machine);
-    WeakRef<ZombieDeathBomb> blast(machine->get_node_as<ZombieDeathBomb>(Zombie000Base::kZombieDeathBomb));
-    ASSERT_TRUE(blast);
-    mower->set_global_position({480.0, machine->global_position().y});
-    machine->be_mowered_run(*mower);
-    seconds(1.0 / 60.0);
-    EXPECT_FALSE(ref) << "the machine is gone at once";
-    ASSERT_TRUE(blast);
-    EXPECT_EQ(blast->parent(), zombies->zombie_row(1));
-    const double smoke = blast->smoke().parameters().lifetime;
-    ASSERT_LT(blast->shards().parameters().lifetime, smoke);
-    bool shards_done = false;
-    blast->shards().finished.connect(tree.root(), [&shards_done] { shards_done = true; });
-    int steps = 0;
-    while (blast && steps < 600) {
-        seconds(1.0 / 60.0);
-        ++steps;
+    for (ZombieType kind : {ZombieType::Z023Catapult, ZombieType::Z013Glissor}) {
+        SCOPED_TRACE(int(kind));
+        const int lane = kind == ZombieType::Z023Catapult ? 1 : 3;
+        LawnMover* mower = battle->game_item_manager()->gim_lawn_mover().lawn_mover(lane);
+        ASSERT_NE(mower, nullptr);
+        Zombie000Base* machine = spawn(kind, lane, mower->global_position().x + 40.0);
+        WeakRef<Zombie000Base> ref(machine);
+        WeakRef<ZombieDeathBomb> blast(
+            machine->get_node_as<ZombieDeathBomb>(Zombie000Base::kZombieDeathBomb));
+        ASSERT_TRUE(blast);
+        ASSERT_TRUE(steps_until(120, [&] { return !ref; })) << "run over";
+        EXPECT_TRUE(mower->is_moving());
+        ASSERT_TRUE(blast);
+        EXPECT_EQ(blast->parent(), zombies->zombie_row(lane));
+        EXPECT_EQ(in_row<GlissorDeathBomb>(lane), nullptr) << "a mower leaves no stage blast";
+        const double smoke = blast->smoke().parameters().lifetime;
+        ASSERT_LT(blast->shards().parameters().lifetime, smoke);
+        bool shards_done = false;
+        blast->shards().finished.connect(tree.root(), [&shards_done] { shards_done = true; });
+        int steps = 0;
+        while (blast && steps < 600) {
+            seconds(1.0 / 60.0);
+            ++steps;
+        }
+        EXPECT_TRUE(shards_done) << "the shorter emitter ended first";
+        EXPECT_NEAR(steps / 60.0, smoke, 0.1);
     }
-    EXPECT_TRUE(shards_done) << "the shorter emitter ended first";
-    EXPECT_NEAR(steps / 60.0, smoke, 0.1);
 }
 
 // A mower takes every layer of an armoured zombie at once: peas that hit it while it turns over find

@@ -8,8 +8,9 @@
 //
 // Damage stages (the body's thresholds): 1 the pole turns to its damaged look and the cart smokes; 2 it
 // shakes and loses 2 hit points every 0.1 s of battle time from then on; 3 it explodes. It also explodes
-// in the first frame after any death that left its death language on, so a bomb, chomper or mower
-// removes it without a blast. A caltrop it drives onto wrecks it in place, and it explodes next frame.
+// in the first frame after any death that left its death language on, so a bomb or chomper removes it
+// without a blast (a mower blows it apart in its own shards and smoke). Its blast ("Body/DeathBomb")
+// throws the cart's parts about. A caltrop it drives onto wrecks it in place, and it explodes next frame.
 #include <array>
 #include <string_view>
 #include <vector>
