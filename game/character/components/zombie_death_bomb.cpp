@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/character/character_000_base.h"
+#include "game/core/sound_manager.h"
 #include "game/fx/bomb_particles.h"
 
 namespace lk::game {
@@ -32,6 +33,8 @@ void ZombieDeathBomb::activate_it() {
         reparent(lane);
     set_visible(true);
     running_ = 2;
+    if (SoundManager* sound = SoundManager::singleton())
+        sound->play_character_SFX("explosion");
     shards_->restart();
     smoke_->restart();
 }
