@@ -109,9 +109,10 @@ TEST_F(DeathBlasts, TheMowedBlastLastsUntilTheLongerEmitterEnds) {
     }
 }
 
-// A mower takes every layer of an armoured zombie at once: peas that hit it while it turns over find
-// it dead, and its stages never look for the limbs the scatter has taken.
-TEST_F(DeathBlasts, AMowedArmouredZombieIsDeadWhileItTurnsOver) {
+// An armoured zombie keeps hit points under its armour while it turns over under a mower; blows that
+// reach it then find its stages passed, never looking for the limbs the scatter has taken, and both
+// limbs still pop in its lane.
+TEST_F(DeathBlasts, AMowedArmouredZombieHitWhileItTurnsOverLosesNoLimbs) {
     open_lawn();
     auto* mower = tree.root()->add_child(std::make_unique<Node2D>("Mower"));
     for (ZombieType kind : {ZombieType::Z017Balloon, ZombieType::Z005Bucket}) {
@@ -119,17 +120,20 @@ TEST_F(DeathBlasts, AMowedArmouredZombieIsDeadWhileItTurnsOver) {
         Zombie000Base* zombie = spawn(kind, 0, 500.0);
         seconds(0.05);
         ASSERT_GT(hp(zombie).curr_hp_armor1(), 0);
+        WeakRef<Node> arm(zombie->get_node("Body/BodyCorrect/ZombieArm1Drop"));
+        WeakRef<Node> head(zombie->get_node("Body/BodyCorrect/ZombieHeadDrop"));
         lk::test::LogCapture log;
         mower->set_global_position({480.0, zombie->global_position().y});
         zombie->be_mowered_run(*mower);
-        EXPECT_TRUE(zombie->is_death);
-        EXPECT_EQ(hp(zombie).get_all_hp(), 0);
         WeakRef<Zombie000Base> ref(zombie);
         while (ref) {
-            ref->be_attacked_bullet(20);
+            ref->be_attacked_bullet(100);
             seconds(1.0 / 60.0);
         }
         EXPECT_FALSE(log.contains("body change")) << "no stage looked for a limb the scatter took";
+        ASSERT_TRUE(arm && head);
+        EXPECT_EQ(arm->parent(), zombies->zombie_row(0));
+        EXPECT_EQ(head->parent(), zombies->zombie_row(0));
     }
 }
 

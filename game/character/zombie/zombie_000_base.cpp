@@ -464,13 +464,8 @@ void Zombie000Base::be_mowered_run(const Node2D& lawn_mover) {
     is_can_death_language = false;
     if (DropItemComponent* drops = drop_item_component())
         drops->disable_component(Reason::Death);  // run over, it leaves nothing behind
-    const HpComponentZombie* layers = zombie_hp();
-    const bool armor1 = layers && layers->curr_hp_armor1() > 0;
-    const bool armor2 = layers && layers->curr_hp_armor2() > 0;
-    // Every layer goes at once: a zombie left with hit points under its armour would still take
-    // blows while it turns over, and its stages would look for limbs the scatter has taken.
     if (HpComponent* hp = hp_component())
-        hp->Hp_loss_death(false);
+        hp->Hp_loss(hp->curr_hp(), AttackMode::Norm, false, false);
     if (MoveComponent* move = move_component())
         move->disable_component(Reason::Death);
     if (AnimComponentBase* anim = anim_component())
@@ -482,16 +477,17 @@ void Zombie000Base::be_mowered_run(const Node2D& lawn_mover) {
         queue_free();
         return;
     }
-    run(mower_scatter(lawn_mover.global_position().x, armor1, armor2));
+    run(mower_scatter(lawn_mover.global_position().x));
 }
 
-Task Zombie000Base::mower_scatter(double mower_x, bool armor1, bool armor2) {
+Task Zombie000Base::mower_scatter(double mower_x) {
+    HpComponentZombie* hp = zombie_hp();
     HpStageChangeComponent* stages = hp_stage_change_component();
-    if (stages) {
-        if (armor1)
-            stages->judge_body_change_armor(0, 0, true, true);
-        if (armor2)
-            stages->judge_body_change_armor(0, 0, true, false);
+    if (hp && stages) {
+        if (hp->curr_hp_armor1() > 0)
+            stages->judge_body_change_armor(0, hp->curr_hp(), true, true);
+        if (hp->curr_hp_armor2() > 0)
+            stages->judge_body_change_armor(0, hp->curr_hp(), true, false);
     }
     std::vector<WeakRef<Node2D>> parts;
     if (stages) {
@@ -503,6 +499,9 @@ Task Zombie000Base::mower_scatter(double mower_x, bool armor1, bool armor2) {
             part_2d->reparent(this);
             parts.emplace_back(part_2d);
         }
+        // An armoured zombie keeps hit points while it turns over; blows then must not look for the
+        // limbs just taken.
+        stages->pass_all_body_stages();
     }
     if (BodyCharacter* b = body()) {
         if (Ref<Tween> squash = create_tween(b)) {
@@ -525,6 +524,8 @@ Task Zombie000Base::mower_scatter(double mower_x, bool armor1, bool armor2) {
         part->pop_on_ground_after(mower_x, pop_delay);
         pop_delay += kLimbGapSeconds;
     }
+    if (HpComponent* left = hp_component())
+        left->Hp_loss(kMowerFinish, AttackMode::Norm, false, false);
     queue_free();
 }
 

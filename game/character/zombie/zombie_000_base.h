@@ -95,6 +95,7 @@ class Zombie000Base : public Character000Base {
     static constexpr double kSinkSeconds = 2.0;
     static constexpr double kMoweredFlattenSeconds = 0.25;
     static constexpr double kLimbGapSeconds = 0.1;
+    static constexpr int kMowerFinish = 999999;
     static constexpr std::string_view kZombieDeathBomb = "Body/ZombieDeathBomb";
     // The head, the first of these paths that exists (the butter sits on it).
     static constexpr std::array<std::string_view, 7> kHeadPaths = {
@@ -217,11 +218,11 @@ class Zombie000Base : public Character000Base {
     virtual void butter_end();
     void death_stop_butter();
     void be_grap_in_pool();
-    // A lawn mower runs the zombie over: it dies in place without drops or death words, every layer at
-    // once. One that carries kZombieDeathBomb hides its body, sets the blast off and frees itself; any
-    // other's armour runs through its stages and falls, its body turns flat in kMoweredFlattenSeconds and
-    // hides, its limbs are thrown up one by one at the mower's x, kLimbGapSeconds of real time apart; it
-    // frees itself when its body has hidden, on game time, and the limbs pop on in its lane row.
+    // A lawn mower runs the zombie over: it dies in place without drops or death words. One that carries
+    // kZombieDeathBomb hides its body, sets the blast off and frees itself; any other's armour runs through
+    // its stages and falls, its body turns flat in kMoweredFlattenSeconds and hides, its limbs are thrown up
+    // one by one at the mower's x, kLimbGapSeconds of real time apart; it frees itself when its body has
+    // hidden, on game time, and the limbs pop on in its lane row.
     virtual void be_mowered_run(const Node2D& lawn_mover);
     void zombie_up_from_tombstone(double anim_multiply);
     void zombie_up_from_ground(double up_time = 1.0);
@@ -253,7 +254,7 @@ class Zombie000Base : public Character000Base {
     Task hold_walk_while_swimming_changes();
     Task walk_onto_battlefield();
     Task garlic_pause();
-    Task mower_scatter(double mower_x, bool armor1, bool armor2);
+    Task mower_scatter(double mower_x);
     Task rise_from_ground(double up_time);
     Task rise_from_tombstone(double anim_multiply);
     // The zombie glides under the lane's row to its creation marker's y over seconds, not biting.
