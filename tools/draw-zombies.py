@@ -1155,7 +1155,6 @@ def glissor_rig():
         part('Zombie_glissor_machine', BC, 'Zombie_glissor_machine', [66, 84], [0, 0]),
         part('Zombie_glissor_drum', BC, 'Zombie_glissor_drum', [14, 14], [-45, -14], None, 1),
         part('Smoke', BC, 'Zombie_glissor_smoke', [16, 34], [40, -64], None, 2, False),
-        part('DeathBomb', 'Body', 'Zombie_glissor_blast', [50, 50], [0, -44], None, 3, False),
     ]
 dump_rig('zombie_glissor', glissor_rig())
 DRUM = BC + '/Zombie_glissor_drum'

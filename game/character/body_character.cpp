@@ -22,8 +22,8 @@ void copy_canvas_item(const CanvasItem& from, CanvasItem& to) {
     to.set_use_parent_material(from.use_parent_material());
 }
 
-// A copy of what a 2D node draws: sprites and polygons with their pictures, other 2D nodes as plain
-// placed nodes; nodes that draw nothing (players, timers, areas' shapes below a plain node) are left out.
+}  // namespace
+
 std::unique_ptr<Node2D> copy_drawing(const Node2D& from) {
     std::unique_ptr<Node2D> copy;
     if (const auto* sprite = dynamic_cast<const Sprite2D*>(&from)) {
@@ -56,8 +56,6 @@ std::unique_ptr<Node2D> copy_drawing(const Node2D& from) {
     }
     return copy;
 }
-
-}  // namespace
 
 void BodyCharacter::owner_be_hypno() {
     set_other_color(E_ChangeColors::HypnoColor, kHypnoColor);

@@ -12,6 +12,7 @@
 // Fades, pulses and rises run on the body's tweens (game time, stopping while paused); a rise is a task
 // its caller awaits.
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -95,5 +96,9 @@ class BodyCharacter : public Node2D {
     Ref<Tween> hit_fade_;
     Ref<Tween> pulse_;
 };
+
+// A copy of what a 2D node draws: sprites and polygons with their pictures, other 2D nodes as plain
+// placed nodes; nodes that draw nothing (players, timers, areas' shapes below a plain node) are left out.
+std::unique_ptr<Node2D> copy_drawing(const Node2D& from);
 
 }  // namespace lk::game

@@ -34,6 +34,7 @@
 #include "game/character/components/sleep_component.h"
 #include "game/character/components/swim_box_component.h"
 #include "game/character/components/z028_armored.h"
+#include "game/character/components/zombie_death_bomb.h"
 #include "game/character/zombie/boss/boss_anim_controller.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/character/zombie/zombie_family.h"
@@ -263,6 +264,27 @@ void add_swim_box(Character000Base& root, const ZombieFamily& family) {
     watching->child(0)->set_owner(&root);
 }
 
+// The kind's burnt look, the hidden "CharredComponent" of the root.
+void add_charred(Zombie000Base& zombie, const ZombieFamily& family) {
+    std::unique_ptr<CharredComponent> charred;
+    switch (family.charred) {
+        case ZombieFamily::Charred::BlackAnim:
+            charred = std::make_unique<CharredComponentBlackAnim>();
+            break;
+        case ZombieFamily::Charred::ZombieNorm:
+            charred = std::make_unique<CharredComponentZombieNorm>(family.charred_figure);
+            break;
+        case ZombieFamily::Charred::ZombieBobsled:
+            charred = std::make_unique<CharredComponentZombieBobsled>(family.charred_figure);
+            break;
+        case ZombieFamily::Charred::Sweep:
+            charred = std::make_unique<CharredComponentSweep>();
+            break;
+    }
+    charred->owner_character = &zombie;
+    CharacterSceneBuilder::add_owned(zombie, std::move(charred), zombie, true);
+}
+
 }  // namespace
 
 void CharacterSceneBuilder::build_plant(Character000Base& root, const CharacterKindEntry& entry) {
@@ -291,9 +313,13 @@ void CharacterSceneBuilder::add_zombie_battle_components(Character000Base& root,
             zombie->iron_node = zombie->get_node_as<Node2D>(family.iron_node);
         if (zombie->iron_type != Zombie000Base::IronType::Null)
             add_iron_node(*zombie);
-        auto charred = std::make_unique<CharredComponentBlackAnim>();
-        charred->owner_character = zombie;
-        add_owned(root, std::move(charred), root, true);
+        add_charred(*zombie, family);
+        if (family.mowed_blast) {
+            auto blast = std::make_unique<ZombieDeathBomb>();
+            blast->owner_character = zombie;
+            if (BodyCharacter* body = zombie->body())
+                add_owned(*body, std::move(blast), root, true);
+        }
     }
     auto move = std::make_unique<MoveComponent>();
     move->ori_speed = family.move_speed;

@@ -89,4 +89,49 @@ ParticleEmitter2D::Parameters dirt_burst() {
     return p;
 }
 
+ParticleEmitter2D::Parameters machine_shards() {
+    ParticleEmitter2D::Parameters p = burst(kShard, 16, 1.0);
+    p.direction = {0.0, -1.0};
+    p.spread = 70.0;
+    p.initial_velocity_min = 160.0;
+    p.initial_velocity_max = 320.0;
+    p.gravity = {0.0, 700.0};
+    p.h_frames = 3;
+    p.anim_offset_max = 1.0;
+    p.angle_max = 360.0;
+    p.angular_velocity_min = -360.0;
+    p.angular_velocity_max = 360.0;
+    p.visibility_rect = Rect2{-200.0, -200.0, 400.0, 300.0};
+    return p;
+}
+
+ParticleEmitter2D::Parameters ice_chips(double radius) {
+    ParticleEmitter2D::Parameters p = burst(kIce, 24, 0.8);
+    p.emission_shape = ParticleEmitter2D::EmissionShape::Sphere;
+    p.emission_sphere_radius = radius * 0.3;
+    p.direction = {0.0, -1.0};
+    p.spread = 80.0;
+    p.initial_velocity_min = radius * 1.5;
+    p.initial_velocity_max = radius * 3.0;
+    p.gravity = {0.0, 500.0};
+    p.scale_min = 0.6;
+    p.scale_max = 1.1;
+    p.angle_max = 360.0;
+    p.angular_velocity_min = -270.0;
+    p.angular_velocity_max = 270.0;
+    p.visibility_rect = Rect2{-radius * 3, -radius * 3, radius * 6, radius * 5};
+    return p;
+}
+
+ParticleEmitter2D::Parameters flash(std::string_view texture, double grow, double lifetime) {
+    ParticleEmitter2D::Parameters p = burst(texture, 1, lifetime);
+    p.spread = 0.0;
+    p.randomness = 0.0;
+    p.gravity = {0.0, 0.0};
+    p.scale_curve = Curve{{0.0, 0.5}, {1.0, grow}};
+    p.alpha_curve = Curve{{0.0, 1.0}, {0.4, 0.9}, {1.0, 0.0}};
+    p.visibility_rect = Rect2{-150.0, -150.0, 300.0, 300.0};
+    return p;
+}
+
 }  // namespace lk::game::bomb_particles

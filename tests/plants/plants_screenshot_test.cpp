@@ -5,6 +5,7 @@
 #include "engine/render/software_renderer.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/character/components/hp_component.h"
+#include "game/character/components/hp_component_zombie.h"
 #include "game/character/plant/plant_bomb_base.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/manager/zombie_manager.h"
@@ -35,13 +36,14 @@ class PlantsScreenshotTest : public BattleSceneTest {
         }
         return plant;
     }
-    Zombie000Base* zombie(MainGameManager& battle, int row, int column) {
+    Zombie000Base* zombie(MainGameManager& battle, int row, int column,
+                          ZombieType kind = ZombieType::Z001Norm) {
         ZombieManager& zombies = *battle.zombie_manager();
         const PlantCell& at = *battle.plant_cell_manager()->cell_at(row, column);
         const Zombie000Base::InitDict dict{{Zombie000Base::E_ZInitAttr::Lane, Variant(row)}};
         const Vector2 where{at.global_position().x + at.size().x / 2.0,
                             zombies.lane_spawn_global_position(row).y};
-        return zombies.create_norm_zombie(ZombieType::Z001Norm, zombies.zombie_row(row), dict, where);
+        return zombies.create_norm_zombie(kind, zombies.zombie_row(row), dict, where);
     }
     void shoot(const std::string& name) {
         SoftwareRenderer screen(800, 600);
@@ -101,6 +103,24 @@ TEST_F(PlantsScreenshotTest, ScreenshotExplosions) {
         shoot(std::string("explosion_") + c.name);
         tree.current_scene()->free_now();
     }
+}
+
+// The burnt figures a cherry bomb leaves, mid-crumble, beside an ice machine blowing apart.
+TEST_F(PlantsScreenshotTest, ScreenshotBurntFiguresAndTheMachineBlast) {
+    MainGameManager& battle = play();
+    zombie(battle, 1, 4);
+    zombie(battle, 2, 4, ZombieType::Z014Bobsled);
+    zombie(battle, 3, 4, ZombieType::Z032VacuumSweeper);
+    zombie(battle, 2, 5, ZombieType::Z018Digger);
+    Zombie000Base* machine = zombie(battle, 0, 7, ZombieType::Z013Glissor);
+    auto* bomb = dynamic_cast<PlantBombBase*>(plant(battle, 2, 4, PlantType::P003CherryBomb));
+    ASSERT_NE(bomb, nullptr);
+    run_for(bomb->fuse_time() + 0.1);
+    machine->be_attacked_bullet(machine->zombie_hp()->get_all_hp());
+    run_for(0.3);
+    shoot("burnt_figures_and_machine_blast");
+    run_for(0.5);
+    shoot("burnt_figures_crumbled");
 }
 
 }  // namespace

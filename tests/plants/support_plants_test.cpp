@@ -159,13 +159,13 @@ TEST_F(SupportPlantsTest, AFlowerPotCarriesThePlantOnIt) {
 }
 
 // Zombies a cherry bomb kills leave burnt figures in their lane that crumble away; the zombies are
-// gone at once.
+// gone at once. Imps leave a black copy of their body.
 TEST_F(SupportPlantsTest, ACherryBombLeavesCharredBodiesThatFade) {
     battle(kNight);
     PlantCell& at = cell(2, 4);
     std::vector<WeakRef<Zombie000Base>> burnt;
     for (double dx : {-30.0, 40.0})
-        burnt.emplace_back(walker(2, middle_x(at) + dx));
+        burnt.emplace_back(walker(2, middle_x(at) + dx, ZombieType::Z025Imp));
     planted(at, PlantType::P003CherryBomb);
     ASSERT_TRUE(steps_until(120, [&] { return !burnt[0] && !burnt[1]; }));
     std::vector<WeakRef<CharredComponent>> figures;

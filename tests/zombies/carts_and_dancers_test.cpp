@@ -15,12 +15,12 @@
 #include "game/character/components/attack_behavior_component/attack_component_bullet_pult_base.h"
 #include "game/character/components/attack_component_base.h"
 #include "game/character/components/detect_component.h"
+#include "game/character/components/glissor_death_bomb.h"
 #include "game/character/components/tivvet/tivvet_manager.h"
 #include "game/character/zombie/zombie_009_tivvet.h"
 #include "game/character/zombie/zombie_010_dancer.h"
 #include "game/character/zombie/zombie_023_catapult.h"
 #include "game/character/zombie/zombie_032_vacuum_sweeper.h"
-#include "game/fx/bomb_effect_cherry_bomb.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/plant_cell_manager.h"
 #include "zombie_battle_fixture.h"
@@ -45,11 +45,11 @@ class CartsAndDancers : public ZombieBattleTest {
         }
         return found;
     }
-    int activated_blasts() const {
+    // The machines' blasts set off in the lane.
+    int activated_blasts(int lane) const {
         int count = 0;
-        for (Node* child : BattleContext::running()->bombs->children()) {
-            if (const auto* blast = dynamic_cast<const BombEffectCherryBomb*>(child);
-                blast && blast->is_activated())
+        for (Node* child : zombies->zombie_row(lane)->children()) {
+            if (const auto* blast = dynamic_cast<const GlissorDeathBomb*>(child); blast && blast->is_activate)
                 ++count;
         }
         return count;
@@ -143,7 +143,7 @@ TEST_F(CartsAndDancers, TheCatapultExplodesUnlessABombTookIt) {
     open_lawn();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        const int before = activated_blasts();
+        const int before = activated_blasts(1);
         auto* catapult = dynamic_cast<Zombie023Catapult*>(spawn(ZombieType::Z023Catapult, 1, 700.0));
         ASSERT_TRUE(catapult);
         WeakRef<Zombie023Catapult> alive(catapult);
@@ -151,7 +151,7 @@ TEST_F(CartsAndDancers, TheCatapultExplodesUnlessABombTookIt) {
         c.kill(*catapult);
         seconds(0.05);
         EXPECT_FALSE(alive.get());
-        EXPECT_EQ(activated_blasts() - before, c.blast ? 1 : 0);
+        EXPECT_EQ(activated_blasts(1) - before, c.blast ? 1 : 0);
     }
 }
 

@@ -46,6 +46,8 @@ class HpStageChangeComponent : public Node2D {
     void judge_body_change(int curr_hp, bool is_drop = true);
     // The falling parts of every body stage that has one, playing "limbs_pop" for each.
     std::vector<Node*> get_all_body_change() const;
+    // The body's stages count as run through, their changes left undone (its parts were taken away).
+    void pass_all_body_stages() { curr_hp_stage_ = int(boundary_value_hp.size()) - 1; }
     void judge_body_change_armor(int curr_hp_arm, int _curr_hp, bool is_drop = true, bool is_armor1 = true);
     // One armour layer's walk; returns its new stage.
     int update_hp_armor_stage(int curr_hp_arm, int curr_hp_armor_stage,

@@ -27,6 +27,7 @@
 #include "game/character/components/hurt_box_component_zombie.h"
 #include "game/character/components/move_component.h"
 #include "game/character/components/swim_box_component.h"
+#include "game/character/components/zombie_death_bomb.h"
 #include "game/character/zombie/zombie_drop/zombie_drop_base.h"
 #include "game/character/zombie/zombie_family.h"
 #include "game/core/character_registry.h"
@@ -469,6 +470,13 @@ void Zombie000Base::be_mowered_run(const Node2D& lawn_mover) {
         move->disable_component(Reason::Death);
     if (AnimComponentBase* anim = anim_component())
         anim->stop_anim();
+    if (auto* blast = get_node_as<ZombieDeathBomb>(kZombieDeathBomb)) {
+        if (BodyCharacter* b = body())
+            b->set_visible(false);
+        blast->activate_it();
+        queue_free();
+        return;
+    }
     run(mower_scatter(lawn_mover.global_position().x));
 }
 
@@ -491,6 +499,9 @@ Task Zombie000Base::mower_scatter(double mower_x) {
             part_2d->reparent(this);
             parts.emplace_back(part_2d);
         }
+        // An armoured zombie keeps hit points while it turns over; blows then must not look for the
+        // limbs just taken.
+        stages->pass_all_body_stages();
     }
     if (BodyCharacter* b = body()) {
         if (Ref<Tween> squash = create_tween(b)) {

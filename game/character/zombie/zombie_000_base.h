@@ -19,8 +19,8 @@
 //
 // Deaths: be_bomb, be_chomper_eat and be_squash switch the death language off for the blow and free a
 // zombie they kill at once (a burning blast, on a zombie not swimming, leaves its burnt figure);
-// be_mowered_run scatters the limbs first; character_death_disappear removes the zombie without death
-// language; every other death leaves the body to its death clip.
+// be_mowered_run scatters the limbs first (or sets off the kind's blast); character_death_disappear removes
+// the zombie without death language; every other death leaves the body to its death clip.
 #include <array>
 #include <map>
 #include <memory>
@@ -96,6 +96,7 @@ class Zombie000Base : public Character000Base {
     static constexpr double kMoweredFlattenSeconds = 0.25;
     static constexpr double kLimbGapSeconds = 0.1;
     static constexpr int kMowerFinish = 999999;
+    static constexpr std::string_view kZombieDeathBomb = "Body/ZombieDeathBomb";
     // The head, the first of these paths that exists (the butter sits on it).
     static constexpr std::array<std::string_view, 7> kHeadPaths = {
         "Body/BodyCorrect/Anim_head/Anim_head1",
@@ -217,10 +218,11 @@ class Zombie000Base : public Character000Base {
     virtual void butter_end();
     void death_stop_butter();
     void be_grap_in_pool();
-    // A lawn mower runs the zombie over: it dies in place without drops or death words, its armour runs
-    // through its stages and falls, its body turns flat in kMoweredFlattenSeconds and hides, its limbs
-    // are thrown up one by one at the mower's x, kLimbGapSeconds of real time apart; it frees itself when
-    // its body has hidden, on game time, and the limbs pop on in its lane row.
+    // A lawn mower runs the zombie over: it dies in place without drops or death words. One that carries
+    // kZombieDeathBomb hides its body, sets the blast off and frees itself; any other's armour runs through
+    // its stages and falls, its body turns flat in kMoweredFlattenSeconds and hides, its limbs are thrown up
+    // one by one at the mower's x, kLimbGapSeconds of real time apart; it frees itself when its body has
+    // hidden, on game time, and the limbs pop on in its lane row.
     virtual void be_mowered_run(const Node2D& lawn_mover);
     void zombie_up_from_tombstone(double anim_multiply);
     void zombie_up_from_ground(double up_time = 1.0);

@@ -6,11 +6,13 @@
 #include "game/character/body_character.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/character_scene_builder.h"
+#include "game/character/components/glissor_death_bomb.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/components/hp_stage_change_component.h"
 #include "game/character/components/move_component.h"
 #include "game/core/global.h"
 #include "game/core/sound_manager.h"
+#include "game/fx/bomb_particles.h"
 #include "game/main_game_item/ice_road/ice_road.h"
 #include "game/manager/background_manager.h"
 #include "game/manager/main_game_manager.h"
@@ -26,6 +28,13 @@ Zombie013Glissor::Zombie013Glissor() : Zombie001Norm(ZombieType::Z013Glissor) {
 void Zombie013Glissor::add_kind_components(const CharacterKindEntry& entry) {
     Zombie001Norm::add_kind_components(entry);
     ice_road_ = CharacterSceneBuilder::add_owned(*this, std::make_unique<IceRoad>(), *this);
+    if (BodyCharacter* b = body()) {
+        auto blast = std::make_unique<GlissorDeathBomb>(bomb_particles::ice_chips(kIceChipsReach));
+        blast->owner_character = this;
+        blast->part_paths.assign(kMachineParts.begin(), kMachineParts.end());
+        blast->set_position(kBlastAt);
+        CharacterSceneBuilder::add_owned(*b, std::move(blast), *this);
+    }
 }
 
 void Zombie013Glissor::ready_norm_signal_connect() {
@@ -124,20 +133,8 @@ void Zombie013Glissor::glissor_death_effect() {
 Task Zombie013Glissor::blast() {
     if (MoveComponent* move = move_component())
         move->update_move_factor(true, MoveComponent::E_MoveFactor::IsDeath);
-    auto* flare = get_node_as<Node2D>(kDeathBomb);
-    if (auto* machine = get_node_as<CanvasItem>("Body/BodyCorrect"))
-        machine->set_visible(false);
-    if (flare) {
-        flare->set_visible(true);
-        if (Ref<Tween> grow = create_tween(flare)) {
-            grow->set_parallel(true);
-            grow->tween_property(flare, &Node2D::scale, &Node2D::set_scale, Vector2{1.6, 1.6}, kBlastSeconds);
-            Color clear = flare->modulate();
-            clear.a = 0.0f;
-            grow->tween_property(flare, &CanvasItem::modulate, &CanvasItem::set_modulate, clear,
-                                 kBlastSeconds);
-        }
-    }
+    if (auto* blast = get_node_as<GlissorDeathBomb>(kDeathBomb))
+        blast->activate_it();
     co_await wait(kBlastSeconds);
     queue_free();
 }

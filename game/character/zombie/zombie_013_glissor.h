@@ -7,9 +7,11 @@
 //
 // Its stages (four body stages, 0 to 3): at 1 it smokes ("Body/BodyCorrect/Smoke"); at 2 it shakes and
 // loses 2 hit points every 0.1 s of battle time, hit or not; at 3 it blows up. It blows up too in the
-// step after any death that left its death language on ("Body/DeathBomb" flares, "explosion" sounds);
+// step after any death that left its death language on ("Body/DeathBomb" throws its parts about,
+// "explosion" sounds; the machine frees itself kBlastSeconds later);
 // one removed by a bomb, a chomper or a mower, or wrecked on a caltrop, does not. It ignores slowing and
 // butter.
+#include <array>
 #include <string>
 
 #include "game/character/zombie/zombie_001_norm.h"
@@ -21,6 +23,12 @@ class Zombie013Glissor : public Zombie001Norm {
   public:
     static constexpr std::string_view kSmoke = "Body/BodyCorrect/Smoke";
     static constexpr std::string_view kDeathBomb = "Body/DeathBomb";
+    // What flies when it blows up (GlissorDeathBomb), from the root.
+    static constexpr std::array<std::string_view, 4> kMachineParts = {
+        "Body/BodyCorrect/Zombie_glissor_machine", "Body/BodyCorrect/Zombie_glissor_drum",
+        "Body/BodyCorrect/Zombie_glissor_driver", "Body/BodyCorrect/Head"};
+    static constexpr Vector2 kBlastAt{0.0, -44.0};
+    static constexpr double kIceChipsReach = 40.0;
     static constexpr int kShakeLoss = 2;
     static constexpr double kShakeLossSeconds = 0.1;
     static constexpr double kShakeSeconds = 0.05;

@@ -4,6 +4,7 @@
 #include "game/battle_seams/battle_context.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/character/character_kind_classes.h"
+#include "game/character/components/charred_component.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/components/move_component.h"
 #include "game/main_game_item/ice_road/ice_road.h"
@@ -21,6 +22,16 @@ Zombie014Bobsled::Zombie014Bobsled() : Zombie001Norm(ZombieType::Z014Bobsled) {
     ice_check_ = make_child<Timer>("JudgeIsInIceRoadTimer");
     ice_check_->set_wait_time(kIceCheckSeconds);
     ice_check_->timeout.connect(this, [this] { judge_is_in_ice_road(); });
+}
+
+void Zombie014Bobsled::add_kind_components(const CharacterKindEntry& entry) {
+    Zombie001Norm::add_kind_components(entry);
+    auto* charred = get_node_as<CharredComponentZombieBobsled>("%CharredComponent");
+    if (!charred)
+        return;
+    charred->sled = get_node_as<Node2D>(kSled);
+    for (size_t i = 0; i < kRiders.size(); ++i)
+        charred->riders[i] = get_node_as<Node2D>(kRiders[i]);
 }
 
 void Zombie014Bobsled::ready_norm() {

@@ -25,6 +25,7 @@ class Zombie014Bobsled : public Zombie001Norm {
     static constexpr std::array<std::string_view, 4> kRiders = {
         "Body/BodyCorrect/Rider1", "Body/BodyCorrect/Rider2", "Body/BodyCorrect/Rider3",
         "Body/BodyCorrect/Rider4"};
+    static constexpr std::string_view kSled = "Body/BodyCorrect/Zombie_bobsled_sled";
     static constexpr double kPushSeconds = 4.0;
     static constexpr double kIceCheckSeconds = 0.5;
     static constexpr double kIceReachX = 50.0;
@@ -36,6 +37,8 @@ class Zombie014Bobsled : public Zombie001Norm {
     bool is_sliding() const { return is_sliding_; }
     Timer& judge_is_in_ice_road_timer() const { return *ice_check_; }
 
+    // Shows the burnt look where the sled and the riders are.
+    void add_kind_components(const CharacterKindEntry& entry) override;
     void ready_norm() override;
     void character_death() override;
     void death_language() override;

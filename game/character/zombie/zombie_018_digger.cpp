@@ -4,6 +4,7 @@
 #include "game/character/body_character.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/attack_component_base.h"
+#include "game/character/components/charred_component.h"
 #include "game/character/components/hp_component_zombie.h"
 #include "game/character/components/move_component.h"
 
@@ -77,6 +78,9 @@ void Zombie018Digger::dig_up_end() {
 
 void Zombie018Digger::loss_iron_item() {
     Zombie001Norm::loss_iron_item();
+    // Burnt, it no longer holds the pickaxe.
+    if (auto* charred = get_node_as<CharredComponentZombieNorm>("%CharredComponent"))
+        charred->anim_lib_name = std::string(kCharredWithoutPickaxe);
     if (!is_dig)
         return;
     is_can_trigger_mower = true;

@@ -10,7 +10,8 @@
 // While it holds its pickaxe it may not set a lawn mower off: a mower it touches waits for its
 // signal_can_trigger_mower. A magnet that takes the pickaxe underground sends that signal (the mower
 // starts now), shows the question mark for kPuzzledSeconds of battle time and then lets it surface where
-// it is, still facing the house.
+// it is, still facing the house. Once it has lost the pickaxe, a bomb that burns it leaves its burnt
+// figure without one (kCharredWithoutPickaxe).
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,7 @@ class Zombie018Digger : public Zombie001Norm {
     static constexpr std::string_view kDig = "dig";
     static constexpr std::string_view kRise = "rise";
     static constexpr std::string_view kQuestionMark = "ZombieQuestionmark";
+    static constexpr std::string_view kCharredWithoutPickaxe = "ALL_ANIMS2";
     static constexpr std::string_view kDirt = "Zombie_digger_dirt";
     static constexpr double kTargetScreenX = 88.0;
     static constexpr double kRiseSeconds = 1.0;

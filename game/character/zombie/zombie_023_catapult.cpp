@@ -9,12 +9,12 @@
 #include "game/character/character_kind_data.h"
 #include "game/character/character_scene_builder.h"
 #include "game/character/components/attack_behavior_component/attack_component_bullet_pult_base.h"
+#include "game/character/components/glissor_death_bomb.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/components/hp_stage_change_component.h"
 #include "game/character/components/move_component.h"
 #include "game/character/family_numbers.h"
 #include "game/core/sound_manager.h"
-#include "game/fx/bomb_effect_cherry_bomb.h"
 #include "game/fx/bomb_particles.h"
 
 namespace lk::game {
@@ -23,7 +23,6 @@ const ZombieKindClass<Zombie023Catapult> kZombie023CatapultClass{ZombieType::Z02
 
 namespace {
 
-constexpr double kBlastRadius = 70.0;
 constexpr Vector2 kSmokeAt{10.0, -70.0};
 
 }  // namespace
@@ -75,9 +74,11 @@ void Zombie023Catapult::add_kind_components(const CharacterKindEntry& entry) {
         arm->add_animation(std::string(kThrowClip), clip);
     CharacterSceneBuilder::add_owned(*this, std::move(arm), *this);
     if (b) {
-        auto* bomb =
-            CharacterSceneBuilder::add_owned(*b, std::make_unique<BombEffectCherryBomb>(kBlastRadius), *this);
-        bomb->set_name("DeathBomb");
+        auto blast = std::make_unique<GlissorDeathBomb>(bomb_particles::dirt_burst());
+        blast->owner_character = this;
+        blast->part_paths.assign(kCartParts.begin(), kCartParts.end());
+        blast->set_position(kBlastAt);
+        CharacterSceneBuilder::add_owned(*b, std::move(blast), *this);
     }
     auto smoke = std::make_unique<ParticleEmitter2D>("Smoke");
     ParticleEmitter2D::Parameters puffs = bomb_particles::smoke_ring(12.0);
@@ -202,8 +203,8 @@ void Zombie023Catapult::death_effect() {
     if (exploded_)
         return;
     exploded_ = true;
-    if (auto* bomb = get_node_as<BombEffectCherryBomb>(kDeathBombPath))
-        bomb->activate_bomb_effect();
+    if (auto* blast = get_node_as<GlissorDeathBomb>(kDeathBombPath))
+        blast->activate_it();
     if (SoundManager* sound = SoundManager::singleton())
         sound->play_character_SFX("explosion");
     queue_free();

@@ -8,8 +8,9 @@
 //
 // Damage stages (the body's thresholds): 1 the pole turns to its damaged look and the cart smokes; 2 it
 // shakes and loses 2 hit points every 0.1 s of battle time from then on; 3 it explodes. It also explodes
-// in the first frame after any death that left its death language on, so a bomb, chomper or mower
-// removes it without a blast. A caltrop it drives onto wrecks it in place, and it explodes next frame.
+// in the first frame after any death that left its death language on, so a bomb or chomper removes it
+// without a blast (a mower blows it apart in its own shards and smoke). Its blast ("Body/DeathBomb")
+// throws the cart's parts about. A caltrop it drives onto wrecks it in place, and it explodes next frame.
 #include <array>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,12 @@ class Zombie023Catapult : public Zombie001Norm {
     static constexpr std::string_view kBallSprite = "Zombie_catapult_ball";
     static constexpr std::string_view kPolePath = "Body/BodyCorrect/Arm/Zombie_catapult_pole";
     static constexpr std::string_view kDeathBombPath = "Body/DeathBomb";
+    // What flies when it explodes (GlissorDeathBomb), from the root.
+    static constexpr std::array<std::string_view, 5> kCartParts = {
+        "Body/BodyCorrect/Zombie_catapult_cart", "Body/BodyCorrect/Arm",
+        "Body/BodyCorrect/Zombie_catapult_wheel_back", "Body/BodyCorrect/Zombie_catapult_wheel_front",
+        "Body/BodyCorrect/Zombie_catapult_driver_head"};
+    static constexpr Vector2 kBlastAt{0.0, -40.0};
     static constexpr int kMaxBallSprites = 8;
     static constexpr int kShakeStage = 2;
     static constexpr int kDrainHp = 2;

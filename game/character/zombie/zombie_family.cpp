@@ -9,19 +9,37 @@ namespace lk::game {
 
 namespace {
 
-constexpr std::array<std::string_view, 21> kKeys = {
-    "hp_class",           "max_hp_armor1",      "armor1_sfx",          "boundary_value_hp_armor1",
-    "body_change_armor1", "max_hp_armor2",      "armor2_sfx",          "boundary_value_hp_armor2",
-    "body_change_armor2", "hurt_box_on_attack", "x_correct_on_attack", "move_speed",
-    "move_mode",          "attack_ray",         "bite_per_second",     "bite",
-    "iron_type",          "iron_node",          "body_change_on_pool", "swim_box",
-    "body_change_swim"};
+constexpr std::array<std::string_view, 24> kKeys = {"hp_class",
+                                                    "max_hp_armor1",
+                                                    "armor1_sfx",
+                                                    "boundary_value_hp_armor1",
+                                                    "body_change_armor1",
+                                                    "max_hp_armor2",
+                                                    "armor2_sfx",
+                                                    "boundary_value_hp_armor2",
+                                                    "body_change_armor2",
+                                                    "hurt_box_on_attack",
+                                                    "x_correct_on_attack",
+                                                    "move_speed",
+                                                    "move_mode",
+                                                    "attack_ray",
+                                                    "bite_per_second",
+                                                    "bite",
+                                                    "iron_type",
+                                                    "iron_node",
+                                                    "body_change_on_pool",
+                                                    "swim_box",
+                                                    "body_change_swim",
+                                                    "charred",
+                                                    "charred_figure",
+                                                    "mowed_blast"};
 constexpr std::array<std::string_view, 6> kBites = {"Norm", "Gourmet", "Gargantuar",
                                                     "Army", "Ladder",  "Glissor"};
 constexpr std::array<std::string_view, 4> kIronTypes = {"Null", "IronArmor1", "IronArmor2", "IronItem"};
 constexpr std::array<std::string_view, 2> kHpClasses = {"HpComponentZombie", "Z028Armored"};
 constexpr std::array<std::string_view, 2> kMoveModes = {"Ground", "Speed"};
 constexpr std::array<std::string_view, 3> kSwimBoxes = {"Plain", "Norm", "Snorkle"};
+constexpr std::array<std::string_view, 4> kCharreds = {"BlackAnim", "ZombieNorm", "ZombieBobsled", "Sweep"};
 constexpr int kArmourStages = 3;  // the stage component's default armour thresholds
 
 // The change count an armour's thresholds leave room for.
@@ -79,6 +97,11 @@ ZombieFamily ZombieFamily::read(const VariantMap& numbers, ZombieType kind) {
         family.body_change_swim = swim.front();
     entry.box("hurt_box_on_attack", family.hurt_box_on_attack);
     entry.real("x_correct_on_attack", family.x_correct_on_attack, -200.0, 200.0);
+    int charred = int(family.charred);
+    entry.choice("charred", charred, kCharreds);
+    family.charred = Charred(charred);
+    entry.text("charred_figure", family.charred_figure);
+    entry.boolean("mowed_blast", family.mowed_blast);
     return family;
 }
 

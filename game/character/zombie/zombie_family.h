@@ -2,8 +2,9 @@
 // ZombieFamily: the numbers every zombie kind has and no plant has, read from the "zombie" family of
 // its kind's entry in res/data/characters/zombies.json (keys in res/data/README.md): the hit-point
 // class, the two armour layers with their hit sounds, stage thresholds and body changes, the walk, the
-// bite and its ray, and the box that moves forward while eating. The zombie scene builder reads them
-// (CharacterSceneBuilder::build_zombie); a bad key is reported with the kind and keeps its default.
+// bite and its ray, the box that moves forward while eating, its burnt look and its end under a mower. The
+// zombie scene builder reads them (CharacterSceneBuilder::build_zombie); a bad key is reported with the kind
+// and keeps its default.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ struct ZombieFamily {
     enum class Iron { Null, IronArmor1, IronArmor2, IronItem };  // as Zombie000Base::IronType
     // SwimBoxComponent, SwimBoxComponentNorm, SwimBoxComponentBaseSnorkle
     enum class SwimBox { Plain, Norm, Snorkle };
+    // CharredComponentBlackAnim, CharredComponentZombieNorm, CharredComponentZombieBobsled,
+    // CharredComponentSweep
+    enum class Charred { BlackAnim, ZombieNorm, ZombieBobsled, Sweep };
+    static constexpr std::string_view kCharredFigure = "assets/anim/zombie_charred";
 
     HpClass hp_class = HpClass::Zombie;
     int max_hp_armor1 = 0;
@@ -50,6 +55,9 @@ struct ZombieFamily {
     Ref<ResourceBodyChange> body_change_swim;  // paths from the root; shown and hidden while swimming
     Box hurt_box_on_attack{{0.0, -60.0}, {20.0, 110.0}};
     double x_correct_on_attack = -20.0;
+    Charred charred = Charred::BlackAnim;        // its burnt look after a bomb that burns
+    std::string charred_figure{kCharredFigure};  // the burnt figure's rig and clips
+    bool mowed_blast = false;  // a mower blows it apart (ZombieDeathBomb) instead of scattering limbs
 
     // The kind's numbers; every problem is reported as "zombie kind <n>: families: zombie: <key>: ...".
     static ZombieFamily read(const VariantMap& numbers, ZombieType kind);
