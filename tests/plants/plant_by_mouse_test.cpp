@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "battle/battle_scene_fixture.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/bullet/bullet_000_norm_base.h"
+#include "game/character/components/charred_component.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/plant/plant_000_shooter_base.h"
 #include "game/character/plant/plant_001_pea_shooter_single.h"
@@ -138,6 +141,46 @@ TEST_F(PlantByMouseTest, ACardTakenWithTheMouseAndPlantedOnACellMakesAPeashooter
     EXPECT_TRUE(shot) << "a pea flies within 5 s";
     run_for(3.0);
     EXPECT_LT(zombie->hp_component()->curr_hp(), 270) << "and strikes the zombie";
+}
+
+// A cherry bomb taken from the bank and planted by clicks burns the walkers beside it: each is freed at
+// once and leaves its burnt figure crumbling in the battle, which goes when its clip has played.
+TEST_F(PlantByMouseTest, ACherryBombPlantedByClicksLeavesTheBurntWalkersCrumbling) {
+    CardSlotNorm* bank = play(R"({"type": "ResourceLevelData", "look_show_zombie": false, "max_wave": 10,
+        "start_time": 60, "start_sun": 150, "pre_choosed_card_list_plant": [3]})");
+    ASSERT_NE(bank, nullptr);
+    PlantCell& cell = *battle_->plant_cell_manager()->cell_at(2, 4);
+    ZombieManager* zombies = battle_->zombie_manager();
+    using Attr = Zombie000Base::E_ZInitAttr;
+    std::vector<WeakRef<Zombie000Base>> walkers;
+    for (double beside : {20.0, 60.0}) {
+        const Vector2 at{cell.global_position().x + cell.size().x / 2.0 + beside,
+                         zombies->lane_spawn_global_position(2).y};
+        walkers.emplace_back(zombies->create_norm_zombie(
+            ZombieType::Z001Norm, zombies->zombie_row(2),
+            {{Attr::CharacterInitType, int(Character000Base::E_CharacterInitType::IsNorm)}, {Attr::Lane, 2}},
+            at));
+        ASSERT_TRUE(walkers.back());
+    }
+
+    click_at(middle_of(*bank->card_slot_battle().curr_cards().at(0)));
+    click_at(middle(cell));
+    std::function<int(const Node&)> figures_under = [&](const Node& node) {
+        int n = dynamic_cast<const CharredComponentZombieNorm*>(&node) != nullptr;
+        for (const Node* child : node.children())
+            n += figures_under(*child);
+        return n;
+    };
+    auto figures = [&] { return figures_under(*battle_); };
+    bool burnt = false;
+    for (int i = 0; i < 240 && !burnt; ++i) {
+        driver.frame(SceneTree::kPhysicsStep);
+        burnt = !walkers[0] && !walkers[1];
+    }
+    ASSERT_TRUE(burnt) << "both walkers are gone within 4 s of the click";
+    EXPECT_EQ(figures(), 2) << "each left its burnt figure";
+    run_for(3.0);
+    EXPECT_EQ(figures(), 0) << "and the figures crumbled away";
 }
 
 }  // namespace
