@@ -1,7 +1,8 @@
 #pragma once
 // WaveProgressDisplay: what the wave managers ask of the battle's progress bar and wave banners. The
 // battle interface implements it and installs it on the battle root; the wave managers call it; with
-// none installed the waves run without a display. Values are progress units from 0 to 100; flags count from 0.
+// none installed the waves run without a display. Values are progress units from 0 to 100; flags count from
+// 0.
 #include "engine/time/task.h"
 
 namespace lk::game {

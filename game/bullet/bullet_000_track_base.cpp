@@ -1,11 +1,11 @@
 #include "game/bullet/bullet_000_track_base.h"
 
+#include "game/battle_seams/battle_context.h"
 #include "game/bullet/component/bullet_movement_track.h"
 #include "game/character/character_000_base.h"
 #include "game/character/components/detect_component.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/components/hurt_box_component.h"
-#include "game/battle_seams/battle_context.h"
 
 namespace lk::game {
 

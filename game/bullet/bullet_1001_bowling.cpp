@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "game/battle_seams/battle_context.h"
-#include "game/core/random_source.h"
 #include "game/battle_seams/zombie_row.h"
+#include "game/core/random_source.h"
 
 namespace lk::game {
 

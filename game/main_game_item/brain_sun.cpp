@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/battle_seams/seed_bank.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/main_game_manager.h"
-#include "game/battle_seams/seed_bank.h"
 
 namespace lk::game {
 

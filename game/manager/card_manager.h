@@ -21,9 +21,9 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/time/task.h"
+#include "game/battle_seams/seed_bank.h"
 #include "game/manager/hand/held_card.h"
 #include "game/manager/main_game_sub_manager.h"
-#include "game/battle_seams/seed_bank.h"
 
 namespace lk::game {
 

@@ -10,12 +10,12 @@
 // world, so mouse_position() is the pointer's world point through the battle camera, taken anew at
 // each call (the camera may pan under a resting pointer).
 #include "engine/render/node_2d.h"
+#include "game/battle_seams/zombie_lanes.h"
 #include "game/manager/hand/hm_character.h"
 #include "game/manager/hand/hm_item.h"
 #include "game/manager/hand/hm_null.h"
 #include "game/manager/hand/real_shovel.h"
 #include "game/manager/main_game_sub_manager.h"
-#include "game/battle_seams/zombie_lanes.h"
 
 namespace lk::game {
 

@@ -9,11 +9,11 @@
 #include "engine/scene/scene_library.h"
 #include "engine/time/scene_tree.h"
 #include "engine/tween/tween.h"
+#include "game/battle_seams/battle_nodes.h"
 #include "game/character/components/detect_component.h"
 #include "game/character/components/hurt_box_component_zombie.h"
 #include "game/character/components/move_component.h"
 #include "game/character/zombie/zombie_000_base.h"
-#include "game/battle_seams/battle_nodes.h"
 #include "game/core/damaged_file.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
@@ -105,6 +105,16 @@ void MainGameManager::set_main_game_progress(E_MainGameProgress progress) {
     main_game_progress_ = progress;
     if (EventBus* bus = EventBus::singleton())
         bus->push_event(events::kMainGameProgressUpdate, int(progress));
+}
+
+Vector2 MainGameManager::camera_global_position() const {
+    return camera_2d_ ? camera_2d_->global_position() : Vector2{};
+}
+
+void MainGameManager::blow_away_fog() {
+    const auto* background = dynamic_cast<const BackgroundManager*>(sub_manager("BackgroundManager"));
+    if (auto* fog = background ? dynamic_cast<Fog*>(background->fog()) : nullptr)
+        fog->be_flow_away();
 }
 
 MainGameSlope* MainGameManager::main_game_slope() const {

@@ -34,6 +34,7 @@
 #include "engine/core/rect2.h"
 #include "engine/render/node_2d.h"
 #include "engine/time/task.h"
+#include "game/battle_seams/battle_root.h"
 #include "game/camera/main_game_camera.h"
 #include "game/manager/main_game_sub_manager.h"
 #include "game/resources/level_date_resource/resource_level_data.h"
@@ -53,21 +54,13 @@ class PlantCellManager;
 class WaveProgressDisplay;
 class ZombieManager;
 
-class MainGameManager : public Node2D {
+class MainGameManager : public Node2D, public BattleRoot {
   public:
     // The battle registered as Global.main_game, or null outside a battle.
     static MainGameManager* running();
 
     static constexpr int kCardSlotFrontDepth = 990;
-    enum class E_MainGameProgress {
-        NONE = 0,
-        BAN_PHASE = 1,  // never set
-        CHOOSE_CARD = 2,
-        PREPARE = 3,
-        MAIN_GAME = 4,
-        GAME_OVER = 5,
-        RE_CHOOSE_CARD = 6,
-    };
+    using E_MainGameProgress = lk::game::E_MainGameProgress;
 
     static constexpr std::string_view kNoLevelDataError =
         "主游戏缺少关卡数据 "
@@ -105,7 +98,7 @@ class MainGameManager : public Node2D {
     // The number of lanes of a battle scene; 0 for a screen that is no battle.
     static int lane_count(MainScenes scene);
 
-    E_MainGameProgress main_game_progress() const { return main_game_progress_; }
+    E_MainGameProgress main_game_progress() const override { return main_game_progress_; }
     void set_main_game_progress(E_MainGameProgress progress);
 
     // The level being played; a setting of the node for a battle started without a level-choice screen.
@@ -119,6 +112,11 @@ class MainGameManager : public Node2D {
     bool is_mouse_visibel_on_hammer() const { return is_mouse_visibel_on_hammer_; }
     double p_yeti_run = -1.0;
     WeakRef<Node> marker_2d_sun_target;
+    const ResourceLevelData* level_data() const override { return game_para.get(); }
+    Vector2 camera_global_position() const override;
+    Node2D* sun_target() const override { return dynamic_cast<Node2D*>(marker_2d_sun_target.get()); }
+    double yeti_run_probability() const override { return p_yeti_run; }
+    void blow_away_fog() override;
     // The level's battle music, loaded at the start, played 1 s after the main game begins.
     const std::string& bgm_main_game() const { return bgm_main_game_; }
 

@@ -6,12 +6,12 @@
 
 #include "engine/core/log.h"
 #include "game/battle_seams/battle_nodes.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/core/global.h"
 #include "game/fx/canvas_layer_effect.h"
 #include "game/main_game_item/scenery/lava_field.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/main_game_item/scenery/splash.h"
-#include "game/battle_seams/zombie_row.h"
 #include "game/manager/background_manager.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/day_suns_managner.h"

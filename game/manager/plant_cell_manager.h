@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/time/task.h"
-#include "game/core/random_picker.h"
 #include "game/battle_seams/lawn_grid.h"
+#include "game/core/random_picker.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/main_game_sub_manager.h"
 #include "game/manager/pcm_scary_pot_layout.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "game/battle_seams/wave_progress_display.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
-#include "game/battle_seams/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
-#include "game/battle_seams/wave_progress_display.h"
 #include "game/manager/zombie_manager.h"
 #include "game/resources/level_date_resource/resource_level_data.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/core/global.h"
 #include "game/core/sound_manager.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
-#include "game/battle_seams/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
 #include "game/manager/zombie_manager.h"

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "game/battle_seams/wave_progress_display.h"
 #include "game/character/components/hp_component_zombie.h"
 #include "game/core/global.h"
 #include "game/core/sound_manager.h"
 #include "game/main_game_item/tombstone/tomb_stone.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
-#include "game/battle_seams/wave_progress_display.h"
 #include "game/manager/zombie_manager.h"
 #include "game/resources/level_date_resource/resource_level_data.h"
 

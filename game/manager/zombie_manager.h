@@ -21,12 +21,12 @@
 #include "engine/core/signal.h"
 #include "engine/time/timer.h"
 #include "engine/ui/label.h"
+#include "game/battle_seams/zombie_lanes.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/consts/const_level_data.h"
 #include "game/core/main_scene_registry.h"
 #include "game/core/random_source.h"
 #include "game/manager/main_game_sub_manager.h"
-#include "game/battle_seams/zombie_lanes.h"
 
 namespace lk::game {
 

@@ -10,8 +10,8 @@
 #include "game/core/global.h"
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
-#include "game/manager/main_game_manager.h"
 #include "game/fx/pick_up_glow.h"
+#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 

@@ -3,9 +3,9 @@
 #include "battle/battle_fixture.h"
 #include "battle/test_card.h"
 #include "engine/input/input_event.h"
+#include "game/battle_seams/zombie_lanes.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/main_game_item/scenery/slope.h"
-#include "game/battle_seams/zombie_lanes.h"
 
 namespace lk::game::test {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "battle/battle_scene_fixture.h"
 #include "battle/lawn_fixture.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/main_game_item/ice_road/ice_road.h"
 #include "game/main_game_item/ladder/ladder.h"
-#include "game/battle_seams/zombie_row.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/zombie_manager.h"
 #include "game/ui/card_slot/card_slot_norm.h"

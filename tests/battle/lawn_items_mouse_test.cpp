@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_scene_fixture.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/character/plant/plant_012_grave_buster.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/fx/ice_effect.h"
-#include "game/battle_seams/zombie_row.h"
 #include "game/main_game_item/tombstone/tomb_stone.h"
 #include "game/manager/card_manager.h"
 #include "game/manager/zombie_manager.h"

@@ -8,9 +8,9 @@
 #include "battle/battle_scene_fixture.h"
 #include "engine/render/canvas.h"
 #include "engine/render/software_renderer.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/main_game_item/ice_road/ice_road.h"
-#include "game/battle_seams/zombie_row.h"
 #include "game/manager/zombie_manager.h"
 
 namespace lk::game::test {

@@ -2,8 +2,8 @@
 
 #include "cards/bank_scene_fixture.h"
 #include "engine/render/camera_2d.h"
-#include "game/camera/main_game_camera.h"
 #include "game/battle_seams/battle_nodes.h"
+#include "game/camera/main_game_camera.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global_utils.h"

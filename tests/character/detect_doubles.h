@@ -7,9 +7,9 @@
 
 #include "character_doubles.h"
 #include "engine/physics/area_2d.h"
+#include "game/battle_seams/main_game_item_base.h"
 #include "game/character/character_scene_builder.h"
 #include "game/character/components/detect_component.h"
-#include "game/battle_seams/main_game_item_base.h"
 #include "support/test_plant.h"
 
 namespace lk::game::test {

@@ -8,8 +8,8 @@
 
 #include "detect_doubles.h"
 #include "engine/physics/collision_shape_2d.h"
-#include "game/character/character_scene_builder.h"
 #include "game/battle_seams/collision_layers.h"
+#include "game/character/character_scene_builder.h"
 #include "game/character/components/jump_component.h"
 #include "game/character/components/move_component.h"
 #include "produce_fixture.h"

@@ -4,8 +4,8 @@
 
 #include "engine/io/paths.h"
 #include "engine/ui/grid_container.h"
-#include "game/core/card_unlock_marker.h"
 #include "game/choose_level/choose_level.h"
+#include "game/core/card_unlock_marker.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/profile_name.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "battle/battle_scene_fixture.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
-#include "game/battle_seams/zombie_row.h"
 #include "game/manager/hand_manager.h"
 #include "game/manager/zombie_manager.h"
 

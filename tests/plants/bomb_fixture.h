@@ -9,8 +9,8 @@
 
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/scene/scene_library.h"
-#include "game/character/character_scene_builder.h"
 #include "game/battle_seams/collision_layers.h"
+#include "game/character/character_scene_builder.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/core/event_bus.h"

@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
+#include "game/battle_seams/battle_context.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/plant/plant_005_potato_mine.h"
 #include "game/character/plant/plant_bomb_base.h"
-#include "game/battle_seams/battle_context.h"
 #include "game/core/tree_pause_manager.h"
 #include "game/fx/bomb_effect_fire.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/bullet/bullet_linear_000_base.h"
 #include "game/battle_seams/collision_layers.h"
+#include "game/bullet/bullet_linear_000_base.h"
 #include "game/character/components/hp_component.h"
 #include "plants/bullet_fixture.h"
 

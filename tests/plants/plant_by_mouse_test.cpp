@@ -6,12 +6,12 @@
 #include <fstream>
 
 #include "battle/battle_scene_fixture.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/bullet/bullet_000_norm_base.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/plant/plant_000_shooter_base.h"
 #include "game/character/plant/plant_001_pea_shooter_single.h"
 #include "game/character/zombie/zombie_000_base.h"
-#include "game/battle_seams/zombie_row.h"
 #include "game/manager/zombie_manager.h"
 #include "game/ui/card_slot/card_slot_norm.h"
 

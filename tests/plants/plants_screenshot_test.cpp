@@ -3,9 +3,9 @@
 #include "battle/battle_scene_fixture.h"
 #include "engine/render/canvas.h"
 #include "engine/render/software_renderer.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/plant/plant_bomb_base.h"
-#include "game/battle_seams/zombie_row.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/manager/zombie_manager.h"
 

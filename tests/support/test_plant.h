@@ -13,8 +13,8 @@
 
 #include "engine/core/variant.h"
 #include "engine/render/node_2d.h"
-#include "game/character/character_000_base.h"
 #include "game/battle_seams/lawn_plant.h"
+#include "game/character/character_000_base.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game::test {

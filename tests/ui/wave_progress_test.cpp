@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/tree_pause_manager.h"
 #include "game/battle_seams/wave_progress_display.h"
+#include "game/core/tree_pause_manager.h"
 #include "ui/battle_ui_fixture.h"
 
 namespace lk::game::test {

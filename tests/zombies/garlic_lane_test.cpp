@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle_seams/zombie_row.h"
 #include "game/character/components/attack_component_base.h"
 #include "game/core/global.h"
-#include "game/battle_seams/zombie_row.h"
 #include "zombie_battle_fixture.h"
 
 namespace lk::game::test {

@@ -1,8 +1,8 @@
 #include "game/character/components/attack_component_zombie_army.h"
 
+#include "game/battle_seams/lawn_cell.h"
 #include "game/character/character_000_base.h"
 #include "game/core/character_registry.h"
-#include "game/battle_seams/lawn_cell.h"
 
 namespace lk::game {
 

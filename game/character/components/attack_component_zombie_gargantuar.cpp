@@ -1,11 +1,11 @@
 #include "game/character/components/attack_component_zombie_gargantuar.h"
 
 #include "engine/core/log.h"
+#include "game/battle_seams/lawn_cell.h"
+#include "game/battle_seams/lawn_plant.h"
 #include "game/character/character_000_base.h"
 #include "game/character/components/detect_component.h"
 #include "game/core/sound_manager.h"
-#include "game/battle_seams/lawn_cell.h"
-#include "game/battle_seams/lawn_plant.h"
 
 namespace lk::game {
 

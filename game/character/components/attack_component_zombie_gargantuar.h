@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "game/character/components/attack_component_base.h"
 #include "game/battle_seams/main_game_item_base.h"
+#include "game/character/components/attack_component_base.h"
 
 namespace lk::game {
 

@@ -1,8 +1,8 @@
 #include "game/character/components/attack_component_zombie_ladder.h"
 
-#include "game/character/character_000_base.h"
 #include "game/battle_seams/lawn_cell.h"
 #include "game/battle_seams/lawn_plant.h"
+#include "game/character/character_000_base.h"
 
 namespace lk::game {
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "game/battle_seams/main_game_item_base.h"
 #include "game/character/character_000_base.h"
 #include "game/core/random_source.h"
-#include "game/battle_seams/main_game_item_base.h"
 
 namespace lk::game {
 

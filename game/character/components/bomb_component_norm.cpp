@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/physics/collision_shape_2d.h"
-#include "game/character/zombie/zombie_000_base.h"
 #include "game/battle_seams/battle_context.h"
+#include "game/character/zombie/zombie_000_base.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game {

@@ -4,16 +4,16 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/lawn_cell.h"
+#include "game/battle_seams/lawn_plant.h"
 #include "game/character/body_character.h"
 #include "game/character/character_000_base.h"
-#include "game/battle_seams/battle_context.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/random_source.h"
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
-#include "game/battle_seams/lawn_cell.h"
-#include "game/battle_seams/lawn_plant.h"
 #include "game/main_game_item/sun.h"
 
 namespace lk::game {

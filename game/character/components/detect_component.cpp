@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "game/battle_seams/lawn_cell.h"
+#include "game/battle_seams/lawn_plant.h"
 #include "game/character/character_000_base.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/core/character_registry.h"
-#include "game/battle_seams/lawn_cell.h"
-#include "game/battle_seams/lawn_plant.h"
 
 namespace lk::game {
 

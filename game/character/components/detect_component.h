@@ -24,9 +24,9 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/physics/area_2d.h"
+#include "game/battle_seams/main_game_item_base.h"
 #include "game/character/character_000_base.h"
 #include "game/character/components/component_norm_base.h"
-#include "game/battle_seams/main_game_item_base.h"
 
 namespace lk::game {
 

@@ -4,14 +4,14 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/area_2d.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/lawn_cell.h"
+#include "game/battle_seams/lawn_plant.h"
+#include "game/battle_seams/main_game_item_base.h"
 #include "game/character/character_000_base.h"
 #include "game/character/components/move_component.h"
 #include "game/character/zombie/zombie_000_base.h"
-#include "game/battle_seams/battle_context.h"
 #include "game/core/sound_manager.h"
-#include "game/battle_seams/main_game_item_base.h"
-#include "game/battle_seams/lawn_cell.h"
-#include "game/battle_seams/lawn_plant.h"
 
 namespace lk::game {
 

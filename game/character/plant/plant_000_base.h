@@ -26,8 +26,8 @@
 #include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "engine/time/task.h"
-#include "game/character/character_000_base.h"
 #include "game/battle_seams/lawn_plant.h"
+#include "game/character/character_000_base.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk {

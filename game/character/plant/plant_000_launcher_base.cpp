@@ -1,11 +1,11 @@
 #include "game/character/plant/plant_000_launcher_base.h"
 
 #include "engine/anim/animation_player.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/bullet/bullet_016_cob_cannon.h"
 #include "game/character/body_character.h"
 #include "game/character/character_scene_builder.h"
 #include "game/character/family_numbers.h"
-#include "game/battle_seams/battle_context.h"
 #include "game/core/sound_manager.h"
 
 namespace lk::game {

@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "engine/physics/collision_shape_2d.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/bullet/bullet_000_norm_base.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/character_scene_builder.h"
-#include "game/battle_seams/collision_layers.h"
-#include "game/battle_seams/battle_context.h"
 
 namespace lk::game {
 

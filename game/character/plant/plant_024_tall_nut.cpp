@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/physics/collision_shape_2d.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/character_scene_builder.h"
-#include "game/battle_seams/collision_layers.h"
 #include "game/character/family_numbers.h"
 #include "game/character/zombie/zombie_000_base.h"
 

@@ -1,9 +1,9 @@
 #include "game/character/plant/plant_038_umbrella_leaf.h"
 
 #include "engine/anim/animation_player.h"
-#include "game/character/character_kind_classes.h"
 #include "game/battle_seams/battle_context.h"
 #include "game/battle_seams/lawn_cell.h"
+#include "game/character/character_kind_classes.h"
 
 namespace lk::game {
 

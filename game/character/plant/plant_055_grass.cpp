@@ -6,13 +6,13 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/label.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/bullet/bullet_023_grass.h"
 #include "game/bullet/component/spatter_component.h"
 #include "game/character/body_character.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/character_scene_builder.h"
-#include "game/battle_seams/collision_layers.h"
-#include "game/battle_seams/battle_context.h"
 
 namespace lk::game {
 

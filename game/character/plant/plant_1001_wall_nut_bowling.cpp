@@ -1,8 +1,8 @@
 #include "game/character/plant/plant_1001_wall_nut_bowling.h"
 
+#include "game/battle_seams/battle_context.h"
 #include "game/bullet/bullet_000_norm_base.h"
 #include "game/character/character_kind_classes.h"
-#include "game/battle_seams/battle_context.h"
 #include "game/core/packed_scene.h"
 
 namespace lk::game {

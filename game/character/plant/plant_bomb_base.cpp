@@ -2,9 +2,9 @@
 
 #include "engine/anim/animation_player.h"
 #include "engine/physics/collision_shape_2d.h"
+#include "game/battle_seams/collision_layers.h"
 #include "game/character/body_character.h"
 #include "game/character/character_scene_builder.h"
-#include "game/battle_seams/collision_layers.h"
 #include "game/character/components/sleep_component.h"
 #include "game/character/family_numbers.h"
 #include "game/core/global.h"

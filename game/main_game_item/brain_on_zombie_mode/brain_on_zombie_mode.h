@@ -7,8 +7,8 @@
 #include "engine/core/signal.h"
 #include "engine/physics/area_2d.h"
 #include "engine/scene/scene_library.h"
-#include "game/main_game_item/brain_on_zombie_mode/brain_body.h"
 #include "game/battle_seams/main_game_item_base.h"
+#include "game/main_game_item/brain_on_zombie_mode/brain_body.h"
 
 namespace lk::game {
 

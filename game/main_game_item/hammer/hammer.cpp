@@ -3,16 +3,16 @@
 #include "engine/input/input_event.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/platform/display_state.h"
-#include "game/character/character_000_base.h"
-#include "game/battle_seams/collision_layers.h"
-#include "game/character/components/create_sun_component.h"
 #include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_root.h"
+#include "game/battle_seams/collision_layers.h"
+#include "game/character/character_000_base.h"
+#include "game/character/components/create_sun_component.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
 #include "game/main_game_item/sun.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
@@ -52,9 +52,8 @@ void Hammer::_ready() {
     EventBus* bus = EventBus::singleton();
     if (!bus)
         return;
-    bus->subscribe(events::kMainGameProgressUpdate, this, "hammer_progress", [this](int progress) {
-        set_is_used(progress == int(MainGameManager::E_MainGameProgress::MAIN_GAME));
-    });
+    bus->subscribe(events::kMainGameProgressUpdate, this, "hammer_progress",
+                   [this](int progress) { set_is_used(progress == int(E_MainGameProgress::MAIN_GAME)); });
     bus->subscribe(events::kZombieGoHome, this, "hammer_zombie_go_home",
                    [this](Node*) { set_is_used(false); });
 }

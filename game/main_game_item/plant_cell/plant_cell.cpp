@@ -6,8 +6,9 @@
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/scene/scene_library.h"
-#include "game/character/character_000_base.h"
 #include "game/battle_seams/collision_layers.h"
+#include "game/battle_seams/main_game_item_base.h"
+#include "game/character/character_000_base.h"
 #include "game/character/components/hurt_box_component.h"
 #include "game/core/character_registry.h"
 #include "game/core/global.h"
@@ -15,7 +16,6 @@
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/doom_shroom_crater/doom_shroom_crater.h"
 #include "game/main_game_item/ice_road/ice_road.h"
-#include "game/battle_seams/main_game_item_base.h"
 #include "game/main_game_item/plant_cell/plant_cell_button.h"
 #include "game/main_game_item/tombstone/tomb_stone.h"
 

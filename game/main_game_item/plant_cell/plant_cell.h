@@ -28,9 +28,9 @@
 #include "engine/render/node_2d.h"
 #include "engine/render/sprite_2d.h"
 #include "engine/time/task.h"
-#include "game/core/character_kinds.h"
 #include "game/battle_seams/lawn_cell.h"
 #include "game/battle_seams/lawn_plant.h"
+#include "game/core/character_kinds.h"
 #include "game/resources/save_game/resource_save_game_plant_cell.h"
 
 namespace lk::game {

@@ -17,9 +17,9 @@
 #include "engine/render/sprite_2d.h"
 #include "engine/scene/scene_library.h"
 #include "engine/time/timer.h"
+#include "game/battle_seams/main_game_item_base.h"
 #include "game/core/character_kinds.h"
 #include "game/core/random_source.h"
-#include "game/battle_seams/main_game_item_base.h"
 
 namespace lk::game {
 

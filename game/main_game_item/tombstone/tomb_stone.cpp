@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/render/canvas_material.h"
 #include "engine/tween/tween.h"
+#include "game/battle_seams/zombie_row.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/core/global.h"
 #include "game/core/random_source.h"
@@ -12,7 +13,6 @@
 #include "game/core/sound_manager.h"
 #include "game/fx/bomb_particles.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
-#include "game/battle_seams/zombie_row.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/zombie_manager.h"
 

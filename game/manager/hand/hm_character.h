@@ -18,9 +18,9 @@
 #include "engine/core/node.h"
 #include "engine/core/object.h"
 #include "engine/render/node_2d.h"
+#include "game/battle_seams/zombie_lanes.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/hand/held_card.h"
-#include "game/battle_seams/zombie_lanes.h"
 #include "game/resources/plant_condition/resource_plant_condition.h"
 
 namespace lk::game {

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "engine/anim/animation_player.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/character/character_000_base.h"
 #include "game/character/components/detect_component.h"
-#include "game/battle_seams/battle_context.h"
 #include "game/core/random_source.h"
 #include "game/core/sound_manager.h"
 

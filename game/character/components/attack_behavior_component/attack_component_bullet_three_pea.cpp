@@ -1,9 +1,9 @@
 #include "game/character/components/attack_behavior_component/attack_component_bullet_three_pea.h"
 
-#include "game/bullet/bullet_linear_000_base.h"
-#include "game/character/character_000_base.h"
 #include "game/battle_seams/lawn_cell.h"
 #include "game/battle_seams/lawn_plant.h"
+#include "game/bullet/bullet_linear_000_base.h"
+#include "game/character/character_000_base.h"
 
 namespace lk::game {
 

@@ -1,8 +1,8 @@
 #include "game/character/components/attack_behavior_component/attack_component_bullet_track.h"
 
+#include "game/battle_seams/battle_context.h"
 #include "game/character/character_000_base.h"
 #include "game/character/components/detect_component.h"
-#include "game/battle_seams/battle_context.h"
 
 namespace lk::game {
 

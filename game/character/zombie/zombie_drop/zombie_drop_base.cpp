@@ -4,9 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
-#include "game/character/zombie/zombie_000_base.h"
 #include "game/battle_seams/battle_context.h"
 #include "game/battle_seams/battle_nodes.h"
+#include "game/character/zombie/zombie_000_base.h"
 #include "game/core/random_source.h"
 
 namespace lk::game {
