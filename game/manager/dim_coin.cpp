@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/core/log.h"
+#include "game/battle_seams/battle_nodes.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
@@ -72,7 +73,7 @@ void DIM_Coin::_ready() {
 Coin* DIM_Coin::create_coin(const VariantList& probability, Vector2 global_pos,
                             std::optional<Vector2> target_position) {
     MainGameManager* running = battle();
-    CoinBankLabel* counter = running ? running->coin_bank_label() : nullptr;
+    auto* counter = running ? running->get_node_as<CoinBankLabel>(battle_nodes::kCoinBankLabel) : nullptr;
     if (!counter) {
         print_error("生成金币但没有coin_value_label");
         return nullptr;

@@ -23,7 +23,6 @@
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
 #include "game/core/tree_pause_manager.h"
-#include "game/crazy_ulbo/crazy_ulbo.h"
 #include "game/main_game_item/fog/fog.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/manager/background_manager.h"
@@ -35,9 +34,6 @@
 #include "game/manager/zm_zombie_wave_manager.h"
 #include "game/manager/zombie_manager.h"
 #include "game/resources/save_game/round_save_check.h"
-#include "game/ui/coin_bank_label.h"
-#include "game/ui/level_info.h"
-#include "game/ui/main_game_interface.h"
 
 namespace lk::game {
 
@@ -51,7 +47,7 @@ bool is_choosing(Progress progress) {
 
 }  // namespace
 
-MainGameManager::MainGameManager() : Node2D("MainGameManager") {
+MainGameManager::MainGameManager(const BattleInterfaceMaker& make_interface) : Node2D("MainGameManager") {
     manager_ = make_child<Node>("Manager");
     camera_2d_ = make_child<MainGameCamera>();
     bullets_ = make_child<Node2D>(std::string(battle_nodes::kBullets));
@@ -73,11 +69,10 @@ MainGameManager::MainGameManager() : Node2D("MainGameManager") {
     canvas_layer_card_slot_front_->set_z_index(kCardSlotFrontDepth);
     auto* interface_layer = make_child<CanvasLayer>("CanvasLayerUI");
     interface_layer->set_layer(1);
-    level_info_ = interface_layer->make_child<LevelInfo>();
-    main_game_interface_ = interface_layer->make_child<MainGameInterface>();
-    coin_bank_label_ = interface_layer->make_child<CoinBankLabel>();
-    coin_bank_label_->set_position(kCoinBankLabelAt);
-    set_wave_progress_display(&main_game_interface_->wave_display());
+    if (make_interface)
+        interface_ = make_interface(*interface_layer);
+    if (interface_)
+        set_wave_progress_display(&interface_->wave_progress_display());
 }
 
 MainGameManager::~MainGameManager() = default;
@@ -310,7 +305,8 @@ void MainGameManager::init_managers() {
 
 void MainGameManager::set_curr_game_round(int round) {
     curr_game_round_ = round;
-    level_info_->set_round(round);
+    if (interface_)
+        interface_->set_round(round);
 }
 
 Task MainGameManager::start() {
@@ -323,7 +319,8 @@ Task MainGameManager::start() {
     is_save_game_data_on_init_ =
         game_para->game_round != 1 && game_para->save_game_data_main_game.has_value();
     event_bus_subscribe();
-    coin_bank_label_->hide();
+    if (interface_)
+        interface_->hide_coin_bank_label();
     detect_component_global_->disable_component(ComponentNormBase::E_IsEnableFactor::Global);
     set_main_game_progress(E_MainGameProgress::CHOOSE_CARD);
     if (SoundManager* sound = SoundManager::singleton())
@@ -342,17 +339,8 @@ Task MainGameManager::start() {
 }
 
 Task MainGameManager::crazy_ulbo_dialog() {
-    std::unique_ptr<Node> made = SceneRegistry::CRAZY_ULBO.instantiate();
-    auto* keeper = dynamic_cast<CrazyUlbo*>(made.get());
-    if (!keeper)
-        co_return;
-    made.release();
-    std::unique_ptr<CrazyUlbo> owned(keeper);
-    owned->init_ulbo(*game_para->crazy_ulbo_dialog);
-    const WeakRef<CrazyUlbo> shown = main_game_interface_->parent()->add_child(std::move(owned));
-    co_await shown->signal_ulbo_leave_end;
-    if (CrazyUlbo* left = shown.get())
-        left->queue_free();
+    if (interface_)
+        co_await interface_->crazy_ulbo_dialog(*game_para->crazy_ulbo_dialog);
 }
 
 Task MainGameManager::opening() {
@@ -390,7 +378,8 @@ Task MainGameManager::no_choosed_card_start_game() {
 }
 
 Task MainGameManager::ready_set_plant() {
-    co_await main_game_interface_->ui_remind_word().ready_set_plant();
+    if (interface_)
+        co_await interface_->ready_set_plant();
 }
 
 Task MainGameManager::main_game_start() {
@@ -444,7 +433,8 @@ Task MainGameManager::next_round_passage() {
     set_main_game_progress(E_MainGameProgress::RE_CHOOSE_CARD);
     if (DaySunsManagner* suns = day_suns_manager(); suns && game_para->is_day_sun)
         suns->pause_day_sun();
-    coin_bank_label_->hide();
+    if (interface_)
+        interface_->hide_coin_bank_label();
     if (CardManager* cards = card_manager())
         cards->start_next_game_card_manager_update();
     if (auto* background = dynamic_cast<BackgroundManager*>(sub_manager("BackgroundManager")))
@@ -643,7 +633,8 @@ Task MainGameManager::loss_sequence() {
     co_await wait(kLossWordsDelaySeconds, Clock::Scaled);
     if (SoundManager* sound = SoundManager::singleton())
         sound->play_other_SFX("scream");
-    main_game_interface_->ui_remind_word().zombie_won_word_appear();
+    if (interface_)
+        interface_->zombie_won_word_appear();
 }
 
 void MainGameManager::start_pause_on_re_choose_card_progress() {

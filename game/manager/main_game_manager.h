@@ -27,6 +27,7 @@
 // pause); 1 s later the camera pans to the house and "losemusic" plays, 3 s after that "scream" and the
 // zombies-won words.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,7 @@
 #include "engine/core/rect2.h"
 #include "engine/render/node_2d.h"
 #include "engine/time/task.h"
+#include "game/battle_seams/battle_interface.h"
 #include "game/battle_seams/battle_root.h"
 #include "game/camera/main_game_camera.h"
 #include "game/manager/main_game_sub_manager.h"
@@ -45,10 +47,7 @@ class CanvasLayerCardSlot;
 class CardManager;
 class DaySunsManagner;
 class GameItemManager;
-class CoinBankLabel;
 class DetectComponent;
-class LevelInfo;
-class MainGameInterface;
 class MainGameSlope;
 class PlantCellManager;
 class WaveProgressDisplay;
@@ -89,10 +88,11 @@ class MainGameManager : public Node2D, public BattleRoot {
     static constexpr double kRoofSinkSeconds = 10.0;
     // What the battle-wide detector looks over: the lawn and the street beyond it.
     static constexpr Rect2 kWholeLawn{{-100.0, 0.0}, {1200.0, 600.0}};
-    static constexpr Vector2 kCoinBankLabelAt{160.0, 550.0};
     static constexpr std::string_view kBgmChooseCard = "res://assets/audio/BGM/choose_card.mp3";
 
-    MainGameManager();
+    // The interface's pieces are made with make_interface on the interface layer "CanvasLayerUI"; without
+    // a maker the battle runs without an interface.
+    explicit MainGameManager(const BattleInterfaceMaker& make_interface);
     ~MainGameManager() override;
 
     // The number of lanes of a battle scene; 0 for a screen that is no battle.
@@ -129,8 +129,6 @@ class MainGameManager : public Node2D, public BattleRoot {
     Node2D* bullets() const { return bullets_; }
     Node2D* bombs() const { return bombs_; }
     Node2D* suns() const { return suns_; }
-    // The money counter on the interface layer (battle_nodes::kCoinBankLabel), hidden at each start.
-    CoinBankLabel* coin_bank_label() const { return coin_bank_label_; }
     // The battle-wide detector that homing shooters aim by; disabled (Global) until one needs it.
     DetectComponent& detect_component_global() const { return *detect_component_global_; }
     // Where the battle bank sits in the main game, and the layer in front of the bank.
@@ -138,10 +136,9 @@ class MainGameManager : public Node2D, public BattleRoot {
     Node2D* canvas_layer_card_slot_front() const { return canvas_layer_card_slot_front_; }
     // Where the zombie that entered the house is shown; it keeps running while the game is paused.
     Node2D* panel_zombie_go_home() const { return panel_zombie_go_home_; }
-    // The round label, on the interface layer.
-    LevelInfo& level_info() const { return *level_info_; }
-    // The battle's interface on the interface layer: wave bar, words, menu, console, dialogs.
-    MainGameInterface& main_game_interface() const { return *main_game_interface_; }
+    // The battle's interface on the interface layer (round label, wave bar, words, menu, console,
+    // dialogs, the money counter at battle_nodes::kCoinBankLabel), or null without one.
+    BattleInterface* battle_interface() const { return interface_.get(); }
     // The progress bar and wave banners, or null while the battle has none. The display is a node of
     // this battle and lives as long as it.
     WaveProgressDisplay* wave_progress_display() const { return wave_progress_display_; }
@@ -239,15 +236,13 @@ class MainGameManager : public Node2D, public BattleRoot {
     Node2D* bullets_;
     Node2D* bombs_;
     Node2D* suns_;
-    CoinBankLabel* coin_bank_label_;
     DetectComponent* detect_component_global_;
     CanvasLayerCardSlot* canvas_layer_card_slot_;
     Node2D* card_slot_root_;
     Node2D* panel_zombie_go_home_;
     Node2D* card_slot_container_;
     Node2D* canvas_layer_card_slot_front_;
-    LevelInfo* level_info_;
-    MainGameInterface* main_game_interface_;
+    std::unique_ptr<BattleInterface> interface_;
     WaveProgressDisplay* wave_progress_display_ = nullptr;
 };
 
