@@ -2,11 +2,21 @@
 
 #include "game/core/scene_registry.h"
 #include "game/crazy_ulbo/crazy_ulbo.h"
+#include "game/ui/card_slot/card_slot_battle.h"
+#include "game/ui/card_slot/ui_shovel.h"
 #include "game/ui/coin_bank_label.h"
 #include "game/ui/level_info.h"
 #include "game/ui/main_game_interface.h"
+#include "game/ui/ui_look.h"
 
 namespace lk::game {
+
+namespace {
+
+// The shovel's slot stands right of the widest bank.
+constexpr Vector2 kShovelPosition{CardSlotBattle::kSlotsLeft + 10 * CardSlotBattle::kSlotWidth + 12.0, 8.0};
+
+}  // namespace
 
 BattleInterfacePieces::BattleInterfacePieces(CanvasLayer& interface_layer)
     : level_info_(interface_layer.make_child<LevelInfo>()),
@@ -51,6 +61,16 @@ Task BattleInterfacePieces::crazy_ulbo_dialog(const CrazyUlboDialogResource& dia
     co_await shown->signal_ulbo_leave_end;
     if (CrazyUlbo* left = shown.get())
         left->queue_free();
+}
+
+void BattleInterfacePieces::make_shovel_slot(Node2D& card_slot_root) {
+    auto* shovel = card_slot_root.make_child<UIShovel>();
+    shovel->set_position(kShovelPosition);
+    shovel->set_visible(false);
+}
+
+void BattleInterfacePieces::dress_title(Label& label, int font_size) const {
+    UiLook::dress_title(label, font_size);
 }
 
 }  // namespace lk::game

@@ -32,6 +32,8 @@ class BattleInterfacePieces : public BattleInterface {
     Task ready_set_plant() override;
     void zombie_won_word_appear() override;
     Task crazy_ulbo_dialog(const CrazyUlboDialogResource& dialog) override;
+    void make_shovel_slot(Node2D& card_slot_root) override;
+    void dress_title(Label& label, int font_size) const override;
 
   private:
     LevelInfo* level_info_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/battle_seams/battle_cards.h"
 #include "game/battle_seams/battle_nodes.h"
 #include "game/battle_seams/battle_root.h"
 #include "game/battle_seams/lawn_grid.h"
@@ -28,6 +29,7 @@ BattleContext BattleContext::of(Node& battle_root) {
     context.suns = battle_root.get_node_as<Node2D>(battle_nodes::kSuns);
     context.detect_component_global = battle_root.get_node(battle_nodes::kDetectComponentGlobal);
     context.lawn = dynamic_cast<const LawnGrid*>(battle_root.get_node(battle_nodes::kLawn));
+    context.cards = dynamic_cast<const BattleCards*>(battle_root.get_node(battle_nodes::kCards));
     context.slope = dynamic_cast<const LawnSlope*>(battle_root.get_node(battle_nodes::kMainGameSlope));
     if (const Node* rows = battle_root.get_node(battle_nodes::kZombieRows)) {
         for (int i = 0; i < rows->child_count(); ++i)

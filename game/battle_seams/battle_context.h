@@ -13,6 +13,7 @@
 
 namespace lk::game {
 
+class BattleCards;
 class BattleRoot;
 class LawnCell;
 class LawnGrid;
@@ -28,6 +29,8 @@ struct BattleContext {
     Node* detect_component_global = nullptr;
     std::vector<Node2D*> zombie_rows;  // in lane order, lane 0 at the top
     const LawnGrid* lawn = nullptr;
+    // The battle's cards, or null without a card manager.
+    const BattleCards* cards = nullptr;
     // The roof of a roof scene, or null on a flat lawn.
     const LawnSlope* slope = nullptr;
 

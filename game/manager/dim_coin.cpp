@@ -6,13 +6,13 @@
 
 #include "engine/core/log.h"
 #include "game/battle_seams/battle_nodes.h"
+#include "game/battle_seams/coin_counter.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/coin.h"
 #include "game/manager/main_game_manager.h"
-#include "game/ui/coin_bank_label.h"
 
 namespace lk::game {
 
@@ -73,7 +73,8 @@ void DIM_Coin::_ready() {
 Coin* DIM_Coin::create_coin(const VariantList& probability, Vector2 global_pos,
                             std::optional<Vector2> target_position) {
     MainGameManager* running = battle();
-    auto* counter = running ? running->get_node_as<CoinBankLabel>(battle_nodes::kCoinBankLabel) : nullptr;
+    auto* counter =
+        running ? dynamic_cast<CoinCounter*>(running->get_node(battle_nodes::kCoinBankLabel)) : nullptr;
     if (!counter) {
         print_error("生成金币但没有coin_value_label");
         return nullptr;

@@ -71,8 +71,11 @@ MainGameManager::MainGameManager(const BattleInterfaceMaker& make_interface) : N
     interface_layer->set_layer(1);
     if (make_interface)
         interface_ = make_interface(*interface_layer);
-    if (interface_)
+    if (interface_) {
         set_wave_progress_display(&interface_->wave_progress_display());
+        // The shovel's slot beside the bank; the card manager shows it in the main game.
+        interface_->make_shovel_slot(*card_slot_root_);
+    }
 }
 
 MainGameManager::~MainGameManager() = default;

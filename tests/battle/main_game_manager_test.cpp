@@ -223,6 +223,9 @@ TEST_F(BattleTest, SubManagersStartInTheirFixedOrder) {
     }
     for (auto [r, c] : {std::pair{-1, 0}, std::pair{5, 0}, std::pair{0, -1}, std::pair{0, 9}})
         EXPECT_EQ(context->cell(r, c), nullptr) << "off the lawn: " << r << "," << c;
+    EXPECT_EQ(context->main_game, &battle);
+    EXPECT_EQ(context->cards, battle.card_manager());
+    EXPECT_EQ(context->slope, nullptr) << "a flat lawn";
     battle.free_now();
     EXPECT_EQ(Global::singleton()->main_game(), nullptr);
 }
