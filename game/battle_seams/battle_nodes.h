@@ -13,6 +13,8 @@ inline constexpr std::string_view kSuns = "Suns";
 // The money counter, where collected coins fly.
 inline constexpr std::string_view kCoinBankLabel = "CanvasLayerUI/CoinBankLabel";
 inline constexpr std::string_view kDetectComponentGlobal = "DetectComponentGlobal";
+// The cards: the card manager among the battle's sub-managers.
+inline constexpr std::string_view kCards = "Manager/CardManager";
 // The lawn: the plant cell manager among the battle's sub-managers.
 inline constexpr std::string_view kLawn = "Manager/PlantCellManager";
 // The roof scene's slope pieces.

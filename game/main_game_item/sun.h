@@ -22,7 +22,7 @@
 
 namespace lk::game {
 
-class MainGameManager;
+class BattleRoot;
 
 class Sun : public Node2D {
   public:
@@ -65,7 +65,7 @@ class Sun : public Node2D {
     // At the click: "add_sun_value" with the value.
     virtual void pay() const;
     // Where suns fly when no bank has announced its counter: the battle camera's place.
-    static Vector2 default_target(const MainGameManager& battle);
+    static Vector2 default_target(const BattleRoot& battle);
     // A pickup scene: the pickup with its picture and its click area.
     static std::unique_ptr<Sun> build(std::unique_ptr<Sun> pickup, std::string_view texture);
 

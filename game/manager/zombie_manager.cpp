@@ -22,7 +22,6 @@
 #include "game/manager/zm_hammer_zombie_manager.h"
 #include "game/manager/zm_zombie_show_in_start.h"
 #include "game/manager/zm_zombie_wave_manager.h"
-#include "game/ui/ui_look.h"
 
 namespace lk::game {
 
@@ -66,10 +65,10 @@ ZombieManager::~ZombieManager() = default;
 void ZombieManager::_ready() {
     groan_timer_->start();
     event_bus_subscribe();
-    if (MainGameManager* root = main_game()) {
+    if (MainGameManager* root = main_game(); root && root->battle_interface()) {
         if (auto* layer = root->get_node_as<CanvasLayer>("CanvasLayerUI")) {
             auto* label = layer->make_child<Label>("LabelZombieSum");
-            UiLook::dress_title(*label, 14);
+            root->battle_interface()->dress_title(*label, 14);
             label->set_mouse_filter(Control::MouseFilter::Ignore);
             label->set_position(kLabelZombieSumPosition);
             label->set_text(std::string(kLabelZombieSumText) + "0");

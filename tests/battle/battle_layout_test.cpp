@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/battle_seams/battle_context.h"
 #include "game/battle_seams/battle_nodes.h"
 
 #include <filesystem>
@@ -73,6 +74,10 @@ TEST(BattleLayout, EachSceneIsBuiltFromItsLayoutFile) {
             EXPECT_LT(spawn.y, lane_top + layout->cell_size.y) << "within its lane";
         }
         EXPECT_EQ(battle->get_node(battle_nodes::kMainGameSlope) != nullptr, c.has_slope);
+        const BattleContext context = BattleContext::of(*battle);
+        EXPECT_EQ(context.slope != nullptr, c.has_slope) << "the roof as the battle's pieces find it";
+        EXPECT_EQ(context.main_game, battle);
+        EXPECT_NE(context.cards, nullptr);
         EXPECT_EQ(log.error_count(), 0) << testing::PrintToString(log.lines());
     }
 }
