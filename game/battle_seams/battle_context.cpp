@@ -6,6 +6,7 @@
 #include "game/battle_seams/battle_cards.h"
 #include "game/battle_seams/battle_nodes.h"
 #include "game/battle_seams/battle_root.h"
+#include "game/battle_seams/battle_zombies.h"
 #include "game/battle_seams/lawn_grid.h"
 #include "game/battle_seams/lawn_slope.h"
 #include "game/core/global.h"
@@ -30,6 +31,7 @@ BattleContext BattleContext::of(Node& battle_root) {
     context.detect_component_global = battle_root.get_node(battle_nodes::kDetectComponentGlobal);
     context.lawn = dynamic_cast<const LawnGrid*>(battle_root.get_node(battle_nodes::kLawn));
     context.cards = dynamic_cast<const BattleCards*>(battle_root.get_node(battle_nodes::kCards));
+    context.zombies = dynamic_cast<BattleZombies*>(battle_root.get_node(battle_nodes::kZombies));
     context.slope = dynamic_cast<const LawnSlope*>(battle_root.get_node(battle_nodes::kMainGameSlope));
     if (const Node* rows = battle_root.get_node(battle_nodes::kZombieRows)) {
         for (int i = 0; i < rows->child_count(); ++i)

@@ -18,6 +18,7 @@ class BattleRoot;
 class LawnCell;
 class LawnGrid;
 class LawnSlope;
+class BattleZombies;
 
 struct BattleContext {
     Node* root = nullptr;
@@ -31,6 +32,8 @@ struct BattleContext {
     const LawnGrid* lawn = nullptr;
     // The battle's cards, or null without a card manager.
     const BattleCards* cards = nullptr;
+    // The zombie lanes, or null without a zombie manager.
+    BattleZombies* zombies = nullptr;
     // The roof of a roof scene, or null on a flat lawn.
     const LawnSlope* slope = nullptr;
 

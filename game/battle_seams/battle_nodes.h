@@ -15,6 +15,8 @@ inline constexpr std::string_view kCoinBankLabel = "CanvasLayerUI/CoinBankLabel"
 inline constexpr std::string_view kDetectComponentGlobal = "DetectComponentGlobal";
 // The cards: the card manager among the battle's sub-managers.
 inline constexpr std::string_view kCards = "Manager/CardManager";
+// The zombie lanes: the zombie manager among the battle's sub-managers.
+inline constexpr std::string_view kZombies = "Manager/ZombieManager";
 // The lawn: the plant cell manager among the battle's sub-managers.
 inline constexpr std::string_view kLawn = "Manager/PlantCellManager";
 // The roof scene's slope pieces.

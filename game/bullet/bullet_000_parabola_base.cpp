@@ -11,8 +11,6 @@
 #include "game/character/components/hurt_box_component.h"
 #include "game/character/plant/plant_000_base.h"
 #include "game/character/plant/plant_038_umbrella_leaf.h"
-#include "game/main_game_item/scenery/main_game_slope.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 

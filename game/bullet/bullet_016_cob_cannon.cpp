@@ -6,8 +6,6 @@
 #include "game/battle_seams/battle_context.h"
 #include "game/battle_seams/lawn_slope.h"
 #include "game/character/components/bomb_component_base.h"
-#include "game/main_game_item/scenery/main_game_slope.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 

@@ -7,7 +7,6 @@
 #include "game/battle_seams/lawn_slope.h"
 #include "game/character/character_000_base.h"
 #include "game/character/components/hp_component_zombie.h"
-#include "game/main_game_item/scenery/slope.h"
 
 namespace lk::game {
 

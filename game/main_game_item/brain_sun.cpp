@@ -10,8 +10,6 @@
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
-#include "game/manager/card_manager.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
