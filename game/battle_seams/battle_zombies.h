@@ -16,6 +16,7 @@
 
 namespace lk::game {
 
+class LawnCell;
 class Zombie000Base;
 class ZombieRow;
 
@@ -49,6 +50,9 @@ class BattleZombies : public ZombieLanes {
     virtual Zombie000Base* create_norm_zombie(ZombieType zombie_type, Node* zombie_parent,
                                               ZombieInitDict zombie_init_para, Vector2 global_pos = {},
                                               const ZombieInitSpecial& init_zombie_special = {}) = 0;
+    // The special set-up of the kinds that drop onto a cell (the bungee and the spider imp), for
+    // create_norm_zombie; none for any other kind.
+    virtual ZombieInitSpecial drop_onto_cell(ZombieType zombie_type, LawnCell& cell) const = 0;
 
     // Ice roads register themselves in their lane while they lie there; the roads of each lane.
     virtual void add_ice_road(int lane, Node& road) = 0;

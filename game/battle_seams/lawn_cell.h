@@ -1,6 +1,7 @@
 #pragma once
 // LawnCell: what characters ask of the cell a plant stands in, reached through the plant (LawnPlant's
 // plant_cell). PlantCell implements it; the character components know only this, not the lawn cell.
+#include "engine/core/rect2.h"
 #include "game/core/character_kinds.h"
 
 namespace lk::game {
@@ -20,6 +21,10 @@ class LawnCell {
     virtual bool has_ladder() const = 0;
     // A ladder zombie leans its ladder on the cell's plant.
     virtual void be_ladder() = 0;
+    // The number of live plants in the cell.
+    virtual int get_curr_plant_num() const = 0;
+    // The cell's area on the lawn, in global coordinates.
+    virtual Rect2 global_cell_rect() const = 0;
     // Sun producers may produce here.
     virtual bool produces_sun() const = 0;
     // The cell d_row rows lower and d_column columns further from the house, or null off the lawn.

@@ -216,6 +216,11 @@ ZombieManager::InitSpecial ZombieManager::special_for_cell(ZombieType zombie_typ
     };
 }
 
+ZombieInitSpecial ZombieManager::drop_onto_cell(ZombieType zombie_type, LawnCell& cell) const {
+    auto* plant_cell = dynamic_cast<PlantCell*>(&cell);
+    return plant_cell ? special_for_cell(zombie_type, *plant_cell) : ZombieInitSpecial{};
+}
+
 Node* ZombieManager::create_norm_zombie(ZombieType zombie_type, int lane, Vector2 global_position,
                                         PlantCell& cell) {
     ZombieRow* row = zombie_row(lane);

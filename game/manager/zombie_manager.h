@@ -93,6 +93,7 @@ class ZombieManager : public MainGameSubManager, public BattleZombies {
                                       const InitSpecial& init_zombie_special = {}) override;
     Node* create_norm_zombie(ZombieType zombie_type, int lane, Vector2 global_position,
                              PlantCell& cell) override;
+    ZombieInitSpecial drop_onto_cell(ZombieType zombie_type, LawnCell& cell) const override;
     void add_ice_road(int lane, Node& road) override;
     void remove_ice_road(int lane, const Node& road) override;
     const std::vector<std::vector<WeakRef<Node>>>& all_ice_roads() const override { return all_ice_roads_; }

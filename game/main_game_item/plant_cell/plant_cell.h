@@ -123,7 +123,8 @@ class PlantCell : public Node2D, public LawnCell {
 
     Vector2 get_new_plant_static_shadow_global_position(PlacePlantInCell slot) const;
     // Occupied slots among Norm, Shell, Float and Down.
-    int get_curr_plant_num() const;
+    int get_curr_plant_num() const override;
+    Rect2 global_cell_rect() const override { return {global_position(), size_}; }
     // The plant the shovel points at, by the third of the cell under the pointer; null for an empty cell.
     LawnPlant* return_plant_be_shovel_look() const;
     PlacePlantInCell get_plant_place_from_mouse_pos() const;
