@@ -8,6 +8,7 @@
 #include "game/battle_seams/battle_root.h"
 #include "game/battle_seams/battle_zombies.h"
 #include "game/battle_seams/lawn_grid.h"
+#include "game/battle_seams/lawn_mowers.h"
 #include "game/battle_seams/lawn_slope.h"
 #include "game/core/global.h"
 
@@ -28,10 +29,12 @@ BattleContext BattleContext::of(Node& battle_root) {
     context.bullets = battle_root.get_node_as<Node2D>(battle_nodes::kBullets);
     context.bombs = battle_root.get_node_as<Node2D>(battle_nodes::kBombs);
     context.suns = battle_root.get_node_as<Node2D>(battle_nodes::kSuns);
+    context.background = battle_root.get_node_as<Node2D>(battle_nodes::kBackground);
     context.detect_component_global = battle_root.get_node(battle_nodes::kDetectComponentGlobal);
     context.lawn = dynamic_cast<const LawnGrid*>(battle_root.get_node(battle_nodes::kLawn));
-    context.cards = dynamic_cast<const BattleCards*>(battle_root.get_node(battle_nodes::kCards));
+    context.cards = dynamic_cast<BattleCards*>(battle_root.get_node(battle_nodes::kCards));
     context.zombies = dynamic_cast<BattleZombies*>(battle_root.get_node(battle_nodes::kZombies));
+    context.mowers = dynamic_cast<const LawnMowers*>(battle_root.get_node(battle_nodes::kLawnMowers));
     context.slope = dynamic_cast<const LawnSlope*>(battle_root.get_node(battle_nodes::kMainGameSlope));
     if (const Node* rows = battle_root.get_node(battle_nodes::kZombieRows)) {
         for (int i = 0; i < rows->child_count(); ++i)

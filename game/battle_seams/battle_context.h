@@ -17,6 +17,7 @@ class BattleCards;
 class BattleRoot;
 class LawnCell;
 class LawnGrid;
+class LawnMowers;
 class LawnSlope;
 class BattleZombies;
 
@@ -28,12 +29,16 @@ struct BattleContext {
     Node2D* bombs = nullptr;
     Node2D* suns = nullptr;
     Node* detect_component_global = nullptr;
+    // The lawn's picture, which marks on the ground lie on, or null without one.
+    Node2D* background = nullptr;
     std::vector<Node2D*> zombie_rows;  // in lane order, lane 0 at the top
     const LawnGrid* lawn = nullptr;
     // The battle's cards, or null without a card manager.
-    const BattleCards* cards = nullptr;
+    BattleCards* cards = nullptr;
     // The zombie lanes, or null without a zombie manager.
     BattleZombies* zombies = nullptr;
+    // The mowers at the house end, or null without a game item manager.
+    const LawnMowers* mowers = nullptr;
     // The roof of a roof scene, or null on a flat lawn.
     const LawnSlope* slope = nullptr;
 

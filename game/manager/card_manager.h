@@ -93,6 +93,7 @@ class CardManager : public MainGameSubManager, public BattleCards {
 
     // A temporary card of the kind (the plant's when one is given, else the zombie's), or null.
     HeldCard* create_temp_card(const TempCardParas& paras);
+    Control* create_temp_plant_card(PlantType kind, Vector2 global_pos, double exist_time) override;
     // Removes a temporary card at the end of the frame.
     void card_use_end(Node* card);
     const std::vector<WeakRef<Node>>& curr_temp_cards() const { return curr_temp_cards_; }

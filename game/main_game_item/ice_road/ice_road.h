@@ -18,7 +18,6 @@
 namespace lk::game {
 
 class PlantCell;
-class ZombieManager;
 
 class IceRoad : public Node2D {
   public:
@@ -38,7 +37,7 @@ class IceRoad : public Node2D {
 
     Signal<> signal_ice_road_disappear;
 
-    // Takes the lane's cells from the running battle's lawn and registers with its zombie manager.
+    // Takes the lane's cells from the running battle's lawn and registers with its zombies.
     void ice_road_init(int curr_lane);
     void expand_size(double expand_x);
     void start_disappear_timer();
@@ -56,7 +55,8 @@ class IceRoad : public Node2D {
     int curr_i_plant_cell_ = 0;
     double left_x_ = 0.0;
     double width_ = 0.0;
-    WeakRef<ZombieManager> zombie_manager_;
+    // Registered with the running battle's zombies, until the trail ends.
+    bool registered_ = false;
     bool gone_ = false;
 };
 

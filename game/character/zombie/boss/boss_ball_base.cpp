@@ -11,12 +11,10 @@
 #include "game/battle_seams/battle_context.h"
 #include "game/battle_seams/battle_zombies.h"
 #include "game/battle_seams/lawn_grid.h"
+#include "game/battle_seams/lawn_mowers.h"
 #include "game/battle_seams/lawn_slope.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/core/sound_manager.h"
-#include "game/main_game_item/lawn_mover/lawn_mover.h"
-#include "game/manager/game_item_manager.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
@@ -82,9 +80,8 @@ void BossBallBase::_ready() {
             set_global_position(global_position() + Vector2{0.0, move_start_y_offset});
         base_y_ = global_position().y - slope->get_all_slope_y(start_x_);
     }
-    const MainGameManager* battle = MainGameManager::running();
-    if (const GameItemManager* items = battle ? battle->game_item_manager() : nullptr)
-        mower_x_ = items->gim_lawn_mover().GlobalXLawnMover;
+    if (const LawnMowers* mowers = context ? context->mowers : nullptr)
+        mower_x_ = mowers->mower_rest_x();
     if (!row_given())
         call_deferred([this] {
             if (row_ < 0)
@@ -119,15 +116,14 @@ void BossBallBase::set_row(int row) {
 
 void BossBallBase::restore_depth() {
     depth_restored_ = true;
-    const MainGameManager* battle = MainGameManager::running();
-    const GameItemManager* items = battle ? battle->game_item_manager() : nullptr;
-    const BattleContext* context = BattleContext::running();
-    const BattleZombies* zombies = context ? context->zombies : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const LawnMowers* mowers = battle ? battle->mowers : nullptr;
+    const BattleZombies* zombies = battle ? battle->zombies : nullptr;
     if (row_ < 0) {
         set_z_index(scene_depth_ + 1);
         return;
     }
-    if (const LawnMover* mower = items ? items->gim_lawn_mover().lawn_mover(row_) : nullptr) {
+    if (const Node2D* mower = mowers ? mowers->lawn_mover(row_) : nullptr) {
         set_z_index(mower->get_effective_z_index() + 1);
     } else if (const ZombieRow* row_node = zombies ? zombies->zombie_row(row_) : nullptr) {
         set_z_index(row_node->get_effective_z_index() - 30 + kNoMowerDepthInRow);
@@ -196,10 +192,9 @@ void BossBallBase::column_test() {
 }
 
 void BossBallBase::squash_mower() {
-    const MainGameManager* battle = MainGameManager::running();
-    const GameItemManager* items = battle ? battle->game_item_manager() : nullptr;
-    LawnMover* mower = items && row_ >= 0 ? items->gim_lawn_mover().lawn_mover(row_) : nullptr;
-    if (!mower || mower->is_moving())
+    const BattleContext* battle = BattleContext::running();
+    Node2D* mower = battle && battle->mowers ? battle->mowers->resting_lawn_mover(row_) : nullptr;
+    if (!mower)
         return;
     Ref<Tween> squash = create_tween(mower);
     if (!squash) {
