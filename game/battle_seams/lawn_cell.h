@@ -19,8 +19,9 @@ class LawnCell {
     virtual bool laddering() const = 0;
     // A ladder's scene stands on the cell.
     virtual bool has_ladder() const = 0;
-    // A ladder zombie leans its ladder on the cell's plant.
+    // A ladder zombie leans its ladder on the cell's plant; a blast ends the cell's ladder.
     virtual void be_ladder() = 0;
+    virtual void ladder_death() = 0;
     // The number of live plants in the cell.
     virtual int get_curr_plant_num() const = 0;
     // The cell's area on the lawn, in global coordinates.
@@ -34,6 +35,8 @@ class LawnCell {
     virtual void be_gargantuar_attack(Character000Base* zombie = nullptr) = 0;
     virtual void be_army_gargantuar_attack(Character000Base* zombie) = 0;
     virtual void create_crater(int time) = 0;
+    // A passion fruit's splash leaves its poison on the ground.
+    virtual void create_passion_ground() = 0;
 
   protected:
     ~LawnCell() = default;

@@ -3,11 +3,11 @@
 #include "engine/tween/tween.h"
 #include "game/battle_seams/battle_context.h"
 #include "game/battle_seams/battle_zombies.h"
+#include "game/battle_seams/ice_trail.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/components/move_component.h"
-#include "game/main_game_item/ice_road/ice_road.h"
 
 namespace lk::game {
 
@@ -55,7 +55,7 @@ bool Zombie014Bobsled::is_on_ice() const {
         return false;
     const double reach = global_position().x - kIceReachX;
     for (const WeakRef<Node>& ref : zombies->all_ice_roads()[size_t(lane)]) {
-        if (const auto* road = dynamic_cast<const IceRoad*>(ref.get()); road && road->left_x() < reach)
+        if (const auto* road = dynamic_cast<const IceTrail*>(ref.get()); road && road->left_x() < reach)
             return true;
     }
     return false;

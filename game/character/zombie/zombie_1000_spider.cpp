@@ -59,7 +59,7 @@ Task Zombie1000Spider::watch_for_umbrella() {
     if (!cell)
         co_return;
     while (!is_death) {
-        if (ZombieSkyDrop::open_umbrellas_over(*cell)) {
+        if (ZombieSkyDrop::open_umbrellas_over(cell->row_col)) {
             be_umbrella_leaf();
             co_return;
         }
