@@ -1,5 +1,7 @@
 #include "game/register_scenes.h"
 
+#include "game/battle_interface_pieces.h"
+
 #include "game/bullet/bullet_scenes.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/tivvet/tivvet_manager.h"
@@ -33,7 +35,7 @@
 namespace lk::game {
 
 void register_scenes(SceneLibrary& library) {
-    MainGameScenes::register_scenes(library);
+    MainGameScenes::register_scenes(library, &BattleInterfacePieces::make);
     DoomShroomCrater::register_scene(library);
     BombEffectFire::register_scene(library);
     Sun::register_scene(library);

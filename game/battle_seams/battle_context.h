@@ -13,17 +13,34 @@
 
 namespace lk::game {
 
+class BattleCards;
+class BattleRoot;
 class LawnCell;
 class LawnGrid;
+class LawnMowers;
+class LawnSlope;
+class BattleZombies;
 
 struct BattleContext {
     Node* root = nullptr;
+    // The root as the battle's pieces see it, or null for a root that is no battle.
+    BattleRoot* main_game = nullptr;
     Node2D* bullets = nullptr;
     Node2D* bombs = nullptr;
     Node2D* suns = nullptr;
     Node* detect_component_global = nullptr;
+    // The lawn's picture, which marks on the ground lie on, or null without one.
+    Node2D* background = nullptr;
     std::vector<Node2D*> zombie_rows;  // in lane order, lane 0 at the top
     const LawnGrid* lawn = nullptr;
+    // The battle's cards, or null without a card manager.
+    BattleCards* cards = nullptr;
+    // The zombie lanes, or null without a zombie manager.
+    BattleZombies* zombies = nullptr;
+    // The mowers at the house end, or null without a game item manager.
+    const LawnMowers* mowers = nullptr;
+    // The roof of a roof scene, or null on a flat lawn.
+    const LawnSlope* slope = nullptr;
 
     // The row of the lane, or null for a lane the battle does not have.
     Node2D* zombie_row(int lane) const;

@@ -13,8 +13,16 @@ inline constexpr std::string_view kSuns = "Suns";
 // The money counter, where collected coins fly.
 inline constexpr std::string_view kCoinBankLabel = "CanvasLayerUI/CoinBankLabel";
 inline constexpr std::string_view kDetectComponentGlobal = "DetectComponentGlobal";
+// The cards: the card manager among the battle's sub-managers.
+inline constexpr std::string_view kCards = "Manager/CardManager";
+// The zombie lanes: the zombie manager among the battle's sub-managers.
+inline constexpr std::string_view kZombies = "Manager/ZombieManager";
 // The lawn: the plant cell manager among the battle's sub-managers.
 inline constexpr std::string_view kLawn = "Manager/PlantCellManager";
+// The lawn's picture, which marks on the ground (ice trails) lie on.
+inline constexpr std::string_view kBackground = "Manager/BackgroundManager/BackgroundLayer/Background";
+// The lawn mowers: the game item manager's mower helper.
+inline constexpr std::string_view kLawnMowers = "Manager/GameItemManager/GIM_LawnMover";
 // The roof scene's slope pieces.
 inline constexpr std::string_view kMainGameSlope = "MainGameSlope";
 // The lane rows: the children of "ZombieRows", one per lane in lane order (lane 0 at the top). Each row

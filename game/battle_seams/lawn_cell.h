@@ -1,6 +1,7 @@
 #pragma once
 // LawnCell: what characters ask of the cell a plant stands in, reached through the plant (LawnPlant's
 // plant_cell). PlantCell implements it; the character components know only this, not the lawn cell.
+#include "engine/core/rect2.h"
 #include "game/core/character_kinds.h"
 
 namespace lk::game {
@@ -18,8 +19,13 @@ class LawnCell {
     virtual bool laddering() const = 0;
     // A ladder's scene stands on the cell.
     virtual bool has_ladder() const = 0;
-    // A ladder zombie leans its ladder on the cell's plant.
+    // A ladder zombie leans its ladder on the cell's plant; a blast ends the cell's ladder.
     virtual void be_ladder() = 0;
+    virtual void ladder_death() = 0;
+    // The number of live plants in the cell.
+    virtual int get_curr_plant_num() const = 0;
+    // The cell's area on the lawn, in global coordinates.
+    virtual Rect2 global_cell_rect() const = 0;
     // Sun producers may produce here.
     virtual bool produces_sun() const = 0;
     // A plantern's light: the cell's vase, if one stands there, shows its content until the plant dies.
@@ -31,6 +37,8 @@ class LawnCell {
     virtual void be_gargantuar_attack(Character000Base* zombie = nullptr) = 0;
     virtual void be_army_gargantuar_attack(Character000Base* zombie) = 0;
     virtual void create_crater(int time) = 0;
+    // A passion fruit's splash leaves its poison on the ground.
+    virtual void create_passion_ground() = 0;
 
   protected:
     ~LawnCell() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/lawn_slope.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/bullet/bullet_linear_000_base.h"
 #include "game/bullet/component/bullet_movement_parabola.h"
@@ -10,8 +11,6 @@
 #include "game/character/components/hurt_box_component.h"
 #include "game/character/plant/plant_000_base.h"
 #include "game/character/plant/plant_038_umbrella_leaf.h"
-#include "game/main_game_item/scenery/main_game_slope.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
@@ -46,8 +45,7 @@ void Bullet000ParabolaBase::_ready() {
     if (BulletMovementParabola* movement = parabola_movement())
         movement->parabola_movement_ready(end);
     const BattleContext* battle = BattleContext::running();
-    const auto* root = battle ? dynamic_cast<const MainGameManager*>(battle->root) : nullptr;
-    is_have_slope_ = root && root->main_game_slope();
+    is_have_slope_ = battle && battle->slope;
     const auto* row = battle ? dynamic_cast<const ZombieRow*>(battle->zombie_row(lane())) : nullptr;
     global_pos_y_shadow_ = row ? row->zombie_create_position().global_position().y : global_position().y;
     update_shadow_global_pos();
@@ -60,8 +58,7 @@ void Bullet000ParabolaBase::update_shadow_global_pos() {
     double y = global_pos_y_shadow_;
     if (is_have_slope_) {
         const BattleContext* battle = BattleContext::running();
-        const auto* root = battle ? dynamic_cast<const MainGameManager*>(battle->root) : nullptr;
-        if (const MainGameSlope* roof = root ? root->main_game_slope() : nullptr)
+        if (const LawnSlope* roof = battle ? battle->slope : nullptr)
             y += roof->get_all_slope_y(global_position().x);
     }
     shadow->set_global_position({global_position().x, y});

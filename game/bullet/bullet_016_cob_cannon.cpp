@@ -4,9 +4,8 @@
 
 #include "engine/tween/tween.h"
 #include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/lawn_slope.h"
 #include "game/character/components/bomb_component_base.h"
-#include "game/main_game_item/scenery/main_game_slope.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
@@ -42,9 +41,8 @@ Task Bullet016CobCannon::fall() {
         shadow->set_visible(true);
     co_await wait(kHoverSeconds);
     const BattleContext* battle = BattleContext::running();
-    const auto* root = battle ? dynamic_cast<const MainGameManager*>(battle->root) : nullptr;
     BombComponentBase* bomb = bomb_component();
-    if (const MainGameSlope* roof = root ? root->main_game_slope() : nullptr; roof && bomb) {
+    if (const LawnSlope* roof = battle ? battle->slope : nullptr; roof && bomb) {
         if (Area2D* area = bomb->bomb_area())
             area->translate({0.0, -roof->get_all_slope_y(target_global_pos_.x)});
     }

@@ -1,9 +1,9 @@
 #include "game/bullet/bullet_020_passion_fruit_bullet.h"
 
 #include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/lawn_cell.h"
 #include "game/bullet/component/spatter_component.h"
 #include "game/character/character_000_base.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game {
 
@@ -27,11 +27,11 @@ void PassionFruitBullet::poison_ground() const {
         return;
     const double x = global_position().x;
     for (int column = 0;; ++column) {
-        auto* cell = dynamic_cast<PlantCell*>(battle->cell(lane(), column));
+        LawnCell* cell = battle->cell(lane(), column);
         if (!cell)
             return;
-        const double left = cell->global_position().x;
-        if (x >= left && x < left + cell->size().x) {
+        const Rect2 area = cell->global_cell_rect();
+        if (x >= area.position.x && x < area.end().x) {
             cell->create_passion_ground();
             return;
         }

@@ -4,18 +4,19 @@
 #include "engine/tween/tween.h"
 #include "game/battle_seams/lawn_cell.h"
 #include "game/battle_seams/lawn_plant.h"
+#include "game/battle_seams/lawn_slope.h"
 #include "game/character/character_000_base.h"
 #include "game/character/components/hp_component_zombie.h"
-#include "game/main_game_item/scenery/slope.h"
 
 namespace lk::game {
 
 namespace {
 
 // The slope piece whose real area this is (its areas sit under the piece's "SlopeReal"), or null.
-const Slope* slope_of(const Area2D& area) {
+const LawnSlopePiece* slope_of(const Area2D& area) {
     const Node* holder = area.parent();
-    return holder && holder->name() == "SlopeReal" ? dynamic_cast<const Slope*>(holder->parent()) : nullptr;
+    return holder && holder->name() == "SlopeReal" ? dynamic_cast<const LawnSlopePiece*>(holder->parent())
+                                                   : nullptr;
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void BulletLinear000Base::change_y(double target_y) {
 void BulletLinear000Base::_on_area_2d_attack_area_entered(Area2D* area) {
     if (!area || is_queued_for_deletion())
         return;
-    if (const Slope* slope = slope_of(*area)) {
+    if (const LawnSlopePiece* slope = slope_of(*area)) {
         if (direction.dot(slope->normal_vector_slope()) < 0.0 && !is_attack_num_full())
             attack_once(nullptr);
         return;

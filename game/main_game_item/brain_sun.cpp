@@ -3,24 +3,25 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/battle_seams/battle_cards.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_root.h"
 #include "game/battle_seams/seed_bank.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
-#include "game/manager/card_manager.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
 Sun::Destination BrainSun::destination() const {
-    const Global* global = Global::singleton();
-    const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
-    const CardManager* cards = battle ? battle->card_manager() : nullptr;
+    const BattleContext* context = BattleContext::running();
+    const BattleRoot* battle = context ? context->main_game : nullptr;
+    const BattleCards* cards = battle ? context->cards : nullptr;
     if (!cards) {
         print_line("error: BrainSun 无法获取僵尸卡槽目标位置");
         return {{}, true};
     }
-    const auto* bank = dynamic_cast<const BattleSeedBank*>(cards->zombie_card_slot_battle());
+    const BattleSeedBank* bank = cards->zombie_battle_bank();
     if (auto* marker = bank ? dynamic_cast<const Node2D*>(bank->marker_2d_sun_target()) : nullptr)
         return {marker->global_position(), true};
     return {default_target(*battle), true};

@@ -6,12 +6,13 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/render/sprite_2d.h"
 #include "engine/ui/button.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_root.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
-#include "game/manager/main_game_manager.h"
 #include "game/resources/level_date_resource/resource_level_data.h"
 
 namespace lk::game {
@@ -26,9 +27,10 @@ bool switch_on(ConfigService::Switch which) {
 }
 
 bool is_hammer_level() {
-    const Global* global = Global::singleton();
-    const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
-    return battle && battle->game_para && battle->game_para->is_hammer;
+    const BattleContext* context = BattleContext::running();
+    const BattleRoot* battle = context ? context->main_game : nullptr;
+    const ResourceLevelData* level = battle ? battle->level_data() : nullptr;
+    return level && level->is_hammer;
 }
 
 // The coin turns about its upright axis: its picture narrows to an edge and widens again.

@@ -6,13 +6,13 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_2d.h"
 #include "engine/ui/button.h"
-#include "game/camera/main_game_camera.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_root.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
@@ -33,17 +33,17 @@ void Sun::on_sun_tween_finished() {
         _on_button_pressed();
 }
 
-Vector2 Sun::default_target(const MainGameManager& battle) {
-    return battle.camera_2d() ? battle.camera_2d()->global_position() : Vector2{};
+Vector2 Sun::default_target(const BattleRoot& battle) {
+    return battle.camera_global_position();
 }
 
 Sun::Destination Sun::destination() const {
-    const Global* global = Global::singleton();
-    const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
+    const BattleContext* context = BattleContext::running();
+    const BattleRoot* battle = context ? context->main_game : nullptr;
     if (!battle)
         return {{}, false};
     // The counter lies on the interface layer, which does not move with the camera.
-    if (auto* at = dynamic_cast<Node2D*>(battle->marker_2d_sun_target.get()))
+    if (const Node2D* at = battle->sun_target())
         return {at->global_position() + default_target(*battle), true};
     return {default_target(*battle), true};
 }

@@ -13,18 +13,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "engine/render/node_2d.h"
 #include "engine/scene/scene_library.h"
 #include "engine/time/task.h"
 #include "engine/tween/tween.h"
+#include "game/battle_seams/thrown_sun.h"
 
 namespace lk::game {
 
-class MainGameManager;
+class BattleRoot;
 
-class Sun : public Node2D {
+class Sun : public Node2D, public ThrownSun {
   public:
     static constexpr int kDefaultValue = 25;
     static constexpr double kLifetime = 10.0;
@@ -45,9 +47,10 @@ class Sun : public Node2D {
 
     // Before entering: the value (a value below 1 is reported and the default kept) and the position in
     // the container.
-    void init_sun(int value, Vector2 position);
+    void init_sun(int value, Vector2 position) override;
+    void set_spawn_sun_tween(Ref<Tween> tween) override { spawn_sun_tween = std::move(tween); }
     // The drop has ended: the sun no longer holds its motion (and collects itself when set so).
-    void on_sun_tween_finished();
+    void on_sun_tween_finished() override;
     void _on_button_pressed();
     bool collected() const { return collected_; }
 
@@ -65,7 +68,7 @@ class Sun : public Node2D {
     // At the click: "add_sun_value" with the value.
     virtual void pay() const;
     // Where suns fly when no bank has announced its counter: the battle camera's place.
-    static Vector2 default_target(const MainGameManager& battle);
+    static Vector2 default_target(const BattleRoot& battle);
     // A pickup scene: the pickup with its picture and its click area.
     static std::unique_ptr<Sun> build(std::unique_ptr<Sun> pickup, std::string_view texture);
 

@@ -5,14 +5,10 @@
 #include "game/core/event_names.h"
 #include "game/core/global.h"
 #include "game/manager/main_game_manager.h"
-#include "game/ui/card_slot/card_slot_battle.h"
-#include "game/ui/card_slot/ui_shovel.h"
 
 namespace lk::game {
 
 namespace {
-
-constexpr Vector2 kShovelPosition{CardSlotBattle::kSlotsLeft + 10 * CardSlotBattle::kSlotWidth + 12.0, 8.0};
 
 using Progress = MainGameManager::E_MainGameProgress;
 
@@ -26,10 +22,6 @@ ConfigService* config() {
 CanvasLayerCardSlot::CanvasLayerCardSlot() : CanvasLayer("CanvasLayerCardSlot") {
     set_layer(kFront);
     card_slot_root_ = make_child<Node2D>("CardSlotRoot");
-    // The shovel's slot stands right of the widest bank; the card manager shows it in the main game.
-    auto* shovel = card_slot_root_->make_child<UIShovel>();
-    shovel->set_position(kShovelPosition);
-    shovel->set_visible(false);
     set_process(true);
 }
 

@@ -301,6 +301,13 @@ void CardManager::_ready() {
                    [this](Node* card) { card_slot_ban_card(card); });
 }
 
+Control* CardManager::create_temp_plant_card(PlantType kind, Vector2 global_pos, double exist_time) {
+    HeldCard* card = create_temp_card({{E_TempCardParaAttr::PlantType, int64_t(kind)},
+                                       {E_TempCardParaAttr::GlobalPos, global_pos},
+                                       {E_TempCardParaAttr::ExistTime, exist_time}});
+    return card ? dynamic_cast<Control*>(&card->card_node()) : nullptr;
+}
+
 HeldCard* CardManager::create_temp_card(const TempCardParas& paras) {
     auto kind_of = [&paras](E_TempCardParaAttr key) {
         auto it = paras.find(key);

@@ -29,13 +29,14 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/time/task.h"
+#include "game/battle_seams/battle_cards.h"
 #include "game/battle_seams/seed_bank.h"
 #include "game/manager/hand/held_card.h"
 #include "game/manager/main_game_sub_manager.h"
 
 namespace lk::game {
 
-class CardManager : public MainGameSubManager {
+class CardManager : public MainGameSubManager, public BattleCards {
   public:
     using E_CardMode = ConstLevelData::E_CardMode;
 
@@ -61,6 +62,9 @@ class CardManager : public MainGameSubManager {
     Node* card_slot_battle() const { return card_slot_battle_.get(); }
     Node* zombie_card_slot_norm() const { return zombie_card_slot_norm_.get(); }
     Node* zombie_card_slot_battle() const { return zombie_card_slot_battle_.get(); }
+    const BattleSeedBank* zombie_battle_bank() const override {
+        return dynamic_cast<const BattleSeedBank*>(zombie_card_slot_battle());
+    }
     Node* card_slot_conveyor_belt() const { return card_slot_conveyor_belt_.get(); }
     Node* card_slot_coin() const { return card_slot_coin_.get(); }
     Node* card_slot_battle_coin() const { return card_slot_battle_coin_.get(); }
@@ -89,6 +93,7 @@ class CardManager : public MainGameSubManager {
 
     // A temporary card of the kind (the plant's when one is given, else the zombie's), or null.
     HeldCard* create_temp_card(const TempCardParas& paras);
+    Control* create_temp_plant_card(PlantType kind, Vector2 global_pos, double exist_time) override;
     // Removes a temporary card at the end of the frame.
     void card_use_end(Node* card);
     const std::vector<WeakRef<Node>>& curr_temp_cards() const { return curr_temp_cards_; }

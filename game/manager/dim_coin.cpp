@@ -5,13 +5,14 @@
 #include <numeric>
 
 #include "engine/core/log.h"
+#include "game/battle_seams/battle_nodes.h"
+#include "game/battle_seams/coin_counter.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
 #include "game/core/scene_registry.h"
 #include "game/main_game_item/coin.h"
 #include "game/manager/main_game_manager.h"
-#include "game/ui/coin_bank_label.h"
 
 namespace lk::game {
 
@@ -56,16 +57,11 @@ std::vector<double> DIM_Coin::usable_rates(const VariantList& probability) {
     return rates;
 }
 
-void DIM_Coin::use_screen(CoinBankLabel& counter, Node& container) {
-    screen_counter_ = &counter;
-    screen_container_ = &container;
-}
-
-CoinBankLabel* DIM_Coin::counter() const {
-    if (CoinBankLabel* own = screen_counter_.get())
-        return own;
+CoinCounter* DIM_Coin::counter() const {
+    if (screen_counter_node_)
+        return screen_counter_;
     MainGameManager* running = battle();
-    return running ? running->coin_bank_label() : nullptr;
+    return running ? dynamic_cast<CoinCounter*>(running->get_node(battle_nodes::kCoinBankLabel)) : nullptr;
 }
 
 Node* DIM_Coin::coin_container() const {
@@ -85,7 +81,7 @@ void DIM_Coin::_ready() {
 
 Coin* DIM_Coin::create_coin(const VariantList& probability, Vector2 global_pos,
                             std::optional<Vector2> target_position) {
-    CoinBankLabel* label = counter();
+    CoinCounter* label = counter();
     if (!label) {
         print_error("生成金币但没有coin_value_label");
         return nullptr;

@@ -8,6 +8,7 @@
 // counter nothing is made and "生成金币但没有coin_value_label" is reported. Draws come from the
 // RandomSource given at construction. A screen other than a battle (the garden) gives its own counter
 // and coin container (use_screen).
+#include <concepts>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +16,12 @@
 #include "engine/core/node.h"
 #include "engine/core/object.h"
 #include "engine/core/variant.h"
+#include "game/battle_seams/coin_counter.h"
 #include "game/core/random_source.h"
 
 namespace lk::game {
 
 class Coin;
-class CoinBankLabel;
 
 class DIM_Coin : public Node {
   public:
@@ -35,7 +36,13 @@ class DIM_Coin : public Node {
     // The chances as the coin is drawn by: three that sum to 1.
     static std::vector<double> usable_rates(const VariantList& probability);
     // Outside a battle (the garden) the screen gives its own counter and the node the coins lie in.
-    void use_screen(CoinBankLabel& counter, Node& container);
+    template <class Counter>
+    requires std::derived_from<Counter, Node> && std::derived_from<Counter, CoinCounter>
+    void use_screen(Counter& counter, Node& container) {
+        screen_counter_node_ = &counter;
+        screen_counter_ = &counter;
+        screen_container_ = &container;
+    }
     // The container the coins lie in, or null outside a battle and a screen that gave one.
     Node* coin_container() const;
 
@@ -45,10 +52,12 @@ class DIM_Coin : public Node {
                       std::optional<Vector2> target_position = std::nullopt);
 
   private:
-    CoinBankLabel* counter() const;
+    CoinCounter* counter() const;
 
     RandomSource* random_;
-    WeakRef<CoinBankLabel> screen_counter_;
+    // The screen's counter, used while its node lives.
+    WeakRef<Node> screen_counter_node_;
+    CoinCounter* screen_counter_ = nullptr;
     WeakRef<Node> screen_container_;
 };
 

@@ -76,6 +76,11 @@ LawnMover* GIM_LawnMover::lawn_mover(int lane) const {
                                                                : nullptr;
 }
 
+LawnMover* GIM_LawnMover::resting_lawn_mover(int lane) const {
+    LawnMover* mower = lawn_mover(lane);
+    return mower && !mower->is_moving() ? mower : nullptr;
+}
+
 void GIM_LawnMover::_ready() {
     if (const GameItemManager* items = game_item_manager(); items && items->game_para())
         game_scene_ = items->game_para()->game_sences;

@@ -20,6 +20,7 @@
 #include "engine/core/object.h"
 #include "engine/core/variant.h"
 #include "engine/scene/scene_library.h"
+#include "game/battle_seams/lawn_mowers.h"
 #include "game/core/main_scene_registry.h"
 #include "game/main_game_item/lawn_mover/lawn_mover.h"
 
@@ -27,7 +28,7 @@ namespace lk::game {
 
 class GameItemManager;
 
-class GIM_LawnMover : public Node {
+class GIM_LawnMover : public Node, public LawnMowers {
   public:
     enum class E_LawnMoverType { LawnMover = 0, PoolCleaner = 1, RoofCleaner = 2, CellarCleaner = 3 };
     static constexpr std::array<std::string_view, 4> LawnMoverSecneMap = {
@@ -53,7 +54,9 @@ class GIM_LawnMover : public Node {
     const std::vector<WeakRef<LawnMover>>& all_lawn_movers() const { return all_lawn_movers_; }
     const std::vector<Vector2>& all_lawn_movers_global_pos() const { return all_lawn_movers_global_pos_; }
     // The mower of a lane while it exists, else null.
-    LawnMover* lawn_mover(int lane) const;
+    LawnMover* lawn_mover(int lane) const override;
+    LawnMover* resting_lawn_mover(int lane) const override;
+    double mower_rest_x() const override { return GlobalXLawnMover; }
 
     void _ready() override;
 

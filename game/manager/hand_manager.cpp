@@ -1,12 +1,12 @@
 #include "game/manager/hand_manager.h"
 
 #include "engine/input/input_event.h"
+#include "game/battle_seams/shovel_slot.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/sound_manager.h"
 #include "game/manager/main_game_manager.h"
 #include "game/manager/plant_cell_manager.h"
-#include "game/ui/card_slot/ui_shovel.h"
 
 namespace lk::game {
 
@@ -54,8 +54,9 @@ void HandManager::init_manager() {
     // The shovel's picture comes back to its slot whenever the shovel leaves the hand.
     MainGameManager* root = main_game();
     Node* slot_root = root ? root->card_slot_root() : nullptr;
-    if (auto* slot = slot_root ? dynamic_cast<UIShovel*>(slot_root->get_node("UIShovel")) : nullptr)
-        hm_item_->signal_shovel_back.connect(slot, [slot] { slot->ui_shovel_appear(); });
+    auto* slot_node = slot_root ? slot_root->get_node("UIShovel") : nullptr;
+    if (auto* slot = dynamic_cast<ShovelSlot*>(slot_node))
+        hm_item_->signal_shovel_back.connect(slot_node, [slot] { slot->ui_shovel_appear(); });
 }
 
 void HandManager::_ready() {

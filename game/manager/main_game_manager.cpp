@@ -26,7 +26,6 @@
 #include "game/core/sound_manager.h"
 #include "game/core/sound_tables.h"
 #include "game/core/tree_pause_manager.h"
-#include "game/crazy_ulbo/crazy_ulbo.h"
 #include "game/main_game_item/fog/fog.h"
 #include "game/main_game_item/scenery/main_game_slope.h"
 #include "game/manager/background_manager.h"
@@ -40,9 +39,6 @@
 #include "game/manager/zm_zombie_wave_manager.h"
 #include "game/manager/zombie_manager.h"
 #include "game/resources/save_game/round_save_check.h"
-#include "game/ui/coin_bank_label.h"
-#include "game/ui/level_info.h"
-#include "game/ui/main_game_interface.h"
 
 namespace lk::game {
 
@@ -56,7 +52,7 @@ bool is_choosing(Progress progress) {
 
 }  // namespace
 
-MainGameManager::MainGameManager() : Node2D("MainGameManager") {
+MainGameManager::MainGameManager(const BattleInterfaceMaker& make_interface) : Node2D("MainGameManager") {
     manager_ = make_child<Node>("Manager");
     camera_2d_ = make_child<MainGameCamera>();
     bullets_ = make_child<Node2D>(std::string(battle_nodes::kBullets));
@@ -78,11 +74,13 @@ MainGameManager::MainGameManager() : Node2D("MainGameManager") {
     canvas_layer_card_slot_front_->set_z_index(kCardSlotFrontDepth);
     auto* interface_layer = make_child<CanvasLayer>("CanvasLayerUI");
     interface_layer->set_layer(1);
-    level_info_ = interface_layer->make_child<LevelInfo>();
-    main_game_interface_ = interface_layer->make_child<MainGameInterface>();
-    coin_bank_label_ = interface_layer->make_child<CoinBankLabel>();
-    coin_bank_label_->set_position(kCoinBankLabelAt);
-    set_wave_progress_display(&main_game_interface_->wave_display());
+    if (make_interface)
+        interface_ = make_interface(*interface_layer);
+    if (interface_) {
+        set_wave_progress_display(&interface_->wave_progress_display());
+        // The shovel's slot beside the bank; the card manager shows it in the main game.
+        interface_->make_shovel_slot(*card_slot_root_);
+    }
 }
 
 MainGameManager::~MainGameManager() = default;
@@ -110,6 +108,16 @@ void MainGameManager::set_main_game_progress(E_MainGameProgress progress) {
     main_game_progress_ = progress;
     if (EventBus* bus = EventBus::singleton())
         bus->push_event(events::kMainGameProgressUpdate, int(progress));
+}
+
+Vector2 MainGameManager::camera_global_position() const {
+    return camera_2d_ ? camera_2d_->global_position() : Vector2{};
+}
+
+void MainGameManager::blow_away_fog() {
+    const auto* background = dynamic_cast<const BackgroundManager*>(sub_manager("BackgroundManager"));
+    if (auto* fog = background ? dynamic_cast<Fog*>(background->fog()) : nullptr)
+        fog->be_flow_away();
 }
 
 MainGameSlope* MainGameManager::main_game_slope() const {
@@ -330,7 +338,8 @@ void MainGameManager::init_managers() {
 
 void MainGameManager::set_curr_game_round(int round) {
     curr_game_round_ = round;
-    level_info_->set_round(round);
+    if (interface_)
+        interface_->set_round(round);
 }
 
 Task MainGameManager::start() {
@@ -343,7 +352,8 @@ Task MainGameManager::start() {
     is_save_game_data_on_init_ =
         game_para->game_round != 1 && game_para->save_game_data_main_game.has_value();
     event_bus_subscribe();
-    coin_bank_label_->hide();
+    if (interface_)
+        interface_->hide_coin_bank_label();
     detect_component_global_->disable_component(ComponentNormBase::E_IsEnableFactor::Global);
     set_main_game_progress(E_MainGameProgress::CHOOSE_CARD);
     if (SoundManager* sound = SoundManager::singleton())
@@ -362,17 +372,8 @@ Task MainGameManager::start() {
 }
 
 Task MainGameManager::crazy_ulbo_dialog() {
-    std::unique_ptr<Node> made = SceneRegistry::CRAZY_ULBO.instantiate();
-    auto* keeper = dynamic_cast<CrazyUlbo*>(made.get());
-    if (!keeper)
-        co_return;
-    made.release();
-    std::unique_ptr<CrazyUlbo> owned(keeper);
-    owned->init_ulbo(*game_para->crazy_ulbo_dialog);
-    const WeakRef<CrazyUlbo> shown = main_game_interface_->parent()->add_child(std::move(owned));
-    co_await shown->signal_ulbo_leave_end;
-    if (CrazyUlbo* left = shown.get())
-        left->queue_free();
+    if (interface_)
+        co_await interface_->crazy_ulbo_dialog(*game_para->crazy_ulbo_dialog);
 }
 
 Task MainGameManager::opening() {
@@ -412,7 +413,8 @@ Task MainGameManager::no_choosed_card_start_game() {
 }
 
 Task MainGameManager::ready_set_plant() {
-    co_await main_game_interface_->ui_remind_word().ready_set_plant();
+    if (interface_)
+        co_await interface_->ready_set_plant();
 }
 
 Task MainGameManager::main_game_start() {
@@ -496,7 +498,8 @@ Task MainGameManager::next_round_passage() {
         suns->pause_day_sun();
     if (BrainSunManager* brains = brain_sun_manager())
         brains->pause_brain_sun();
-    coin_bank_label_->hide();
+    if (interface_)
+        interface_->hide_coin_bank_label();
     if (CardManager* cards = card_manager())
         cards->start_next_game_card_manager_update();
     if (auto* background = dynamic_cast<BackgroundManager*>(sub_manager("BackgroundManager")))
@@ -695,7 +698,8 @@ Task MainGameManager::loss_sequence() {
     co_await wait(kLossWordsDelaySeconds, Clock::Scaled);
     if (SoundManager* sound = SoundManager::singleton())
         sound->play_other_SFX("scream");
-    main_game_interface_->ui_remind_word().zombie_won_word_appear();
+    if (interface_)
+        interface_->zombie_won_word_appear();
 }
 
 void MainGameManager::start_pause_on_re_choose_card_progress() {

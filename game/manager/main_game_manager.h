@@ -30,6 +30,7 @@
 // pause); 1 s later the camera pans to the house and "losemusic" plays, 3 s after that "scream" and the
 // zombies-won words.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,8 @@
 #include "engine/core/rect2.h"
 #include "engine/render/node_2d.h"
 #include "engine/time/task.h"
+#include "game/battle_seams/battle_interface.h"
+#include "game/battle_seams/battle_root.h"
 #include "game/camera/main_game_camera.h"
 #include "game/manager/main_game_sub_manager.h"
 #include "game/resources/level_date_resource/resource_level_data.h"
@@ -49,31 +52,20 @@ class BrainSunManager;
 class HandManager;
 class DaySunsManagner;
 class GameItemManager;
-class CoinBankLabel;
 class DetectComponent;
-class LevelInfo;
-class MainGameInterface;
 class MainGameSlope;
 class PlantCellManager;
 class WaveProgressDisplay;
 class Zombie026Boss;
 class ZombieManager;
 
-class MainGameManager : public Node2D {
+class MainGameManager : public Node2D, public BattleRoot {
   public:
     // The battle registered as Global.main_game, or null outside a battle.
     static MainGameManager* running();
 
     static constexpr int kCardSlotFrontDepth = 990;
-    enum class E_MainGameProgress {
-        NONE = 0,
-        BAN_PHASE = 1,  // never set
-        CHOOSE_CARD = 2,
-        PREPARE = 3,
-        MAIN_GAME = 4,
-        GAME_OVER = 5,
-        RE_CHOOSE_CARD = 6,
-    };
+    using E_MainGameProgress = lk::game::E_MainGameProgress;
 
     static constexpr std::string_view kNoLevelDataError =
         "主游戏缺少关卡数据 "
@@ -102,19 +94,20 @@ class MainGameManager : public Node2D {
     static constexpr double kRoofSinkSeconds = 10.0;
     // What the battle-wide detector looks over: the lawn and the street beyond it.
     static constexpr Rect2 kWholeLawn{{-100.0, 0.0}, {1200.0, 600.0}};
-    static constexpr Vector2 kCoinBankLabelAt{160.0, 550.0};
     // A boss level's robot: made once, in this lane, this far right of the lane's spawn marker.
     static constexpr int kBossLane = 2;
     static constexpr double kBossSpawnDx = 50.0;
     static constexpr std::string_view kBgmChooseCard = "res://assets/audio/BGM/choose_card.mp3";
 
-    MainGameManager();
+    // The interface's pieces are made with make_interface on the interface layer "CanvasLayerUI"; without
+    // a maker the battle runs without an interface.
+    explicit MainGameManager(const BattleInterfaceMaker& make_interface);
     ~MainGameManager() override;
 
     // The number of lanes of a battle scene; 0 for a screen that is no battle.
     static int lane_count(MainScenes scene);
 
-    E_MainGameProgress main_game_progress() const { return main_game_progress_; }
+    E_MainGameProgress main_game_progress() const override { return main_game_progress_; }
     void set_main_game_progress(E_MainGameProgress progress);
 
     // The level being played; a setting of the node for a battle started without a level-choice screen.
@@ -128,6 +121,11 @@ class MainGameManager : public Node2D {
     bool is_mouse_visibel_on_hammer() const { return is_mouse_visibel_on_hammer_; }
     double p_yeti_run = -1.0;
     WeakRef<Node> marker_2d_sun_target;
+    const ResourceLevelData* level_data() const override { return game_para.get(); }
+    Vector2 camera_global_position() const override;
+    Node2D* sun_target() const override { return dynamic_cast<Node2D*>(marker_2d_sun_target.get()); }
+    double yeti_run_probability() const override { return p_yeti_run; }
+    void blow_away_fog() override;
     // The level's battle music, loaded at the start, played 1 s after the main game begins.
     const std::string& bgm_main_game() const { return bgm_main_game_; }
 
@@ -140,8 +138,6 @@ class MainGameManager : public Node2D {
     Node2D* bullets() const { return bullets_; }
     Node2D* bombs() const { return bombs_; }
     Node2D* suns() const { return suns_; }
-    // The money counter on the interface layer (battle_nodes::kCoinBankLabel), hidden at each start.
-    CoinBankLabel* coin_bank_label() const { return coin_bank_label_; }
     // The battle-wide detector that homing shooters aim by; disabled (Global) until one needs it.
     DetectComponent& detect_component_global() const { return *detect_component_global_; }
     // Where the battle bank sits in the main game, and the layer in front of the bank.
@@ -149,10 +145,9 @@ class MainGameManager : public Node2D {
     Node2D* canvas_layer_card_slot_front() const { return canvas_layer_card_slot_front_; }
     // Where the zombie that entered the house is shown; it keeps running while the game is paused.
     Node2D* panel_zombie_go_home() const { return panel_zombie_go_home_; }
-    // The round label, on the interface layer.
-    LevelInfo& level_info() const { return *level_info_; }
-    // The battle's interface on the interface layer: wave bar, words, menu, console, dialogs.
-    MainGameInterface& main_game_interface() const { return *main_game_interface_; }
+    // The battle's interface on the interface layer (round label, wave bar, words, menu, console,
+    // dialogs, the money counter at battle_nodes::kCoinBankLabel), or null without one.
+    BattleInterface* battle_interface() const { return interface_.get(); }
     // The progress bar and wave banners, or null while the battle has none. The display is a node of
     // this battle and lives as long as it.
     WaveProgressDisplay* wave_progress_display() const { return wave_progress_display_; }
@@ -257,15 +252,13 @@ class MainGameManager : public Node2D {
     Node2D* bullets_;
     Node2D* bombs_;
     Node2D* suns_;
-    CoinBankLabel* coin_bank_label_;
     DetectComponent* detect_component_global_;
     CanvasLayerCardSlot* canvas_layer_card_slot_;
     Node2D* card_slot_root_;
     Node2D* panel_zombie_go_home_;
     Node2D* card_slot_container_;
     Node2D* canvas_layer_card_slot_front_;
-    LevelInfo* level_info_;
-    MainGameInterface* main_game_interface_;
+    std::unique_ptr<BattleInterface> interface_;
     WaveProgressDisplay* wave_progress_display_ = nullptr;
 };
 

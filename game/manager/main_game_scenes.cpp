@@ -44,9 +44,9 @@ void add_slope(MainGameSlope& roof, const MainGameLayout& layout, const MainGame
     slope->set_position({piece.start_x, 0.0});
 }
 
-std::unique_ptr<Node> build_battle(MainScenes scene) {
+std::unique_ptr<Node> build_battle(MainScenes scene, const BattleInterfaceMaker& make_interface) {
     const MainGameLayout& layout = MainGameScenes::layout(scene);
-    auto root = std::make_unique<MainGameManager>();
+    auto root = std::make_unique<MainGameManager>(make_interface);
     root->camera_2d()->set_position(MainGameCamera::kLawnView);
     Node* managers = root->manager();
     managers->add_child(std::make_unique<CardManager>());
@@ -137,7 +137,7 @@ std::string MainGameScenes::open_level(const Ref<ResourceLevelData>& record, std
     return *path;
 }
 
-void MainGameScenes::register_scenes(SceneLibrary& library) {
+void MainGameScenes::register_scenes(SceneLibrary& library, const BattleInterfaceMaker& make_interface) {
     BackgroundManager::register_scenes(library);
     GameItemManager::register_scenes(library);
     DropItemManager::register_scenes(library);
@@ -147,7 +147,8 @@ void MainGameScenes::register_scenes(SceneLibrary& library) {
     for (MainScenes scene : kBattleScenes) {
         const std::string* path = paths.get_main_scene(scene);
         if (path && !library.has(*path))
-            library.register_scene(*path, [scene] { return build_battle(scene); });
+            library.register_scene(*path,
+                                   [scene, make_interface] { return build_battle(scene, make_interface); });
     }
 }
 

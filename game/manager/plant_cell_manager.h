@@ -35,7 +35,7 @@ class PlantCellManager : public MainGameSubManager, public LawnGrid {
     // The vases of a vase level.
     ScaryPotLayout& scary_pot_layout() const { return *scary_pot_layout_; }
     // (number of rows, number of cells in the first row).
-    std::array<int, 2> row_col() const { return row_col_; }
+    std::array<int, 2> row_col() const override { return row_col_; }
     const std::map<PlantType, int>& curr_plant_num() const { return curr_plant_num_; }
     // The cell at (row, column), or null outside the lawn.
     PlantCell* cell_at(int row, int column) const;

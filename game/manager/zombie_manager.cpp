@@ -22,7 +22,6 @@
 #include "game/manager/zm_hammer_zombie_manager.h"
 #include "game/manager/zm_zombie_show_in_start.h"
 #include "game/manager/zm_zombie_wave_manager.h"
-#include "game/ui/ui_look.h"
 
 namespace lk::game {
 
@@ -66,10 +65,10 @@ ZombieManager::~ZombieManager() = default;
 void ZombieManager::_ready() {
     groan_timer_->start();
     event_bus_subscribe();
-    if (MainGameManager* root = main_game()) {
+    if (MainGameManager* root = main_game(); root && root->battle_interface()) {
         if (auto* layer = root->get_node_as<CanvasLayer>("CanvasLayerUI")) {
             auto* label = layer->make_child<Label>("LabelZombieSum");
-            UiLook::dress_title(*label, 14);
+            root->battle_interface()->dress_title(*label, 14);
             label->set_mouse_filter(Control::MouseFilter::Ignore);
             label->set_position(kLabelZombieSumPosition);
             label->set_text(std::string(kLabelZombieSumText) + "0");
@@ -215,6 +214,11 @@ ZombieManager::InitSpecial ZombieManager::special_for_cell(ZombieType zombie_typ
         if (PlantCell* alive = target.get())
             dropper->set_plant_cell(*alive);
     };
+}
+
+ZombieInitSpecial ZombieManager::drop_onto_cell(ZombieType zombie_type, LawnCell& cell) const {
+    auto* plant_cell = dynamic_cast<PlantCell*>(&cell);
+    return plant_cell ? special_for_cell(zombie_type, *plant_cell) : ZombieInitSpecial{};
 }
 
 Node* ZombieManager::create_norm_zombie(ZombieType zombie_type, int lane, Vector2 global_position,

@@ -21,7 +21,7 @@
 #include "engine/core/signal.h"
 #include "engine/time/timer.h"
 #include "engine/ui/label.h"
-#include "game/battle_seams/zombie_lanes.h"
+#include "game/battle_seams/battle_zombies.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/consts/const_level_data.h"
 #include "game/core/main_scene_registry.h"
@@ -35,10 +35,10 @@ class ZombieShowInStart;
 class ZombieWaveManager;
 class HammerZombieManager;
 
-class ZombieManager : public MainGameSubManager, public ZombieLanes {
+class ZombieManager : public MainGameSubManager, public BattleZombies {
   public:
-    using InitDict = Zombie000Base::InitDict;
-    using InitSpecial = std::function<void(Zombie000Base&)>;
+    using InitDict = ZombieInitDict;
+    using InitSpecial = ZombieInitSpecial;
     using E_MonsterMode = ConstLevelData::E_MonsterMode;
     using GameBg = ConstLevelData::GameBg;
 
@@ -64,12 +64,6 @@ class ZombieManager : public MainGameSubManager, public ZombieLanes {
     // Starts the waves start_time seconds (of game time) later.
     void start_game();
 
-    // A battle zombie of the kind under zombie_parent at global_pos, registered and counted; null (with
-    // an error) when the kind has no scene. The level's small, big and zombie-side flags replace the
-    // caller's; init_zombie_special runs before the zombie enters.
-    Zombie000Base* create_norm_zombie(ZombieType zombie_type, Node* zombie_parent, InitDict zombie_init_para,
-                                      Vector2 global_pos = {}, const InitSpecial& init_zombie_special = {});
-
     // At the start of every wave: whether it is the last; the leave check runs.
     void wave_refresh(bool curr_is_end_wave);
     // The battle root has advanced its round: this round's kinds, and the waves carry on.
@@ -87,28 +81,29 @@ class ZombieManager : public MainGameSubManager, public ZombieLanes {
     // Removes every zombie outside kZombieRangeMinX..kZombieRangeMaxX.
     void set_zombie_death_over_view();
 
-    // Ice roads register themselves in their lane while they lie there.
-    void add_ice_road(int lane, Node& road);
-    void remove_ice_road(int lane, const Node& road);
-
-    // ZombieLanes
+    // BattleZombies, with the lanes the planting hand uses (ZombieLanes)
     int zombie_lane_count() const override { return int(all_zombie_rows_.size()); }
     ZombieRowType lane_row_type(int lane) const override;
     Vector2 lane_spawn_global_position(int lane) const override;
+    const std::vector<ZombieRow*>& all_zombie_rows() const override { return all_zombie_rows_; }
+    ZombieRow* zombie_row(int lane) const override;
+    int lane_nearest_to(double global_y) const override;
+    Zombie000Base* create_norm_zombie(ZombieType zombie_type, Node* zombie_parent, InitDict zombie_init_para,
+                                      Vector2 global_pos = {},
+                                      const InitSpecial& init_zombie_special = {}) override;
     Node* create_norm_zombie(ZombieType zombie_type, int lane, Vector2 global_position,
                              PlantCell& cell) override;
+    ZombieInitSpecial drop_onto_cell(ZombieType zombie_type, LawnCell& cell) const override;
+    void add_ice_road(int lane, Node& road) override;
+    void remove_ice_road(int lane, const Node& road) override;
+    const std::vector<std::vector<WeakRef<Node>>>& all_ice_roads() const override { return all_ice_roads_; }
 
     // The special set-up of the kinds that drop onto a cell (the bungee and the spider imp); none for
     // any other kind.
     static InitSpecial special_for_cell(ZombieType zombie_type, PlantCell& cell);
 
-    const std::vector<ZombieRow*>& all_zombie_rows() const { return all_zombie_rows_; }
-    ZombieRow* zombie_row(int lane) const;
-    // The lane whose spawn marker's global y is nearest to y (the first on a tie); -1 without lanes.
-    int lane_nearest_to(double global_y) const;
     const std::vector<std::vector<WeakRef<Zombie000Base>>>& all_zombies_2d() const { return all_zombies_2d_; }
     const std::vector<WeakRef<Zombie000Base>>& all_zombies_1d() const { return all_zombies_1d_; }
-    const std::vector<std::vector<WeakRef<Node>>>& all_ice_roads() const { return all_ice_roads_; }
     int curr_zombie_num() const { return curr_zombie_num_; }
     bool is_end_wave() const { return is_end_wave_; }
     bool is_ice() const { return is_ice_; }

@@ -9,10 +9,11 @@
 #include "engine/time/timer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
+#include "game/battle_seams/coin_counter.h"
 
 namespace lk::game {
 
-class CoinBankLabel : public Control {
+class CoinBankLabel : public Control, public CoinCounter {
   public:
     static constexpr Vector2 kSize{160.0, 44.0};
     static constexpr double kAutoHideTime = 3.0;
@@ -22,10 +23,10 @@ class CoinBankLabel : public Control {
     bool auto_hide = true;
     Node2D* marker_2d_coin_target() const { return marker_2d_coin_target_; }
     // The coin target where an item of `canvas` must stand to be drawn on it.
-    Vector2 coin_target_for(const CanvasItem& canvas) const;
+    Vector2 coin_target_for(const CanvasItem& canvas) const override;
     std::string text() const { return label_->text(); }
 
-    void update_label();
+    void update_label() override;
 
     void _ready() override;
 

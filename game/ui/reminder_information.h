@@ -11,10 +11,11 @@
 #include "engine/time/task.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "game/battle_seams/reminder_notice.h"
 
 namespace lk::game {
 
-class ReminderInformation : public CanvasLayer {
+class ReminderInformation : public CanvasLayer, public ReminderNotice {
   public:
     static constexpr double kDefaultExistTime = 5.0;
     static constexpr int kLayer = 20;
@@ -23,7 +24,7 @@ class ReminderInformation : public CanvasLayer {
 
     static void register_scene(SceneLibrary& library);
 
-    void _init_info(std::vector<std::string> texts, double seconds = kDefaultExistTime);
+    void _init_info(std::vector<std::string> texts, double seconds = kDefaultExistTime) override;
 
     double exist_time() const { return exist_time_; }
     Label& label() const { return *label_; }

@@ -14,6 +14,7 @@
 #include "game/manager/background_manager.h"
 #include "game/ui/main_game_interface.h"
 #include "game/ui/trophy.h"
+#include "support/interface_pieces.h"
 
 namespace lk::game::test {
 namespace {
@@ -34,7 +35,8 @@ class BattleEndTest : public LaneEndTest {
         return zombie_at(2, {house.center().x, lane_point(2, 0.0).y});
     }
     bool words_shown() const {
-        return battle_->main_game_interface()
+        return interface_pieces(*battle_)
+            .main_game_interface()
             .ui_remind_word()
             .get_node_as<CanvasItem>("ZombiesWon")
             ->visible();

@@ -13,6 +13,7 @@
 #include "engine/io/paths.h"
 #include "engine/time/headless_driver.h"
 #include "engine/time/scene_tree.h"
+#include "game/battle_interface_pieces.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/services.h"
@@ -45,7 +46,7 @@ class BattleTest;
 // The opening steps of the cards, zombies, fog, suns and words, recorded with their time.
 class RecordingBattle : public MainGameManager {
   public:
-    explicit RecordingBattle(BattleTest& test) : test_(test) {}
+    explicit RecordingBattle(BattleTest& test) : MainGameManager(&BattleInterfacePieces::make), test_(test) {}
 
     // Whether the card manager had a chooser to open.
     bool has_chooser = true;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/battle_seams/battle_context.h"
 #include "game/battle_seams/battle_nodes.h"
+#include "game/battle_seams/battle_zombies.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -15,6 +17,7 @@
 #include "game/manager/main_game_manager.h"
 #include "game/manager/main_game_scenes.h"
 #include "game/manager/plant_cell_manager.h"
+#include "game/manager/zombie_manager.h"
 #include "game/register_scenes.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -73,6 +76,16 @@ TEST(BattleLayout, EachSceneIsBuiltFromItsLayoutFile) {
             EXPECT_LT(spawn.y, lane_top + layout->cell_size.y) << "within its lane";
         }
         EXPECT_EQ(battle->get_node(battle_nodes::kMainGameSlope) != nullptr, c.has_slope);
+        const BattleContext context = BattleContext::of(*battle);
+        EXPECT_EQ(context.slope != nullptr, c.has_slope) << "the roof as the battle's pieces find it";
+        EXPECT_EQ(context.main_game, battle);
+        EXPECT_NE(context.cards, nullptr);
+        // Each seam the battle's pieces reach by its node name is found on the built scene.
+        EXPECT_NE(context.lawn, nullptr);
+        ASSERT_NE(context.zombies, nullptr);
+        EXPECT_EQ(context.zombies, static_cast<BattleZombies*>(battle->zombie_manager()));
+        EXPECT_NE(context.mowers, nullptr);
+        EXPECT_NE(context.background, nullptr) << "the picture ice trails lie on";
         EXPECT_EQ(log.error_count(), 0) << testing::PrintToString(log.lines());
     }
 }

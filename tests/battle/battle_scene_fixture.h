@@ -16,6 +16,7 @@
 #include "engine/ui/gui.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/main_game_scenes.h"
+#include "support/interface_pieces.h"
 
 namespace lk::game::test {
 
@@ -23,7 +24,7 @@ class BattleSceneTest : public BattleTest {
   public:
     void SetUp() override {
         BattleTest::SetUp();
-        MainGameScenes::register_scenes(SceneLibrary::singleton());
+        MainGameScenes::register_scenes(SceneLibrary::singleton(), &BattleInterfacePieces::make);
         gui_ = std::make_unique<Gui>(tree);
     }
     void TearDown() override {

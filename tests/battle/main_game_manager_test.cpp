@@ -11,6 +11,7 @@
 #include "game/core/tree_pause_manager.h"
 #include "game/ui/level_info.h"
 #include "game/ui/trophy.h"
+#include "support/interface_pieces.h"
 
 namespace lk::game::test {
 namespace {
@@ -181,7 +182,7 @@ TEST_F(BattleTest, TheNextRoundPlaysTheCardChoiceMusicWhenItShowsTheZombies) {
 TEST_F(BattleTest, TheNextRoundBeginsOnceHoweverOftenItIsAsked) {
     Ref<ResourceLevelData> record = level(R"({"game_round": 3, "look_show_zombie": false})");
     RecordingBattle& battle = open(record);
-    const Label& round_label = battle.level_info().round_label();
+    const Label& round_label = interface_pieces(battle).level_info().round_label();
     EXPECT_FALSE(round_label.visible()) << "the first round shows no label";
     run_for(4.0);
     battle.start_next_round_game();
@@ -222,6 +223,9 @@ TEST_F(BattleTest, SubManagersStartInTheirFixedOrder) {
     }
     for (auto [r, c] : {std::pair{-1, 0}, std::pair{5, 0}, std::pair{0, -1}, std::pair{0, 9}})
         EXPECT_EQ(context->cell(r, c), nullptr) << "off the lawn: " << r << "," << c;
+    EXPECT_EQ(context->main_game, &battle);
+    EXPECT_EQ(context->cards, battle.card_manager());
+    EXPECT_EQ(context->slope, nullptr) << "a flat lawn";
     battle.free_now();
     EXPECT_EQ(Global::singleton()->main_game(), nullptr);
 }

@@ -19,6 +19,7 @@
 #include "game/resources/save_game/round_save_check.h"
 #include "game/resources/save_game/save_game_codec.h"
 #include "game/ui/level_info.h"
+#include "support/interface_pieces.h"
 
 namespace lk::game::test {
 namespace {
@@ -156,13 +157,13 @@ TEST_F(RoundPassageTest, ThePassageWritesTheSaveAndTheLevelResumesFromIt) {
 
     MainGameManager& resumed = play(three_rounds(), 0.5);
     EXPECT_EQ(resumed.curr_game_round(), 1);
-    EXPECT_EQ(resumed.level_info().round_label().text(), "当前为第1轮");
+    EXPECT_EQ(interface_pieces(resumed).level_info().round_label().text(), "当前为第1轮");
     EXPECT_EQ(resumed.day_suns_manager()->curr_sun_sum_value, 75);
     EXPECT_NE(mowers().lawn_mover(0), nullptr);
     EXPECT_EQ(mowers().lawn_mover(1), nullptr) << "the spent mower stays spent";
     run_for(3.0);
     EXPECT_EQ(resumed.curr_game_round(), 2);
-    EXPECT_EQ(resumed.level_info().round_label().text(), "当前为第2轮");
+    EXPECT_EQ(interface_pieces(resumed).level_info().round_label().text(), "当前为第2轮");
 }
 
 // A level without a save name (a test level, the two-player battle) writes no round save and no

@@ -174,6 +174,9 @@ TEST_F(GlobalTest, TheBattleContextIsTheRegisteredBattles) {
     EXPECT_EQ(context->root, &battle);
     EXPECT_EQ(context->suns, suns);
     EXPECT_EQ(context->bullets, nullptr) << "a part the root lacks";
+    EXPECT_EQ(context->main_game, nullptr) << "a root that is no battle root";
+    EXPECT_EQ(context->cards, nullptr);
+    EXPECT_EQ(context->slope, nullptr);
     EXPECT_EQ(context->zombie_row(0), lane0);
     EXPECT_EQ(context->zombie_row(1), lane1);
     EXPECT_EQ(context->zombie_row(2), nullptr);

@@ -5,6 +5,7 @@
 #include "game/manager/hand_manager.h"
 #include "game/multiplayer/multiplayer_cursor.h"
 #include "game/ui/main_game_interface.h"
+#include "support/interface_pieces.h"
 #include "twoplayer/twoplayer_battle_fixture.h"
 
 namespace lk::game::test {
@@ -13,7 +14,7 @@ namespace {
 class CursorTest : public TwoPlayerBattleTest {
   public:
     MultiplayerCursor& cursor(int player) {
-        auto* made = battle().main_game_interface().make_child<MultiplayerCursor>();
+        auto* made = interface_pieces(battle()).main_game_interface().make_child<MultiplayerCursor>();
         made->init_cursor(player);
         made->set_refs(&battle());
         return *made;

@@ -10,6 +10,7 @@
 #include "game/register_scenes.h"
 #include "game/resources/level_date_resource/level_data_codec.h"
 #include "game/ui/main_game_interface.h"
+#include "support/interface_pieces.h"
 #include "ui/ui_fixture.h"
 
 namespace lk::game::test {
@@ -44,7 +45,7 @@ class BattleUiTest : public UiTest {
     }
 
     MainGameManager& battle() const { return *Global::singleton()->main_game_as<MainGameManager>(); }
-    MainGameInterface& ui() const { return battle().main_game_interface(); }
+    MainGameInterface& ui() const { return interface_pieces(battle()).main_game_interface(); }
 };
 
 }  // namespace lk::game::test

@@ -6,8 +6,8 @@
 
 #include "engine/physics/collision_shape_2d.h"
 #include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/lawn_cell.h"
 #include "game/character/zombie/zombie_000_base.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game {
 
@@ -24,8 +24,8 @@ void BombComponentNorm::break_ladders(const Area2D& area) const {
         for (int row = 0; row < int(battle->zombie_rows.size()); ++row) {
             if (!judge_lane(row))
                 continue;
-            for (int column = 0; auto* cell = dynamic_cast<PlantCell*>(battle->cell(row, column)); ++column) {
-                const Vector2 middle = cell->global_position() + cell->size() / 2.0;
+            for (int column = 0; LawnCell* cell = battle->cell(row, column); ++column) {
+                const Vector2 middle = cell->global_cell_rect().center();
                 if (cell->laddering() && std::abs(middle.x - centre.x) <= half.x &&
                     std::abs(middle.y - centre.y) <= half.y)
                     cell->ladder_death();

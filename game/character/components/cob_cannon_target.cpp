@@ -2,8 +2,9 @@
 
 #include "engine/render/sprite_2d.h"
 #include "engine/time/scene_tree.h"
+#include "engine/ui/control.h"
 #include "engine/ui/gui.h"
-#include "game/main_game_item/plant_cell/plant_cell_button.h"
+#include "game/battle_seams/lawn_cell_button.h"
 
 namespace lk::game {
 
@@ -39,7 +40,7 @@ bool CobCannonTarget::is_on_lawn(Vector2 canvas_point) const {
     const SceneTree* tree = this->tree();
     Gui* gui = tree ? Gui::of(*tree) : nullptr;
     const Control* under = gui ? gui->control_at(canvas_point) : nullptr;
-    return !under || dynamic_cast<const PlantCellButton*>(under);
+    return !under || dynamic_cast<const LawnCellButton*>(under);
 }
 
 void CobCannonTarget::_input(InputEvent& event) {

@@ -7,6 +7,7 @@
 #include "game/battle_seams/battle_context.h"
 #include "game/battle_seams/lawn_cell.h"
 #include "game/battle_seams/lawn_plant.h"
+#include "game/battle_seams/thrown_sun.h"
 #include "game/character/body_character.h"
 #include "game/character/character_000_base.h"
 #include "game/core/event_bus.h"
@@ -14,7 +15,6 @@
 #include "game/core/random_source.h"
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
-#include "game/main_game_item/sun.h"
 
 namespace lk::game {
 
@@ -57,18 +57,22 @@ void CreateSunComponent::_spawn_sun() {
     const Vector2 from = suns->to_local(marker->global_position());
     for (int i = 0; i < num_create_sun; ++i) {
         std::unique_ptr<Node> node = SceneRegistry::SUN.instantiate();
-        LK_FAIL_COND(!dynamic_cast<Sun*>(node.get()), "the sun scene does not build a Sun");
-        std::unique_ptr<Sun> sun(static_cast<Sun*>(node.release()));
+        auto* sun = dynamic_cast<ThrownSun*>(node.get());
+        auto* body = dynamic_cast<Node2D*>(node.get());
+        LK_FAIL_COND(!sun || !body, "the sun scene does not build a Sun");
         sun->init_sun(sun_value, from);
-        throw_sun(*suns->add_child(std::move(sun)));
+        suns->add_child(std::move(node));
+        throw_sun(*body);
     }
 }
 
-void CreateSunComponent::throw_sun(Sun& sun) {
+void CreateSunComponent::throw_sun(Node2D& sun) {
+    auto* thrown = dynamic_cast<ThrownSun*>(&sun);
+    LK_FAIL_COND(!thrown, "sun producer: \"" + sun.name() + "\" is no sun to throw");
     Ref<Tween> tween = create_tween(&sun);
     if (!tween)
         return;
-    Sun* s = &sun;
+    Node2D* s = &sun;
     std::function<double()> get_y = [s] { return s->position().y; };
     std::function<void(const double&)> set_y = [s](const double& y) {
         s->set_position({s->position().x, y});
@@ -91,8 +95,8 @@ void CreateSunComponent::throw_sun(Sun& sun) {
     tween->tween_value<double>(s, get_x, set_x, drift, kRiseTime + kFallTime)
         ->as_relative()
         ->set_trans(TransitionType::Linear);
-    tween->finished.connect(s, [s] { s->on_sun_tween_finished(); });
-    sun.spawn_sun_tween = tween;
+    tween->finished.connect(s, [thrown] { thrown->on_sun_tween_finished(); });
+    thrown->set_spawn_sun_tween(tween);
 }
 
 void CreateSunComponent::create_sun() {

@@ -13,12 +13,12 @@
 // The owning plant connects its speed product to owner_update_speed.
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/render/node_2d.h"
 #include "game/character/components/producer_component_base.h"
 
 namespace lk::game {
 
 class BodyCharacter;
-class Sun;
 
 class CreateSunComponent : public ProducerComponentBase {
   public:
@@ -55,8 +55,9 @@ class CreateSunComponent : public ProducerComponentBase {
     // The glow around a _spawn_sun.
     void create_sun();
     void change_sun_value(int value) { sun_value = value; }
-    // Up 15 px and down 45 px while drifting sideways: it lands 30 px below where it appeared.
-    static void throw_sun(Sun& sun);
+    // Up 15 px and down 45 px while drifting sideways: it lands 30 px below where it appeared. The node
+    // is a sun (a ThrownSun); any other is reported and stays where it is.
+    static void throw_sun(Node2D& sun);
 
   protected:
     void on_production_timeout() override;

@@ -3,10 +3,10 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/tween/tween.h"
 #include "game/battle_seams/collision_layers.h"
+#include "game/battle_seams/lawn_ladder.h"
 #include "game/character/components/iron_node.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/core/sound_manager.h"
-#include "game/main_game_item/ladder/ladder.h"
 
 namespace lk::game {
 
@@ -47,7 +47,7 @@ void MagnetComponent::owner_update_speed(double speed_product) {
 bool MagnetComponent::has_iron(const Area2D& area) {
     if (const auto* zombie = area.owner_object_as<Zombie000Base>())
         return !zombie->is_death && zombie->iron_type != Zombie000Base::IronType::Null;
-    return area.owner_object_as<Ladder>() != nullptr;
+    return area.owner_object_as<LawnLadder>() != nullptr;
 }
 
 void MagnetComponent::_on_area_entered(Area2D* area) {
@@ -56,7 +56,7 @@ void MagnetComponent::_on_area_entered(Area2D* area) {
     if (auto* zombie = area->owner_object_as<Zombie000Base>()) {
         if (pull(zombie->get_node_as<IronNode>("IronNode")))
             zombie->be_magnet_iron();
-    } else if (auto* ladder = area->owner_object_as<Ladder>()) {
+    } else if (auto* ladder = area->owner_object_as<LawnLadder>()) {
         if (pull(&ladder->iron_node()))
             ladder->ladder_death();
     }

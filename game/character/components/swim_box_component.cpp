@@ -2,10 +2,10 @@
 
 #include "engine/physics/area_2d.h"
 #include "engine/tween/tween.h"
+#include "game/battle_seams/pool_water.h"
 #include "game/character/body_character.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/core/scene_registry.h"
-#include "game/main_game_item/scenery/pool.h"
 
 namespace lk::game {
 
@@ -24,7 +24,7 @@ void SwimBoxComponent::_ready() {
 }
 
 bool SwimBoxComponent::is_pool(const Area2D* area) {
-    return area && area->owner_object_as<Pool>() != nullptr;
+    return area && area->owner_object_as<PoolWater>() != nullptr;
 }
 
 BodyCharacter* SwimBoxComponent::body() const {

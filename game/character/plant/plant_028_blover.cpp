@@ -1,15 +1,14 @@
 #include "game/character/plant/plant_028_blover.h"
 
 #include "engine/anim/animation_player.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_root.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/family_numbers.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
 #include "game/core/global.h"
-#include "game/main_game_item/fog/fog.h"
-#include "game/manager/background_manager.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
@@ -49,12 +48,9 @@ void Plant028Blover::blow_away_fog() {
     if (is_blow_away_once)
         return;
     is_blow_away_once = true;
-    const Global* global = Global::singleton();
-    const auto* battle = global ? dynamic_cast<const MainGameManager*>(global->main_game()) : nullptr;
-    const auto* background =
-        battle ? dynamic_cast<const BackgroundManager*>(battle->sub_manager("BackgroundManager")) : nullptr;
-    if (auto* fog = background ? dynamic_cast<Fog*>(background->fog()) : nullptr)
-        fog->be_flow_away();
+    const BattleContext* battle = BattleContext::running();
+    if (BattleRoot* main_game = battle ? battle->main_game : nullptr)
+        main_game->blow_away_fog();
     if (EventBus* bus = EventBus::singleton())
         bus->push_event(events::kBloverBlowAwayInSkyZombie);
 }

@@ -1,9 +1,9 @@
 #include "game/character/plant/plant_051_mango.h"
 
+#include "game/battle_seams/lawn_cell.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/hp_component.h"
 #include "game/core/global.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/resources/level_date_resource/resource_level_data.h"
 
 namespace lk::game {
@@ -23,8 +23,8 @@ bool Plant051Mango::bites_back() const {
         return false;
     const Global* global = Global::singleton();
     const auto* level = global && global->main_game() ? global->game_para_as<ResourceLevelData>() : nullptr;
-    const PlantCell* cell = plant_cell();
-    return level && level->is_day && cell && cell->can_produce_sun;
+    const LawnCell* cell = plant_cell();
+    return level && level->is_day && cell && cell->produces_sun();
 }
 
 }  // namespace lk::game

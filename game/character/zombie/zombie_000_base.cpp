@@ -9,6 +9,7 @@
 #include "engine/render/sprite_2d.h"
 #include "engine/tween/tween.h"
 #include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/lawn_slope.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/character/body_character.h"
 #include "game/character/components/anim_component_base.h"
@@ -35,8 +36,6 @@
 #include "game/core/random_source.h"
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
-#include "game/main_game_item/scenery/main_game_slope.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
@@ -290,10 +289,8 @@ void Zombie000Base::ready_norm() {
     set_curr_be_attack_status(init_be_attack_status);
     read_row_type();
     const BattleContext* battle = BattleContext::running();
-    if (const auto* main_game = battle ? dynamic_cast<const MainGameManager*>(battle->root) : nullptr) {
-        if (const MainGameSlope* slope = main_game->main_game_slope())
-            move_y_zombie(slope->get_all_slope_y(global_position().x));
-    }
+    if (const LawnSlope* slope = battle ? battle->slope : nullptr)
+        move_y_zombie(slope->get_all_slope_y(global_position().x));
     if (AttackComponentBase* attack = attack_component()) {
         if (DetectComponent* detector = attack->detect_component())
             detector->is_attack_ladder_plant = is_ignore_ladder;

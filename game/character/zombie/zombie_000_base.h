@@ -33,6 +33,7 @@
 #include "engine/core/variant.h"
 #include "engine/time/task.h"
 #include "engine/time/timer.h"
+#include "game/battle_seams/battle_zombies.h"
 #include "game/character/character_000_base.h"
 #include "game/character/resource_body_change.h"
 #include "game/fx/butter_splat.h"
@@ -61,18 +62,9 @@ class Zombie000Base : public Character000Base {
     static constexpr int kIsDownGround = 16;
     static constexpr int kIsJumpInPool = 32;
 
-    // The keys of the creation dictionary, in this order.
-    enum class E_ZInitAttr {
-        CharacterInitType,
-        Lane,
-        CurrZombieRowType,
-        CurrWave,
-        IsMiniZombie,
-        IsBigZombie,
-        IsPotZombie,
-        IsZombieMode
-    };
-    using InitDict = std::map<E_ZInitAttr, Variant>;
+    // The keys of the creation dictionary.
+    using E_ZInitAttr = ZombieInitAttr;
+    using InitDict = ZombieInitDict;
 
     // What a magnet can take from a zombie: one of its armour layers, or an item that is no layer.
     enum class IronType { Null, IronArmor1, IronArmor2, IronItem };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/tween/tween.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/character/body_character.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/character_scene_builder.h"
@@ -14,8 +15,6 @@
 #include "game/core/sound_manager.h"
 #include "game/fx/bomb_particles.h"
 #include "game/main_game_item/ice_road/ice_road.h"
-#include "game/manager/background_manager.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
@@ -52,11 +51,9 @@ void Zombie013Glissor::ready_norm_signal_connect() {
 void Zombie013Glissor::ready_norm() {
     Zombie001Norm::ready_norm();
     IceRoad* road = ice_road_.get();
-    const MainGameManager* battle = MainGameManager::running();
-    auto* scenery =
-        battle ? dynamic_cast<BackgroundManager*>(battle->sub_manager("BackgroundManager")) : nullptr;
-    if (road && scenery) {
-        road->reparent(&scenery->background());
+    const BattleContext* battle = BattleContext::running();
+    if (Node2D* ground = battle ? battle->background : nullptr; road && ground) {
+        road->reparent(ground);
         road->ice_road_init(lane);
     }
     last_x_ = global_position().x;

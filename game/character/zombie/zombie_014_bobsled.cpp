@@ -2,14 +2,13 @@
 
 #include "engine/tween/tween.h"
 #include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_zombies.h"
+#include "game/battle_seams/ice_trail.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/charred_component.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/components/move_component.h"
-#include "game/main_game_item/ice_road/ice_road.h"
-#include "game/manager/main_game_manager.h"
-#include "game/manager/zombie_manager.h"
 
 namespace lk::game {
 
@@ -61,13 +60,13 @@ void Zombie014Bobsled::on_clip_finished(std::string_view name) {
 }
 
 bool Zombie014Bobsled::is_on_ice() const {
-    const MainGameManager* battle = MainGameManager::running();
-    const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const BattleZombies* zombies = battle ? battle->zombies : nullptr;
     if (!zombies || lane < 0 || lane >= int(zombies->all_ice_roads().size()))
         return false;
     const double reach = global_position().x - kIceReachX;
     for (const WeakRef<Node>& ref : zombies->all_ice_roads()[size_t(lane)]) {
-        if (const auto* road = dynamic_cast<const IceRoad*>(ref.get()); road && road->left_x() < reach)
+        if (const auto* road = dynamic_cast<const IceTrail*>(ref.get()); road && road->left_x() < reach)
             return true;
     }
     return false;
@@ -104,8 +103,8 @@ Task Zombie014Bobsled::fade_out() {
 }
 
 void Zombie014Bobsled::death_language() {
-    MainGameManager* battle = MainGameManager::running();
-    ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    BattleZombies* zombies = battle ? battle->zombies : nullptr;
     if (!zombies || !zombies->zombie_row(lane))
         return;
     std::array<double, kRiders.size()> xs{};
@@ -114,11 +113,12 @@ void Zombie014Bobsled::death_language() {
         xs[i] = figure ? figure->global_position().x : global_position().x;
     }
     const double y = zombies->lane_spawn_global_position(lane).y;
-    WeakRef<ZombieManager> manager(zombies);
     const int at_lane = lane;
     const int wave = curr_wave;
-    zombies->call_deferred([manager, at_lane, wave, xs, y] {
-        ZombieManager* made_by = manager.get();
+    // Made after the step, on the lanes of the battle then running (none once it is gone).
+    battle->root->call_deferred([at_lane, wave, xs, y] {
+        const BattleContext* running = BattleContext::running();
+        BattleZombies* made_by = running ? running->zombies : nullptr;
         if (!made_by)
             return;
         for (double x : xs) {

@@ -1,9 +1,9 @@
 #include "game/character/zombie/zombie_020_yeti.h"
 
 #include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_root.h"
 #include "game/character/character_kind_classes.h"
 #include "game/core/random_source.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
@@ -21,9 +21,9 @@ Zombie020Yeti::Zombie020Yeti() : Zombie001Norm(ZombieType::Z020Yeti) {
 void Zombie020Yeti::ready_norm() {
     Zombie001Norm::ready_norm();
     const BattleContext* battle = BattleContext::running();
-    if (const auto* main_game = battle ? dynamic_cast<const MainGameManager*>(battle->root) : nullptr;
-        main_game && main_game->p_yeti_run != -1.0)
-        probability_run = main_game->p_yeti_run;
+    if (const BattleRoot* main_game = battle ? battle->main_game : nullptr;
+        main_game && main_game->yeti_run_probability() != -1.0)
+        probability_run = main_game->yeti_run_probability();
 }
 
 void Zombie020Yeti::judge_is_run() {

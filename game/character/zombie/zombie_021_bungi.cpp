@@ -74,7 +74,7 @@ Task Zombie021Bungi::drop() {
 
 void Zombie021Bungi::drop_end() {
     is_drop_end = true;
-    if (PlantCell* cell = plant_cell_.get(); cell && ZombieSkyDrop::open_umbrellas_over(*cell))
+    if (PlantCell* cell = plant_cell_.get(); cell && ZombieSkyDrop::open_umbrellas_over(cell->row_col))
         be_umbrella_leaf();
     can_be_umbralla = false;
     ZombieSkyDrop::play_clip(*this, "idle");

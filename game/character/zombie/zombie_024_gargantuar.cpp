@@ -5,6 +5,7 @@
 #include "engine/anim/animation_player.h"
 #include "engine/render/sprite_2d.h"
 #include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_zombies.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/attack_component_base.h"
@@ -14,8 +15,6 @@
 #include "game/character/zombie/zombie_028_angry_gargantuar.h"
 #include "game/core/random_source.h"
 #include "game/core/sound_manager.h"
-#include "game/manager/main_game_manager.h"
-#include "game/manager/zombie_manager.h"
 
 namespace lk::game {
 
@@ -101,8 +100,8 @@ Vector2 Zombie024Gargantuar::draw_landing_point() const {
 }
 
 void Zombie024Gargantuar::create_imp() {
-    MainGameManager* battle = MainGameManager::running();
-    ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    BattleZombies* zombies = battle ? battle->zombies : nullptr;
     if (!zombies)
         return;
     imp_landing_point_ = draw_landing_point();

@@ -2,14 +2,13 @@
 
 #include "engine/tween/tween.h"
 #include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/lawn_slope.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/attack_component_base.h"
 #include "game/character/components/hp_component_zombie.h"
 #include "game/character/components/hp_stage_change_component.h"
 #include "game/character/components/move_component.h"
 #include "game/core/sound_manager.h"
-#include "game/main_game_item/scenery/main_game_slope.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
@@ -51,10 +50,8 @@ void Zombie025Imp::update_body_correct_pos_throw() {
     const Vector2 head_offset = head->global_position() - global_position();
     double slope_y = 0.0;
     const BattleContext* battle = BattleContext::running();
-    if (const auto* main_game = battle ? dynamic_cast<const MainGameManager*>(battle->root) : nullptr) {
-        if (const MainGameSlope* slope = main_game->main_game_slope())
-            slope_y = slope->get_all_slope_y(global_position().x);
-    }
+    if (const LawnSlope* slope = battle ? battle->slope : nullptr)
+        slope_y = slope->get_all_slope_y(global_position().x);
     correct->set_position(rest + target_pos_anim_head_to_body - head_offset - Vector2{0.0, slope_y});
     run(fly(rest));
 }

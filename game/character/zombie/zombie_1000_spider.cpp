@@ -1,14 +1,14 @@
 #include "game/character/zombie/zombie_1000_spider.h"
 
 #include "engine/core/log.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_zombies.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/character/body_character.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/hurt_box_component.h"
 #include "game/character/zombie/zombie_sky_drop.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
-#include "game/manager/main_game_manager.h"
-#include "game/manager/zombie_manager.h"
 
 namespace lk::game {
 
@@ -59,7 +59,7 @@ Task Zombie1000Spider::watch_for_umbrella() {
     if (!cell)
         co_return;
     while (!is_death) {
-        if (ZombieSkyDrop::open_umbrellas_over(*cell)) {
+        if (ZombieSkyDrop::open_umbrellas_over(cell->row_col)) {
             be_umbrella_leaf();
             co_return;
         }
@@ -84,8 +84,8 @@ void Zombie1000Spider::character_death() {
 }
 
 void Zombie1000Spider::leave_spider_imp() {
-    MainGameManager* battle = MainGameManager::running();
-    ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    BattleZombies* zombies = battle ? battle->zombies : nullptr;
     if (!zombies)
         return;
     Zombie000Base::InitDict dict{

@@ -9,7 +9,6 @@
 #include "game/character/components/move_component.h"
 #include "game/character/plant/plant_038_umbrella_leaf.h"
 #include "game/character/zombie/zombie_000_base.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game {
 
@@ -65,8 +64,8 @@ void ZombieSkyDrop::play_clip(Zombie000Base& zombie, std::string_view clip) {
         player->play(std::string(clip));
 }
 
-bool ZombieSkyDrop::open_umbrellas_over(const PlantCell& cell) {
-    const std::vector<Plant038UmbrellaLeaf*> leaves = Plant038UmbrellaLeaf::umbrellas_over(cell.row_col);
+bool ZombieSkyDrop::open_umbrellas_over(std::array<int, 2> row_col) {
+    const std::vector<Plant038UmbrellaLeaf*> leaves = Plant038UmbrellaLeaf::umbrellas_over(row_col);
     for (Plant038UmbrellaLeaf* leaf : leaves)
         leaf->activete_umbrella();
     return !leaves.empty();

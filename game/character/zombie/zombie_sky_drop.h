@@ -2,6 +2,7 @@
 // ZombieSkyDrop: the moves of the zombies that come down from the sky onto a cell and are pulled back
 // up (the bungee zombie, the dropping spider). They move the body-correction node, so the zombie's root
 // stays on its cell the whole time: its hurt boxes, its lane and its shadow stay there too.
+#include <array>
 #include <string_view>
 
 #include "engine/core/object.h"
@@ -10,7 +11,6 @@
 
 namespace lk::game {
 
-class PlantCell;
 class Zombie000Base;
 
 class ZombieSkyDrop {
@@ -31,8 +31,8 @@ class ZombieSkyDrop {
     static Task rise(Zombie000Base& zombie);
     // The clip of the zombie's animation player (drop, idle, grab, raise), when it has one.
     static void play_clip(Zombie000Base& zombie, std::string_view clip);
-    // Every umbrella leaf whose cover takes in the cell opens; whether there was one.
-    static bool open_umbrellas_over(const PlantCell& cell);
+    // Every umbrella leaf whose cover takes in the cell at (row, column) opens; whether there was one.
+    static bool open_umbrellas_over(std::array<int, 2> row_col);
 };
 
 }  // namespace lk::game

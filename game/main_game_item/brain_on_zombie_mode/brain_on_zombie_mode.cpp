@@ -3,12 +3,11 @@
 #include <memory>
 
 #include "engine/physics/collision_shape_2d.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/battle_seams/collision_layers.h"
+#include "game/battle_seams/lawn_slope.h"
 #include "game/character/components/drop_item_component.h"
-#include "game/core/global.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
-#include "game/main_game_item/scenery/main_game_slope.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
@@ -30,9 +29,8 @@ PlantCell* BrainOnZombieMode::first_plant_cell() const {
 void BrainOnZombieMode::_ready() {
     MainGameItemBase::_ready();
     curr_hp_ = max_hp;
-    const Global* global = Global::singleton();
-    const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
-    const MainGameSlope* roof = battle ? battle->main_game_slope() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const LawnSlope* roof = battle ? battle->slope : nullptr;
     const double lift = roof ? roof->get_all_slope_y(global_position().x) : 0.0;
     set_position({position().x, position().y + lift});
     area_->set_position({area_->position().x, area_->position().y - lift});

@@ -4,6 +4,7 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/platform/display_state.h"
 #include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_root.h"
 #include "game/battle_seams/collision_layers.h"
 #include "game/character/character_000_base.h"
 #include "game/character/components/create_sun_component.h"
@@ -12,7 +13,6 @@
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
 #include "game/main_game_item/sun.h"
-#include "game/manager/main_game_manager.h"
 
 namespace lk::game {
 
@@ -52,9 +52,8 @@ void Hammer::_ready() {
     EventBus* bus = EventBus::singleton();
     if (!bus)
         return;
-    bus->subscribe(events::kMainGameProgressUpdate, this, "hammer_progress", [this](int progress) {
-        set_is_used(progress == int(MainGameManager::E_MainGameProgress::MAIN_GAME));
-    });
+    bus->subscribe(events::kMainGameProgressUpdate, this, "hammer_progress",
+                   [this](int progress) { set_is_used(progress == int(E_MainGameProgress::MAIN_GAME)); });
     bus->subscribe(events::kZombieGoHome, this, "hammer_zombie_go_home",
                    [this](Node*) { set_is_used(false); });
 }

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "game/core/global.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_zombies.h"
+#include "game/battle_seams/lawn_grid.h"
 #include "game/core/global_utils.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
-#include "game/manager/main_game_manager.h"
-#include "game/manager/plant_cell_manager.h"
-#include "game/manager/zombie_manager.h"
 
 namespace lk::game {
 
@@ -36,14 +35,14 @@ void IceRoad::update_strip() {
 
 void IceRoad::ice_road_init(int curr_lane) {
     lane_ = curr_lane;
-    const Global* global = Global::singleton();
-    auto* battle = global ? dynamic_cast<MainGameManager*>(global->main_game()) : nullptr;
-    const PlantCellManager* lawn = battle ? battle->plant_cell_manager() : nullptr;
-    LK_FAIL_COND(!lawn || curr_lane < 0 || curr_lane >= int(lawn->all_plant_cells().size()),
+    const BattleContext* battle = BattleContext::running();
+    const LawnGrid* lawn = battle ? battle->lawn : nullptr;
+    LK_FAIL_COND(!lawn || curr_lane < 0 || curr_lane >= lawn->row_col()[0],
                  "ice road: lane " + std::to_string(curr_lane) + " is not on a running battle's lawn");
     curr_lane_plant_cells_.clear();
     x_plant_cell_target_.clear();
-    for (PlantCell* cell : lawn->all_plant_cells()[size_t(curr_lane)]) {
+    for (int column = 0; auto* cell = dynamic_cast<PlantCell*>(lawn->lawn_cell(curr_lane, column));
+         ++column) {
         curr_lane_plant_cells_.emplace_back(cell);
         x_plant_cell_target_.push_back(cell->global_position().x + cell->size().x * 2.0 / 3.0);
     }
@@ -56,8 +55,8 @@ void IceRoad::ice_road_init(int curr_lane) {
             break;
         }
     }
-    if (ZombieManager* zombies = battle->zombie_manager()) {
-        zombie_manager_ = WeakRef<ZombieManager>(zombies);
+    if (BattleZombies* zombies = battle->zombies) {
+        registered_ = true;
         zombies->add_ice_road(lane_, *this);
     }
 }
@@ -87,7 +86,8 @@ void IceRoad::ice_road_disappear() {
     if (gone_)
         return;
     gone_ = true;
-    if (ZombieManager* zombies = zombie_manager_.get())
+    const BattleContext* battle = BattleContext::running();
+    if (BattleZombies* zombies = battle ? battle->zombies : nullptr; registered_ && zombies)
         zombies->remove_ice_road(lane_, *this);
     signal_ice_road_disappear.emit();
     queue_free();

@@ -14,13 +14,13 @@
 #include "engine/render/node_2d.h"
 #include "engine/render/sprite_2d.h"
 #include "engine/time/timer.h"
+#include "game/battle_seams/ice_trail.h"
 
 namespace lk::game {
 
 class PlantCell;
-class ZombieManager;
 
-class IceRoad : public Node2D {
+class IceRoad : public Node2D, public IceTrail {
   public:
     static constexpr std::string_view kStripTexture = "res://assets/image/item/ice_road.svg";
     static constexpr double kStripHeight = 36.0;
@@ -30,7 +30,7 @@ class IceRoad : public Node2D {
     double exist_time = 30.0;
     int lane() const { return lane_; }
     int curr_i_plant_cell() const { return curr_i_plant_cell_; }
-    double left_x() const { return left_x_; }
+    double left_x() const override { return left_x_; }
     const std::vector<double>& x_plant_cell_target() const { return x_plant_cell_target_; }
     double width() const { return width_; }
     Sprite2D& strip() const { return *strip_; }
@@ -38,7 +38,7 @@ class IceRoad : public Node2D {
 
     Signal<> signal_ice_road_disappear;
 
-    // Takes the lane's cells from the running battle's lawn and registers with its zombie manager.
+    // Takes the lane's cells from the running battle's lawn and registers with its zombies.
     void ice_road_init(int curr_lane);
     void expand_size(double expand_x);
     void start_disappear_timer();
@@ -56,7 +56,8 @@ class IceRoad : public Node2D {
     int curr_i_plant_cell_ = 0;
     double left_x_ = 0.0;
     double width_ = 0.0;
-    WeakRef<ZombieManager> zombie_manager_;
+    // Registered with the running battle's zombies, until the trail ends.
+    bool registered_ = false;
     bool gone_ = false;
 };
 

@@ -10,13 +10,14 @@
 #include "engine/render/node_2d.h"
 #include "engine/render/sprite_2d.h"
 #include "engine/scene/scene_library.h"
+#include "game/battle_seams/lawn_ladder.h"
 #include "game/character/components/iron_node.h"
 
 namespace lk::game {
 
 class PlantCell;
 
-class Ladder : public Node2D {
+class Ladder : public Node2D, public LawnLadder {
   public:
     static constexpr std::string_view kTexture = "res://assets/image/item/ladder.svg";
     static constexpr Vector2 kAreaSize{30.0, 60.0};
@@ -27,10 +28,10 @@ class Ladder : public Node2D {
     int lane = -1;
 
     Area2D& area() const { return *area_; }
-    IronNode& iron_node() const { return *iron_node_; }
+    IronNode& iron_node() const override { return *iron_node_; }
 
     void init_ladder(PlantCell& curr_plant_cell);
-    void ladder_death();
+    void ladder_death() override;
 
     static void register_scene(SceneLibrary& library);
 

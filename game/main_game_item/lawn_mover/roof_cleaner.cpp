@@ -3,9 +3,8 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/core/global.h"
-#include "game/main_game_item/scenery/main_game_slope.h"
-#include "game/manager/main_game_manager.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/lawn_slope.h"
 
 namespace lk::game {
 
@@ -15,9 +14,8 @@ RoofCleaner::RoofCleaner() : LawnMover("RoofCleaner", "roof_cleaner.svg") {
 
 void RoofCleaner::_ready() {
     LawnMover::_ready();
-    const Global* global = Global::singleton();
-    const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
-    const MainGameSlope* slope = battle ? battle->main_game_slope() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const LawnSlope* slope = battle ? battle->slope : nullptr;
     if (!slope)
         return;
     const double x = global_position().x;

@@ -124,7 +124,8 @@ class PlantCell : public Node2D, public LawnCell {
 
     Vector2 get_new_plant_static_shadow_global_position(PlacePlantInCell slot) const;
     // Occupied slots among Norm, Shell, Float and Down.
-    int get_curr_plant_num() const;
+    int get_curr_plant_num() const override;
+    Rect2 global_cell_rect() const override { return {global_position(), size_}; }
     // The plant the shovel points at, by the third of the cell under the pointer; null for an empty cell.
     LawnPlant* return_plant_be_shovel_look() const;
     PlacePlantInCell get_plant_place_from_mouse_pos() const;
@@ -135,7 +136,7 @@ class PlantCell : public Node2D, public LawnCell {
     // ladder state also when no ladder scene stands on it.
     void be_ladder() override;
     void ladder_loss();
-    void ladder_death();
+    void ladder_death() override;
     // The plant a ladder goes on: the Shell plant, else a Norm plant of a kind that takes ladders.
     LawnPlant* get_plant_ladder() const override;
     bool laddering() const override { return is_laddering; }
@@ -164,7 +165,7 @@ class PlantCell : public Node2D, public LawnCell {
     // Norm, Shell or Float and no tombstone: one of four pictures shows for 20 s of game time, the cell
     // refuses ordinary planting meanwhile, and every zombie whose hurt box comes onto the cell is poisoned
     // for 3 s. A second shot draws a new picture and a new 20 s; the first 20 s still end the ground.
-    void create_passion_ground();
+    void create_passion_ground() override;
     bool judge_is_have_plant() const;
     Sprite2D& passion_fruit_ground() const { return *passion_fruit_ground_; }
     static constexpr double kPassionGroundTime = 20.0;

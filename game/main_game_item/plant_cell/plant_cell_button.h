@@ -4,10 +4,11 @@
 // it (from its top-left corner) at every mouse event it gets, so the cell can say which of its thirds
 // the pointer is over. It draws nothing.
 #include "engine/ui/base_button.h"
+#include "game/battle_seams/lawn_cell_button.h"
 
 namespace lk::game {
 
-class PlantCellButton : public BaseButton {
+class PlantCellButton : public BaseButton, public LawnCellButton {
   public:
     explicit PlantCellButton(Vector2 size);
 

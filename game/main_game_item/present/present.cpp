@@ -5,12 +5,12 @@
 
 #include "engine/time/scene_tree.h"
 #include "engine/tween/tween.h"
+#include "game/battle_seams/reminder_notice.h"
 #include "game/core/global.h"
 #include "game/core/save_service.h"
 #include "game/core/scene_registry.h"
 #include "game/core/sound_manager.h"
 #include "game/fx/pick_up_glow.h"
-#include "game/ui/reminder_information.h"
 
 namespace lk::game {
 
@@ -65,7 +65,7 @@ void Present::_on_texture_button_pressed() {
     if (SoundManager* sound = SoundManager::singleton())
         sound->play_other_SFX("prize");
     std::unique_ptr<Node> node = SceneRegistry::REMINDER_INFORMATION.instantiate();
-    auto* notice = dynamic_cast<ReminderInformation*>(node.get());
+    auto* notice = dynamic_cast<ReminderNotice*>(node.get());
     if (notice && tree() && tree()->current_scene()) {
         tree()->current_scene()->add_child(std::move(node));
         notice->_init_info({std::string(kNotice)}, kNoticeSeconds);

@@ -8,18 +8,19 @@
 #include "engine/core/log.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/tween/tween.h"
+#include "game/battle_seams/battle_cards.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_zombies.h"
 #include "game/battle_seams/collision_layers.h"
 #include "game/battle_seams/lawn_plant.h"
 #include "game/battle_seams/zombie_row.h"
+#include "game/character/zombie/zombie_000_base.h"
 #include "game/core/character_registry.h"
 #include "game/core/global.h"
 #include "game/core/global_read_data.h"
 #include "game/core/sound_manager.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/main_game_item/scary_pot/pot_break_effects.h"
-#include "game/manager/card_manager.h"
-#include "game/manager/main_game_manager.h"
-#include "game/manager/zombie_manager.h"
 #include "game/ui/all_cards/all_cards.h"
 
 namespace lk::game {
@@ -173,8 +174,8 @@ std::vector<PlantType> ScaryPot::plant_kinds() const {
 std::vector<ZombieType> ScaryPot::zombie_kinds() const {
     std::vector<ZombieType> kinds;
     const Global* global = Global::singleton();
-    const MainGameManager* battle = MainGameManager::running();
-    const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const BattleZombies* zombies = battle ? battle->zombies : nullptr;
     if (!global)
         return kinds;
     const ZombieRowType row_type = zombies ? zombies->lane_row_type(lane) : ZombieRowType::Land;
@@ -319,15 +320,11 @@ void ScaryPot::open_pot() {
 }
 
 void ScaryPot::open_plant(PlantType kind) {
-    MainGameManager* battle = MainGameManager::running();
-    CardManager* cards = battle ? battle->card_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    BattleCards* cards = battle ? battle->cards : nullptr;
     if (!cards)
         return;
-    HeldCard* card =
-        cards->create_temp_card({{CardManager::E_TempCardParaAttr::PlantType, int64_t(kind)},
-                                 {CardManager::E_TempCardParaAttr::GlobalPos, marker_->global_position()},
-                                 {CardManager::E_TempCardParaAttr::ExistTime, kCardExistTime}});
-    auto* shown = card ? dynamic_cast<Control*>(&card->card_node()) : nullptr;
+    Control* shown = cards->create_temp_plant_card(kind, marker_->global_position(), kCardExistTime);
     if (!shown)
         return;
     shown->set_visible(true);
@@ -357,8 +354,8 @@ void ScaryPot::open_plant(PlantType kind) {
 }
 
 void ScaryPot::open_zombie(ZombieType kind) {
-    MainGameManager* battle = MainGameManager::running();
-    ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    BattleZombies* zombies = battle ? battle->zombies : nullptr;
     PlantCell* cell = plant_cell.get();
     if (!zombies || !cell)
         return;
@@ -369,7 +366,7 @@ void ScaryPot::open_zombie(ZombieType kind) {
                                   int64_t(Character000Base::E_CharacterInitType::IsNorm)},
                                  {Zombie000Base::E_ZInitAttr::Lane, int64_t(lane)},
                                  {Zombie000Base::E_ZInitAttr::IsPotZombie, true}},
-                                at, ZombieManager::special_for_cell(kind, *cell));
+                                at, zombies->drop_onto_cell(kind, *cell));
 }
 
 }  // namespace lk::game

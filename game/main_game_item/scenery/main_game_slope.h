@@ -7,15 +7,16 @@
 
 #include "engine/render/node_2d.h"
 #include "game/battle_seams/battle_nodes.h"
+#include "game/battle_seams/lawn_slope.h"
 #include "game/main_game_item/scenery/slope.h"
 
 namespace lk::game {
 
-class MainGameSlope : public Node2D {
+class MainGameSlope : public Node2D, public LawnSlope {
   public:
     MainGameSlope() : Node2D(std::string(battle_nodes::kMainGameSlope)) {}
 
-    double get_all_slope_y(double global_x) const;
+    double get_all_slope_y(double global_x) const override;
 
     const std::vector<Slope*>& all_slopes() const { return all_slopes_; }
 

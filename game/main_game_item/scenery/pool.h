@@ -6,12 +6,13 @@
 // when the level rains, light by day and deep blue by night.
 #include "engine/render/node_2d.h"
 #include "engine/render/sprite_2d.h"
+#include "game/battle_seams/pool_water.h"
 #include "game/main_game_item/scenery/pool_drop.h"
 #include "game/resources/level_date_resource/resource_level_data.h"
 
 namespace lk::game {
 
-class Pool : public Node2D {
+class Pool : public Node2D, public PoolWater {
   public:
     static constexpr Color kDropColorDay{0.0f, 0.914f, 0.941f, 1.0f};
     static constexpr Color kDropColorNight{0.0f, 0.502f, 0.773f, 1.0f};

@@ -14,10 +14,11 @@
 
 #include "engine/physics/area_2d.h"
 #include "engine/render/node_2d.h"
+#include "game/battle_seams/lawn_slope.h"
 
 namespace lk::game {
 
-class Slope : public Node2D {
+class Slope : public Node2D, public LawnSlopePiece {
   public:
     // A piece from a to b (offsets from the node) over `lanes` lanes of lane_height, the first starting
     // at lanes_top (the node's own y axis).
@@ -34,7 +35,7 @@ class Slope : public Node2D {
     Vector2 end_pos_slope() const { return end_pos_slope_; }
     const std::array<double, 2>& slope_global_pos_x_range() const { return slope_global_pos_x_range_; }
     Vector2 dir_ground() const { return dir_ground_; }
-    Vector2 normal_vector_slope() const { return normal_vector_slope_; }
+    Vector2 normal_vector_slope() const override { return normal_vector_slope_; }
     const std::vector<Area2D*>& all_slope_area_real() const { return all_slope_area_real_; }
     Area2D& detection_area() const { return *area_2d_; }
 

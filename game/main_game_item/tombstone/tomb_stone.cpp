@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/render/canvas_material.h"
 #include "engine/tween/tween.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_zombies.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/core/global.h"
@@ -13,8 +15,6 @@
 #include "game/core/sound_manager.h"
 #include "game/fx/bomb_particles.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
-#include "game/manager/main_game_manager.h"
-#include "game/manager/zombie_manager.h"
 
 namespace lk::game {
 
@@ -121,9 +121,8 @@ void TombStone::create_new_zombie(ZombieType new_zombie_type, double anim_multip
         print_line("当前墓碑正在生产僵尸");
         return;
     }
-    const Global* global = Global::singleton();
-    auto* battle = global ? dynamic_cast<MainGameManager*>(global->main_game()) : nullptr;
-    ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    BattleZombies* zombies = battle ? battle->zombies : nullptr;
     LK_FAIL_COND(zombies == nullptr,
                  "tombstone " + cell_text(row_col) + ": no zombie manager to raise a zombie");
     LK_FAIL_COND(anim_multiply <= 0.0, "tombstone: a rising speed of " + std::to_string(anim_multiply));

@@ -3,10 +3,8 @@
 #include <memory>
 
 #include "engine/core/log.h"
-#include "game/core/global.h"
+#include "game/battle_seams/battle_context.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
-#include "game/manager/main_game_manager.h"
-#include "game/manager/plant_cell_manager.h"
 
 namespace lk::game {
 
@@ -15,6 +13,10 @@ namespace {
 bool flag(const std::map<std::string, bool, std::less<>>& flags, std::string_view key) {
     auto found = flags.find(key);
     return found == flags.end() || found->second;
+}
+
+PlantCell* cell_at(const BattleContext* battle, int row, int column) {
+    return battle ? dynamic_cast<PlantCell*>(battle->cell(row, column)) : nullptr;
 }
 
 }  // namespace
@@ -31,25 +33,21 @@ void WallnutBowlingStripe::register_scene(SceneLibrary& library) {
 
 void WallnutBowlingStripe::init_item(int plant_cell_col_j,
                                      const std::map<std::string, bool, std::less<>>& plant_cell_can_use) {
-    const Global* global = Global::singleton();
-    const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
-    PlantCellManager* lawn = battle ? battle->plant_cell_manager() : nullptr;
-    const PlantCell* target = lawn ? lawn->cell_at(0, plant_cell_col_j) : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const PlantCell* target = cell_at(battle, 0, plant_cell_col_j);
     if (!target) {
         print_error("bowling stripe: the lawn has no column " + std::to_string(plant_cell_col_j));
         return;
     }
     double y = target->global_position().y;
-    if (battle->main_game_slope()) {
+    if (battle->slope) {
         set_scale({scale().x, kRoofScaleY});
-        if (const PlantCell* next = lawn->cell_at(0, plant_cell_col_j + 1))
+        if (const PlantCell* next = cell_at(battle, 0, plant_cell_col_j + 1))
             y = next->global_position().y;
     }
     set_global_position({target->global_position().x + target->size().x - kInsetFromEdge, y});
-    const auto [rows, columns] = lawn->row_col();
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            PlantCell* cell = lawn->cell_at(r, c);
+    for (int r = 0; cell_at(battle, r, 0); ++r) {
+        for (int c = 0; PlantCell* cell = cell_at(battle, r, c); ++c) {
             const bool left = c <= plant_cell_col_j;
             if (!flag(plant_cell_can_use, left ? "left_can_plant" : "right_can_plant"))
                 cell->update_special_state_plant(true, PlantCell::E_SpecialStatePlant::IsNoPlantBowling);

@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "engine/ui/texture_rect.h"
+#include "game/battle_seams/shovel_slot.h"
 
 namespace lk::game {
 
-class UIShovel : public TextureRect {
+class UIShovel : public TextureRect, public ShovelSlot {
   public:
     static constexpr Vector2 kSize{70.0, 72.0};
     static constexpr std::string_view kShovelAction = "ShortcutKeys_Shovel";
@@ -18,7 +19,7 @@ class UIShovel : public TextureRect {
     UIShovel();
 
     void _on_button_pressed();
-    void ui_shovel_appear();
+    void ui_shovel_appear() override;
     bool is_shovel_shown() const;
     // Registers the action with S when it is missing, so a player's binding stands.
     static void register_shortcut_action();

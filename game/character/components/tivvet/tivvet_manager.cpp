@@ -5,12 +5,12 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_library.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_zombies.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/character/zombie/zombie_009_tivvet.h"
 #include "game/character/zombie/zombie_010_dancer.h"
 #include "game/core/scene_registry.h"
-#include "game/manager/main_game_manager.h"
-#include "game/manager/zombie_manager.h"
 
 namespace lk::game {
 
@@ -143,8 +143,8 @@ void TivvetManager::broadcast() {
 
 std::optional<TivvetManager::Place> TivvetManager::get_new_zombie_dancer_lane_and_glo_pos(
     int slot_id, int lane, Vector2 leader_pos) {
-    MainGameManager* battle = MainGameManager::running();
-    ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    BattleZombies* zombies = battle ? battle->zombies : nullptr;
     if (!zombies)
         return std::nullopt;
     switch (slot_id) {
@@ -167,8 +167,8 @@ std::optional<TivvetManager::Place> TivvetManager::get_new_zombie_dancer_lane_an
 
 void TivvetManager::call_zombie_dancer() {
     Zombie009Tivvet* leader = member(kLeaderSlot);
-    MainGameManager* battle = MainGameManager::running();
-    ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    BattleZombies* zombies = battle ? battle->zombies : nullptr;
     if (!leader) {
         print_line("舞王不存在？有问题");
         return;

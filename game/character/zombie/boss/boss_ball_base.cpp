@@ -8,15 +8,13 @@
 #include "engine/core/log.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/tween/tween.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_zombies.h"
+#include "game/battle_seams/lawn_grid.h"
+#include "game/battle_seams/lawn_mowers.h"
+#include "game/battle_seams/lawn_slope.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/core/sound_manager.h"
-#include "game/main_game_item/lawn_mover/lawn_mover.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
-#include "game/main_game_item/scenery/main_game_slope.h"
-#include "game/manager/game_item_manager.h"
-#include "game/manager/main_game_manager.h"
-#include "game/manager/plant_cell_manager.h"
-#include "game/manager/zombie_manager.h"
 
 namespace lk::game {
 
@@ -76,14 +74,14 @@ void BossBallBase::_ready() {
 
     start_x_ = global_position().x;
     base_y_ = global_position().y;
-    const MainGameManager* battle = MainGameManager::running();
-    if (const MainGameSlope* slope = battle ? battle->main_game_slope() : nullptr) {
+    const BattleContext* context = BattleContext::running();
+    if (const LawnSlope* slope = context ? context->slope : nullptr) {
         if (move_start_y_offset != 0.0)
             set_global_position(global_position() + Vector2{0.0, move_start_y_offset});
         base_y_ = global_position().y - slope->get_all_slope_y(start_x_);
     }
-    if (const GameItemManager* items = battle ? battle->game_item_manager() : nullptr)
-        mower_x_ = items->gim_lawn_mover().GlobalXLawnMover;
+    if (const LawnMowers* mowers = context ? context->mowers : nullptr)
+        mower_x_ = mowers->mower_rest_x();
     if (!row_given())
         call_deferred([this] {
             if (row_ < 0)
@@ -93,8 +91,8 @@ void BossBallBase::_ready() {
 }
 
 void BossBallBase::determine_row() {
-    const MainGameManager* battle = MainGameManager::running();
-    const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const BattleZombies* zombies = battle ? battle->zombies : nullptr;
     if (const int nearest = zombies ? zombies->lane_nearest_to(global_position().y) : -1; nearest >= 0)
         set_row(nearest);
 }
@@ -102,8 +100,8 @@ void BossBallBase::determine_row() {
 void BossBallBase::set_row(int row) {
     row_ = row;
     trace(std::string(trace_name()) + " 行索引确定: " + std::to_string(row));
-    const MainGameManager* battle = MainGameManager::running();
-    const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const BattleZombies* zombies = battle ? battle->zombies : nullptr;
     const ZombieRow* row_node = zombies ? zombies->zombie_row(row) : nullptr;
     CanvasItem* ground = trail();
     if (!row_node || !ground)
@@ -118,14 +116,14 @@ void BossBallBase::set_row(int row) {
 
 void BossBallBase::restore_depth() {
     depth_restored_ = true;
-    const MainGameManager* battle = MainGameManager::running();
-    const GameItemManager* items = battle ? battle->game_item_manager() : nullptr;
-    const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const LawnMowers* mowers = battle ? battle->mowers : nullptr;
+    const BattleZombies* zombies = battle ? battle->zombies : nullptr;
     if (row_ < 0) {
         set_z_index(scene_depth_ + 1);
         return;
     }
-    if (const LawnMover* mower = items ? items->gim_lawn_mover().lawn_mover(row_) : nullptr) {
+    if (const Node2D* mower = mowers ? mowers->lawn_mover(row_) : nullptr) {
         set_z_index(mower->get_effective_z_index() + 1);
     } else if (const ZombieRow* row_node = zombies ? zombies->zombie_row(row_) : nullptr) {
         set_z_index(row_node->get_effective_z_index() - 30 + kNoMowerDepthInRow);
@@ -148,8 +146,8 @@ void BossBallBase::_physics_process(double delta) {
         return;
     Vector2 at = global_position();
     at.x -= move_speed * delta;
-    if (const MainGameManager* battle = MainGameManager::running()) {
-        if (const MainGameSlope* slope = battle->main_game_slope())
+    if (const BattleContext* battle = BattleContext::running()) {
+        if (const LawnSlope* slope = battle->slope)
             at.y = base_y_ + slope->get_all_slope_y(at.x);
     }
     set_global_position(at);
@@ -169,17 +167,18 @@ void BossBallBase::_physics_process(double delta) {
 void BossBallBase::column_test() {
     if (row_ < 0)
         determine_row();
-    const MainGameManager* battle = MainGameManager::running();
-    const PlantCellManager* cells = battle ? battle->plant_cell_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const LawnGrid* cells = battle ? battle->lawn : nullptr;
     if (!cells || row_ < 0 || row_ >= cells->row_col()[0])
         return;
     const double x = global_position().x;
     for (int column = 0; column < cells->row_col()[1]; ++column) {
-        PlantCell* cell = cells->cell_at(row_, column);
+        LawnCell* cell = cells->lawn_cell(row_, column);
         if (!cell)
             continue;
-        const double width = cell->size().x > 0.0 ? cell->size().x : kDefaultCellWidth;
-        const double left = cell->global_position().x;
+        const Rect2 area = cell->global_cell_rect();
+        const double width = area.size.x > 0.0 ? area.size.x : kDefaultCellWidth;
+        const double left = area.position.x;
         if (x < left || x > left + width)
             continue;
         if (column != last_column_hit_) {
@@ -193,10 +192,9 @@ void BossBallBase::column_test() {
 }
 
 void BossBallBase::squash_mower() {
-    const MainGameManager* battle = MainGameManager::running();
-    const GameItemManager* items = battle ? battle->game_item_manager() : nullptr;
-    LawnMover* mower = items && row_ >= 0 ? items->gim_lawn_mover().lawn_mover(row_) : nullptr;
-    if (!mower || mower->is_moving())
+    const BattleContext* battle = BattleContext::running();
+    Node2D* mower = battle && battle->mowers ? battle->mowers->resting_lawn_mover(row_) : nullptr;
+    if (!mower)
         return;
     Ref<Tween> squash = create_tween(mower);
     if (!squash) {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_zombies.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/character/zombie/boss/boss_iceball.h"
 #include "game/character/zombie/boss/zombie_026_boss.h"
-#include "game/manager/main_game_manager.h"
-#include "game/manager/zombie_manager.h"
 
 namespace lk::game {
 
@@ -37,8 +37,8 @@ void BossBallManager::spawn_ball(int attack_index, int target_row_index, int bal
         print_error("BossBallManager: 找不到标记节点 " + marker_path);
         return;
     }
-    const MainGameManager* battle = MainGameManager::running();
-    const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const BattleZombies* zombies = battle ? battle->zombies : nullptr;
     ZombieRow* row = zombies ? zombies->zombie_row(target_row_index) : nullptr;
     if (!row) {
         print_error("BossBallManager: 目标行索引 " + std::to_string(target_row_index) + " 超出范围");

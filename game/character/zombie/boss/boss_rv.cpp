@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_zombies.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/camera/main_game_camera.h"
-#include "game/manager/main_game_manager.h"
-#include "game/manager/zombie_manager.h"
 
 namespace lk::game {
 
@@ -25,8 +25,8 @@ void BossRV::on_clip_finished(const std::string& clip) {
     if (clip != kClip || !armed_)
         return;
     armed_ = false;
-    const MainGameManager* battle = MainGameManager::running();
-    ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    BattleZombies* zombies = battle ? battle->zombies : nullptr;
     if (!zombies || zombies->all_zombie_rows().empty())
         return;
     const int row = int(random_->randi_range(0, int64_t(zombies->all_zombie_rows().size()) - 1));

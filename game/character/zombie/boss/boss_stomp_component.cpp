@@ -4,18 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/lawn_grid.h"
 #include "game/character/zombie/boss/boss_anim_controller.h"
 #include "game/character/zombie/boss/zombie_026_boss.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
-#include "game/manager/main_game_manager.h"
-#include "game/manager/plant_cell_manager.h"
 
 namespace lk::game {
 
 namespace {
 
-PlantCell* planted_cell(const PlantCellManager& cells, int row, int column) {
-    PlantCell* cell = cells.cell_at(row, column);
+LawnCell* planted_cell(const LawnGrid& cells, int row, int column) {
+    LawnCell* cell = cells.lawn_cell(row, column);
     return cell && cell->get_curr_plant_num() > 0 ? cell : nullptr;
 }
 
@@ -88,8 +87,8 @@ void BOSSstompComponent::start_stomp_sequence() {
     BossAnimController* anim = controller();
     if (active_ || !owner || owner->is_death || !anim)
         return;
-    const MainGameManager* battle = MainGameManager::running();
-    const PlantCellManager* cells = battle ? battle->plant_cell_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const LawnGrid* cells = battle ? battle->lawn : nullptr;
     if (!cells)
         return;
     std::vector<int> candidates;
@@ -113,16 +112,16 @@ void BOSSstompComponent::start_stomp_sequence() {
 void BOSSstompComponent::stomp_crush() {
     if (!active_ || stomped_row_ < 0)
         return;
-    const MainGameManager* battle = MainGameManager::running();
-    const PlantCellManager* cells = battle ? battle->plant_cell_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const LawnGrid* cells = battle ? battle->lawn : nullptr;
     if (!cells)
         return;
     for (int column = kFirstColumn; column <= kLastColumn; ++column) {
-        PlantCell* cell = planted_cell(*cells, stomped_row_, column);
+        LawnCell* cell = planted_cell(*cells, stomped_row_, column);
         if (!cell)
             continue;
         if (StompShake* shake = shake_.get()) {
-            shake->set_global_position(cell->global_position() + cell->size() / 2.0);
+            shake->set_global_position(cell->global_cell_rect().center());
             shake->set_z_as_relative(false);
             shake->set_z_index(kShakeDepth);
             shake->set_scale({1.0, 1.0});

@@ -10,6 +10,9 @@
 #include "engine/particles/particle_emitter_2d.h"
 #include "engine/time/scene_tree.h"
 #include "engine/tween/tween.h"
+#include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_zombies.h"
+#include "game/battle_seams/lawn_grid.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/camera/main_game_camera.h"
 #include "game/character/body_character.h"
@@ -36,10 +39,6 @@
 #include "game/fx/boss/boss_explosion_particles.h"
 #include "game/fx/boss/boss_fire_spray_particles.h"
 #include "game/fx/boss/boss_ice_spray_particles.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
-#include "game/manager/main_game_manager.h"
-#include "game/manager/plant_cell_manager.h"
-#include "game/manager/zombie_manager.h"
 
 namespace lk::game {
 
@@ -166,22 +165,22 @@ void Zombie026Boss::_ready() {
 
 void Zombie026Boss::place() {
     // A show screen (the almanac) frames its figure itself: the placement is the battle's.
-    MainGameManager* battle = MainGameManager::running();
-    if (!battle)
+    const BattleContext* running = BattleContext::running();
+    if (!running)
         return;
     set_global_position(screen_to_global(is_show_mode() ? kShowScreenPosition : kBattleScreenPosition));
     if (!is_show_mode()) {
         take_lane_from_position();
-        if (parent() != battle)
-            reparent(battle, true);
+        if (parent() != running->root)
+            reparent(running->root, true);
     }
     set_z_as_relative(false);
     set_z_index(kDepth);
 }
 
 void Zombie026Boss::take_lane_from_position() {
-    const MainGameManager* battle = MainGameManager::running();
-    const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const BattleZombies* zombies = battle ? battle->zombies : nullptr;
     const int nearest = zombies ? zombies->lane_nearest_to(global_position().y) : -1;
     if (nearest < 0)
         return;
@@ -459,8 +458,8 @@ void Zombie026Boss::on_animation_finished(const std::string& /*clip*/) {
 
 void Zombie026Boss::create_clones() {
     place();
-    const MainGameManager* battle = MainGameManager::running();
-    const ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const BattleZombies* zombies = battle ? battle->zombies : nullptr;
     if (!zombies || !_clones.empty())
         return;
     const CharacterKindEntry& entry = CharacterKindData::shipped().zombie(ZombieType::Z026Zombieboss);
@@ -556,8 +555,8 @@ void Zombie026Boss::on_spawn_tick() {
 
 void Zombie026Boss::on_spawn_delay() {
     const auto* marker = get_node_as<Node2D>(kSpawnMarker);
-    const MainGameManager* battle = MainGameManager::running();
-    ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    BattleZombies* zombies = battle ? battle->zombies : nullptr;
     if (_current_spawn_row < 0 || is_death || !marker || !zombies)
         return;
     const std::vector<ZombieType>& kinds = phase_zombie_types();
@@ -765,9 +764,9 @@ void Zombie026Boss::begin_bungee_sequence() {
         spawn_timer_->stop();
     set_hurt_boxes(false);
     travel("BungeeEnter");
-    const MainGameManager* battle = MainGameManager::running();
-    const PlantCellManager* cells = battle ? battle->plant_cell_manager() : nullptr;
-    ZombieManager* zombies = battle ? battle->zombie_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const LawnGrid* cells = battle ? battle->lawn : nullptr;
+    BattleZombies* zombies = battle ? battle->zombies : nullptr;
     if (cells && zombies) {
         std::array<int, 3> columns = kBungeeColumns;
         for (size_t i = columns.size() - 1; i > 0; --i)
@@ -775,25 +774,25 @@ void Zombie026Boss::begin_bungee_sequence() {
         for (int column : columns) {
             std::vector<int> planted;
             for (int row = 0; row < 5; ++row) {
-                const PlantCell* cell = cells->cell_at(row, column);
+                const LawnCell* cell = cells->lawn_cell(row, column);
                 if (cell && cell->get_curr_plant_num() > 0)
                     planted.push_back(row);
             }
             const int target = planted.empty()
                                    ? int(random_->randi_range(0, 4))
                                    : planted[size_t(random_->randi_range(0, int64_t(planted.size()) - 1))];
-            PlantCell* cell = cells->cell_at(target, column);
+            LawnCell* cell = cells->lawn_cell(target, column);
             ZombieRow* row = zombies->zombie_row(target);
             if (!cell || !row)
                 continue;
             InitDict dict{{E_ZInitAttr::CharacterInitType, Variant(int(E_CharacterInitType::IsNorm))},
                           {E_ZInitAttr::Lane, Variant(target)},
                           {E_ZInitAttr::CurrWave, Variant(curr_wave)}};
-            const Vector2 at{cell->global_position().x + cell->size().x / 2.0,
+            const Vector2 at{cell->global_cell_rect().center().x,
                              row->zombie_create_position().global_position().y};
             Zombie000Base* bungee =
                 zombies->create_norm_zombie(bungee_zombie_kind, row, std::move(dict), at,
-                                            ZombieManager::special_for_cell(bungee_zombie_kind, *cell));
+                                            zombies->drop_onto_cell(bungee_zombie_kind, *cell));
             if (!bungee)
                 continue;
             bungee->tree_exiting.connect(this, [this, bungee] { on_bungee_zombie_left(bungee); });
@@ -858,15 +857,15 @@ void Zombie026Boss::crush_pending_grids() {
 void Zombie026Boss::crush_grids(const CrushGroup& grids) {
     if (!_is_rv_active || is_death)
         return;
-    const MainGameManager* battle = MainGameManager::running();
-    const PlantCellManager* cells = battle ? battle->plant_cell_manager() : nullptr;
+    const BattleContext* battle = BattleContext::running();
+    const LawnGrid* cells = battle ? battle->lawn : nullptr;
     if (!cells)
         return;
     const auto [rows, columns] = cells->row_col();
     for (const auto& [row, column] : grids) {
         if (row < 0 || row >= rows || column < 0 || column >= columns)
             continue;
-        if (PlantCell* cell = cells->cell_at(row, column))
+        if (LawnCell* cell = cells->lawn_cell(row, column))
             cell->be_gargantuar_attack(nullptr);
     }
 }
