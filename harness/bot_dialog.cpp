@@ -1,7 +1,7 @@
 #include "harness/bot_dialog.h"
 
+#include "game/battle_seams/battle_nodes.h"
 #include "game/crazy_ulbo/crazy_ulbo.h"
-#include "game/ui/main_game_interface.h"
 
 namespace lk::harness {
 
@@ -15,8 +15,8 @@ constexpr Vector2 kLineClickScreen{400.0, 200.0};
 bool BotDialog::read(game::MainGameManager& battle) {
     if (battle.main_game_progress() == game::MainGameManager::E_MainGameProgress::MAIN_GAME)
         return false;
-    // He stands beside the battle's interface.
-    const Node* layer = battle.main_game_interface().parent();
+    // He stands on the battle's interface layer.
+    const Node* layer = battle.get_node(game::battle_nodes::kInterfaceLayer);
     const auto* keeper = layer ? dynamic_cast<const game::CrazyUlbo*>(layer->find_child("CrazyUlbo", false)) : nullptr;
     if (!keeper || !keeper->press_panel().visible())
         return false;

@@ -10,6 +10,8 @@ namespace lk::game::battle_nodes {
 inline constexpr std::string_view kBullets = "Bullets";
 inline constexpr std::string_view kBombs = "Bombs";
 inline constexpr std::string_view kSuns = "Suns";
+// The interface layer, which holds the battle's interface pieces and the shopkeeper.
+inline constexpr std::string_view kInterfaceLayer = "CanvasLayerUI";
 // The money counter, where collected coins fly.
 inline constexpr std::string_view kCoinBankLabel = "CanvasLayerUI/CoinBankLabel";
 inline constexpr std::string_view kDetectComponentGlobal = "DetectComponentGlobal";

@@ -72,7 +72,7 @@ MainGameManager::MainGameManager(const BattleInterfaceMaker& make_interface) : N
     canvas_layer_card_slot_front_ = make_child<Node2D>("CanvasLayerCardSlotFront");
     // Loose cards lie over every lane's plants, zombies and vases, so they are seen and clicked there.
     canvas_layer_card_slot_front_->set_z_index(kCardSlotFrontDepth);
-    auto* interface_layer = make_child<CanvasLayer>("CanvasLayerUI");
+    auto* interface_layer = make_child<CanvasLayer>(std::string(battle_nodes::kInterfaceLayer));
     interface_layer->set_layer(1);
     if (make_interface)
         interface_ = make_interface(*interface_layer);

@@ -66,7 +66,7 @@ void ZombieManager::_ready() {
     groan_timer_->start();
     event_bus_subscribe();
     if (MainGameManager* root = main_game(); root && root->battle_interface()) {
-        if (auto* layer = root->get_node_as<CanvasLayer>("CanvasLayerUI")) {
+        if (auto* layer = root->get_node_as<CanvasLayer>(battle_nodes::kInterfaceLayer)) {
             auto* label = layer->make_child<Label>("LabelZombieSum");
             root->battle_interface()->dress_title(*label, 14);
             label->set_mouse_filter(Control::MouseFilter::Ignore);
