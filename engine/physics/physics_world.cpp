@@ -113,7 +113,12 @@ void PhysicsWorld::step() {
 
 void PhysicsWorld::refresh_proxies() {
     proxies_.resize(areas_.size());
+    // The areas lie scattered in memory and each one's fields are a cache miss: ask for those of an
+    // area a few ahead while this one is placed.
+    constexpr size_t kAhead = 4;
     for (size_t i = 0; i < areas_.size(); ++i) {
+        if (i + kAhead < areas_.size())
+            __builtin_prefetch(&areas_[i + kAhead]->shapes_);
         Area2D* a = areas_[i];
         Proxy& p = proxies_[i];
         p.placed = a->place_shapes();
