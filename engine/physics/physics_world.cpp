@@ -56,7 +56,9 @@ void PhysicsWorld::add(Area2D* area) {
     const size_t index = size_t(at - areas_.begin());
     areas_.insert(at, area);
     reindex(index);
-    fill_order_.push_back(area);
+    for (int& slot : fill_order_)
+        slot += int(slot >= int(index));
+    fill_order_.push_back(int(index));
     old_mark_.resize(areas_.size(), 0);
     cur_mark_.resize(areas_.size(), 0);
 }
@@ -65,7 +67,9 @@ void PhysicsWorld::remove(Area2D* area) {
     const size_t index = size_t(area->world_slot_);
     areas_.erase(areas_.begin() + std::ptrdiff_t(index));
     reindex(index);
-    std::erase(fill_order_, area);
+    std::erase(fill_order_, int(index));
+    for (int& slot : fill_order_)
+        slot -= int(slot > int(index));
     area->world_ = nullptr;
     area->world_slot_ = -1;
 
@@ -109,7 +113,12 @@ void PhysicsWorld::step() {
 
 void PhysicsWorld::refresh_proxies() {
     proxies_.resize(areas_.size());
+    // The areas lie scattered in memory and each one's fields are a cache miss: ask for those of an
+    // area a few ahead while this one is placed.
+    constexpr size_t kAhead = 4;
     for (size_t i = 0; i < areas_.size(); ++i) {
+        if (i + kAhead < areas_.size())
+            __builtin_prefetch(&areas_[i + kAhead]->shapes_);
         Area2D* a = areas_[i];
         Proxy& p = proxies_[i];
         p.placed = a->place_shapes();
@@ -233,8 +242,7 @@ void PhysicsWorld::find_pairs_grid() {
     cell_start_[size_t(cells)] = at;
     cell_items_.resize(size_t(at));
     sort_fill_order();
-    for (const Area2D* area : fill_order_) {
-        const int i = area->world_slot_;
+    for (const int i : fill_order_) {
         const Proxy& p = proxies_[size_t(i)];
         if (p.group == 3)
             break;  // the rest take no part either
@@ -304,13 +312,13 @@ void PhysicsWorld::find_pairs_grid() {
 }
 
 void PhysicsWorld::sort_fill_order() {
-    auto key = [this](const Area2D* a) {
-        const Proxy& p = proxies_[size_t(a->world_slot_)];
+    auto key = [this](int slot) {
+        const Proxy& p = proxies_[size_t(slot)];
         return std::pair(p.group, p.detect_bits);
     };
     // Insertion sort: nearly sorted input costs about one comparison per area.
     for (size_t i = 1; i < fill_order_.size(); ++i) {
-        Area2D* v = fill_order_[i];
+        const int v = fill_order_[i];
         const auto k = key(v);
         size_t j = i;
         for (; j > 0 && k < key(fill_order_[j - 1]); --j)

@@ -114,10 +114,11 @@ class PhysicsWorld : public TreeService {
 
     std::vector<Area2D*> areas_;  // in creation order; an area's index is its world_slot_
     std::vector<Proxy> proxies_;
-    // The areas by grid group and then detect bits, so a cell's detect-only entries come in runs of
-    // equal bits that a watcher can skip whole. Groups and layers seldom change, so it stays nearly
-    // sorted and an insertion sort keeps it so.
-    std::vector<Area2D*> fill_order_;
+    // The areas' slots by grid group and then detect bits, so a cell's detect-only entries come in runs
+    // of equal bits that a watcher can skip whole. Groups and layers seldom change, so it stays nearly
+    // sorted and an insertion sort keeps it so. Slots, not areas: neither the sort nor the fill then
+    // reaches into the area objects.
+    std::vector<int> fill_order_;
     std::vector<Pair> pairs_;   // directed overlaps found this step
     std::vector<Pair> sorted_;  // the same, grouped by monitor
     std::vector<int> bucket_start_;
