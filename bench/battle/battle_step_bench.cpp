@@ -47,6 +47,11 @@ constexpr ZombieType kLateZombies[] = {
     ZombieType::Z007ScreenDoor, ZombieType::Z008Football, ZombieType::Z036Trashcan, ZombieType::Z038Brick};
 
 void BM_BattleStep(benchmark::State& state) {
+    // A copy of this program outside its build finds no res/ and would time a battle of bare rigs.
+    if (!resolve_resource("data/characters/zombies.json")) {
+        state.SkipWithError("the game's res/ is not found: run the benchmark from its build folder");
+        return;
+    }
     const LogSink quiet = set_log_sink([](LogLevel, std::string_view) {});
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "lawnkeeper-battle-bench";
     set_data_dir_override(data);
