@@ -17,8 +17,9 @@ namespace {
 
 using Progress = MainGameManager::E_MainGameProgress;
 
+// No sun falls, so none can lie over a coin where the pointer clicks.
 constexpr std::string_view kDayLevel = R"({"type": "ResourceLevelData", "look_show_zombie": false,
-    "max_wave": 10, "start_time": 30, "start_sun": 150})";
+    "max_wave": 10, "start_time": 30, "start_sun": 150, "is_day_sun": false})";
 
 // Coins dropped on a day lawn in its main game, as the coin dropper drops them.
 class CoinTest : public BankMouseTest {
