@@ -193,7 +193,8 @@ PLAN = [
         (0, [1, 3, 5, 20, 31, 32, 37], {"max_wave": 20}),
         (0, [1, 3, 5, 8, 34, 36], {"max_wave": 20}),
         (0, [1, 3, 5, 4, 10, 16, 18, 19, 22, 24], {"max_wave": 30}),
-        (0, [1, 3, 5, 8, 21, 24, 29, 34, 36], {"max_wave": 30}),
+        # The robot boss ends the adventure, with the zombies it summons.
+        (0, [1, 3, 5, 8, 21, 24, 29, 34, 36], {"max_wave": 30, "is_zombieboss_appear": True}),
     ],
 ]
 
