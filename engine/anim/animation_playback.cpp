@@ -41,6 +41,7 @@ void AnimationPlayback::start(Ref<AnimationClip> clip, Node* root, double from, 
     guard_ = guard ? guard->id() : ObjectId{};
     value_targets_.clear();
     setters_.clear();
+    placements_.clear();
     method_targets_.clear();
     ended_ = false;
     root_motion_delta_ = {};
@@ -56,8 +57,10 @@ void AnimationPlayback::start(Ref<AnimationClip> clip, Node* root, double from, 
     };
     for (const auto& t : clip_->value_tracks()) {
         bind(t.path, value_targets_);
-        setters_.push_back(
-            setter_for(static_cast<Node*>(Object::from_id(value_targets_.back())), t.property));
+        auto* target = static_cast<Node*>(Object::from_id(value_targets_.back()));
+        setters_.push_back(setter_for(target, t.property));
+        placements_.push_back(setters_.back() == Setter::ByName ? nullptr
+                                                                : &static_cast<Node2D*>(target)->placement());
     }
     for (const auto& t : clip_->method_tracks())
         bind(t.path, method_targets_);
@@ -182,19 +185,19 @@ void AnimationPlayback::set_value(size_t track, Node* target, const Variant& val
     switch (setters_[track]) {
         case Setter::Position:
             if (const Vector2* v = value.get_vector2()) {
-                static_cast<Node2D*>(target)->set_position(*v);
+                Node2D::set_position_of(*placements_[track], *v);
                 return;
             }
             break;
         case Setter::Rotation:
             if (value.is_number()) {
-                static_cast<Node2D*>(target)->set_rotation(value.to_real());
+                Node2D::set_rotation_of(*placements_[track], value.to_real());
                 return;
             }
             break;
         case Setter::Scale:
             if (const Vector2* v = value.get_vector2()) {
-                static_cast<Node2D*>(target)->set_scale(*v);
+                Node2D::set_scale_of(*placements_[track], *v);
                 return;
             }
             break;

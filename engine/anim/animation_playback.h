@@ -17,6 +17,7 @@
 
 #include "engine/anim/animation_clip.h"
 #include "engine/core/node.h"
+#include "engine/render/item_placement.h"
 
 namespace lk {
 
@@ -60,6 +61,9 @@ class AnimationPlayback {
     Ref<AnimationClip> clip_;
     std::vector<ObjectId> value_targets_;
     std::vector<Setter> setters_;  // per value track
+    // Per value track, its 2D node's placement record when the setter is not by name: written without
+    // reading the node, which from_id shows alive.
+    std::vector<ItemPlacement*> placements_;
     std::vector<ObjectId> method_targets_;
     std::vector<int> applied_key_;  // per value track, the key last set (-1: none)
     std::vector<bool> refused_;     // per value track, its node refused the value (reported once)

@@ -116,6 +116,8 @@ class Node : public Object {
     void set_process_mode(ProcessMode mode);
     // The mode after inheritance (never Inherit).
     ProcessMode effective_process_mode() const { return effective_mode_; }
+    // Ask the memory for what can_process() reads, ahead of a loop reaching this node.
+    void prefetch_process_mode() const { __builtin_prefetch(&effective_mode_); }
     // Whether this node's hooks run now, given the tree's pause state.
     bool can_process() const;
 

@@ -131,6 +131,18 @@ bool Area2D::place_shapes() {
     return any_placed_;
 }
 
+void Area2D::prefetch_fields() const {
+    __builtin_prefetch(&shapes_);
+    __builtin_prefetch(&bounds_min_);
+    prefetch_process_mode();
+    placement().prefetch();
+}
+
+void Area2D::prefetch_shapes() const {
+    for (const CollisionShape2D* s : shapes_)
+        s->prefetch_placement();
+}
+
 bool Area2D::shapes_overlap(const Area2D& other) const {
     for (const CollisionShape2D* a : shapes_) {
         for (const CollisionShape2D* b : other.shapes_) {

@@ -91,6 +91,9 @@ class Area2D : public Node2D {
     // After place_shapes: one shape was placed and it is exactly the bounds.
     bool bounds_are_exact() const { return bounds_exact_; }
     bool shapes_overlap(const Area2D& other) const;
+    // Ask the memory for what placing the area reads, ahead of the step reaching it.
+    void prefetch_fields() const;
+    void prefetch_shapes() const;
 
     uint64_t creation_id_;
     uint32_t layer_ = 1;

@@ -40,6 +40,13 @@ class CollisionShape2D : public Node2D {
     // was not computed anew is left as it is. True when the placed shape changed.
     bool place();
 
+    // Ask the memory for what place() reads.
+    void prefetch_placement() const {
+        __builtin_prefetch(&placed_stamp_);
+        __builtin_prefetch(&placed_);
+        placement().prefetch();
+    }
+
     // disabled.
     bool set_property(std::string_view name, const Variant& value) override;
     Variant get_property(std::string_view name) const override;

@@ -113,12 +113,15 @@ void PhysicsWorld::step() {
 
 void PhysicsWorld::refresh_proxies() {
     proxies_.resize(areas_.size());
-    // The areas lie scattered in memory and each one's fields are a cache miss: ask for those of an
-    // area a few ahead while this one is placed.
-    constexpr size_t kAhead = 4;
-    for (size_t i = 0; i < areas_.size(); ++i) {
-        if (i + kAhead < areas_.size())
-            __builtin_prefetch(&areas_[i + kAhead]->shapes_);
+    // The areas and shapes lie scattered in memory and each one's fields are a cache miss: ask for an
+    // area's fields well ahead, and for its shapes' (which are found through them) a little later.
+    constexpr size_t kAreaAhead = 8, kShapeAhead = 4;
+    const size_t n = areas_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAreaAhead < n)
+            areas_[i + kAreaAhead]->prefetch_fields();
+        if (i + kShapeAhead < n)
+            areas_[i + kShapeAhead]->prefetch_shapes();
         Area2D* a = areas_[i];
         Proxy& p = proxies_[i];
         p.placed = a->place_shapes();

@@ -16,7 +16,6 @@ Vector2* PlacedShape::resize_points(int count) {
     point_count_ = count;
     if (count <= kInline)
         return inline_offsets_.data();
-    heap_points_.resize(size_t(count));
     heap_offsets_.resize(size_t(count));
     return heap_offsets_.data();
 }
@@ -80,11 +79,7 @@ void PlacedShape::move_to(Vector2 origin) {
         max_ = center_ + r;
         return;
     }
-    // Adding the origin last is what Transform2D::xform does, so the corners come out the same.
-    const Vector2* off = offsets();
-    Vector2* p = mutable_points();
-    for (int i = 0; i < point_count_; ++i)
-        p[i] = off[i] + origin;
+    origin_ = origin;
     min_ = offset_min_ + origin;
     max_ = offset_max_ + origin;
 }
@@ -143,8 +138,13 @@ bool PlacedShape::circle_overlaps(const PlacedShape& s) const {
             return radius_ > 0.0;
         return (c - center_).length_squared() < radius_ * radius_;
     }
-    const Vector2* p = s.points();
     const int n = s.point_count_;
+    std::array<Vector2, kInline> inline_corners;
+    std::vector<Vector2> heap_corners;
+    if (n > kInline)
+        heap_corners.resize(size_t(n));
+    Vector2* p = n > kInline ? heap_corners.data() : inline_corners.data();
+    s.copy_points(p);
     if (s.kind_ == Kind::Polygon && Geometry2D::is_point_in_convex_polygon(center_, p, n))
         return radius_ > 0.0;
     const int edges = s.kind_ == Kind::Segment ? 1 : n;
@@ -156,18 +156,21 @@ bool PlacedShape::circle_overlaps(const PlacedShape& s) const {
     return false;
 }
 
+void PlacedShape::copy_points(Vector2* out) const {
+    for (int i = 0; i < point_count_; ++i)
+        out[i] = point(i);
+}
+
 bool PlacedShape::separated_on(Vector2 axis, const PlacedShape& a, const PlacedShape& b) {
-    const Vector2* pa = a.points();
-    double a_lo = axis.dot(pa[0]), a_hi = a_lo;
+    double a_lo = axis.dot(a.point(0)), a_hi = a_lo;
     for (int i = 1; i < a.point_count_; ++i) {
-        const double d = axis.dot(pa[i]);
+        const double d = axis.dot(a.point(i));
         a_lo = std::min(a_lo, d);
         a_hi = std::max(a_hi, d);
     }
-    const Vector2* pb = b.points();
-    double b_lo = axis.dot(pb[0]), b_hi = b_lo;
+    double b_lo = axis.dot(b.point(0)), b_hi = b_lo;
     for (int i = 1; i < b.point_count_; ++i) {
-        const double d = axis.dot(pb[i]);
+        const double d = axis.dot(b.point(i));
         b_lo = std::min(b_lo, d);
         b_hi = std::max(b_hi, d);
     }

@@ -5,8 +5,9 @@
 // Rectangles and polygons become their transformed corners (rotation, scale and skew all apply); a
 // circle keeps its centre and takes the larger of the two axis scales. Shapes that only touch do not
 // overlap. Corners and axes live inside the object up to kInline of them, so placing a shape every
-// step neither allocates nor scatters the data the overlap test reads. A shape that only moved is
-// shifted by move_to, with the same result as placing it again.
+// step neither allocates nor scatters the data the overlap test reads. The corners are kept as offsets
+// from the origin and added to it where a test reads them, so a shape that only moved is shifted by
+// move_to at the cost of its bounds, with the same result as placing it again.
 #include <array>
 #include <vector>
 
@@ -38,12 +39,10 @@ class PlacedShape {
   private:
     enum class Kind { Empty, Circle, Segment, Polygon };
 
-    const Vector2* points() const {
-        return point_count_ <= kInline ? inline_points_.data() : heap_points_.data();
-    }
-    Vector2* mutable_points() {
-        return point_count_ <= kInline ? inline_points_.data() : heap_points_.data();
-    }
+    // Corner i in global space: its offset plus the origin, as Transform2D::xform adds them.
+    Vector2 point(int i) const { return offsets()[i] + origin_; }
+    // The corners in global space, into out (room for point_count_).
+    void copy_points(Vector2* out) const;
     const Vector2* offsets() const {
         return point_count_ <= kInline ? inline_offsets_.data() : heap_offsets_.data();
     }
@@ -65,13 +64,12 @@ class PlacedShape {
     int axis_count_ = 0;   // unit axes that may separate this shape from another
     Vector2 center_{};
     double radius_ = 0.0;
+    Vector2 origin_{};
     Vector2 min_{}, max_{};
-    Vector2 offset_min_{}, offset_max_{};  // the bounds relative to the origin
-    std::array<Vector2, kInline> inline_points_{};
+    Vector2 offset_min_{}, offset_max_{};            // the bounds relative to the origin
     std::array<Vector2, kInline> inline_offsets_{};  // corners relative to the origin
     std::array<Vector2, kInline> inline_axes_{};
-    std::vector<Vector2> heap_points_;  // polygons with more corners than kInline
-    std::vector<Vector2> heap_offsets_;
+    std::vector<Vector2> heap_offsets_;  // polygons with more corners than kInline
     std::vector<Vector2> heap_axes_;
 };
 

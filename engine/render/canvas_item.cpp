@@ -18,30 +18,31 @@ uint64_t next_global_stamp() {
 
 }  // namespace
 
-const Transform2D& CanvasItem::get_global_transform() const {
-    if (read_in_epoch_ == transform_epoch_)
-        return global_;
-    read_in_epoch_ = transform_epoch_;
-    if (!parent_item_) {
-        if (local_changed_) {
-            global_ = get_transform();
-            global_stamp_ = next_global_stamp();
-            local_changed_ = false;
+const Transform2D& CanvasItem::global_of(ItemPlacement& p) {
+    if (p.read_in_epoch == transform_epoch_)
+        return p.global;
+    p.read_in_epoch = transform_epoch_;
+    if (!p.parent) {
+        if (p.parent_stamp == ItemPlacement::kLocalChanged) {
+            p.global = p.local;
+            p.global_stamp = next_global_stamp();
+            p.parent_stamp = 0;
         }
-        return global_;
+        return p.global;
     }
-    const Transform2D& above = parent_item_->get_global_transform();
-    if (local_changed_ || parent_stamp_ != parent_item_->global_stamp_) {
-        global_ = above * get_transform();
-        global_stamp_ = next_global_stamp();
-        parent_stamp_ = parent_item_->global_stamp_;
-        local_changed_ = false;
+    const Transform2D& above = global_of(*p.parent);
+    // A changed local transform's sentinel never equals a stamp.
+    if (p.parent_stamp != p.parent->global_stamp) {
+        p.global = above * p.local;
+        p.global_stamp = next_global_stamp();
+        p.parent_stamp = p.parent->global_stamp;
     }
-    return global_;
+    return p.global;
 }
 
 void CanvasItem::_parent_changed() {
     parent_item_ = parent() ? parent()->as_canvas_item() : nullptr;
+    placement_->parent = parent_item_ ? parent_item_->placement_ : nullptr;
     transform_changed();
 }
 

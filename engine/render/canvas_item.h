@@ -19,6 +19,7 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/render/canvas_material.h"
+#include "engine/render/item_placement.h"
 #include "engine/render/rect2i.h"
 
 namespace lk {
@@ -29,7 +30,11 @@ class Control;
 
 class CanvasItem : public Node {
   public:
-    using Node::Node;
+    CanvasItem() : placement_(ItemPlacement::acquire()) {}
+    explicit CanvasItem(std::string name) : Node(std::move(name)), placement_(ItemPlacement::acquire()) {}
+    ~CanvasItem() override { ItemPlacement::release(placement_); }
+    CanvasItem(const CanvasItem&) = delete;
+    CanvasItem& operator=(const CanvasItem&) = delete;
 
     CanvasItem* as_canvas_item() override { return this; }
     const CanvasItem* as_canvas_item() const override { return this; }
@@ -37,8 +42,12 @@ class CanvasItem : public Node {
     virtual Control* as_control() { return nullptr; }
 
     // The local transform; Node2D builds it from position, rotation and scale, Control from its rect.
-    const Transform2D& get_transform() const { return local_; }
-    const Transform2D& get_global_transform() const;
+    const Transform2D& get_transform() const { return placement_->local; }
+    const Transform2D& get_global_transform() const { return global_of(*placement_); }
+    // The item's placement record, alive as long as the item; Node2D keeps its position, rotation and
+    // scale there.
+    ItemPlacement& placement() { return *placement_; }
+    const ItemPlacement& placement() const { return *placement_; }
     // The nearest ancestor that is a canvas item, if it is the direct parent.
     CanvasItem* parent_item() const { return parent_item_; }
 
@@ -97,20 +106,25 @@ class CanvasItem : public Node {
 
   protected:
     // Subclasses set their local transform through this.
-    void set_local_transform(const Transform2D& t) {
-        local_ = t;
-        transform_changed();
+    void set_local_transform(const Transform2D& t) { set_local_transform_of(*placement_, t); }
+    void set_local_origin(Vector2 origin) { set_local_origin_of(*placement_, origin); }
+    void transform_changed() { transform_changed_of(*placement_); }
+    // The same on a record alone, for a caller that holds the record of an item it knows is alive.
+    static void set_local_transform_of(ItemPlacement& p, const Transform2D& t) {
+        p.local = t;
+        transform_changed_of(p);
     }
-    void set_local_origin(Vector2 origin) {
-        local_.origin = origin;
-        transform_changed();
+    static void set_local_origin_of(ItemPlacement& p, Vector2 origin) {
+        p.local.origin = origin;
+        transform_changed_of(p);
     }
-    void transform_changed() {
-        local_changed_ = true;
+    static void transform_changed_of(ItemPlacement& p) {
+        p.parent_stamp = ItemPlacement::kLocalChanged;
         ++transform_epoch_;
     }
     // Changes with every new computation of get_global_transform() (read after it).
-    uint64_t global_stamp() const { return global_stamp_; }
+    uint64_t global_stamp() const { return placement_->global_stamp; }
+
     void _parent_changed() override;
     // Runs after `visible` changed, before visibility_changed goes out.
     virtual void _visibility_changed() {}
@@ -120,17 +134,12 @@ class CanvasItem : public Node {
     // without a look at its ancestors.
     static inline uint64_t transform_epoch_ = 1;
 
-    // What a read of the global transform touches, side by side, so a walk up a chain of items reads
-    // one or two cache lines of each: the check that returns at once reads the first only.
-    mutable uint64_t read_in_epoch_ = 0;
-    // Every computation of a global transform takes a new stamp; a child compares its parent's with the
-    // one it computed from.
-    mutable uint64_t global_stamp_ = 0;
-    mutable uint64_t parent_stamp_ = 0;
+    static const Transform2D& global_of(ItemPlacement& p);
+
+    // What a read of the global transform touches lives in the record, so a walk up a chain of items
+    // never reads the node objects.
+    ItemPlacement* placement_;
     CanvasItem* parent_item_ = nullptr;
-    mutable bool local_changed_ = true;
-    mutable Transform2D global_;
-    Transform2D local_;
     Color modulate_{};
     Color self_modulate_{};
     Ref<CanvasMaterial> material_;

@@ -2,35 +2,48 @@
 
 namespace lk {
 
-void Node2D::rebuild_local() {
-    set_local_transform(Transform2D::from_parts(position_, rotation_, scale_));
+void Node2D::rebuild_local(ItemPlacement& p) {
+    set_local_transform_of(p, Transform2D::from_parts(p.position, p.rotation, p.scale));
 }
 
-void Node2D::set_position(Vector2 p) {
-    if (p == position_)
+void Node2D::set_position_of(ItemPlacement& p, Vector2 position) {
+    if (position == p.position)
         return;
-    position_ = p;
-    set_local_origin(p);
+    p.position = position;
+    set_local_origin_of(p, position);
+}
+
+void Node2D::set_rotation_of(ItemPlacement& p, double radians) {
+    if (radians == p.rotation)
+        return;
+    p.rotation = radians;
+    rebuild_local(p);
+}
+
+void Node2D::set_scale_of(ItemPlacement& p, Vector2 s) {
+    if (s == p.scale)
+        return;
+    p.scale = s;
+    rebuild_local(p);
+}
+
+void Node2D::set_position(Vector2 position) {
+    set_position_of(placement(), position);
 }
 
 void Node2D::set_rotation(double radians) {
-    if (radians == rotation_)
-        return;
-    rotation_ = radians;
-    rebuild_local();
+    set_rotation_of(placement(), radians);
 }
 
 void Node2D::set_scale(Vector2 s) {
-    if (s == scale_)
-        return;
-    scale_ = s;
-    rebuild_local();
+    set_scale_of(placement(), s);
 }
 
 void Node2D::set_transform(const Transform2D& t) {
-    position_ = t.origin;
-    rotation_ = t.rotation();
-    scale_ = t.scale();
+    ItemPlacement& p = placement();
+    p.position = t.origin;
+    p.rotation = t.rotation();
+    p.scale = t.scale();
     set_local_transform(t);
 }
 
@@ -43,7 +56,7 @@ void Node2D::set_global_position(Vector2 p) {
 }
 
 void Node2D::set_global_rotation(double radians) {
-    set_rotation(rotation_ + radians - global_rotation());
+    set_rotation(rotation() + radians - global_rotation());
 }
 
 void Node2D::set_global_transform(const Transform2D& t) {
@@ -68,13 +81,13 @@ bool Node2D::set_property(std::string_view name, const Variant& value) {
 
 Variant Node2D::get_property(std::string_view name) const {
     if (name == "position")
-        return position_;
+        return position();
     if (name == "global_position")
         return global_position();
     if (name == "scale")
-        return scale_;
+        return scale();
     if (name == "rotation")
-        return rotation_;
+        return rotation();
     return CanvasItem::get_property(name);
 }
 

@@ -9,15 +9,21 @@ class Node2D : public CanvasItem {
     Node2D() : CanvasItem("Node2D") {}
     explicit Node2D(std::string name) : CanvasItem(std::move(name)) {}
 
-    Vector2 position() const { return position_; }
+    Vector2 position() const { return placement().position; }
     void set_position(Vector2 p);
-    double rotation() const { return rotation_; }
+    double rotation() const { return placement().rotation; }
     void set_rotation(double radians);
-    Vector2 scale() const { return scale_; }
+    Vector2 scale() const { return placement().scale; }
     void set_scale(Vector2 s);
-    void translate(Vector2 offset) { set_position(position_ + offset); }
+    void translate(Vector2 offset) { set_position(position() + offset); }
 
     void set_transform(const Transform2D& t);
+
+    // The setters on the placement record alone, for a caller that keeps the record of a node it
+    // knows is alive (an animation track), so a rewrite of a rig never reads the node objects.
+    static void set_position_of(ItemPlacement& p, Vector2 position);
+    static void set_rotation_of(ItemPlacement& p, double radians);
+    static void set_scale_of(ItemPlacement& p, Vector2 scale);
 
     Vector2 global_position() const { return get_global_transform().origin; }
     void set_global_position(Vector2 p);
@@ -41,11 +47,8 @@ class Node2D : public CanvasItem {
 
   private:
     Transform2D parent_global() const;
-    void rebuild_local();
+    static void rebuild_local(ItemPlacement& p);
 
-    Vector2 position_{};
-    double rotation_ = 0.0;
-    Vector2 scale_{1.0, 1.0};
     Transform2D kept_global_{};
 };
 

@@ -348,5 +348,26 @@ TEST_F(TreeTest, GlobalTransformsFollowEveryChangeWhateverOrderTheyAreReadIn) {
     EXPECT_TRUE(first->global_position().is_equal_approx({11, 2}));
 }
 
+// Placement records are reused once their item is freed: the next item made starts from a fresh one,
+// neither placed where the freed item was nor hanging from its parent.
+TEST_F(TreeTest, AnItemMadeAfterOneIsFreedStartsUnplaced) {
+    auto* parent = root()->make_child<Node2D>("Parent");
+    parent->set_position({50, 5});
+    auto* gone = parent->make_child<Node2D>("Gone");
+    gone->set_position({7, 8});
+    gone->set_rotation(1.0);
+    gone->set_scale({2, 3});
+    EXPECT_TRUE(gone->global_position().is_equal_approx({57, 13}));
+    gone->free_now();
+
+    auto* fresh = root()->make_child<Node2D>("Fresh");
+    EXPECT_EQ(fresh->position(), Vector2{});
+    EXPECT_EQ(fresh->rotation(), 0.0);
+    EXPECT_EQ(fresh->scale(), (Vector2{1, 1}));
+    EXPECT_EQ(fresh->global_position(), Vector2{});
+    fresh->set_position({1, 2});
+    EXPECT_EQ(fresh->global_position(), (Vector2{1, 2}));
+}
+
 }  // namespace
 }  // namespace lk

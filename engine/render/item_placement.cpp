@@ -1,0 +1,60 @@
+#include "engine/render/item_placement.h"
+
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace lk {
+
+namespace {
+
+// Records are carved from chunks that are never returned, so a record's address holds for the run and
+// freed ones are reused before a new chunk is cut.
+class PlacementPool {
+  public:
+    ItemPlacement* acquire() {
+        if (free_.empty()) {
+            if (used_in_chunk_ == kChunk) {
+                chunks_.push_back(std::make_unique<Slot[]>(kChunk));
+                used_in_chunk_ = 0;
+            }
+            return new (&chunks_.back()[used_in_chunk_++]) ItemPlacement;
+        }
+        ItemPlacement* record = free_.back();
+        free_.pop_back();
+        return new (record) ItemPlacement;
+    }
+
+    void release(ItemPlacement* record) {
+        record->~ItemPlacement();
+        free_.push_back(record);
+    }
+
+  private:
+    static constexpr size_t kChunk = 1024;
+    struct alignas(ItemPlacement) Slot {
+        unsigned char bytes[sizeof(ItemPlacement)];
+    };
+
+    std::vector<std::unique_ptr<Slot[]>> chunks_;
+    size_t used_in_chunk_ = kChunk;
+    std::vector<ItemPlacement*> free_;
+};
+
+PlacementPool& pool() {
+    // Never destroyed: items may outlive every other static.
+    static PlacementPool& instance = *new PlacementPool;
+    return instance;
+}
+
+}  // namespace
+
+ItemPlacement* ItemPlacement::acquire() {
+    return pool().acquire();
+}
+
+void ItemPlacement::release(ItemPlacement* record) {
+    pool().release(record);
+}
+
+}  // namespace lk

@@ -1,0 +1,48 @@
+#pragma once
+// ItemPlacement: what placing a canvas item reads and writes every step, kept apart from the node: its
+// local transform (built by Node2D from position, rotation and scale, kept here too), its global
+// transform and the stamps that tell whether that is still right (see CanvasItem).
+//
+// The records live side by side in chunks, handed out in the order items are made, so a scene's items
+// (a character's rig, its areas and shapes) lie together in memory. An animation that rewrites a rig
+// and a physics step that reads every shape's global transform then walk a few dense pages instead of
+// taking a cache miss on each large node object. Single-threaded, like the scene tree.
+#include <cstdint>
+
+#include "engine/core/math.h"
+
+namespace lk {
+
+// Laid out in cache lines: the first holds what a read checks and, with the second, what it computes
+// from and into; the third a Node2D's parts, which only its setters touch.
+struct alignas(64) ItemPlacement {
+    // parent_stamp's value while the local transform changed since global was computed.
+    static constexpr uint64_t kLocalChanged = ~uint64_t(0);
+
+    // The global transform is right when read_in_epoch matches the canvas's transform epoch.
+    uint64_t read_in_epoch = 0;
+    // Each computation of global takes a new stamp; a child compares its parent's with parent_stamp.
+    uint64_t global_stamp = 0;
+    uint64_t parent_stamp = kLocalChanged;
+    // The parent canvas item's record, null when the item starts a chain.
+    ItemPlacement* parent = nullptr;
+    Transform2D global;
+    Transform2D local;
+    // A Node2D's parts of local.
+    Vector2 position{};
+    double rotation = 0.0;
+    Vector2 scale{1.0, 1.0};
+
+    // Ask the memory for the lines a read of the global transform takes.
+    void prefetch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+    }
+
+    // A fresh record, from the pool.
+    static ItemPlacement* acquire();
+    // Gives a record back to the pool for the next item.
+    static void release(ItemPlacement* record);
+};
+
+}  // namespace lk
