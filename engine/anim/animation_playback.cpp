@@ -145,7 +145,11 @@ bool AnimationPlayback::fire_keys(double from, double to, bool include_to) {
 
 void AnimationPlayback::apply_values(bool force) {
     const auto& tracks = clip_->value_tracks();
+    // A rig's records lie near each other but not in the cache: ask for a few tracks' ahead.
+    constexpr size_t kAhead = 4;
     for (size_t i = 0; i < tracks.size(); ++i) {
+        if (i + kAhead < tracks.size() && placements_[i + kAhead])
+            placements_[i + kAhead]->prefetch_parts();
         const AnimationClip::ValueTrack& track = tracks[i];
         if (track.keys.empty())
             continue;

@@ -34,6 +34,11 @@ Area2D::Area2D(std::string name) : Node2D(std::move(name)), creation_id_(next_cr
 Area2D::~Area2D() {
     for (CollisionShape2D* s : shapes_)
         s->area_ = nullptr;
+    // An area freed by a handler while it was leaving the world may still hold its lists.
+    for (Area2D* other : overlaps_)
+        std::erase(other->watchers_, this);
+    for (Area2D* watcher : watchers_)
+        std::erase(watcher->overlaps_, this);
 }
 
 void Area2D::add_shape(CollisionShape2D* shape) {
@@ -74,6 +79,8 @@ void Area2D::set_monitorable(bool on) {
 
 void Area2D::forget_overlaps() {
     std::vector<WeakRef<Area2D>> gone(overlaps_.begin(), overlaps_.end());
+    for (Area2D* other : overlaps_)
+        std::erase(other->watchers_, this);
     overlaps_.clear();
     const ObjectId self = id();
     for (const auto& w : gone) {
@@ -135,7 +142,13 @@ void Area2D::prefetch_fields() const {
     __builtin_prefetch(&shapes_);
     __builtin_prefetch(&bounds_min_);
     prefetch_process_mode();
+    prefetch_placement_pointer();
+}
+
+void Area2D::prefetch_shape_list() const {
     placement().prefetch();
+    if (!shapes_.empty())
+        __builtin_prefetch(shapes_.data());
 }
 
 void Area2D::prefetch_shapes() const {

@@ -93,6 +93,7 @@ class Area2D : public Node2D {
     bool shapes_overlap(const Area2D& other) const;
     // Ask the memory for what placing the area reads, ahead of the step reaching it.
     void prefetch_fields() const;
+    void prefetch_shape_list() const;
     void prefetch_shapes() const;
 
     uint64_t creation_id_;
@@ -104,6 +105,8 @@ class Area2D : public Node2D {
     WeakRef<Object> owner_object_;
     std::vector<CollisionShape2D*> shapes_;
     std::vector<Area2D*> overlaps_;
+    // The areas whose overlap lists hold this one, so leaving the world reaches them without a search.
+    std::vector<Area2D*> watchers_;
     PhysicsWorld* world_ = nullptr;
     int world_slot_ = -1;
     Vector2 bounds_min_{}, bounds_max_{};

@@ -74,14 +74,16 @@ void PhysicsWorld::remove(Area2D* area) {
     area->world_slot_ = -1;
 
     // Take the area out of every list before any handler runs, so none can see it half-removed.
+    // The watchers hear of it in creation order, as they stand in the world.
+    std::sort(area->watchers_.begin(), area->watchers_.end(),
+              [](const Area2D* a, const Area2D* b) { return a->world_slot_ < b->world_slot_; });
     std::vector<ObjectId> watchers;
-    for (Area2D* m : areas_) {
-        auto it = std::find(m->overlaps_.begin(), m->overlaps_.end(), area);
-        if (it != m->overlaps_.end()) {
-            m->overlaps_.erase(it);
-            watchers.push_back(m->id());
-        }
+    watchers.reserve(area->watchers_.size());
+    for (Area2D* m : area->watchers_) {
+        std::erase(m->overlaps_, area);
+        watchers.push_back(m->id());
     }
+    area->watchers_.clear();
     const ObjectId self = area->id();
     for (ObjectId w : watchers) {
         Area2D* m = live_area(w);
@@ -113,13 +115,16 @@ void PhysicsWorld::step() {
 
 void PhysicsWorld::refresh_proxies() {
     proxies_.resize(areas_.size());
-    // The areas and shapes lie scattered in memory and each one's fields are a cache miss: ask for an
-    // area's fields well ahead, and for its shapes' (which are found through them) a little later.
-    constexpr size_t kAreaAhead = 8, kShapeAhead = 4;
+    // The areas and shapes lie scattered in memory and each one's fields are a cache miss. Each is
+    // found through the one before (area, its shape list, the shapes, their placement records), so ask
+    // for them in stages, each stage reading only what an earlier one asked for.
+    constexpr size_t kAreaAhead = 12, kListAhead = 8, kShapeAhead = 4;
     const size_t n = areas_.size();
     for (size_t i = 0; i < n; ++i) {
         if (i + kAreaAhead < n)
             areas_[i + kAreaAhead]->prefetch_fields();
+        if (i + kListAhead < n)
+            areas_[i + kListAhead]->prefetch_shape_list();
         if (i + kShapeAhead < n)
             areas_[i + kShapeAhead]->prefetch_shapes();
         Area2D* a = areas_[i];
@@ -139,6 +144,7 @@ void PhysicsWorld::refresh_proxies() {
         }
         p.exact = p.placed && a->bounds_are_exact();
         p.watch_bits = a->monitoring_ && a->can_process() ? a->mask_ : 0u;
+        p.listed = !a->overlaps_.empty();
         p.detect_bits = a->monitorable_ ? a->layer_ : 0u;
         p.group = !takes_part(p.placed, p.watch_bits, p.detect_bits) ? 3
                   : p.watch_bits == 0                                ? 2
@@ -347,9 +353,11 @@ void PhysicsWorld::collect_changes() {
     exits_.clear();
     enters_.clear();
     for (size_t m = 0; m < areas_.size(); ++m) {
+        // Not watching (watch_bits is 0 unless monitoring), or frozen by its process mode; or nothing
+        // listed and nothing found, which needs no look at the area.
+        if (proxies_[m].watch_bits == 0 || (!proxies_[m].listed && bucket_start_[m] == bucket_start_[m + 1]))
+            continue;
         Area2D* a = areas_[m];
-        if (!a->monitoring_ || proxies_[m].watch_bits == 0)
-            continue;  // not watching, or frozen by its process mode
         const uint64_t s = ++stamp_;
         for (const Area2D* o : a->overlaps_)
             old_mark_[size_t(o->world_slot_)] = s;
@@ -382,6 +390,7 @@ void PhysicsWorld::emit_changes() {
         if (it == m->overlaps_.end())
             continue;
         m->overlaps_.erase(it);
+        std::erase(o->watchers_, m);
         m->area_exited.emit(o);
     }
     for (size_t k = 0; k < enters_.size(); ++k) {
@@ -390,6 +399,7 @@ void PhysicsWorld::emit_changes() {
         if (!m || !o || m->world_ != this || o->world_ != this || !m->monitoring_ || m->overlaps_area(o))
             continue;
         m->overlaps_.push_back(o);
+        o->watchers_.push_back(m);
         m->area_entered.emit(o);
     }
 }

@@ -73,6 +73,7 @@ class PhysicsWorld : public TreeService {
         uint32_t watch_bits;   // the mask while monitoring and processing (its list is updated), else 0
         uint32_t detect_bits;  // the layer while monitorable, else 0
         bool placed;           // has at least one shape
+        bool listed;           // its overlap list is not empty
         bool exact;            // one shape, exactly its bounds: the box test is the whole test
         int group;             // in the grid: 0 watches and detectable, 1 only watches, 2 only detectable
         int col0, col1, row0, row1;  // the grid cells it covers

@@ -48,6 +48,8 @@ class CanvasItem : public Node {
     // scale there.
     ItemPlacement& placement() { return *placement_; }
     const ItemPlacement& placement() const { return *placement_; }
+    // Ask the memory for the field that leads to the record, ahead of a loop reaching this item.
+    void prefetch_placement_pointer() const { __builtin_prefetch(&placement_); }
     // The nearest ancestor that is a canvas item, if it is the direct parent.
     CanvasItem* parent_item() const { return parent_item_; }
 

@@ -39,6 +39,13 @@ struct alignas(64) ItemPlacement {
         __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
     }
 
+    // The same for the lines a setter of position, rotation or scale writes.
+    void prefetch_parts() const {
+        __builtin_prefetch(this, 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64, 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 128, 1);
+    }
+
     // A fresh record, from the pool.
     static ItemPlacement* acquire();
     // Gives a record back to the pool for the next item.

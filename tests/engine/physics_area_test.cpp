@@ -234,6 +234,28 @@ TEST_F(AreaTest, AFreedAreaLeavesEveryListAtOnce) {
     EXPECT_EQ(PhysicsWorld::of(tree).area_count(), 1);
 }
 
+// The watchers began to overlap in another order than they were made; they hear of the area leaving
+// in the order they were made, and one that a handler frees before its turn hears nothing.
+TEST_F(AreaTest, AnAreaLeavingTellsItsWatchersInCreationOrder) {
+    Area2D* first = box("First", {500, 0}, 0, 1);
+    Area2D* second = box("Second", {500, 0}, 0, 1);
+    Area2D* third = box("Third", {500, 0}, 0, 1);
+    Area2D* fourth = box("Fourth", {500, 0}, 0, 1);
+    Area2D* zombie = box("Zombie", {0, 0}, 1, 0);
+    for (Area2D* watcher : {fourth, second, third, first}) {
+        watcher->set_position({0, 0});
+        driver.step_physics();
+    }
+    first->area_exited.connect([third](Area2D*) { third->free_now(); });
+    events.clear();
+    zombie->free_now();
+    EXPECT_EQ(events, (Names{"First-Zombie", "Second-Zombie", "Fourth-Zombie"}));
+    for (Area2D* watcher : {first, second, fourth})
+        EXPECT_FALSE(watcher->has_overlapping_areas());
+    driver.step_physics();
+    EXPECT_EQ(PhysicsWorld::of(tree).area_count(), 3);
+}
+
 TEST_F(AreaTest, HandlersMayFreeAreasWhileEventsAreEmitted) {
     Area2D* watcher = box("Watcher", {0, 0}, 0, 1);
     Area2D* first = box("First", {500, 0}, 1, 0);
