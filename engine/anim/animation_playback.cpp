@@ -39,36 +39,65 @@ void AnimationPlayback::start(Ref<AnimationClip> clip, Node* root, double from, 
     ++generation_;
     clip_ = std::move(clip);
     guard_ = guard ? guard->id() : ObjectId{};
+    ended_ = false;
+    root_motion_delta_ = {};
+    if (!clip_) {
+        bound_clip_.reset();
+        return;
+    }
+    if (!bindings_hold(root))
+        bind(root);
+    applied_key_.assign(clip_->value_tracks().size(), -1);
+    refused_.assign(clip_->value_tracks().size(), false);
+    position_ = std::clamp(from, 0.0, clip_->length());
+    window_from_ = position_;
+    apply_values(true);
+}
+
+bool AnimationPlayback::bindings_hold(const Node* root) const {
+    return bound_clip_ == clip_ && root && root->id() == bound_root_ &&
+           root->structure_version() == bound_version_ &&
+           value_targets_.size() == clip_->value_tracks().size() &&
+           method_targets_.size() == clip_->method_tracks().size();
+}
+
+void AnimationPlayback::bind(Node* root) {
     value_targets_.clear();
     setters_.clear();
     placements_.clear();
     method_targets_.clear();
-    ended_ = false;
-    root_motion_delta_ = {};
-    if (!clip_)
-        return;
-    auto bind = [&](const std::string& path, std::vector<ObjectId>& out) {
+    bool whole = root != nullptr;
+    auto bind_path = [&](const std::string& path, std::vector<ObjectId>& out) {
         Node* target = root ? resolve(root, path) : nullptr;
         if (!target) {
             print_error("animation \"" + clip_->name() + "\": no node at \"" + path + "\"" +
                         (root ? " under \"" + root->name() + "\"" : std::string(" (no root node)")));
+            whole = false;
         }
+        // Only paths down the root's own subtree are sure to name the same nodes while it keeps its shape.
+        if (path.starts_with('/') || path.find("..") != std::string::npos ||
+            path.find('%') != std::string::npos)
+            whole = false;
         out.push_back(target ? target->id() : ObjectId{});
     };
     for (const auto& t : clip_->value_tracks()) {
-        bind(t.path, value_targets_);
+        bind_path(t.path, value_targets_);
         auto* target = static_cast<Node*>(Object::from_id(value_targets_.back()));
         setters_.push_back(setter_for(target, t.property));
         placements_.push_back(setters_.back() == Setter::ByName ? nullptr
                                                                 : &static_cast<Node2D*>(target)->placement());
     }
     for (const auto& t : clip_->method_tracks())
-        bind(t.path, method_targets_);
-    applied_key_.assign(clip_->value_tracks().size(), -1);
-    refused_.assign(clip_->value_tracks().size(), false);
-    position_ = std::clamp(from, 0.0, clip_->length());
-    window_from_ = position_;
-    apply_values(true);
+        bind_path(t.path, method_targets_);
+    // A clip started again on the same rig (a walk that ends and starts over) keeps these, unless a
+    // node was missing, so the report comes again as before.
+    if (whole) {
+        bound_clip_ = clip_;
+        bound_root_ = root->id();
+        bound_version_ = root->structure_version();
+    } else {
+        bound_clip_.reset();
+    }
 }
 
 void AnimationPlayback::clear() {

@@ -58,7 +58,15 @@ class AnimationPlayback {
     enum class Setter : uint8_t { ByName, Position, Rotation, Scale };
     static Setter setter_for(const Node* target, const std::string& property);
 
+    // Whether the tracks' nodes bound last still stand for clip_ under root.
+    bool bindings_hold(const Node* root) const;
+    void bind(Node* root);
+
     Ref<AnimationClip> clip_;
+    // The clip, root and root's structure_version() of the last binding that found every node.
+    Ref<AnimationClip> bound_clip_;
+    ObjectId bound_root_;
+    uint64_t bound_version_ = 0;
     std::vector<ObjectId> value_targets_;
     std::vector<Setter> setters_;  // per value track
     // Per value track, its 2D node's placement record when the setter is not by name: written without

@@ -50,10 +50,16 @@ void Node::set_name(std::string name) {
         parent_->child_by_name_.erase(old);
         parent_->child_by_name_.emplace(name_, this);
         parent_->child_name_freed(old);
+        parent_->structure_changed();
     } else {
         name_ = std::move(name);
     }
     register_unique_name();
+}
+
+void Node::structure_changed() {
+    for (Node* n = this; n; n = n->parent_)
+        ++n->structure_version_;
 }
 
 Node* Node::child(int index) const {
@@ -110,6 +116,7 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
     for (Node* n = this; n && c->controls_in_subtree_; n = n->parent_)
         n->controls_in_subtree_ += c->controls_in_subtree_;
     child_by_name_.emplace(c->name_, c);
+    structure_changed();
     c->_parent_changed();
     c->update_effective_mode();
     if (tree_) {
@@ -126,6 +133,7 @@ void Node::detach_child(Node* child) {
         children_.erase(std::next(it).base());
         child_by_name_.erase(child->name_);
         child_name_freed(child->name_);
+        structure_changed();
         for (Node* n = this; n && child->controls_in_subtree_; n = n->parent_)
             n->controls_in_subtree_ -= child->controls_in_subtree_;
     }

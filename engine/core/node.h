@@ -116,6 +116,9 @@ class Node : public Object {
     void set_process_mode(ProcessMode mode);
     // The mode after inheritance (never Inherit).
     ProcessMode effective_process_mode() const { return effective_mode_; }
+    // Changes whenever a node is added, removed or renamed anywhere under this one (or this one's
+    // children): what a path below it names can only change when this does.
+    uint64_t structure_version() const { return structure_version_; }
     // Ask the memory for what can_process() reads, ahead of a loop reaching this node.
     void prefetch_process_mode() const { __builtin_prefetch(&effective_mode_); }
     // Whether this node's hooks run now, given the tree's pause state.
@@ -187,6 +190,8 @@ class Node : public Object {
     // Joins or leaves one of the tree's process lists (SceneTree::ProcessList).
     void set_listening(int list, bool& flag, int& slot, bool enable);
     void detach_child(Node* child);
+    // Marks this node and its ancestors: their subtrees changed shape.
+    void structure_changed();
     void clear_owner_outside(const Node* subtree_root);
     std::string unique_sibling_name(std::string wanted);
     void child_name_freed(const std::string& name);
@@ -217,6 +222,7 @@ class Node : public Object {
 
     ProcessMode process_mode_ = ProcessMode::Inherit;
     ProcessMode effective_mode_ = ProcessMode::Pausable;
+    uint64_t structure_version_ = 0;
     bool unique_in_owner_ = false;
     bool ready_done_ = false;
     bool queued_for_deletion_ = false;
