@@ -197,6 +197,45 @@ TEST_F(PlayerTest, ValueTracksInterpolateOrHoldBySetProperty) {
     EXPECT_FLOAT_EQ(body->modulate().r, 2.0f);
 }
 
+// A clip that ends and is started again animates the nodes its paths name at that moment: a part
+// replaced or moved away since the last start is not animated through a remembered binding.
+TEST_F(PlayerTest, AClipStartedAgainAnimatesTheRigAsItStandsThen) {
+    for (const bool keep_old_alive : {false, true}) {
+        SCOPED_TRACE(keep_old_alive ? "the old arm moved away" : "the old arm freed");
+        Node2D* arm = body->make_child<Node2D>("Arm");
+        auto clip = Ref<AnimationClip>::make("swing", 0.5);
+        const int track = clip->add_value_track("Body/Arm", "position");
+        clip->add_value_key(track, 0.0, Vector2{1, 0});
+        clip->add_value_key(track, 0.5, Vector2{3, 0});
+        player->add_animation("swing", clip);
+        player->play("swing");
+        driver.step_physics(40);
+        EXPECT_EQ(arm->position(), (Vector2{3, 0}));
+
+        Node2D* old_arm = arm;
+        if (keep_old_alive)
+            arm->reparent(character, false);
+        else
+            arm->free_now();
+        Node2D* new_arm = body->make_child<Node2D>("Arm");
+        if (keep_old_alive)
+            old_arm->set_position({-5, 0});
+        player->play("swing");
+        EXPECT_EQ(new_arm->position(), (Vector2{1, 0}));
+        if (keep_old_alive) {
+            EXPECT_EQ(old_arm->position(), (Vector2{-5, 0}));
+        }
+
+        // Restarted with the rig unchanged, the same nodes go on being animated.
+        driver.step_physics(40);
+        player->play("swing");
+        EXPECT_EQ(new_arm->position(), (Vector2{1, 0}));
+        new_arm->free_now();
+        if (keep_old_alive)
+            old_arm->free_now();
+    }
+}
+
 TEST_F(PlayerTest, BadTracksAndNamesAreReported) {
     test::LogCapture log;
     auto clip = Ref<AnimationClip>::make("broken", 1.0);
