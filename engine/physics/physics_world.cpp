@@ -146,9 +146,22 @@ void PhysicsWorld::refresh_proxies() {
         p.watch_bits = a->monitoring_ && a->can_process() ? a->mask_ : 0u;
         p.listed = !a->overlaps_.empty();
         p.detect_bits = a->monitorable_ ? a->layer_ : 0u;
-        p.group = !takes_part(p.placed, p.watch_bits, p.detect_bits) ? 3
-                  : p.watch_bits == 0                                ? 2
-                  : p.detect_bits == 0                               ? 1
+    }
+    // Bits no placed area answers cannot make a pair: the grid leaves them out, and an area left with
+    // neither side (a swimmer's watch on a lawn with no water) takes no part in it.
+    uint32_t watched = 0, detectable = 0;
+    for (const Proxy& p : proxies_) {
+        if (p.placed) {
+            watched |= p.watch_bits;
+            detectable |= p.detect_bits;
+        }
+    }
+    for (Proxy& p : proxies_) {
+        p.grid_watch = p.watch_bits & detectable;
+        p.grid_detect = p.detect_bits & watched;
+        p.group = !takes_part(p.placed, p.grid_watch, p.grid_detect) ? 3
+                  : p.grid_watch == 0                                ? 2
+                  : p.grid_detect == 0                               ? 1
                                                                      : 0;
     }
 }
@@ -260,8 +273,8 @@ void PhysicsWorld::find_pairs_grid() {
                           widened(p.min.y, -1.0),
                           widened(p.max.x, 1.0),
                           widened(p.max.y, 1.0),
-                          p.watch_bits,
-                          p.detect_bits,
+                          p.grid_watch,
+                          p.grid_detect,
                           i,
                           p.col0,
                           p.row0,
@@ -323,7 +336,7 @@ void PhysicsWorld::find_pairs_grid() {
 void PhysicsWorld::sort_fill_order() {
     auto key = [this](int slot) {
         const Proxy& p = proxies_[size_t(slot)];
-        return std::pair(p.group, p.detect_bits);
+        return std::pair(p.group, p.grid_detect);
     };
     // Insertion sort: nearly sorted input costs about one comparison per area.
     for (size_t i = 1; i < fill_order_.size(); ++i) {

@@ -7,7 +7,8 @@
 // step over the areas' bounds: each area goes into the cells its bounding box covers, and a pair is
 // tested only in the one cell holding the top-left corner of the two boxes' common part. Within a cell,
 // areas that only watch are never paired with each other, nor areas that can only be watched, and a
-// watcher skips whole runs of areas on layers its mask lacks. Areas far apart coarsen the grid (it
+// watcher skips whole runs of areas on layers its mask lacks; bits that no placed area answers are
+// left out, and an area left with none stays out of the grid. Areas far apart coarsen the grid (it
 // never exceeds kMaxCells cells). BruteForce tests all pairs; it gives the same results and exists to
 // measure and check the grid. Areas whose only shape is an upright box or a horizontal or vertical
 // segment are decided by their bounding boxes alone.
@@ -72,10 +73,12 @@ class PhysicsWorld : public TreeService {
         Vector2 min, max;
         uint32_t watch_bits;   // the mask while monitoring and processing (its list is updated), else 0
         uint32_t detect_bits;  // the layer while monitorable, else 0
-        bool placed;           // has at least one shape
-        bool listed;           // its overlap list is not empty
-        bool exact;            // one shape, exactly its bounds: the box test is the whole test
-        int group;             // in the grid: 0 watches and detectable, 1 only watches, 2 only detectable
+        uint32_t grid_watch;   // the watch and detect bits that some other placed area answers
+        uint32_t grid_detect;
+        bool placed;  // has at least one shape
+        bool listed;  // its overlap list is not empty
+        bool exact;   // one shape, exactly its bounds: the box test is the whole test
+        int group;    // in the grid, by its grid bits: 0 both, 1 only watches, 2 only detectable
         int col0, col1, row0, row1;  // the grid cells it covers
     };
     // A compact copy of what the pair search reads, laid out cell by cell.

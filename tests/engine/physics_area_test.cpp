@@ -447,6 +447,29 @@ TEST(PhysicsWorld, GridAgreesWithAllPairsInAPackedCrowd) {
     EXPECT_GT(expect_grid_agrees(build, move, 10), 4000);
 }
 
+// Some watchers look for a layer no area has (swimmers on a lawn with no water) and some areas sit on
+// a layer no one watches; after the first step one area takes the looked-for layer and is found.
+TEST(PhysicsWorld, GridAgreesWithAllPairsWhenSomeBitsFindNoAnswer) {
+    auto build = [](SceneTree& tree, std::vector<Area2D*>& areas) {
+        constexpr uint32_t kLayers[] = {1u, 16u, 1u | 16u, 0u};
+        constexpr uint32_t kMasks[] = {1u, 8u, 1u | 8u, 0u};
+        for (int i = 0; i < 200; ++i) {
+            auto* a = tree.root()->make_child<Area2D>("B" + std::to_string(i));
+            a->set_position({double(i % 20) * 15.0, double(i / 20) * 20.0});
+            a->set_collision_layer(kLayers[i % 4]);
+            a->set_collision_mask(kMasks[(i / 4) % 4]);
+            a->make_child<CollisionShape2D>(Shape2D::rectangle({30.0, 30.0}));
+            areas.push_back(a);
+        }
+    };
+    auto move = [](size_t i, Area2D& a) {
+        a.translate({double(int(i % 3) - 1) * 4.0, 0.0});
+        if (i == 0)
+            a.set_collision_layer(8u);
+    };
+    EXPECT_GT(expect_grid_agrees(build, move, 5), 1000);
+}
+
 }  // namespace
 }  // namespace lk
 
