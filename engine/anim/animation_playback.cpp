@@ -61,8 +61,16 @@ bool AnimationPlayback::bindings_hold(const Node* root) const {
            method_targets_.size() == clip_->method_tracks().size();
 }
 
+bool AnimationPlayback::rig_unchanged() const {
+    if (bound_clip_ != clip_)
+        return false;
+    const auto* root = static_cast<const Node*>(Object::from_id(bound_root_));
+    return root && root->structure_version() == bound_version_;
+}
+
 void AnimationPlayback::bind(Node* root) {
     value_targets_.clear();
+    value_nodes_.clear();
     setters_.clear();
     placements_.clear();
     method_targets_.clear();
@@ -83,6 +91,7 @@ void AnimationPlayback::bind(Node* root) {
     for (const auto& t : clip_->value_tracks()) {
         bind_path(t.path, value_targets_);
         auto* target = static_cast<Node*>(Object::from_id(value_targets_.back()));
+        value_nodes_.push_back(target);
         setters_.push_back(setter_for(target, t.property));
         placements_.push_back(setters_.back() == Setter::ByName ? nullptr
                                                                 : &static_cast<Node2D*>(target)->placement());
@@ -176,15 +185,20 @@ void AnimationPlayback::apply_values(bool force) {
     const auto& tracks = clip_->value_tracks();
     // A rig's records lie near each other but not in the cache: ask for a few tracks' ahead.
     constexpr size_t kAhead = 4;
+    // While the rig keeps the shape it was bound in, every bound node is alive where it was found.
+    bool unchanged = rig_unchanged();
     for (size_t i = 0; i < tracks.size(); ++i) {
         if (i + kAhead < tracks.size() && placements_[i + kAhead])
             placements_[i + kAhead]->prefetch_parts();
         const AnimationClip::ValueTrack& track = tracks[i];
         if (track.keys.empty())
             continue;
-        auto* target = static_cast<Node*>(Object::from_id(value_targets_[i]));
+        Node* target = unchanged ? value_nodes_[i] : static_cast<Node*>(Object::from_id(value_targets_[i]));
         if (!target)
             continue;
+        // A property set by name may run handlers that change the rig.
+        if (setters_[i] == Setter::ByName)
+            unchanged = false;
         // A key the head has reached within rounding counts as reached, as for method keys.
         auto next = std::upper_bound(track.keys.begin(), track.keys.end(), position_ + kEpsilon,
                                      [](double t, const AnimationClip::ValueKey& k) { return t < k.time; });

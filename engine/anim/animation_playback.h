@@ -61,6 +61,8 @@ class AnimationPlayback {
     // Whether the tracks' nodes bound last still stand for clip_ under root.
     bool bindings_hold(const Node* root) const;
     void bind(Node* root);
+    // The last binding found every node and the root still stands in the shape it had then.
+    bool rig_unchanged() const;
 
     Ref<AnimationClip> clip_;
     // The clip, root and root's structure_version() of the last binding that found every node.
@@ -68,7 +70,8 @@ class AnimationPlayback {
     ObjectId bound_root_;
     uint64_t bound_version_ = 0;
     std::vector<ObjectId> value_targets_;
-    std::vector<Setter> setters_;  // per value track
+    std::vector<Node*> value_nodes_;  // the same, read only while rig_unchanged()
+    std::vector<Setter> setters_;     // per value track
     // Per value track, its 2D node's placement record when the setter is not by name: written without
     // reading the node, which from_id shows alive.
     std::vector<ItemPlacement*> placements_;
