@@ -25,6 +25,8 @@ class LawnCell {
     static constexpr int kTerrainWater = 8;
     static constexpr int kTerrainLilyPad = 16;
     static constexpr int kTerrainRoof = 32;
+    // How long a crater lasts (seconds of game time).
+    static constexpr int kCraterTime = 180;
 
     // The cell as a node of the lawn, where what is left on the cell goes.
     virtual Node2D& cell_node() = 0;
@@ -59,11 +61,11 @@ class LawnCell {
     // The cell d_row rows lower and d_column columns further from the house, or null off the lawn.
     virtual LawnCell* neighbour_cell(int d_row, int d_column) const = 0;
 
-    // The cob cannon records itself in its neighbour's slot; the imitater seed's kind grows one frame
-    // later with the imitater's look.
+    // The cob cannon records itself in its neighbour's Norm slot; the cell's bookkeeping when a plant of
+    // it dies.
     virtual void set_plant_in_cell(PlacePlantInCell slot, LawnPlant& plant) = 0;
-    // Bookkeeping when a plant of the cell dies.
     virtual void one_plant_free(LawnPlant& plant) = 0;
+    // One frame later, the imitated kind grows with the imitater's look.
     virtual void imitater_create_plant(PlantType plant_type, bool is_plant_start_effect = true) = 0;
     // A bungee zombie steals the cell's first live plant: the copy of its body left in the cell, or null.
     virtual Node2D* be_bungi() = 0;
@@ -74,7 +76,6 @@ class LawnCell {
     virtual void be_gargantuar_attack(Character000Base* zombie = nullptr) = 0;
     virtual void be_army_gargantuar_attack(Character000Base* zombie) = 0;
     virtual void create_crater(int time = kCraterTime) = 0;
-    static constexpr int kCraterTime = 180;
     // A passion fruit's splash leaves its poison on the ground.
     virtual void create_passion_ground() = 0;
 
