@@ -24,6 +24,7 @@
 #include "game/manager/main_game_scenes.h"
 #include "game/start_menu/menu_scenes.h"
 #include "game/ui/all_cards/all_cards.h"
+#include "game/ui/all_cards/all_cards_pictures.h"
 #include "game/ui/card_slot/card_slot_coin.h"
 #include "game/ui/card_slot/card_slot_conveyor_belt.h"
 #include "game/ui/card_slot/card_slot_norm.h"
@@ -35,7 +36,7 @@
 namespace lk::game {
 
 void register_scenes(SceneLibrary& library) {
-    MainGameScenes::register_scenes(library, &BattleInterfacePieces::make);
+    MainGameScenes::register_scenes(library, &BattleInterfacePieces::make, AllCardsPictures::singleton());
     DoomShroomCrater::register_scene(library);
     BombEffectFire::register_scene(library);
     Sun::register_scene(library);

@@ -7,6 +7,7 @@
 
 namespace lk::game {
 
+class CardPictures;
 class ResourceLevelData;
 
 // The battle's progress (E_MainGameProgress), published with every assignment as
@@ -34,6 +35,8 @@ class BattleRoot {
     virtual double yeti_run_probability() const = 0;
     // The blover's gust: the fog over the lawn, if any, blows away.
     virtual void blow_away_fog() = 0;
+    // The pictures of the cards, or null for a battle built without them.
+    virtual const CardPictures* card_pictures() const = 0;
 
   protected:
     ~BattleRoot() = default;

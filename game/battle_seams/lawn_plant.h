@@ -13,7 +13,6 @@
 namespace lk::game {
 
 class LawnCell;
-class PlantCell;
 
 class LawnPlant : public PlantRoundSave {
   public:
@@ -25,7 +24,7 @@ class LawnPlant : public PlantRoundSave {
 
     // The creation of a battle plant (start kind IsNorm), before it enters the tree: the plant keeps the
     // cell, takes its row_col and its row as its lane; a ground-level plant changes the cell's terrain.
-    virtual void init_plant(PlantCell& plant_cell, bool is_imitater_material, bool is_zombie_mode) = 0;
+    virtual void init_plant(LawnCell& plant_cell, bool is_imitater_material, bool is_zombie_mode) = 0;
     // The imitater seed only: the kind it turns into.
     virtual void set_imitater_plant_type(PlantType plant_type) = 0;
 

@@ -8,7 +8,7 @@
 
 namespace lk::game {
 
-class PlantCell;
+class LawnCell;
 
 class ZombieLanes {
   public:
@@ -19,7 +19,7 @@ class ZombieLanes {
     // A battle zombie of the kind made in the lane at the global position, with the kind's special
     // set-up for the cell (the bungee zombie and the spider imp drop onto it); null when none was made.
     virtual Node* create_norm_zombie(ZombieType zombie_type, int lane, Vector2 global_position,
-                                     PlantCell& cell) = 0;
+                                     LawnCell& cell) = 0;
 
   protected:
     ~ZombieLanes() = default;

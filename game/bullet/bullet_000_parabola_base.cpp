@@ -100,7 +100,7 @@ void Bullet000ParabolaBase::attack_once(Character000Base* enemy) {
 
 Character000Base* Bullet000ParabolaBase::get_first_be_hit_plant_in_cell(Character000Base* plant) {
     const auto* struck = dynamic_cast<const Plant000Base*>(plant);
-    const PlantCell* cell = struck ? struck->plant_cell() : nullptr;
+    const LawnCell* cell = struck ? struck->plant_cell() : nullptr;
     for (PlacePlantInCell slot : {PlacePlantInCell::Norm, PlacePlantInCell::Shell, PlacePlantInCell::Down}) {
         if (LawnPlant* in = cell ? cell->plant_in(slot) : nullptr)
             return dynamic_cast<Character000Base*>(&in->plant_node());

@@ -2,7 +2,7 @@
 // PassionFruitBullet: the passion fruit's straight shot. A hit on a zombie poisons it for
 // kPoisonSeconds, splashes poison around it ("SpatterComponentPassionFruit", within its lane limit of
 // the shot's lane) and soaks the lawn cell under the hit: a grass cell with no plant and no tombstone
-// shows poisoned ground for a while and refuses planting (PlantCell::create_passion_ground).
+// shows poisoned ground for a while and refuses planting (LawnCell::create_passion_ground).
 #include "game/bullet/bullet_linear_000_base.h"
 
 namespace lk::game {

@@ -52,7 +52,9 @@ bool is_choosing(Progress progress) {
 
 }  // namespace
 
-MainGameManager::MainGameManager(const BattleInterfaceMaker& make_interface) : Node2D("MainGameManager") {
+MainGameManager::MainGameManager(const BattleInterfaceMaker& make_interface,
+                                 const CardPictures* card_pictures)
+    : Node2D("MainGameManager"), card_pictures_(card_pictures) {
     manager_ = make_child<Node>("Manager");
     camera_2d_ = make_child<MainGameCamera>();
     bullets_ = make_child<Node2D>(std::string(battle_nodes::kBullets));

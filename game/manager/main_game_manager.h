@@ -100,8 +100,9 @@ class MainGameManager : public Node2D, public BattleRoot {
     static constexpr std::string_view kBgmChooseCard = "res://assets/audio/BGM/choose_card.mp3";
 
     // The interface's pieces are made with make_interface on the interface layer "CanvasLayerUI"; without
-    // a maker the battle runs without an interface.
-    explicit MainGameManager(const BattleInterfaceMaker& make_interface);
+    // a maker the battle runs without an interface. card_pictures (kept, it outlives the battle) draws
+    // what lit vases show; without it they show nothing.
+    MainGameManager(const BattleInterfaceMaker& make_interface, const CardPictures* card_pictures);
     ~MainGameManager() override;
 
     // The number of lanes of a battle scene; 0 for a screen that is no battle.
@@ -126,6 +127,7 @@ class MainGameManager : public Node2D, public BattleRoot {
     Node2D* sun_target() const override { return dynamic_cast<Node2D*>(marker_2d_sun_target.get()); }
     double yeti_run_probability() const override { return p_yeti_run; }
     void blow_away_fog() override;
+    const CardPictures* card_pictures() const override { return card_pictures_; }
     // The level's battle music, loaded at the start, played 1 s after the main game begins.
     const std::string& bgm_main_game() const { return bgm_main_game_; }
 
@@ -259,6 +261,7 @@ class MainGameManager : public Node2D, public BattleRoot {
     Node2D* card_slot_container_;
     Node2D* canvas_layer_card_slot_front_;
     std::unique_ptr<BattleInterface> interface_;
+    const CardPictures* card_pictures_;
     WaveProgressDisplay* wave_progress_display_ = nullptr;
 };
 

@@ -44,9 +44,10 @@ void add_slope(MainGameSlope& roof, const MainGameLayout& layout, const MainGame
     slope->set_position({piece.start_x, 0.0});
 }
 
-std::unique_ptr<Node> build_battle(MainScenes scene, const BattleInterfaceMaker& make_interface) {
+std::unique_ptr<Node> build_battle(MainScenes scene, const BattleInterfaceMaker& make_interface,
+                                   const CardPictures* card_pictures) {
     const MainGameLayout& layout = MainGameScenes::layout(scene);
-    auto root = std::make_unique<MainGameManager>(make_interface);
+    auto root = std::make_unique<MainGameManager>(make_interface, card_pictures);
     root->camera_2d()->set_position(MainGameCamera::kLawnView);
     Node* managers = root->manager();
     managers->add_child(std::make_unique<CardManager>());
@@ -137,7 +138,8 @@ std::string MainGameScenes::open_level(const Ref<ResourceLevelData>& record, std
     return *path;
 }
 
-void MainGameScenes::register_scenes(SceneLibrary& library, const BattleInterfaceMaker& make_interface) {
+void MainGameScenes::register_scenes(SceneLibrary& library, const BattleInterfaceMaker& make_interface,
+                                     const CardPictures& card_pictures) {
     BackgroundManager::register_scenes(library);
     GameItemManager::register_scenes(library);
     DropItemManager::register_scenes(library);
@@ -147,8 +149,9 @@ void MainGameScenes::register_scenes(SceneLibrary& library, const BattleInterfac
     for (MainScenes scene : kBattleScenes) {
         const std::string* path = paths.get_main_scene(scene);
         if (path && !library.has(*path))
-            library.register_scene(*path,
-                                   [scene, make_interface] { return build_battle(scene, make_interface); });
+            library.register_scene(*path, [scene, make_interface, pictures = &card_pictures] {
+                return build_battle(scene, make_interface, pictures);
+            });
     }
 }
 

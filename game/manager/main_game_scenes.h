@@ -9,6 +9,7 @@
 
 #include "engine/scene/scene_library.h"
 #include "game/battle_seams/battle_interface.h"
+#include "game/battle_seams/card_pictures.h"
 #include "game/core/main_scene_registry.h"
 #include "game/manager/main_game_layout.h"
 #include "game/resources/level_date_resource/resource_level_data.h"
@@ -20,8 +21,9 @@ class MainGameScenes {
     // Children of the battle root that this builder adds.
 
     // Registers the six scenes under their MainScenesMap paths, and the scenery scenes they use; each
-    // battle root makes its interface with make_interface.
-    static void register_scenes(SceneLibrary& library, const BattleInterfaceMaker& make_interface);
+    // battle root makes its interface with make_interface and its vases' pictures with card_pictures.
+    static void register_scenes(SceneLibrary& library, const BattleInterfaceMaker& make_interface,
+                                const CardPictures& card_pictures);
     // Reads a level file and makes it the level to play: the path of its battle scene, or empty (the
     // error reported) when the file is refused.
     static std::string open_level_file(const std::string& file);

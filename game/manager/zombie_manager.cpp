@@ -9,6 +9,8 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/label.h"
 #include "game/battle_seams/battle_nodes.h"
+#include "game/battle_seams/lawn_cell.h"
+#include "game/battle_seams/seam_ref.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/character/components/hp_component_zombie.h"
 #include "game/character/zombie/zombie_cell_dropper.h"
@@ -200,10 +202,10 @@ Vector2 ZombieManager::lane_spawn_global_position(int lane) const {
     return row ? row->zombie_create_position().global_position() : Vector2{};
 }
 
-ZombieManager::InitSpecial ZombieManager::special_for_cell(ZombieType zombie_type, PlantCell& cell) {
+ZombieManager::InitSpecial ZombieManager::special_for_cell(ZombieType zombie_type, LawnCell& cell) {
     if (zombie_type != Z::Z021Bungi && zombie_type != Z::Z033SpiderImp)
         return {};
-    WeakRef<PlantCell> target(&cell);
+    SeamRef<LawnCell> target(cell.cell_node(), cell);
     return [target](Zombie000Base& zombie) {
         auto* dropper = dynamic_cast<ZombieCellDropper*>(&zombie);
         if (!dropper) {
@@ -211,18 +213,17 @@ ZombieManager::InitSpecial ZombieManager::special_for_cell(ZombieType zombie_typ
                         " drops onto no cell; it is given none");
             return;
         }
-        if (PlantCell* alive = target.get())
+        if (LawnCell* alive = target.get())
             dropper->set_plant_cell(*alive);
     };
 }
 
 ZombieInitSpecial ZombieManager::drop_onto_cell(ZombieType zombie_type, LawnCell& cell) const {
-    auto* plant_cell = dynamic_cast<PlantCell*>(&cell);
-    return plant_cell ? special_for_cell(zombie_type, *plant_cell) : ZombieInitSpecial{};
+    return special_for_cell(zombie_type, cell);
 }
 
 Node* ZombieManager::create_norm_zombie(ZombieType zombie_type, int lane, Vector2 global_position,
-                                        PlantCell& cell) {
+                                        LawnCell& cell) {
     ZombieRow* row = zombie_row(lane);
     if (!row) {
         print_error("zombie manager: lane " + std::to_string(lane) + " is no lane of this lawn");

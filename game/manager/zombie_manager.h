@@ -92,7 +92,7 @@ class ZombieManager : public MainGameSubManager, public BattleZombies {
                                       Vector2 global_pos = {},
                                       const InitSpecial& init_zombie_special = {}) override;
     Node* create_norm_zombie(ZombieType zombie_type, int lane, Vector2 global_position,
-                             PlantCell& cell) override;
+                             LawnCell& cell) override;
     ZombieInitSpecial drop_onto_cell(ZombieType zombie_type, LawnCell& cell) const override;
     void add_ice_road(int lane, Node& road) override;
     void remove_ice_road(int lane, const Node& road) override;
@@ -100,7 +100,7 @@ class ZombieManager : public MainGameSubManager, public BattleZombies {
 
     // The special set-up of the kinds that drop onto a cell (the bungee and the spider imp); none for
     // any other kind.
-    static InitSpecial special_for_cell(ZombieType zombie_type, PlantCell& cell);
+    static InitSpecial special_for_cell(ZombieType zombie_type, LawnCell& cell);
 
     const std::vector<std::vector<WeakRef<Zombie000Base>>>& all_zombies_2d() const { return all_zombies_2d_; }
     const std::vector<WeakRef<Zombie000Base>>& all_zombies_1d() const { return all_zombies_1d_; }

@@ -24,6 +24,7 @@
 #include "game/manager/plant_cell_manager.h"
 #include "game/register_scenes.h"
 #include "game/resources/level_date_resource/level_data_codec.h"
+#include "game/ui/all_cards/all_cards_pictures.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "support/test_plant.h"
@@ -46,7 +47,8 @@ class BattleTest;
 // The opening steps of the cards, zombies, fog, suns and words, recorded with their time.
 class RecordingBattle : public MainGameManager {
   public:
-    explicit RecordingBattle(BattleTest& test) : MainGameManager(&BattleInterfacePieces::make), test_(test) {}
+    explicit RecordingBattle(BattleTest& test)
+        : MainGameManager(&BattleInterfacePieces::make, &AllCardsPictures::singleton()), test_(test) {}
 
     // Whether the card manager had a chooser to open.
     bool has_chooser = true;

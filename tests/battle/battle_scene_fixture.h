@@ -24,7 +24,8 @@ class BattleSceneTest : public BattleTest {
   public:
     void SetUp() override {
         BattleTest::SetUp();
-        MainGameScenes::register_scenes(SceneLibrary::singleton(), &BattleInterfacePieces::make);
+        MainGameScenes::register_scenes(SceneLibrary::singleton(), &BattleInterfacePieces::make,
+                                        AllCardsPictures::singleton());
         gui_ = std::make_unique<Gui>(tree);
     }
     void TearDown() override {

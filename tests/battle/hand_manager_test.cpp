@@ -21,7 +21,7 @@ class LanesDouble : public MainGameSubManager, public ZombieLanes {
         Z kind;
         int lane;
         Vector2 at;
-        PlantCell* cell;
+        LawnCell* cell;
     };
     static constexpr double kSpawnY[5] = {120.0, 220.0, 320.0, 420.0, 520.0};
 
@@ -32,7 +32,7 @@ class LanesDouble : public MainGameSubManager, public ZombieLanes {
         return lane == 1 || lane == 2 ? ZombieRowType::Pool : ZombieRowType::Land;
     }
     Vector2 lane_spawn_global_position(int lane) const override { return {990.0, kSpawnY[lane]}; }
-    Node* create_norm_zombie(Z kind, int lane, Vector2 at, PlantCell& cell) override {
+    Node* create_norm_zombie(Z kind, int lane, Vector2 at, LawnCell& cell) override {
         made.push_back({kind, lane, at, &cell});
         return this;
     }

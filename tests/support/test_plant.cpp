@@ -36,7 +36,7 @@ TestPlant::TestPlant(PlantType plant_kind) : TestPlantOn(name_of(plant_kind), pl
     sleep_in_day = kind == PlantType::P011FumeShroom || kind == PlantType::P043GloomShroom;
 }
 
-void TestPlant::init_plant(PlantCell& plant_cell, bool is_imitater_material, bool is_zombie_mode) {
+void TestPlant::init_plant(LawnCell& plant_cell, bool is_imitater_material, bool is_zombie_mode) {
     cell = &plant_cell;
     imitater_material = is_imitater_material;
     zombie_mode = is_zombie_mode;
@@ -108,7 +108,7 @@ void PlantCharacter::init_plant(const InitDict& dict) {
         is_zombie_mode = v->to_bool();
 }
 
-void PlantCharacter::init_plant(PlantCell& plant_cell, bool, bool) {
+void PlantCharacter::init_plant(LawnCell& plant_cell, bool, bool) {
     cell = &plant_cell;
     change_cell_terrain();
 }

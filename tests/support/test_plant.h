@@ -26,7 +26,7 @@ class TestPlantOn : public Base, public LawnPlant {
     TestPlantOn(const std::string& name, PlantType plant_kind) : Base(name), kind(plant_kind) {}
 
     PlantType kind;
-    PlantCell* cell = nullptr;
+    LawnCell* cell = nullptr;
     PlantType imitater_plant_type = PlantType::Null;
     bool sleeping = false;
     bool sleep_in_day = false;
@@ -38,7 +38,7 @@ class TestPlantOn : public Base, public LawnPlant {
 
     Node& plant_node() override { return *this; }
     PlantType plant_type() const override { return kind; }
-    PlantCell* plant_cell() const override { return cell; }
+    LawnCell* plant_cell() const override { return cell; }
     void set_imitater_plant_type(PlantType plant_type) override { imitater_plant_type = plant_type; }
     bool is_sleeping() const override { return sleeping; }
     bool is_sleep_in_day() const override { return sleep_in_day; }
@@ -60,7 +60,7 @@ class TestPlantOn : public Base, public LawnPlant {
     // A ground-level plant's arrival and death both flip its cell's terrain.
     void change_cell_terrain() {
         if (is_down_kind() && cell)
-            cell->down_plant_change_condition(cell->plant_cell_type() == PlantCell::PlantCellType::Pool);
+            cell->down_plant_change_condition(cell->plant_cell_type() == LawnCell::PlantCellType::Pool);
     }
 };
 
@@ -70,7 +70,7 @@ class TestPlant : public TestPlantOn<Node2D> {
 
     explicit TestPlant(PlantType kind);
 
-    void init_plant(PlantCell& plant_cell, bool is_imitater_material, bool is_zombie_mode) override;
+    void init_plant(LawnCell& plant_cell, bool is_imitater_material, bool is_zombie_mode) override;
     void character_death_disappear() override { die(); }
     Signal<>& signal_character_death() override { return death; }
     void be_shovel_kill() override { die(); }
@@ -117,7 +117,7 @@ class PlantCharacter : public TestPlantOn<Character000Base> {
     PlantType get_plant_type() const override { return kind; }
     // Before entering: the init type, the imitater look and the zombie-side mode.
     void init_plant(const InitDict& dict);
-    void init_plant(PlantCell& plant_cell, bool is_imitater_material, bool is_zombie_mode) override;
+    void init_plant(LawnCell& plant_cell, bool is_imitater_material, bool is_zombie_mode) override;
     // After the base: the imitater look.
     void _ready() override;
     void be_zombie_eat(int attack_value, Character000Base* attack_zombie) override;

@@ -37,9 +37,9 @@ TEST_F(IceMachine, ItCrushesThePlantAndItsRoadBlocksPlantingUntilItMelts) {
     cell(5).create_plant(PlantType::P004WallNut, false, false);
     WeakRef<Node> wall(&cell(5).plant_in(PlacePlantInCell::Norm)->plant_node());
     Zombie013Glissor* glissor = machine();
-    ASSERT_TRUE(glissor && wall.get());
-    WeakRef<IceRoad> road(glissor->ice_road());
-    ASSERT_TRUE(road.get());
+    ASSERT_TRUE(glissor && wall.get() && glissor->ice_road());
+    WeakRef<Node> road(&glissor->ice_road()->trail_node());
+    EXPECT_TRUE(dynamic_cast<IceRoad*>(road.get())) << "the machine carries the lawn's ice road";
     EXPECT_NE(road->parent(), glissor) << "the road lies under the background";
     EXPECT_TRUE(cell(6).can_common_plant());
     for (int step = 0; step < 60 * SceneTree::kPhysicsTicksPerSecond && cell(5).can_common_plant(); ++step)

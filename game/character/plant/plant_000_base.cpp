@@ -83,10 +83,10 @@ void Plant000Base::init_plant(const InitDict& dict) {
     switch (character_init_type) {
         case E_CharacterInitType::IsNorm: {
             const Variant* cell = find(dict, E_PInitAttr::PlantCell);
-            auto* plant_cell = cell ? dynamic_cast<PlantCell*>(cell->to_object()) : nullptr;
+            auto* plant_cell = cell ? dynamic_cast<LawnCell*>(cell->to_object()) : nullptr;
             LK_FAIL_COND(!plant_cell, "plant " + name() + ": a battle plant needs its PlantCell");
-            plant_cell_ = plant_cell;
-            row_col = plant_cell->row_col;
+            plant_cell_ = SeamRef<LawnCell>(plant_cell->cell_node(), *plant_cell);
+            row_col = plant_cell->cell_row_col();
             lane = row_col[0];
             break;
         }
@@ -108,9 +108,9 @@ void Plant000Base::init_plant(const InitDict& dict) {
         is_zombie_mode = v->to_bool();
 }
 
-void Plant000Base::init_plant(PlantCell& plant_cell, bool imitater_material, bool zombie_mode) {
+void Plant000Base::init_plant(LawnCell& plant_cell, bool imitater_material, bool zombie_mode) {
     init_plant(InitDict{{E_PInitAttr::CharacterInitType, int(E_CharacterInitType::IsNorm)},
-                        {E_PInitAttr::PlantCell, Variant(&plant_cell)},
+                        {E_PInitAttr::PlantCell, Variant(&plant_cell.cell_node())},
                         {E_PInitAttr::IsImitaterMaterial, imitater_material},
                         {E_PInitAttr::IsZombieMode, zombie_mode}});
 }
@@ -161,13 +161,13 @@ void Plant000Base::ready_norm() {
         if (SleepComponent* sleep = sleep_component())
             sleep->judge_is_sleeping();
     }
-    if (PlantCell* cell = plant_cell()) {
+    if (LawnCell* cell = plant_cell()) {
         std::vector<Node2D*> slope_nodes;
         for (const auto& ref : node2d_detect_in_slope) {
             if (Node2D* node = ref.get())
                 slope_nodes.push_back(node);
         }
-        GlobalUtils::update_plant_cell_slope_y_array(cell, slope_nodes);
+        GlobalUtils::update_plant_cell_slope_y_array(&cell->cell_node(), slope_nodes);
     }
 }
 
@@ -205,9 +205,9 @@ void Plant000Base::plant_imitater_update_body() {
 }
 
 Node2D* Plant000Base::be_bungi() {
-    PlantCell* cell = plant_cell();
+    LawnCell* cell = plant_cell();
     BodyCharacter* b = body();
-    Node2D* copy = cell && b ? b->copy_body_into(*cell) : nullptr;
+    Node2D* copy = cell && b ? b->copy_body_into(cell->cell_node()) : nullptr;
     character_death_disappear();
     return copy;
 }

@@ -27,9 +27,10 @@
 #include "engine/core/signal.h"
 #include "engine/core/variant.h"
 #include "engine/time/task.h"
+#include "game/battle_seams/lawn_cell.h"
 #include "game/battle_seams/lawn_plant.h"
+#include "game/battle_seams/seam_ref.h"
 #include "game/character/character_000_base.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/resources/save_game/garden_save_data.h"
 
 namespace lk {
@@ -78,7 +79,7 @@ class Plant000Base : public Character000Base, public LawnPlant {
 
     PlantType plant_type() const override { return plant_type_; }
     PlantType get_plant_type() const override { return plant_type_; }
-    PlantCell* plant_cell() const override { return plant_cell_.get(); }
+    LawnCell* plant_cell() const override { return plant_cell_.get(); }
     Node& plant_node() override { return *this; }
     Node& body_node() override;
     Node* down_plant_container() override { return nullptr; }
@@ -103,7 +104,7 @@ class Plant000Base : public Character000Base, public LawnPlant {
 
     // Creation, before entering the tree. The cell's form gives IsNorm with the cell.
     virtual void init_plant(const InitDict& dict);
-    void init_plant(PlantCell& plant_cell, bool is_imitater_material, bool is_zombie_mode) override;
+    void init_plant(LawnCell& plant_cell, bool is_imitater_material, bool is_zombie_mode) override;
 
     void _ready() override;
     void ready_norm_signal_connect() override;
@@ -157,7 +158,7 @@ class Plant000Base : public Character000Base, public LawnPlant {
     Task wake_by_coffee();
 
     PlantType plant_type_;
-    WeakRef<PlantCell> plant_cell_;
+    SeamRef<LawnCell> plant_cell_;
     bool is_sleeping_ = false;
     bool is_fasting_ = false;
     bool has_fasted_ = false;

@@ -21,8 +21,8 @@ void Plant000DownBase::character_death() {
 }
 
 void Plant000DownBase::change_cell_condition() {
-    if (PlantCell* cell = plant_cell())
-        cell->down_plant_change_condition(cell->plant_cell_type() == PlantCell::PlantCellType::Pool);
+    if (LawnCell* cell = plant_cell())
+        cell->down_plant_change_condition(cell->plant_cell_type() == LawnCell::PlantCellType::Pool);
 }
 
 }  // namespace lk::game

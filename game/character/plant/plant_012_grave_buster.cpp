@@ -4,12 +4,11 @@
 
 #include "engine/anim/animation_player.h"
 #include "engine/core/log.h"
+#include "game/battle_seams/lawn_tombstone.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/character_scene_builder.h"
 #include "game/core/sound_manager.h"
 #include "game/fx/bomb_particles.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
-#include "game/main_game_item/tombstone/tomb_stone.h"
 
 namespace lk::game {
 
@@ -57,11 +56,11 @@ ParticleEmitter2D* Plant012GraveBuster::particles() const {
     return get_node_as<ParticleEmitter2D>(kParticlesName);
 }
 
-TombStone* Plant012GraveBuster::cell_tombstone() const {
-    PlantCell* cell = plant_cell();
-    TombStone* stone = cell ? cell->tombstone_stone() : nullptr;
+LawnTombstone* Plant012GraveBuster::cell_tombstone() const {
+    const LawnCell* cell = plant_cell();
+    LawnTombstone* stone = cell ? cell->lawn_tombstone() : nullptr;
     if (!stone) {
-        const std::array<int, 2> at = cell ? cell->row_col : std::array<int, 2>{-1, -1};
+        const std::array<int, 2> at = cell ? cell->cell_row_col() : std::array<int, 2>{-1, -1};
         print_line("当前植物格子(" + std::to_string(at[0]) + ", " + std::to_string(at[1]) + ")没有墓碑");
     }
     return stone;
@@ -82,7 +81,7 @@ Task Plant012GraveBuster::start_eating() {
         dirt->set_visible(true);
         dirt->set_emitting(true);
     }
-    if (TombStone* stone = cell_tombstone())
+    if (LawnTombstone* stone = cell_tombstone())
         stone->start_be_grave_buster_eat();
 }
 
@@ -90,13 +89,13 @@ void Plant012GraveBuster::_end_eat_grave() {
     if (is_end_eat_grave || is_death)
         return;
     is_end_eat_grave = true;
-    PlantCell* cell = plant_cell();
+    LawnCell* cell = plant_cell();
     if (ParticleEmitter2D* dirt = particles(); dirt && cell) {
-        dirt->reparent(cell);
+        dirt->reparent(&cell->cell_node());
         dirt->set_emitting(false);
         dirt->run(free_after(WeakRef<Node>(dirt), kDirtSettleTime));
     }
-    if (TombStone* stone = cell_tombstone())
+    if (LawnTombstone* stone = cell_tombstone())
         stone->tombstone_death();
     character_death();
 }
@@ -105,7 +104,7 @@ void Plant012GraveBuster::character_death() {
     Plant000Base::character_death();
     if (is_end_eat_grave)
         return;
-    if (TombStone* stone = cell_tombstone())
+    if (LawnTombstone* stone = cell_tombstone())
         stone->failure_eat_tombstone();
 }
 

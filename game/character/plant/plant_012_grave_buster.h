@@ -11,7 +11,7 @@
 
 namespace lk::game {
 
-class TombStone;
+class LawnTombstone;
 
 class Plant012GraveBuster : public Plant000Base {
   public:
@@ -30,7 +30,7 @@ class Plant012GraveBuster : public Plant000Base {
     void _end_eat_grave();
 
   private:
-    TombStone* cell_tombstone() const;
+    LawnTombstone* cell_tombstone() const;
     Task start_eating();
 };
 

@@ -28,7 +28,7 @@ void Plant016DoomShroom::ready_norm_signal_connect() {
     PlantBombBase::ready_norm_signal_connect();
     if (BombComponentBase* bomb = bomb_component())
         bomb->signal_bomb_once.connect(this, [this] {
-            if (PlantCell* cell = plant_cell())
+            if (LawnCell* cell = plant_cell())
                 cell->create_crater();
         });
 }

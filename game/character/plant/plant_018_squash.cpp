@@ -125,8 +125,8 @@ void Plant018Squash::start_attack() {
 }
 
 bool Plant018Squash::is_on_water() const {
-    const PlantCell* cell = plant_cell();
-    return cell && (cell->curr_condition() & (PlantCell::kTerrainWater | PlantCell::kTerrainLilyPad)) != 0;
+    const LawnCell* cell = plant_cell();
+    return cell && (cell->curr_condition() & (LawnCell::kTerrainWater | LawnCell::kTerrainLilyPad)) != 0;
 }
 
 double Plant018Squash::landing_x() const {
@@ -184,8 +184,8 @@ void Plant018Squash::squash_all_area_zombie() {
 
 void Plant018Squash::judge_jump_pool() {
     if (is_on_water()) {
-        if (PlantCell* cell = plant_cell())
-            add_splash(*cell, {global_position().x, cell->global_position().y + cell->size().y},
+        if (LawnCell* cell = plant_cell())
+            add_splash(cell->cell_node(), {global_position().x, cell->global_cell_rect().end().y},
                        get_effective_z_index());
         character_death();
         return;

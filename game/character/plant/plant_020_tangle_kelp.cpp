@@ -57,8 +57,8 @@ void Plant020Tanglekelp::grab_first() {
 
 Task Plant020Tanglekelp::sink() {
     co_await wait(kSinkDelay, Clock::Scaled);
-    if (PlantCell* cell = plant_cell())
-        add_splash(*cell, global_position() + Vector2{0.0, kSinkDepth});
+    if (LawnCell* cell = plant_cell())
+        add_splash(cell->cell_node(), global_position() + Vector2{0.0, kSinkDepth});
     if (Ref<Tween> down = create_tween(this)) {
         down->tween_property(this, &Node2D::position, &Node2D::set_position,
                              position() + Vector2{0.0, kSinkDepth}, kSinkSeconds);

@@ -7,7 +7,7 @@ namespace lk::game {
 
 const PlantKindClass<Plant036CoffeeBean> kPlant036CoffeeBeanClass{PlantType::P036CoffeeBean};
 
-void Plant036CoffeeBean::act_on_cell(PlantCell& cell) {
+void Plant036CoffeeBean::act_on_cell(LawnCell& cell) {
     LawnPlant* sleeper = cell.plant_in(PlacePlantInCell::Norm);
     auto* plant = sleeper ? dynamic_cast<Plant000Base*>(&sleeper->plant_node()) : nullptr;
     if (!plant) {

@@ -11,7 +11,7 @@ class Plant036CoffeeBean : public PlantOneShotHelper {
         : PlantOneShotHelper("Plant036CoffeeBean", PlantType::P036CoffeeBean, "awake_up_plant") {}
 
   protected:
-    void act_on_cell(PlantCell& cell) override;
+    void act_on_cell(LawnCell& cell) override;
 };
 
 }  // namespace lk::game

@@ -37,15 +37,15 @@ void Plant048CobCannon::ready_norm() {
                 drawn->body_light_and_dark_end();
         });
     }
-    PlantCell* own = plant_cell();
-    PlantCell* next = own ? own->neighbour_cell(0, 1) : nullptr;
-    plant_cell_next_ = WeakRef<PlantCell>(next);
+    LawnCell* own = plant_cell();
+    LawnCell* next = own ? own->neighbour_cell(0, 1) : nullptr;
+    plant_cell_next_ = next ? SeamRef<LawnCell>(next->cell_node(), *next) : SeamRef<LawnCell>();
     if (!next)
         return;
     if (LawnPlant* there = next->plant_in(PlacePlantInCell::Norm); there && &there->plant_node() != this)
         there->character_death_disappear();
     next->set_plant_in_cell(PlacePlantInCell::Norm, *this);
-    signal_character_death().connect(next, [next, this] { next->one_plant_free(*this); });
+    signal_character_death().connect(&next->cell_node(), [next, this] { next->one_plant_free(*this); });
 }
 
 }  // namespace lk::game

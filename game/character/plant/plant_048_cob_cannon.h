@@ -4,7 +4,7 @@
 // plant and hears its death). Aimed by the player (Plant000LauncherBase), it fires a cob that blasts the
 // 3 × 3 cells about the point; its loaded cob ("CobCannon_cob") glows on and off, the loaded cannon
 // pulses light and dark while the pointer is over it, and a fasting cannon reloads four times as fast.
-#include "engine/core/object.h"
+#include "game/battle_seams/seam_ref.h"
 #include "game/character/plant/plant_000_launcher_base.h"
 
 namespace lk::game {
@@ -16,7 +16,7 @@ class Plant048CobCannon : public Plant000LauncherBase {
 
     Plant048CobCannon();
 
-    PlantCell* plant_cell_next() const { return plant_cell_next_.get(); }
+    LawnCell* plant_cell_next() const { return plant_cell_next_.get(); }
 
     void ready_norm() override;
 
@@ -24,7 +24,7 @@ class Plant048CobCannon : public Plant000LauncherBase {
     double charge_period() const override;
 
   private:
-    WeakRef<PlantCell> plant_cell_next_;
+    SeamRef<LawnCell> plant_cell_next_;
 };
 
 }  // namespace lk::game

@@ -53,14 +53,15 @@ Task Plant052Sunbean::shine_later() {
 }
 
 void Plant052Sunbean::sun_shine() {
-    PlantCell* cell = plant_cell();
+    LawnCell* cell = plant_cell();
     if (!cell)
         return;
-    cell->can_produce_sun = true;
-    if (!cell->has_node(kSunLight)) {
-        auto* light = cell->make_child<ParticleEmitter2D>(std::string(kSunLight));
-        light->set_position(cell->size() / 2.0);
-        light->set_parameters(sparkles(cell->size()));
+    cell->set_can_produce_sun(true);
+    if (Node2D& at = cell->cell_node(); !at.has_node(kSunLight)) {
+        const Vector2 size = cell->global_cell_rect().size;
+        auto* light = at.make_child<ParticleEmitter2D>(std::string(kSunLight));
+        light->set_position(size / 2.0);
+        light->set_parameters(sparkles(size));
     }
     character_death_disappear();
 }

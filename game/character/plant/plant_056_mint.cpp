@@ -6,7 +6,7 @@ namespace lk::game {
 
 const PlantKindClass<Plant056Mint> kPlant056MintClass{PlantType::P056mint};
 
-void Plant056Mint::act_on_cell(PlantCell& cell) {
+void Plant056Mint::act_on_cell(LawnCell& cell) {
     for (PlacePlantInCell slot : {PlacePlantInCell::Norm, PlacePlantInCell::Shell, PlacePlantInCell::Down}) {
         LawnPlant* found = cell.plant_in(slot);
         if (auto* plant = found ? dynamic_cast<Plant000Base*>(&found->plant_node()) : nullptr) {

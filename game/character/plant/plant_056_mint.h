@@ -10,7 +10,7 @@ class Plant056Mint : public PlantOneShotHelper {
     Plant056Mint() : PlantOneShotHelper("Plant056Mint", PlantType::P056mint, "let_cell_plant_faster") {}
 
   protected:
-    void act_on_cell(PlantCell& cell) override;
+    void act_on_cell(LawnCell& cell) override;
 };
 
 }  // namespace lk::game

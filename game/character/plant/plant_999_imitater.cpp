@@ -70,7 +70,7 @@ void Plant999Imitater::update_imitater() {
     if (is_updated_ || is_death)
         return;
     is_updated_ = true;
-    PlantCell* cell = plant_cell();
+    LawnCell* cell = plant_cell();
     if (cell && imitater_plant_type_ != PlantType::Null)
         cell->imitater_create_plant(imitater_plant_type_);
     else

@@ -38,7 +38,7 @@ void PlantOneShotHelper::act_once() {
     if (has_acted_)
         return;
     has_acted_ = true;
-    if (PlantCell* cell = plant_cell())
+    if (LawnCell* cell = plant_cell())
         act_on_cell(*cell);
 }
 

@@ -21,7 +21,7 @@ class PlantOneShotHelper : public Plant000Base {
     // method: the name the clip calls.
     PlantOneShotHelper(std::string name, PlantType kind, std::string method);
     // The kind's one action on its cell.
-    virtual void act_on_cell(PlantCell& cell) = 0;
+    virtual void act_on_cell(LawnCell& cell) = 0;
 
   private:
     void act_once();

@@ -14,7 +14,6 @@
 #include "game/core/global.h"
 #include "game/core/sound_manager.h"
 #include "game/fx/bomb_particles.h"
-#include "game/main_game_item/ice_road/ice_road.h"
 
 namespace lk::game {
 
@@ -26,7 +25,8 @@ Zombie013Glissor::Zombie013Glissor() : Zombie001Norm(ZombieType::Z013Glissor) {
 
 void Zombie013Glissor::add_kind_components(const CharacterKindEntry& entry) {
     Zombie001Norm::add_kind_components(entry);
-    ice_road_ = CharacterSceneBuilder::add_owned(*this, std::make_unique<IceRoad>(), *this);
+    if (IceTrail* road = IceTrail::make_carried(*this))
+        ice_road_ = SeamRef<IceTrail>(road->trail_node(), *road);
     if (BodyCharacter* b = body()) {
         auto blast = std::make_unique<GlissorDeathBomb>(bomb_particles::ice_chips(kIceChipsReach));
         blast->owner_character = this;
@@ -42,7 +42,7 @@ void Zombie013Glissor::ready_norm_signal_connect() {
         stages->signal_hp_stage_change.connect(this, [this](int stage) { hp_stage_glissor_change(stage); });
     if (HpComponent* hp = hp_component()) {
         hp->signal_hp_component_death.connect(this, [this] {
-            if (IceRoad* road = ice_road_.get())
+            if (IceTrail* road = ice_road_.get())
                 road->start_disappear_timer();
         });
     }
@@ -50,10 +50,10 @@ void Zombie013Glissor::ready_norm_signal_connect() {
 
 void Zombie013Glissor::ready_norm() {
     Zombie001Norm::ready_norm();
-    IceRoad* road = ice_road_.get();
+    IceTrail* road = ice_road_.get();
     const BattleContext* battle = BattleContext::running();
     if (Node2D* ground = battle ? battle->background : nullptr; road && ground) {
-        road->reparent(ground);
+        road->trail_node().reparent(ground);
         road->ice_road_init(lane);
     }
     last_x_ = global_position().x;
@@ -68,10 +68,10 @@ void Zombie013Glissor::_physics_process(double delta) {
 }
 
 void Zombie013Glissor::grow_ice_road() {
-    IceRoad* road = ice_road_.get();
+    IceTrail* road = ice_road_.get();
     const double x = global_position().x;
     // On the slope the last x stays, so the road catches up at once when the machine leaves it.
-    if (!road || is_roofing || x == last_x_ || road->parent() == this)
+    if (!road || is_roofing || x == last_x_ || road->trail_node().parent() == this)
         return;
     road->expand_size(last_x_ - x);
     last_x_ = x;

@@ -14,8 +14,9 @@
 #include <array>
 #include <string>
 
+#include "game/battle_seams/ice_trail.h"
+#include "game/battle_seams/seam_ref.h"
 #include "game/character/zombie/zombie_001_norm.h"
-#include "game/main_game_item/ice_road/ice_road.h"
 
 namespace lk::game {
 
@@ -37,7 +38,7 @@ class Zombie013Glissor : public Zombie001Norm {
     Zombie013Glissor();
 
     bool is_caltrop = false;  // animation state: wrecked on a caltrop
-    IceRoad* ice_road() const { return ice_road_.get(); }
+    IceTrail* ice_road() const { return ice_road_.get(); }
     bool is_blowing_up() const { return is_blowing_up_; }
 
     // The ice road, carried until the battle set-up.
@@ -60,7 +61,7 @@ class Zombie013Glissor : public Zombie001Norm {
     Task blast();
     void grow_ice_road();
 
-    WeakRef<IceRoad> ice_road_;
+    SeamRef<IceTrail> ice_road_;
     double last_x_ = 0.0;
     bool is_shaking_ = false;
     bool is_blowing_up_ = false;

@@ -1,12 +1,12 @@
 #include "game/character/zombie/zombie_021_bungi.h"
 
 #include "engine/core/log.h"
+#include "game/battle_seams/lawn_cell.h"
 #include "game/character/body_character.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/hurt_box_component.h"
 #include "game/character/zombie/zombie_sky_drop.h"
 #include "game/core/sound_manager.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game {
 
@@ -29,11 +29,11 @@ Zombie021Bungi::Zombie021Bungi() : Zombie000Base("Zombie021Bungi", ZombieType::Z
     });
 }
 
-void Zombie021Bungi::set_plant_cell(PlantCell& cell) {
-    plant_cell_ = &cell;
+void Zombie021Bungi::set_plant_cell(LawnCell& cell) {
+    plant_cell_ = SeamRef<LawnCell>(cell.cell_node(), cell);
 }
 
-PlantCell* Zombie021Bungi::plant_cell() const {
+LawnCell* Zombie021Bungi::plant_cell() const {
     return plant_cell_.get();
 }
 
@@ -74,7 +74,7 @@ Task Zombie021Bungi::drop() {
 
 void Zombie021Bungi::drop_end() {
     is_drop_end = true;
-    if (PlantCell* cell = plant_cell_.get(); cell && ZombieSkyDrop::open_umbrellas_over(cell->row_col))
+    if (LawnCell* cell = plant_cell_.get(); cell && ZombieSkyDrop::open_umbrellas_over(cell->cell_row_col()))
         be_umbrella_leaf();
     can_be_umbralla = false;
     ZombieSkyDrop::play_clip(*this, "idle");
@@ -120,7 +120,7 @@ Task Zombie021Bungi::rise() {
     character_death_disappear();
 }
 
-void Zombie021Bungi::bungi_plant_cell(PlantCell* p_c) {
+void Zombie021Bungi::bungi_plant_cell(LawnCell* p_c) {
     Node2D* copy = p_c ? p_c->be_bungi() : nullptr;
     if (!copy)
         return;

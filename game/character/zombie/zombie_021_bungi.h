@@ -10,8 +10,9 @@
 // It never walks or bites: its movement and bite are off (reason Character) for its whole life.
 #include <string_view>
 
-#include "engine/core/object.h"
 #include "engine/core/signal.h"
+#include "game/battle_seams/lawn_cell.h"
+#include "game/battle_seams/seam_ref.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/character/zombie/zombie_cell_dropper.h"
 
@@ -38,8 +39,8 @@ class Zombie021Bungi : public Zombie000Base, public ZombieCellDropper {
     // An umbrella leaf can still stop it: true until it has landed.
     bool can_be_umbralla = true;
 
-    void set_plant_cell(PlantCell& cell) override;
-    PlantCell* plant_cell() const override;
+    void set_plant_cell(LawnCell& cell) override;
+    LawnCell* plant_cell() const override;
 
     void ready_norm() override;
     // The base's, then the target marker and the shadow are hidden.
@@ -51,7 +52,7 @@ class Zombie021Bungi : public Zombie000Base, public ZombieCellDropper {
 
     void raise_start(bool is_steal = true);
     // The cell's first plant of Norm, Shell, Down and Float is taken; its body's copy hangs below.
-    void bungi_plant_cell(PlantCell* p_c);
+    void bungi_plant_cell(LawnCell* p_c);
     // Gone at once: no death clip, no plant taken.
     void character_death() override;
     void be_umbrella_leaf();
@@ -64,7 +65,7 @@ class Zombie021Bungi : public Zombie000Base, public ZombieCellDropper {
     void drop_end();
     void emit_left();
 
-    WeakRef<PlantCell> plant_cell_;
+    SeamRef<LawnCell> plant_cell_;
     bool left_ = false;
     bool rising_ = false;
 };

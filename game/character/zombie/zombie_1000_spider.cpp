@@ -3,12 +3,12 @@
 #include "engine/core/log.h"
 #include "game/battle_seams/battle_context.h"
 #include "game/battle_seams/battle_zombies.h"
+#include "game/battle_seams/lawn_cell.h"
 #include "game/battle_seams/zombie_row.h"
 #include "game/character/body_character.h"
 #include "game/character/character_kind_classes.h"
 #include "game/character/components/hurt_box_component.h"
 #include "game/character/zombie/zombie_sky_drop.h"
-#include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game {
 
@@ -20,11 +20,11 @@ const ZombieKindClass<Zombie1000Spider> kZombie1000SpiderClass{ZombieType::Z033S
 
 Zombie1000Spider::Zombie1000Spider() : Zombie000Base("Zombie1000Spider", ZombieType::Z033SpiderImp) {}
 
-void Zombie1000Spider::set_plant_cell(PlantCell& cell) {
-    plant_cell_ = &cell;
+void Zombie1000Spider::set_plant_cell(LawnCell& cell) {
+    plant_cell_ = SeamRef<LawnCell>(cell.cell_node(), cell);
 }
 
-PlantCell* Zombie1000Spider::plant_cell() const {
+LawnCell* Zombie1000Spider::plant_cell() const {
     return plant_cell_.get();
 }
 
@@ -55,11 +55,11 @@ Task Zombie1000Spider::drop() {
 }
 
 Task Zombie1000Spider::watch_for_umbrella() {
-    const PlantCell* cell = plant_cell_.get();
+    const LawnCell* cell = plant_cell_.get();
     if (!cell)
         co_return;
     while (!is_death) {
-        if (ZombieSkyDrop::open_umbrellas_over(cell->row_col)) {
+        if (ZombieSkyDrop::open_umbrellas_over(cell->cell_row_col())) {
             be_umbrella_leaf();
             co_return;
         }

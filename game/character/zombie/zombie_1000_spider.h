@@ -10,9 +10,10 @@
 // last wave does not let the trophy fall before its imp is on the lawn. It has no head.
 #include <string_view>
 
-#include "engine/core/object.h"
 #include "engine/time/timer.h"
 #include "engine/tween/tween.h"
+#include "game/battle_seams/lawn_cell.h"
+#include "game/battle_seams/seam_ref.h"
 #include "game/character/zombie/zombie_000_base.h"
 #include "game/character/zombie/zombie_cell_dropper.h"
 
@@ -28,8 +29,8 @@ class Zombie1000Spider : public Zombie000Base, public ZombieCellDropper {
     double death_time = 8.0;         // seconds of game time from the set-up to the imp
     bool is_umbrella_raise = false;  // animation state
 
-    void set_plant_cell(PlantCell& cell) override;
-    PlantCell* plant_cell() const override;
+    void set_plant_cell(LawnCell& cell) override;
+    LawnCell* plant_cell() const override;
 
     void ready_norm() override;
     // The base's, then the shadow is hidden.
@@ -47,7 +48,7 @@ class Zombie1000Spider : public Zombie000Base, public ZombieCellDropper {
     Task rise();
     void leave_spider_imp();
 
-    WeakRef<PlantCell> plant_cell_;
+    SeamRef<LawnCell> plant_cell_;
     Ref<Tween> drop_tween_;
     Timer* death_timer_ = nullptr;
 };

@@ -4,12 +4,12 @@
 // tree (ZombieManager::special_for_cell); one made without a cell reports it and takes nothing.
 namespace lk::game {
 
-class PlantCell;
+class LawnCell;
 
 class ZombieCellDropper {
   public:
-    virtual void set_plant_cell(PlantCell& cell) = 0;
-    virtual PlantCell* plant_cell() const = 0;
+    virtual void set_plant_cell(LawnCell& cell) = 0;
+    virtual LawnCell* plant_cell() const = 0;
 
   protected:
     ~ZombieCellDropper() = default;

@@ -1,15 +1,27 @@
 #include "game/main_game_item/ice_road/ice_road.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/log.h"
 #include "game/battle_seams/battle_context.h"
 #include "game/battle_seams/battle_zombies.h"
 #include "game/battle_seams/lawn_grid.h"
+#include "game/character/character_scene_builder.h"
 #include "game/core/global_utils.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 
 namespace lk::game {
+
+namespace {
+
+IceTrail& carried_by(Node& machine) {
+    return *CharacterSceneBuilder::add_owned(machine, std::make_unique<IceRoad>(), machine);
+}
+
+const IceTrailMaker kIceRoadMaker{&carried_by};
+
+}  // namespace
 
 IceRoad::IceRoad() : Node2D("IceRoad") {
     strip_ = make_child<Sprite2D>("IceRoadStrip");

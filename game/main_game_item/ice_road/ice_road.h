@@ -30,6 +30,7 @@ class IceRoad : public Node2D, public IceTrail {
     double exist_time = 30.0;
     int lane() const { return lane_; }
     int curr_i_plant_cell() const { return curr_i_plant_cell_; }
+    Node2D& trail_node() override { return *this; }
     double left_x() const override { return left_x_; }
     const std::vector<double>& x_plant_cell_target() const { return x_plant_cell_target_; }
     double width() const { return width_; }
@@ -39,9 +40,9 @@ class IceRoad : public Node2D, public IceTrail {
     Signal<> signal_ice_road_disappear;
 
     // Takes the lane's cells from the running battle's lawn and registers with its zombies.
-    void ice_road_init(int curr_lane);
-    void expand_size(double expand_x);
-    void start_disappear_timer();
+    void ice_road_init(int curr_lane) override;
+    void expand_size(double expand_x) override;
+    void start_disappear_timer() override;
     void ice_road_disappear();
 
   private:

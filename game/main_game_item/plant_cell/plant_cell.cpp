@@ -421,6 +421,10 @@ TombStone* PlantCell::tombstone_stone() const {
     return dynamic_cast<TombStone*>(tombstone.get());
 }
 
+LawnTombstone* PlantCell::lawn_tombstone() const {
+    return tombstone_stone();
+}
+
 TombStone* PlantCell::create_tombstone() {
     if (tombstone.is_alive()) {
         print_line("当前植物格子" + row_col_text(row_col) + "已经有墓碑， 创建墓碑失败");

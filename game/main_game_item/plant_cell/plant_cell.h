@@ -46,7 +46,6 @@ using PlantCellGrid = std::vector<std::vector<PlantCell*>>;
 
 class PlantCell : public Node2D, public LawnCell {
   public:
-    enum class PlantCellType { Grass = 0, Pool = 1, Roof = 2 };
     enum class E_SpecialStatePlant {
         IsTombstone = 0,
         IsCrater = 1,
@@ -56,25 +55,19 @@ class PlantCell : public Node2D, public LawnCell {
     };
     enum class E_SpecialStateZombie { IsNoPlantBowling = 0 };
 
-    // Terrain bits of curr_condition and of a planting-condition record's mask.
-    static constexpr int kTerrainNone = 1;
-    static constexpr int kTerrainGrass = 2;
-    static constexpr int kTerrainFlowerPot = 4;
-    static constexpr int kTerrainWater = 8;
-    static constexpr int kTerrainLilyPad = 16;
-    static constexpr int kTerrainRoof = 32;
-
     static constexpr Vector2 kDefaultSize{80.0, 100.0};
 
     explicit PlantCell(PlantCellType plant_cell_type = PlantCellType::Grass, Vector2 size = kDefaultSize);
 
     // Settings.
-    PlantCellType plant_cell_type() const { return plant_cell_type_; }
+    PlantCellType plant_cell_type() const override { return plant_cell_type_; }
     Vector2 size() const { return size_; }
     bool can_produce_sun = true;
 
     // (row, column), written by the grid before anything is planted.
     std::array<int, 2> row_col{0, 0};
+    std::array<int, 2> cell_row_col() const override { return row_col; }
+    Node2D& cell_node() override { return *this; }
     // The lawn grid the cell lies in, given by the grid's builder; it outlives the cell's plants.
     void set_plant_cell_grid(const PlantCellGrid* grid) { grid_ = grid; }
     // The cell d_row rows lower and d_column columns further from the house, or null off the lawn (or
@@ -82,7 +75,7 @@ class PlantCell : public Node2D, public LawnCell {
     PlantCell* neighbour_cell(int d_row, int d_column) const override;
 
     int ori_condition() const { return ori_condition_; }
-    int curr_condition() const { return curr_condition_; }
+    int curr_condition() const override { return curr_condition_; }
     bool is_crater = false;
     bool is_laddering = false;
     double slope_rise = 0.0;  // how far the roof lifts the cell above its lane's flat line (px, up < 0)
@@ -116,11 +109,11 @@ class PlantCell : public Node2D, public LawnCell {
     LawnPlant* create_plant(PlantType plant_type, bool is_imitater = false, bool is_plant_start_effect = true,
                             bool is_imitater_material = false, bool is_zombie_mode = false);
     // One frame later, the imitated kind with the imitater's look (the seed has left its slot by then).
-    void imitater_create_plant(PlantType plant_type, bool is_plant_start_effect = true);
+    void imitater_create_plant(PlantType plant_type, bool is_plant_start_effect = true) override;
     // Records a plant in a slot without creating it: the cob cannon takes over its neighbour's Norm slot.
-    void set_plant_in_cell(PlacePlantInCell slot, LawnPlant& plant);
+    void set_plant_in_cell(PlacePlantInCell slot, LawnPlant& plant) override;
     // Bookkeeping when a plant of the cell dies.
-    void one_plant_free(LawnPlant& plant);
+    void one_plant_free(LawnPlant& plant) override;
 
     Vector2 get_new_plant_static_shadow_global_position(PlacePlantInCell slot) const;
     // Occupied slots among Norm, Shell, Float and Down.
@@ -142,6 +135,7 @@ class PlantCell : public Node2D, public LawnCell {
     bool laddering() const override { return is_laddering; }
     bool has_ladder() const override { return ladder.is_alive(); }
     bool produces_sun() const override { return can_produce_sun; }
+    void set_can_produce_sun(bool value) override { can_produce_sun = value; }
 
     // Every live plant whose hurt box is on is flattened by the zombie (none: by any ordinary crusher).
     // The two smashes differ in the cell's vase: only the first breaks it.
@@ -152,13 +146,14 @@ class PlantCell : public Node2D, public LawnCell {
     // A bungee zombie steals the first live plant of Norm, Shell, Down and Float, in that order: the
     // copy of its body it leaves in the cell is returned for the zombie to carry off. Null when none of
     // those slots holds a plant (a lone imitater seed stays).
-    Node2D* be_bungi();
+    Node2D* be_bungi() override;
 
     // A tombstone rises on the cell at the middle of its bottom edge: the plants in Norm, Down and Shell
     // die (a floating plant survives) and ordinary planting is blocked. A cell with a standing tombstone
     // refuses a second one with a console line (null).
     TombStone* create_tombstone();
     TombStone* tombstone_stone() const;
+    LawnTombstone* lawn_tombstone() const override;
     void tombstone_death_update_plant_cell_data();
 
     // A passion-fruit shot's poison soaks the ground of a cell that is no pool, holds no live plant in
@@ -179,12 +174,11 @@ class PlantCell : public Node2D, public LawnCell {
     // blocked for time seconds of game time, until the crater calls delete_crater_update_plant_cell_data.
     void create_crater(int time = kCraterTime) override;
     void delete_crater_update_plant_cell_data();
-    static constexpr int kCraterTime = 180;
 
     void update_special_state_plant(bool value, E_SpecialStatePlant state);
     void update_special_state_zombie(bool value, E_SpecialStateZombie state);
     // The terrain change of a ground-level plant arriving or leaving.
-    void down_plant_change_condition(bool is_water);
+    void down_plant_change_condition(bool is_water) override;
 
     ResourceSaveGamePlantCell get_save_game_data_plant_cell() const;
     void load_game_data_plant_cell(const ResourceSaveGamePlantCell& record);

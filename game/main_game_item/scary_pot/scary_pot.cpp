@@ -10,7 +10,9 @@
 #include "engine/tween/tween.h"
 #include "game/battle_seams/battle_cards.h"
 #include "game/battle_seams/battle_context.h"
+#include "game/battle_seams/battle_root.h"
 #include "game/battle_seams/battle_zombies.h"
+#include "game/battle_seams/card_pictures.h"
 #include "game/battle_seams/collision_layers.h"
 #include "game/battle_seams/lawn_plant.h"
 #include "game/battle_seams/zombie_row.h"
@@ -21,7 +23,6 @@
 #include "game/core/sound_manager.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/main_game_item/scary_pot/pot_break_effects.h"
-#include "game/ui/all_cards/all_cards.h"
 
 namespace lk::game {
 
@@ -208,14 +209,17 @@ void ScaryPot::show_content_picture() {
     if (character_static_)
         character_static_->free_now();
     character_static_ = nullptr;
-    std::unique_ptr<Card> card =
-        curr_plant_type_ != PlantType::Null     ? AllCards::make_plant_card(curr_plant_type_)
-        : curr_zombie_type_ != ZombieType::Null ? AllCards::make_zombie_card(curr_zombie_type_)
-                                                : nullptr;
-    std::unique_ptr<Node2D> picture = card ? card->copy_character_static() : nullptr;
-    if (!picture)
+    const BattleContext* battle = BattleContext::running();
+    const CardPictures* pictures = battle && battle->main_game ? battle->main_game->card_pictures() : nullptr;
+    if (!pictures)
         return;
-    character_static_ = character_container_->add_child(std::move(picture));
+    character_static_ = curr_plant_type_ != PlantType::Null
+                            ? pictures->add_plant_card_picture(curr_plant_type_, *character_container_)
+                        : curr_zombie_type_ != ZombieType::Null
+                            ? pictures->add_zombie_card_picture(curr_zombie_type_, *character_container_)
+                            : nullptr;
+    if (!character_static_)
+        return;
     character_static_->set_position({});
     character_static_->set_scale({kContentScale, kContentScale});
     character_static_->set_visible(is_can_loot_pot_);

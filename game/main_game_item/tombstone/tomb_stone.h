@@ -9,7 +9,7 @@
 // lane at the stone's x, and the zombie climbs out of the ground; a request while a zombie is rising is
 // refused with a console line. The grave buster eats it: while being eaten the stone sinks 30 px into the
 // ground, and it comes back up if the eater dies first; tombstone_death tells the cell and frees the
-// stone. Game time; the waits stop while the game is paused.
+// stone. Game time; the waits stop while the game is paused. It is the LawnTombstone the grave buster eats.
 #include <array>
 
 #include "engine/core/object.h"
@@ -18,13 +18,14 @@
 #include "engine/render/sprite_2d.h"
 #include "engine/scene/scene_library.h"
 #include "engine/time/task.h"
+#include "game/battle_seams/lawn_tombstone.h"
 #include "game/core/character_kinds.h"
 
 namespace lk::game {
 
 class PlantCell;
 
-class TombStone : public Node2D {
+class TombStone : public Node2D, public LawnTombstone {
   public:
     static constexpr int kFrameCount = 5;
     static constexpr double kRiseWait = 0.5;
@@ -58,9 +59,9 @@ class TombStone : public Node2D {
     // Raises one zombie of the kind; it climbs out in 1 / anim_multiply s and walks anim_multiply times
     // as fast. Refused while a zombie is rising.
     void create_new_zombie(ZombieType new_zombie_type, double anim_multiply = 1.0);
-    void start_be_grave_buster_eat();
-    void failure_eat_tombstone();
-    void tombstone_death();
+    void start_be_grave_buster_eat() override;
+    void failure_eat_tombstone() override;
+    void tombstone_death() override;
 
     Node2D& tombstone_mask() const { return *tombstone_mask_; }
     Node2D& mound_mask() const { return *mound_mask_; }

@@ -38,7 +38,6 @@ class BossBallManager;
 class BossClone;
 class BossSound;
 class BOSSstompComponent;
-class PlantCell;
 
 class Zombie026Boss : public Zombie000Base {
   public:
