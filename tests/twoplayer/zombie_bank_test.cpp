@@ -82,9 +82,10 @@ TEST_F(ZombieBankTest, TheSidesChooseInTurns) {
 }
 
 // Brains are collected from the falling brains and pay for a zombie card, whose zombie comes in the
-// lane of the cell clicked; a card the brains do not cover makes nothing. Suns go to the plants' bank.
+// lane of the cell clicked; a card the brains do not cover makes nothing.
 TEST_F(ZombieBankTest, AZombieCardBoughtWithBrainsMakesThatZombieInTheChosenLane) {
-    open_match();
+    // No sun falls, so none can lie over a cell where the pointer clicks.
+    open_match(R"(, "is_day_sun": false)");
     choose();
     const int sun = bank_->card_slot_battle().sun_value();
     BrainSun* brain = fallen_brain();
