@@ -2,6 +2,8 @@
 // the shovel's key in every bank mode.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <SDL2/SDL_keycode.h>
 
 #include "engine/render/camera_2d.h"
@@ -86,12 +88,26 @@ TEST_F(CardModesTest, ASeedRainCardClickedBecomesTheHandsCardAndPlantsFree) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->card_plant_type(), PlantType::P004WallNut) << "the first card is the ordered one";
     // The rain's cards lie in the world, under the camera.
-    click_at(Camera2D::world_to_screen(tree, middle(*card)));
+    const Vector2 spot = Camera2D::world_to_screen(tree, middle(*card));
+    click_at(spot);
     EXPECT_EQ(hand(battle).curr_hm_status(), Status::Character);
     EXPECT_EQ(cards.curr_temp_card_in_hm(), card);
-    PlantCell& cell = *battle.plant_cell_manager()->cell_at(1, 3);
-    click_at(middle(cell));
-    ASSERT_NE(cell.plant_in(PlacePlantInCell::Norm), nullptr) << "planted with 0 sun";
+    // The held card still lies where it fell, and hides nothing: a click on that very spot plants on
+    // the cell under it.
+    PlantCell* cell = nullptr;
+    const auto [rows, columns] = battle.plant_cell_manager()->row_col();
+    for (int r = 0; r < rows && !cell; ++r) {
+        for (int c = 0; c < columns && !cell; ++c) {
+            PlantCell* candidate = battle.plant_cell_manager()->cell_at(r, c);
+            const Vector2 from_middle = spot - middle(*candidate);
+            if (std::abs(from_middle.x) < candidate->size().x / 2.0 &&
+                std::abs(from_middle.y) < candidate->size().y / 2.0)
+                cell = candidate;
+        }
+    }
+    ASSERT_NE(cell, nullptr) << "the card fell over the lawn";
+    click_at(spot);
+    ASSERT_NE(cell->plant_in(PlacePlantInCell::Norm), nullptr) << "planted with 0 sun";
     run_for(0.1);
     EXPECT_TRUE(cards.curr_temp_cards().empty()) << "a played rain card goes";
 }

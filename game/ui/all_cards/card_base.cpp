@@ -133,6 +133,9 @@ Label* CardBase::add_cost_label(Control& background) {
 
 void CardBase::build_card_scene() {
     set_size(kSize);
+    // The card's button takes its clicks; the card itself lets the pointer through, so a card lying on
+    // the lawn (a rain card while the hand holds it) hides no cell under it.
+    set_mouse_filter(MouseFilter::Ignore);
     card_bg_ = make_child<TextureRect>("CardBg");
     card_bg_->set_size(kSize);
     card_bg_->set_mouse_filter(MouseFilter::Ignore);
