@@ -48,6 +48,7 @@ void AnimationPlayback::start(Ref<AnimationClip> clip, Node* root, double from, 
     if (!bindings_hold(root))
         bind(root);
     applied_key_.assign(clip_->value_tracks().size(), -1);
+    next_key_.assign(clip_->value_tracks().size(), 0);
     refused_.assign(clip_->value_tracks().size(), false);
     position_ = std::clamp(from, 0.0, clip_->length());
     window_from_ = position_;
@@ -200,20 +201,64 @@ void AnimationPlayback::apply_values(bool force) {
         if (setters_[i] == Setter::ByName)
             unchanged = false;
         // A key the head has reached within rounding counts as reached, as for method keys.
-        auto next = std::upper_bound(track.keys.begin(), track.keys.end(), position_ + kEpsilon,
-                                     [](double t, const AnimationClip::ValueKey& k) { return t < k.time; });
+        const auto next = track.keys.begin() + std::ptrdiff_t(next_key(track.keys, next_key_[i]));
         const int key = std::max(0, int(next - track.keys.begin()) - 1);
         const AnimationClip::ValueKey& a = track.keys[size_t(key)];
         if (track.interpolation == AnimationClip::Interpolation::Linear && next != track.keys.end() &&
             next != track.keys.begin() && interpolates(a.value, next->value)) {
-            const double span = next->time - a.time;
-            set_value(i, target, lerp(a.value, next->value, std::max(0.0, position_ - a.time) / span));
+            const double w = std::max(0.0, position_ - a.time) / (next->time - a.time);
+            if (!set_placement(i, a.value, next->value, w))
+                set_value(i, target, lerp(a.value, next->value, w));
             applied_key_[i] = -1;
         } else if (force || applied_key_[i] != key) {
             set_value(i, target, a.value);
             applied_key_[i] = key;
         }
     }
+}
+
+size_t AnimationPlayback::next_key(const std::vector<AnimationClip::ValueKey>& keys, size_t& cursor) const {
+    // The first key after the head. The head mostly moves forward a little: step on from where it
+    // was found last, and search afresh only when it went back (a loop, a restart).
+    const double at = position_ + kEpsilon;
+    size_t k = std::min(cursor, keys.size());
+    if (k > 0 && !(keys[k - 1].time <= at)) {
+        k = size_t(
+            std::upper_bound(keys.begin(), keys.end(), at,
+                             [](double t, const AnimationClip::ValueKey& key) { return t < key.time; }) -
+            keys.begin());
+    } else {
+        while (k < keys.size() && !(at < keys[k].time))
+            ++k;
+    }
+    cursor = k;
+    return k;
+}
+
+bool AnimationPlayback::set_placement(size_t track, const Variant& a, const Variant& b, double w) {
+    // The placement of a 2D node between two keys, worked out as lerp() does, without a Variant.
+    switch (setters_[track]) {
+        case Setter::Position:
+        case Setter::Scale:
+            if (const Vector2* from = a.get_vector2(), *to = b.get_vector2(); from && to) {
+                const Vector2 v = *from + (*to - *from) * w;
+                if (setters_[track] == Setter::Position)
+                    Node2D::set_position_of(*placements_[track], v);
+                else
+                    Node2D::set_scale_of(*placements_[track], v);
+                return true;
+            }
+            return false;
+        case Setter::Rotation:
+            if (const double* from = a.get_real(), *to = b.get_real(); from && to) {
+                Node2D::set_rotation_of(*placements_[track], *from + (*to - *from) * w);
+                return true;
+            }
+            return false;
+        case Setter::ByName:
+            return false;
+    }
+    return false;
 }
 
 AnimationPlayback::Setter AnimationPlayback::setter_for(const Node* target, const std::string& property) {

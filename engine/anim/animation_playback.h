@@ -52,6 +52,11 @@ class AnimationPlayback {
     bool fire_keys(double from, double to, bool include_to);
     void apply_values(bool force);
     void set_value(size_t track, Node* target, const Variant& value);
+    // The index of the first key after the head, searched from cursor, which it then holds.
+    size_t next_key(const std::vector<AnimationClip::ValueKey>& keys, size_t& cursor) const;
+    // Sets a position, rotation or scale track's value w of the way from a to b directly; false when
+    // the track or the values are of another kind.
+    bool set_placement(size_t track, const Variant& a, const Variant& b, double w);
 
     // How a value track sets its property: the placement of a 2D node directly (the same setters its
     // set_property calls, without the search by name), anything else by name.
@@ -77,6 +82,7 @@ class AnimationPlayback {
     std::vector<ItemPlacement*> placements_;
     std::vector<ObjectId> method_targets_;
     std::vector<int> applied_key_;  // per value track, the key last set (-1: none)
+    std::vector<size_t> next_key_;  // per value track, where next_key() found the head last
     std::vector<bool> refused_;     // per value track, its node refused the value (reported once)
     ObjectId guard_;
     uint64_t generation_ = 0;

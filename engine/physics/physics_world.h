@@ -34,7 +34,7 @@ class Shape2D;
 class PhysicsWorld : public TreeService {
   public:
     enum class BroadPhase { Grid, BruteForce };
-    static constexpr double kDefaultCellSize = 64.0;
+    static constexpr double kDefaultCellSize = 192.0;
     static constexpr int kMaxCells = 1 << 16;
     static constexpr double kMaxCoordinate = 1e9;
 

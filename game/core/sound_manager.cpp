@@ -166,16 +166,21 @@ AudioStreamPlayer* SoundManager::play_sfx_with_pool(std::string_view file) {
     curr_frame_sfx_.push_back(&name);
     if (!sound)
         return nullptr;
+    // Players end in about the order they started: look for a free one from after the last taken.
     AudioStreamPlayer* player = nullptr;
-    for (AudioStreamPlayer* p : sfx_bullet_pool_) {
-        if (!p->playing()) {
-            player = p;
+    const size_t pool = sfx_bullet_pool_.size();
+    for (size_t k = 0; k < pool; ++k) {
+        const size_t at = (next_pool_player_ + k) % pool;
+        if (!sfx_bullet_pool_[at]->playing()) {
+            player = sfx_bullet_pool_[at];
+            next_pool_player_ = at + 1;
             break;
         }
     }
     if (!player) {
-        player = new_sfx_player("SFXPool" + std::to_string(sfx_bullet_pool_.size()));
+        player = new_sfx_player("SFXPool" + std::to_string(pool));
         sfx_bullet_pool_.push_back(player);
+        next_pool_player_ = 0;
     }
     player->set_stream(sound);
     player->play();

@@ -149,6 +149,7 @@ class SoundManager : public Node {
     AudioStreamPlayer* crazy_ulbo_player_;
     AudioStreamPlayer* rain_player_;
     std::vector<AudioStreamPlayer*> sfx_bullet_pool_;
+    size_t next_pool_player_ = 0;                     // where the search for a free pool player starts
     std::vector<const std::string*> curr_frame_sfx_;  // the cache keys of the files started
     int frame_num_ = 0;
     Ref<Tween> drum_tween_;
