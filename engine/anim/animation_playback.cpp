@@ -42,11 +42,18 @@ void AnimationPlayback::start(Ref<AnimationClip> clip, Node* root, double from, 
     ended_ = false;
     root_motion_delta_ = {};
     if (!clip_) {
-        bound_clip_.reset();
+        bound_.clip.reset();
         return;
     }
-    if (!bindings_hold(root))
+    if (!bindings_hold(root) && !take_kept(root)) {
+        if (bound_.clip) {
+            if (kept_.size() == kKeptBindings)
+                kept_.erase(kept_.begin());
+            kept_.push_back(std::move(bound_));
+            bound_ = Binding{};
+        }
         bind(root);
+    }
     applied_key_.assign(clip_->value_tracks().size(), -1);
     next_key_.assign(clip_->value_tracks().size(), 0);
     refused_.assign(clip_->value_tracks().size(), false);
@@ -55,26 +62,36 @@ void AnimationPlayback::start(Ref<AnimationClip> clip, Node* root, double from, 
     apply_values(true);
 }
 
-bool AnimationPlayback::bindings_hold(const Node* root) const {
-    return bound_clip_ == clip_ && root && root->id() == bound_root_ &&
-           root->structure_version() == bound_version_ &&
-           value_targets_.size() == clip_->value_tracks().size() &&
-           method_targets_.size() == clip_->method_tracks().size();
+bool AnimationPlayback::holds(const Binding& binding, const Node* root) const {
+    return binding.clip == clip_ && root && root->id() == binding.root &&
+           root->structure_version() == binding.version &&
+           binding.value_targets.size() == clip_->value_tracks().size() &&
+           binding.method_targets.size() == clip_->method_tracks().size();
+}
+
+bool AnimationPlayback::take_kept(const Node* root) {
+    for (Binding& kept : kept_) {
+        if (holds(kept, root)) {
+            std::swap(kept, bound_);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool AnimationPlayback::rig_unchanged() const {
-    if (bound_clip_ != clip_)
+    if (bound_.clip != clip_)
         return false;
-    const auto* root = static_cast<const Node*>(Object::from_id(bound_root_));
-    return root && root->structure_version() == bound_version_;
+    const auto* root = static_cast<const Node*>(Object::from_id(bound_.root));
+    return root && root->structure_version() == bound_.version;
 }
 
 void AnimationPlayback::bind(Node* root) {
-    value_targets_.clear();
-    value_nodes_.clear();
-    setters_.clear();
-    placements_.clear();
-    method_targets_.clear();
+    bound_.value_targets.clear();
+    bound_.value_nodes.clear();
+    bound_.setters.clear();
+    bound_.placements.clear();
+    bound_.method_targets.clear();
     bool whole = root != nullptr;
     auto bind_path = [&](const std::string& path, std::vector<ObjectId>& out) {
         Node* target = root ? resolve(root, path) : nullptr;
@@ -90,23 +107,23 @@ void AnimationPlayback::bind(Node* root) {
         out.push_back(target ? target->id() : ObjectId{});
     };
     for (const auto& t : clip_->value_tracks()) {
-        bind_path(t.path, value_targets_);
-        auto* target = static_cast<Node*>(Object::from_id(value_targets_.back()));
-        value_nodes_.push_back(target);
-        setters_.push_back(setter_for(target, t.property));
-        placements_.push_back(setters_.back() == Setter::ByName ? nullptr
-                                                                : &static_cast<Node2D*>(target)->placement());
+        bind_path(t.path, bound_.value_targets);
+        auto* target = static_cast<Node*>(Object::from_id(bound_.value_targets.back()));
+        bound_.value_nodes.push_back(target);
+        bound_.setters.push_back(setter_for(target, t.property));
+        bound_.placements.push_back(
+            bound_.setters.back() == Setter::ByName ? nullptr : &static_cast<Node2D*>(target)->placement());
     }
     for (const auto& t : clip_->method_tracks())
-        bind_path(t.path, method_targets_);
+        bind_path(t.path, bound_.method_targets);
     // A clip started again on the same rig (a walk that ends and starts over) keeps these, unless a
     // node was missing, so the report comes again as before.
     if (whole) {
-        bound_clip_ = clip_;
-        bound_root_ = root->id();
-        bound_version_ = root->structure_version();
+        bound_.clip = clip_;
+        bound_.root = root->id();
+        bound_.version = root->structure_version();
     } else {
-        bound_clip_.reset();
+        bound_.clip.reset();
     }
 }
 
@@ -171,7 +188,7 @@ bool AnimationPlayback::fire_keys(double from, double to, bool include_to) {
         const AnimationClip::MethodEvent& e = events[i];
         if (e.time > to || (!include_to && e.time >= to))
             break;
-        auto* target = static_cast<Node*>(Object::from_id(method_targets_[size_t(e.track)]));
+        auto* target = static_cast<Node*>(Object::from_id(bound_.method_targets[size_t(e.track)]));
         if (!target)
             continue;
         const AnimationClip::MethodKey& key = clip->method_tracks()[size_t(e.track)].keys[size_t(e.key)];
@@ -189,16 +206,17 @@ void AnimationPlayback::apply_values(bool force) {
     // While the rig keeps the shape it was bound in, every bound node is alive where it was found.
     bool unchanged = rig_unchanged();
     for (size_t i = 0; i < tracks.size(); ++i) {
-        if (i + kAhead < tracks.size() && placements_[i + kAhead])
-            placements_[i + kAhead]->prefetch_parts();
+        if (i + kAhead < tracks.size() && bound_.placements[i + kAhead])
+            bound_.placements[i + kAhead]->prefetch_parts();
         const AnimationClip::ValueTrack& track = tracks[i];
         if (track.keys.empty())
             continue;
-        Node* target = unchanged ? value_nodes_[i] : static_cast<Node*>(Object::from_id(value_targets_[i]));
+        Node* target =
+            unchanged ? bound_.value_nodes[i] : static_cast<Node*>(Object::from_id(bound_.value_targets[i]));
         if (!target)
             continue;
         // A property set by name may run handlers that change the rig.
-        if (setters_[i] == Setter::ByName)
+        if (bound_.setters[i] == Setter::ByName)
             unchanged = false;
         // A key the head has reached within rounding counts as reached, as for method keys.
         const auto next = track.keys.begin() + std::ptrdiff_t(next_key(track.keys, next_key_[i]));
@@ -237,21 +255,21 @@ size_t AnimationPlayback::next_key(const std::vector<AnimationClip::ValueKey>& k
 
 bool AnimationPlayback::set_placement(size_t track, const Variant& a, const Variant& b, double w) {
     // The placement of a 2D node between two keys, worked out as lerp() does, without a Variant.
-    switch (setters_[track]) {
+    switch (bound_.setters[track]) {
         case Setter::Position:
         case Setter::Scale:
             if (const Vector2* from = a.get_vector2(), *to = b.get_vector2(); from && to) {
                 const Vector2 v = *from + (*to - *from) * w;
-                if (setters_[track] == Setter::Position)
-                    Node2D::set_position_of(*placements_[track], v);
+                if (bound_.setters[track] == Setter::Position)
+                    Node2D::set_position_of(*bound_.placements[track], v);
                 else
-                    Node2D::set_scale_of(*placements_[track], v);
+                    Node2D::set_scale_of(*bound_.placements[track], v);
                 return true;
             }
             return false;
         case Setter::Rotation:
             if (const double* from = a.get_real(), *to = b.get_real(); from && to) {
-                Node2D::set_rotation_of(*placements_[track], *from + (*to - *from) * w);
+                Node2D::set_rotation_of(*bound_.placements[track], *from + (*to - *from) * w);
                 return true;
             }
             return false;
@@ -274,22 +292,22 @@ AnimationPlayback::Setter AnimationPlayback::setter_for(const Node* target, cons
 }
 
 void AnimationPlayback::set_value(size_t track, Node* target, const Variant& value) {
-    switch (setters_[track]) {
+    switch (bound_.setters[track]) {
         case Setter::Position:
             if (const Vector2* v = value.get_vector2()) {
-                Node2D::set_position_of(*placements_[track], *v);
+                Node2D::set_position_of(*bound_.placements[track], *v);
                 return;
             }
             break;
         case Setter::Rotation:
             if (value.is_number()) {
-                Node2D::set_rotation_of(*placements_[track], value.to_real());
+                Node2D::set_rotation_of(*bound_.placements[track], value.to_real());
                 return;
             }
             break;
         case Setter::Scale:
             if (const Vector2* v = value.get_vector2()) {
-                Node2D::set_scale_of(*placements_[track], *v);
+                Node2D::set_scale_of(*bound_.placements[track], *v);
                 return;
             }
             break;

@@ -64,23 +64,36 @@ class AnimationPlayback {
     static Setter setter_for(const Node* target, const std::string& property);
 
     // Whether the tracks' nodes bound last still stand for clip_ under root.
-    bool bindings_hold(const Node* root) const;
+    bool bindings_hold(const Node* root) const { return holds(bound_, root); }
     void bind(Node* root);
     // The last binding found every node and the root still stands in the shape it had then.
     bool rig_unchanged() const;
 
+    // The nodes a clip's tracks were found at under a root, and how each value track sets them.
+    struct Binding {
+        // The clip, root and root's structure_version() of a binding that found every node; clip is
+        // null for one that did not, which is never used again.
+        Ref<AnimationClip> clip;
+        ObjectId root;
+        uint64_t version = 0;
+        std::vector<ObjectId> value_targets;
+        std::vector<Node*> value_nodes;  // the same, read only while rig_unchanged()
+        std::vector<Setter> setters;     // per value track
+        // Per value track, its 2D node's placement record when the setter is not by name: written
+        // without reading the node, which from_id shows alive.
+        std::vector<ItemPlacement*> placements;
+        std::vector<ObjectId> method_targets;
+    };
+    // A rig switches among a few clips (idle, shoot, walk, eat): their bindings are kept to be found
+    // again while the rig keeps its shape.
+    static constexpr size_t kKeptBindings = 3;
+    bool holds(const Binding& binding, const Node* root) const;
+    // Makes a kept binding for clip_ under root the current one; false when none holds.
+    bool take_kept(const Node* root);
+
     Ref<AnimationClip> clip_;
-    // The clip, root and root's structure_version() of the last binding that found every node.
-    Ref<AnimationClip> bound_clip_;
-    ObjectId bound_root_;
-    uint64_t bound_version_ = 0;
-    std::vector<ObjectId> value_targets_;
-    std::vector<Node*> value_nodes_;  // the same, read only while rig_unchanged()
-    std::vector<Setter> setters_;     // per value track
-    // Per value track, its 2D node's placement record when the setter is not by name: written without
-    // reading the node, which from_id shows alive.
-    std::vector<ItemPlacement*> placements_;
-    std::vector<ObjectId> method_targets_;
+    Binding bound_;
+    std::vector<Binding> kept_;
     std::vector<int> applied_key_;  // per value track, the key last set (-1: none)
     std::vector<size_t> next_key_;  // per value track, where next_key() found the head last
     std::vector<bool> refused_;     // per value track, its node refused the value (reported once)

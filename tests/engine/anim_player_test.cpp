@@ -236,6 +236,31 @@ TEST_F(PlayerTest, AClipStartedAgainAnimatesTheRigAsItStandsThen) {
     }
 }
 
+// A rig switches between clips; each clip's nodes are kept for when it comes back, but only while the
+// rig keeps its shape: a part replaced while another clip played is the one animated on the return.
+TEST_F(PlayerTest, AClipSwitchedBackToAnimatesThePartsAsTheyStandThen) {
+    Node2D* arm = body->make_child<Node2D>("Arm");
+    auto clip_moving = [](const std::string& name, Vector2 at) {
+        auto clip = Ref<AnimationClip>::make(name, 0.5);
+        const int track = clip->add_value_track("Body/Arm", "position");
+        clip->add_value_key(track, 0.0, at);
+        return clip;
+    };
+    player->add_animation("swing", clip_moving("swing", {1, 0}));
+    player->add_animation("rest", clip_moving("rest", {2, 0}));
+    player->play("swing");
+    player->play("rest");
+    player->play("swing");
+    EXPECT_EQ(arm->position(), (Vector2{1, 0})) << "back to the first clip";
+    player->play("rest");
+    arm->free_now();
+    Node2D* new_arm = body->make_child<Node2D>("Arm");
+    player->play("swing");
+    EXPECT_EQ(new_arm->position(), (Vector2{1, 0}));
+    player->play("rest");
+    EXPECT_EQ(new_arm->position(), (Vector2{2, 0}));
+}
+
 TEST_F(PlayerTest, BadTracksAndNamesAreReported) {
     test::LogCapture log;
     auto clip = Ref<AnimationClip>::make("broken", 1.0);
