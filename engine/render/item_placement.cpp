@@ -4,9 +4,38 @@
 #include <new>
 #include <vector>
 
+// Under the address sanitizer a released record is poisoned until it is handed out again, so a read
+// through a pointer kept past its item's end is caught, as it would be without the pool.
+#if defined(__SANITIZE_ADDRESS__)
+#define LK_POOL_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LK_POOL_SANITIZED 1
+#endif
+#endif
+#ifdef LK_POOL_SANITIZED
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace lk {
 
 namespace {
+
+void poison(ItemPlacement* record) {
+#ifdef LK_POOL_SANITIZED
+    ASAN_POISON_MEMORY_REGION(record, sizeof(ItemPlacement));
+#else
+    (void)record;
+#endif
+}
+
+void unpoison(ItemPlacement* record) {
+#ifdef LK_POOL_SANITIZED
+    ASAN_UNPOISON_MEMORY_REGION(record, sizeof(ItemPlacement));
+#else
+    (void)record;
+#endif
+}
 
 // Records are carved from chunks that are never returned, so a record's address holds for the run and
 // freed ones are reused before a new chunk is cut.
@@ -22,11 +51,13 @@ class PlacementPool {
         }
         ItemPlacement* record = free_.back();
         free_.pop_back();
+        unpoison(record);
         return new (record) ItemPlacement;
     }
 
     void release(ItemPlacement* record) {
         record->~ItemPlacement();
+        poison(record);
         free_.push_back(record);
     }
 
