@@ -21,19 +21,17 @@ namespace lk {
 
 namespace {
 
-void poison(ItemPlacement* record) {
+// Marks a record's bytes off limits to the address sanitizer while it lies released, and open again
+// when it is handed out; nothing in other builds.
+void guard(ItemPlacement* record, bool released) {
 #ifdef LK_POOL_SANITIZED
-    ASAN_POISON_MEMORY_REGION(record, sizeof(ItemPlacement));
+    if (released)
+        ASAN_POISON_MEMORY_REGION(record, sizeof(ItemPlacement));
+    else
+        ASAN_UNPOISON_MEMORY_REGION(record, sizeof(ItemPlacement));
 #else
     (void)record;
-#endif
-}
-
-void unpoison(ItemPlacement* record) {
-#ifdef LK_POOL_SANITIZED
-    ASAN_UNPOISON_MEMORY_REGION(record, sizeof(ItemPlacement));
-#else
-    (void)record;
+    (void)released;
 #endif
 }
 
@@ -51,13 +49,13 @@ class PlacementPool {
         }
         ItemPlacement* record = free_.back();
         free_.pop_back();
-        unpoison(record);
+        guard(record, false);
         return new (record) ItemPlacement;
     }
 
     void release(ItemPlacement* record) {
         record->~ItemPlacement();
-        poison(record);
+        guard(record, true);
         free_.push_back(record);
     }
 
