@@ -9,6 +9,7 @@
 #include "engine/time/scene_tree.h"
 #include "game/character/components/hp_component.h"
 #include "game/character/components/hurt_box_component.h"
+#include "game/character/zombie/boss/boss_rv.h"
 #include "game/character/zombie/boss/zombie_026_boss.h"
 #include "game/main_game_item/plant_cell/plant_cell.h"
 #include "game/manager/plant_cell_manager.h"
@@ -56,6 +57,14 @@ class BossBattleTest : public WaveBattleTest {
             [this] { return battle->main_game_progress() == MainGameManager::E_MainGameProgress::MAIN_GAME; },
             20.0));
         return made;
+    }
+    // The boss level entered with the ordinary zombie standing in for the kinds its bungee drop and RV
+    // bring, which are not all on the lawn yet.
+    Zombie026Boss& enter_with_stand_ins() {
+        Zombie026Boss& robot = enter_boss_level();
+        robot.bungee_zombie_kind = ZombieType::Z001Norm;
+        robot.get_node_as<BossRV>("BossRV")->rv_zombie_kind = ZombieType::Z001Norm;
+        return robot;
     }
     PlantCell& cell(int row, int column) const { return *battle->plant_cell_manager()->cell_at(row, column); }
     void plant(PlantType kind, int row, int column) { cell(row, column).create_plant(kind, false, false); }

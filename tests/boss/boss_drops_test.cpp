@@ -12,21 +12,12 @@
 namespace lk::game::test {
 namespace {
 
-class BossDrops : public BossBattleTest {
-  protected:
-    // The kinds the drops need are not all on the lawn yet: the ordinary zombie stands in for them.
-    Zombie026Boss& ready_boss() {
-        Zombie026Boss& robot = enter_boss_level();
-        robot.bungee_zombie_kind = ZombieType::Z001Norm;
-        robot.get_node_as<BossRV>("BossRV")->rv_zombie_kind = ZombieType::Z001Norm;
-        return robot;
-    }
-};
+using BossDrops = BossBattleTest;
 
 // The drop sends one zombie over each of the columns 1, 2 and 3, onto a planted cell of the column where
 // there is one; the boss holds its pose until all three have gone, then pulls its arm back and idles.
 TEST_F(BossDrops, TheBungeeDropWaitsForItsThreeZombies) {
-    Zombie026Boss& robot = ready_boss();
+    Zombie026Boss& robot = enter_with_stand_ins();
     plant(PlantType::P004WallNut, 4, 2);
     robot.start_bungee_sequence();
     EXPECT_TRUE(robot._is_bungee_active);
@@ -74,7 +65,7 @@ TEST_F(BossDrops, ADropThatMakesNothingDoesNotHoldTheBoss) {
 // The RV lands on one block of two rows by three columns and flattens its plants, leaving the others;
 // after the throw one zombie comes in from x 1000 of the screen in a random row.
 TEST_F(BossDrops, TheRvCrushesItsBlockAndAZombieFollows) {
-    Zombie026Boss& robot = ready_boss();
+    Zombie026Boss& robot = enter_with_stand_ins();
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 5; ++column)
             plant(PlantType::P004WallNut, row, column);

@@ -27,12 +27,6 @@ class KeyTaker : public Node {
 
 class BossKeys : public BossBattleTest {
   protected:
-    Zombie026Boss& ready_boss() {
-        Zombie026Boss& robot = enter_boss_level();
-        robot.bungee_zombie_kind = ZombieType::Z001Norm;
-        robot.get_node_as<BossRV>("BossRV")->rv_zombie_kind = ZombieType::Z001Norm;
-        return robot;
-    }
     void key(SDL_Keycode code, bool pressed) {
         InputEventKey event(code, SDL_SCANCODE_UNKNOWN, pressed);
         tree.push_input(event);
@@ -54,7 +48,7 @@ class BossKeyStarts : public BossKeys, public ::testing::WithParamInterface<KeyC
 // P on an idle boss drops the bungee zombies, K hurls the RV, its boxes off; a release alone does
 // nothing.
 TEST_P(BossKeyStarts, AKeyStartsItsSequenceOnAReadyBoss) {
-    Zombie026Boss& robot = ready_boss();
+    Zombie026Boss& robot = enter_with_stand_ins();
     ASSERT_EQ(state(robot), "Idle");
     key(GetParam().key, false);
     EXPECT_EQ(state(robot), "Idle") << "a release";
@@ -71,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, BossKeyStarts,
 // The keys do nothing while the boss is busy (its head down, or another sequence running), and nothing
 // when another part of the interface took the press.
 TEST_F(BossKeys, AKeyDoesNothingWhileTheBossIsBusyOrThePressWasTaken) {
-    Zombie026Boss& robot = ready_boss();
+    Zombie026Boss& robot = enter_with_stand_ins();
     tree.root()->add_child(std::make_unique<KeyTaker>());
     stroke(BungeeController::kKey);
     stroke(RVKey::kKey);
