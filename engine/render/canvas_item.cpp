@@ -40,9 +40,43 @@ const Transform2D& CanvasItem::global_of(ItemPlacement& p) {
     return p.global;
 }
 
+CanvasItem::~CanvasItem() {
+    // The children's records outlive this one while the node is taken apart: none may point at it.
+    for (Node* child : children()) {
+        if (CanvasItem* c = child->as_canvas_item(); c && c->placement_->parent == placement_)
+            c->placement_->parent = nullptr;
+    }
+    add_listeners_up(placement_->parent, -placement_->transform_listeners);
+    ItemPlacement::release(placement_);
+}
+
+void CanvasItem::add_listeners_up(ItemPlacement* from, int count) {
+    for (ItemPlacement* p = from; p && count != 0; p = p->parent)
+        p->transform_listeners += count;
+}
+
+void CanvasItem::tell_listeners_below(CanvasItem& item) {
+    if (item.listens_)
+        item._global_transform_changed();
+    for (Node* child : item.children()) {
+        CanvasItem* c = child->as_canvas_item();
+        if (c && c->placement_->transform_listeners != 0)
+            tell_listeners_below(*c);
+    }
+}
+
+void CanvasItem::set_listens_to_global_transform(bool on) {
+    if (on == listens_)
+        return;
+    listens_ = on;
+    add_listeners_up(placement_, on ? 1 : -1);
+}
+
 void CanvasItem::_parent_changed() {
+    add_listeners_up(placement_->parent, -placement_->transform_listeners);
     parent_item_ = parent() ? parent()->as_canvas_item() : nullptr;
     placement_->parent = parent_item_ ? parent_item_->placement_ : nullptr;
+    add_listeners_up(placement_->parent, placement_->transform_listeners);
     transform_changed();
 }
 

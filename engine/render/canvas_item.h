@@ -30,9 +30,11 @@ class Control;
 
 class CanvasItem : public Node {
   public:
-    CanvasItem() : placement_(ItemPlacement::acquire()) {}
-    explicit CanvasItem(std::string name) : Node(std::move(name)), placement_(ItemPlacement::acquire()) {}
-    ~CanvasItem() override { ItemPlacement::release(placement_); }
+    CanvasItem() : placement_(ItemPlacement::acquire()) { placement_->item = this; }
+    explicit CanvasItem(std::string name) : Node(std::move(name)), placement_(ItemPlacement::acquire()) {
+        placement_->item = this;
+    }
+    ~CanvasItem() override;
     CanvasItem(const CanvasItem&) = delete;
     CanvasItem& operator=(const CanvasItem&) = delete;
 
@@ -123,7 +125,13 @@ class CanvasItem : public Node {
     static void transform_changed_of(ItemPlacement& p) {
         p.parent_stamp = ItemPlacement::kLocalChanged;
         ++transform_epoch_;
+        if (p.transform_listeners != 0)
+            tell_listeners_below(*p.item);
     }
+    // From now on (until switched off) _global_transform_changed runs whenever a local transform on the
+    // item's chain changes, or the chain itself does; items with no listener below pay nothing for it.
+    void set_listens_to_global_transform(bool on);
+    virtual void _global_transform_changed() {}
     // Changes with every new computation of get_global_transform() (read after it).
     uint64_t global_stamp() const { return placement_->global_stamp; }
 
@@ -137,6 +145,9 @@ class CanvasItem : public Node {
     static inline uint64_t transform_epoch_ = 1;
 
     static const Transform2D& global_of(ItemPlacement& p);
+    static void tell_listeners_below(CanvasItem& item);
+    // Adds count to the listeners of the record and of every one above it.
+    static void add_listeners_up(ItemPlacement* from, int count);
 
     // What a read of the global transform touches lives in the record, so a walk up a chain of items
     // never reads the node objects.
@@ -149,6 +160,7 @@ class CanvasItem : public Node {
     bool z_as_relative_ = true;
     bool visible_ = true;
     bool use_parent_material_ = false;
+    bool listens_ = false;
 };
 
 }  // namespace lk

@@ -13,8 +13,10 @@
 
 namespace lk {
 
+class CanvasItem;
+
 // Laid out in cache lines: the first holds what a read checks and, with the second, what it computes
-// from and into; the third a Node2D's parts, which only its setters touch.
+// from and into; the third a Node2D's parts, which only its setters touch, and what a change tells below it.
 struct alignas(64) ItemPlacement {
     // parent_stamp's value while the local transform changed since global was computed.
     static constexpr uint64_t kLocalChanged = ~uint64_t(0);
@@ -32,6 +34,11 @@ struct alignas(64) ItemPlacement {
     Vector2 position{};
     double rotation = 0.0;
     Vector2 scale{1.0, 1.0};
+    // Items in this one's chain subtree (itself among them) that hear of changes to their global
+    // transform; while it is 0 a change here tells nobody.
+    int transform_listeners = 0;
+    // The item whose record this is.
+    CanvasItem* item = nullptr;
 
     // Ask the memory for the lines a read of the global transform takes.
     void prefetch() const {

@@ -1,0 +1,163 @@
+#include "engine/physics/area_grid.h"
+
+#include <cmath>
+#include <utility>
+
+namespace lk {
+
+namespace {
+
+// v as a float moved outwards (direction -1 or 1) by more than the float's rounding.
+float widened(double v, double direction) {
+    return float(v + direction * (std::abs(v) * 1e-6 + 1e-3));
+}
+
+}  // namespace
+
+int AreaGrid::col_of(double x) const {
+    return std::clamp(int((x - origin_.x) * inv_cell_), 0, grid_cols_ - 1);
+}
+
+int AreaGrid::row_of(double y) const {
+    return std::clamp(int((y - origin_.y) * inv_cell_), 0, grid_rows_ - 1);
+}
+
+AreaGrid::CellEntry AreaGrid::entry_of(int slot, const AreaProxy& p) const {
+    // Float bounds widened past their rounding keep the entries small; the caller checks hits exactly.
+    return {widened(p.min.x, -1.0),
+            widened(p.min.y, -1.0),
+            widened(p.max.x, 1.0),
+            widened(p.max.y, 1.0),
+            p.watch_bits,
+            p.detect_bits,
+            slot,
+            col_of(p.min.x),
+            row_of(p.min.y),
+            0};
+}
+
+void AreaGrid::clear() {
+    grid_cols_ = grid_rows_ = 0;
+    cell_items_.clear();
+}
+
+void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, double cell_size) {
+    auto key = [&proxies](int slot) {
+        const AreaProxy& p = proxies[size_t(slot)];
+        return std::pair(p.group, p.detect_bits);
+    };
+    for (size_t i = 1; i < slots.size(); ++i) {
+        const int v = slots[i];
+        const auto k = key(v);
+        size_t j = i;
+        for (; j > 0 && k < key(slots[j - 1]); --j)
+            slots[j] = slots[j - 1];
+        slots[j] = v;
+    }
+
+    clear();
+    bool any = false;
+    Vector2 lo{}, hi{};
+    for (const int slot : slots) {
+        const AreaProxy& p = proxies[size_t(slot)];
+        if (p.group == 3)
+            break;  // the rest take no part either
+        if (!any) {
+            lo = p.min;
+            hi = p.max;
+            any = true;
+        } else {
+            lo = {std::min(lo.x, p.min.x), std::min(lo.y, p.min.y)};
+            hi = {std::max(hi.x, p.max.x), std::max(hi.y, p.max.y)};
+        }
+    }
+    if (!any)
+        return;
+
+    origin_ = lo;
+    cell_ = cell_size;
+    for (;;) {
+        grid_cols_ = int(std::floor((hi.x - lo.x) / cell_)) + 1;
+        grid_rows_ = int(std::floor((hi.y - lo.y) / cell_)) + 1;
+        if (int64_t(grid_cols_) * grid_rows_ <= kMaxCells)
+            break;
+        cell_ *= 2.0;
+    }
+    inv_cell_ = 1.0 / cell_;
+
+    // Counting sort of (cell, area) entries. Each cell's entries come in three groups: areas that watch
+    // and can be watched, then those that only watch, then those that can only be watched; two of the
+    // same one-sided group never need a test.
+    const int cells = grid_cols_ * grid_rows_;
+    cell_count_.assign(size_t(cells) * 3, 0);
+    for (const int slot : slots) {
+        AreaProxy& p = proxies[size_t(slot)];
+        if (p.group == 3)
+            break;
+        p.col0 = col_of(p.min.x);
+        p.col1 = col_of(p.max.x);
+        p.row0 = row_of(p.min.y);
+        p.row1 = row_of(p.max.y);
+        for (int r = p.row0; r <= p.row1; ++r) {
+            for (int c = p.col0; c <= p.col1; ++c)
+                ++cell_count_[size_t(r * grid_cols_ + c) * 3 + size_t(p.group)];
+        }
+    }
+    // cell_fill_ holds, per cell and group, where the next entry goes; cell_start_ where each cell begins.
+    cell_start_.resize(size_t(cells) + 1);
+    cell_fill_.resize(size_t(cells) * 3);
+    int at = 0;
+    for (size_t c = 0; c < size_t(cells); ++c) {
+        cell_start_[c] = at;
+        for (size_t g = 0; g < 3; ++g) {
+            cell_fill_[c * 3 + g] = at;
+            at += cell_count_[c * 3 + g];
+        }
+    }
+    cell_start_[size_t(cells)] = at;
+    cell_items_.resize(size_t(at));
+    for (const int slot : slots) {
+        const AreaProxy& p = proxies[size_t(slot)];
+        if (p.group == 3)
+            break;
+        const CellEntry e = entry_of(slot, p);
+        for (int r = p.row0; r <= p.row1; ++r) {
+            for (int c = p.col0; c <= p.col1; ++c)
+                cell_items_[size_t(cell_fill_[size_t(r * grid_cols_ + c) * 3 + size_t(p.group)]++)] = e;
+        }
+    }
+    // Runs of equal detect bits in each cell's detect-only group, found from the end.
+    for (size_t cell = 0; cell < size_t(cells); ++cell) {
+        const int detect_only = cell_start_[cell] + cell_count_[cell * 3] + cell_count_[cell * 3 + 1];
+        const int end = cell_start_[cell + 1];
+        for (int y = end - 1; y >= detect_only; --y) {
+            CellEntry& b = cell_items_[size_t(y)];
+            b.run_end = y + 1 < end && cell_items_[size_t(y) + 1].detect_bits == b.detect_bits
+                            ? cell_items_[size_t(y) + 1].run_end
+                            : y + 1;
+        }
+    }
+}
+
+void AreaGrid::erase(int slot, const AreaProxy& p) {
+    for (int r = p.row0; r <= p.row1; ++r) {
+        for (int c = p.col0; c <= p.col1; ++c) {
+            const size_t cell = size_t(r * grid_cols_ + c);
+            for (int y = cell_start_[cell]; y < cell_start_[cell + 1]; ++y) {
+                CellEntry& e = cell_items_[size_t(y)];
+                if (e.index == slot) {
+                    // No bits: it meets nothing, and no slot shift reaches it.
+                    e = {0, 0, 0, 0, 0, 0, -1, 0, 0, y + 1};
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void AreaGrid::shift_slots(int from, int delta) {
+    for (CellEntry& e : cell_items_)
+        e.index += e.index >= from ? delta : 0;
+}
+
+}  // namespace lk
