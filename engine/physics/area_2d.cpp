@@ -20,6 +20,7 @@ uint64_t next_creation_id() {
 Area2D::Area2D() : Area2D("Area2D") {}
 
 Area2D::Area2D(std::string name) : Node2D(std::move(name)), creation_id_(next_creation_id()) {
+    set_listens_to_global_transform(true);
     // Signals rather than the lifecycle hooks, so subclasses that override the hooks stay registered.
     tree_entered.connect([this] {
         world_ = &PhysicsWorld::of(*tree());

@@ -78,6 +78,8 @@ class Area2D : public Node2D {
 
   protected:
     void _effective_mode_changed() override;
+    // The area or something above it moved: so did every shape.
+    void _global_transform_changed() override { mark_changed(); }
 
   private:
     friend class PhysicsWorld;

@@ -1,7 +1,8 @@
 #include "engine/physics/area_grid.h"
 
 #include <cmath>
-#include <utility>
+#include <limits>
+#include <tuple>
 
 namespace lk {
 
@@ -44,7 +45,7 @@ void AreaGrid::clear() {
 void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, double cell_size) {
     auto key = [&proxies](int slot) {
         const AreaProxy& p = proxies[size_t(slot)];
-        return std::pair(p.group, p.detect_bits);
+        return std::tuple(p.group, p.detect_bits, p.watch_bits);
     };
     for (size_t i = 1; i < slots.size(); ++i) {
         const int v = slots[i];
@@ -126,38 +127,35 @@ void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, d
                 cell_items_[size_t(cell_fill_[size_t(r * grid_cols_ + c) * 3 + size_t(p.group)]++)] = e;
         }
     }
-    // Runs of equal detect bits in each cell's detect-only group, found from the end.
-    for (size_t cell = 0; cell < size_t(cells); ++cell) {
-        const int detect_only = cell_start_[cell] + cell_count_[cell * 3] + cell_count_[cell * 3 + 1];
-        const int end = cell_start_[cell + 1];
-        for (int y = end - 1; y >= detect_only; --y) {
+    // Runs of equal bits in each cell's one-sided groups, found from the end.
+    auto mark_runs = [this](int begin, int end, uint32_t CellEntry::*bits) {
+        for (int y = end - 1; y >= begin; --y) {
             CellEntry& b = cell_items_[size_t(y)];
-            b.run_end = y + 1 < end && cell_items_[size_t(y) + 1].detect_bits == b.detect_bits
-                            ? cell_items_[size_t(y) + 1].run_end
-                            : y + 1;
+            const CellEntry* next = y + 1 < end ? &cell_items_[size_t(y) + 1] : nullptr;
+            b.run_end = next && next->*bits == b.*bits ? next->run_end : y + 1;
         }
-    }
-}
-
-void AreaGrid::erase(int slot, const AreaProxy& p) {
-    for (int r = p.row0; r <= p.row1; ++r) {
-        for (int c = p.col0; c <= p.col1; ++c) {
-            const size_t cell = size_t(r * grid_cols_ + c);
-            for (int y = cell_start_[cell]; y < cell_start_[cell + 1]; ++y) {
-                CellEntry& e = cell_items_[size_t(y)];
-                if (e.index == slot) {
-                    // No bits: it meets nothing, and no slot shift reaches it.
-                    e = {0, 0, 0, 0, 0, 0, -1, 0, 0, y + 1};
-                    break;
-                }
-            }
-        }
+    };
+    for (size_t cell = 0; cell < size_t(cells); ++cell) {
+        const int watch_only = cell_start_[cell] + cell_count_[cell * 3];
+        const int detect_only = watch_only + cell_count_[cell * 3 + 1];
+        mark_runs(watch_only, detect_only, &CellEntry::watch_bits);
+        mark_runs(detect_only, cell_start_[cell + 1], &CellEntry::detect_bits);
     }
 }
 
 void AreaGrid::shift_slots(int from, int delta) {
-    for (CellEntry& e : cell_items_)
+    const int gone = delta < 0 ? from - 1 : -1;
+    for (CellEntry& e : cell_items_) {
+        if (e.index == gone) {
+            // A box that meets nothing, out of reach of later shifts; its bits stay, so the cell's runs
+            // of equal bits still hold.
+            constexpr float kFar = std::numeric_limits<float>::infinity();
+            e.min_x = e.min_y = kFar;
+            e.max_x = e.max_y = -kFar;
+            e.index = -1;
+        }
         e.index += e.index >= from ? delta : 0;
+    }
 }
 
 }  // namespace lk

@@ -6,8 +6,9 @@
 // no pair comes up twice. Within a cell, areas that only watch are never paired with each other, nor
 // areas that can only be watched, and a watcher skips whole runs of areas on layers its mask lacks.
 // Areas far apart coarsen the grid (it never exceeds kMaxCells cells). An area can also be looked up
-// against the grid without being in it, and taken out of it again, which is how the world keeps the
-// grid of the areas that stand still from step to step.
+// against the grid without being in it, which is how the world keeps the grid of the areas that stand
+// still from step to step (an entry whose area has since moved stays until the next build: the world
+// passes over its hits).
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -19,14 +20,14 @@ namespace lk {
 // What the broad phase knows of one area in a step.
 struct AreaProxy {
     Vector2 min, max;
-    uint32_t watch_bits;   // the mask while monitoring and processing (its list is updated), else 0
-    uint32_t detect_bits;  // the layer while monitorable, else 0
-    bool placed;           // has at least one shape
-    bool listed;           // its overlap list may not be empty
-    bool exact;            // one shape, exactly its bounds: the box test is the whole test
-    bool moving;           // out of the kept grid: its pairs are searched every step
-    bool kept;             // has entries in the kept grid
-    int group;             // 0 watches and can be watched, 1 only watches, 2 only detectable, 3 no part
+    uint32_t watch_bits;         // the mask while monitoring and processing (its list is updated), else 0
+    uint32_t detect_bits;        // the layer while monitorable, else 0
+    bool placed;                 // has at least one shape
+    bool listed;                 // its overlap list may not be empty
+    bool exact;                  // one shape, exactly its bounds: the box test is the whole test
+    bool moving;                 // out of the kept grid: its pairs are searched every step
+    bool kept;                   // has entries in the kept grid
+    int group;                   // 0 watches and can be watched, 1 only watches, 2 only detectable, 3 no part
     int col0, col1, row0, row1;  // the cells it covers in the grid it was last entered in
 };
 
@@ -35,7 +36,7 @@ class AreaGrid {
     static constexpr int kMaxCells = 1 << 16;
 
     // Puts the listed areas (groups 0 to 2) into a grid of the given cell size, sorting slots by group
-    // and detect bits first (nearly sorted input costs about one comparison per area).
+    // and bits first (nearly sorted input costs about one comparison per area).
     void build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, double cell_size);
     void clear();
     bool empty() const { return grid_cols_ == 0; }
@@ -49,10 +50,8 @@ class AreaGrid {
     template <class Test>
     void for_each_pair_with(int i, const AreaProxy& p, Test&& test) const;
 
-    // Takes slot's entries out (the cells it covers are in p).
-    void erase(int slot, const AreaProxy& p);
-    // Slots from `from` on moved by delta (an area came or went before them); a slot that went is
-    // taken out first by erase.
+    // Slots from `from` on moved by delta (an area came or went before them); the entries of a slot
+    // that went (from - 1 when delta is -1) are made to meet nothing.
     void shift_slots(int from, int delta);
 
   private:
@@ -62,7 +61,9 @@ class AreaGrid {
         uint32_t watch_bits, detect_bits;
         int index;
         int col0, row0;
-        int run_end;  // in a cell's detect-only group: where entries with other detect bits begin
+        // In a cell's one-sided groups: where entries with other watch (watch-only) or detect
+        // (detect-only) bits begin.
+        int run_end;
     };
 
     int col_of(double x) const;
@@ -131,12 +132,39 @@ void AreaGrid::for_each_pair_with(int i, const AreaProxy& p, Test&& test) const 
     for (int row = q.row0; row <= row1; ++row) {
         for (int col = q.col0; col <= col1; ++col) {
             const size_t cell = size_t(row * grid_cols_ + col);
-            for (int y = cell_start_[cell], end = cell_start_[cell + 1]; y < end; ++y) {
+            const int begin = cell_start_[cell], end = cell_start_[cell + 1];
+            const int watch_only = begin + cell_count_[cell * 3];
+            const int detect_only = watch_only + cell_count_[cell * 3 + 1];
+            for (int y = begin; y < watch_only; ++y) {
                 const CellEntry& b = items[y];
                 const bool ab = (q.watch_bits & b.detect_bits) != 0;
                 const bool ba = (b.watch_bits & q.detect_bits) != 0;
                 if ((ab | ba) & meets(q, b, col, row))
                     test(i, b.index, ab, ba);
+            }
+            if (q.detect_bits != 0) {
+                for (int y = watch_only; y < detect_only;) {
+                    const CellEntry& b = items[y];
+                    if ((b.watch_bits & q.detect_bits) == 0) {
+                        y = b.run_end;
+                        continue;
+                    }
+                    if (meets(q, b, col, row))
+                        test(i, b.index, false, true);
+                    ++y;
+                }
+            }
+            if (q.watch_bits == 0)
+                continue;
+            for (int y = detect_only; y < end;) {
+                const CellEntry& b = items[y];
+                if ((q.watch_bits & b.detect_bits) == 0) {
+                    y = b.run_end;
+                    continue;
+                }
+                if (meets(q, b, col, row))
+                    test(i, b.index, true, false);
+                ++y;
             }
         }
     }

@@ -47,7 +47,7 @@ class CollisionShape2D : public Node2D {
 
   protected:
     void _parent_changed() override;
-    // The shape moved: its area's place in the overlap step is worked out again.
+    // The shape moved on its own (its area hears of moves above it): the area is worked out again.
     void _global_transform_changed() override;
 
   private:

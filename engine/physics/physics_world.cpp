@@ -25,11 +25,6 @@ bool shares_bit(uint32_t a, uint32_t b) {
     return (a & b) != 0;
 }
 
-// Moving areas that stood still are taken into the kept grid once this many have gathered, or once
-// this many steps have gone by since it was last built with any waiting.
-constexpr size_t kSettleCount = 8;
-constexpr int kSettleSteps = 30;
-
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(SceneTree& tree) : tree_(tree) {
@@ -78,8 +73,6 @@ void PhysicsWorld::remove(Area2D* area) {
         std::erase(changed_areas_, area);
         area->changed_ = false;
     }
-    if (proxies_[index].kept)
-        kept_grid_.erase(slot, proxies_[index]);
     std::erase(moving_, slot);
     std::erase_if(pairs_, [slot](const Pair& p) { return p.monitor == slot || p.other == slot; });
     proxies_.erase(proxies_.begin() + std::ptrdiff_t(index));
@@ -130,6 +123,7 @@ void PhysicsWorld::mark_all_changed() {
 }
 
 void PhysicsWorld::step() {
+    CanvasItem::tell_transform_listeners();
     // Pausing changes what every pausable area may do, without a word to any of them.
     if (tree_.paused() != was_paused_) {
         was_paused_ = tree_.paused();
@@ -179,10 +173,7 @@ void PhysicsWorld::refresh_changed() {
 void PhysicsWorld::refresh_proxy(int slot) {
     Area2D* a = areas_[size_t(slot)];
     AreaProxy& p = proxies_[size_t(slot)];
-    if (p.kept) {
-        kept_grid_.erase(slot, p);
-        p.kept = false;
-    }
+    p.kept = false;  // its entries in the kept grid stay, passed over, until the grid is built again
     if (!p.moving) {
         p.moving = true;
         moving_.push_back(slot);
@@ -206,17 +197,18 @@ void PhysicsWorld::refresh_proxy(int slot) {
     p.detect_bits = a->monitorable_ ? a->layer_ : 0u;
     // Areas take part in the grids when they can watch or be watched.
     p.group = !p.placed || (p.watch_bits | p.detect_bits) == 0 ? 3
-              : p.watch_bits == 0                               ? 2
-              : p.detect_bits == 0                              ? 1
-                                                                : 0;
+              : p.watch_bits == 0                              ? 2
+              : p.detect_bits == 0                             ? 1
+                                                               : 0;
 }
 
 void PhysicsWorld::settle_moving() {
-    ++steps_since_settle_;
-    const size_t still = moving_.size() - changed_.size();
-    if (still == 0 || (still < kSettleCount && steps_since_settle_ < kSettleSteps))
+    // Each moving area that stood still costs a search it need not have had; once those searches add
+    // up to as many as there are areas, building the grid again (which costs about that) pays.
+    still_searches_ += moving_.size() - changed_.size();
+    if (still_searches_ < areas_.size() || moving_.size() == changed_.size())
         return;
-    steps_since_settle_ = 0;
+    still_searches_ = 0;
     for (AreaProxy& p : proxies_)
         p.moving = p.kept = false;
     moving_.assign(changed_.begin(), changed_.end());
@@ -230,10 +222,14 @@ void PhysicsWorld::settle_moving() {
             settle_slots_.push_back(int(i));
         }
     }
-    std::sort(settle_slots_.begin(), settle_slots_.end(), [this](int a, int b) {
+    // Both lists in the grids' order, which the grids then keep with little work.
+    auto grid_order = [this](int a, int b) {
         const AreaProxy &pa = proxies_[size_t(a)], &pb = proxies_[size_t(b)];
-        return std::tie(pa.group, pa.detect_bits, a) < std::tie(pb.group, pb.detect_bits, b);
-    });
+        return std::tie(pa.group, pa.detect_bits, pa.watch_bits, a) <
+               std::tie(pb.group, pb.detect_bits, pb.watch_bits, b);
+    };
+    std::sort(settle_slots_.begin(), settle_slots_.end(), grid_order);
+    std::sort(moving_.begin(), moving_.end(), grid_order);
     kept_grid_.build(proxies_, settle_slots_, cell_size_);
 }
 
@@ -278,11 +274,14 @@ void PhysicsWorld::find_pairs_grid() {
     std::erase_if(pairs_, [this](const Pair& p) {
         return proxies_[size_t(p.monitor)].moving || proxies_[size_t(p.other)].moving;
     });
-    auto test = [this](int i, int j, bool ij, bool ji) { test_pair(i, j, ij, ji); };
+    auto test_kept = [this](int i, int j, bool ij, bool ji) {
+        if (proxies_[size_t(j)].kept)
+            test_pair(i, j, ij, ji);
+    };
     for (const int slot : moving_)
-        kept_grid_.for_each_pair_with(slot, proxies_[size_t(slot)], test);
+        kept_grid_.for_each_pair_with(slot, proxies_[size_t(slot)], test_kept);
     moving_grid_.build(proxies_, moving_, cell_size_);
-    moving_grid_.for_each_pair(test);
+    moving_grid_.for_each_pair([this](int i, int j, bool ij, bool ji) { test_pair(i, j, ij, ji); });
 }
 
 void PhysicsWorld::group_pairs_by_monitor() {

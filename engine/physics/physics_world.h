@@ -7,8 +7,9 @@
 // monitoring, monitorable, process state and shapes did not change (it is told of each: see
 // Area2D::mark_changed) keeps what the last step found for it, and a pair of two such areas carries
 // over without a test. Areas that stand still live in a kept grid (AreaGrid); the others, the moving
-// ones, are placed again, put in a grid of their own each step and looked up in the kept one. Once
-// enough moving areas have stood still for a while, the kept grid is built again with them in it.
+// ones, are placed again, put in a grid of their own each step and looked up in the kept one. Once the
+// moving areas that stood still have cost as many needless searches as there are areas, the kept grid
+// is built again with them in it.
 // BruteForce places every area and tests all pairs each step; it gives the same results and exists to
 // measure and check the grid. Areas whose only shape is an upright box or a horizontal or vertical
 // segment are decided by their bounding boxes alone.
@@ -114,7 +115,7 @@ class PhysicsWorld : public TreeService {
     std::vector<int> moving_;             // slots of the areas out of the kept grid
     std::vector<int> settle_slots_;
     AreaGrid kept_grid_, moving_grid_;
-    int steps_since_settle_ = 0;
+    size_t still_searches_ = 0;  // searches for moving areas that had not changed, since the last build
     bool was_paused_ = false;
     // Directed overlaps found in the last step; a step keeps those between two areas out of moving_
     // and adds what it finds for the rest.

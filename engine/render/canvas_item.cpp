@@ -41,42 +41,111 @@ const Transform2D& CanvasItem::global_of(ItemPlacement& p) {
 }
 
 CanvasItem::~CanvasItem() {
-    // The children's records outlive this one while the node is taken apart: none may point at it.
-    for (Node* child : children()) {
-        if (CanvasItem* c = child->as_canvas_item(); c && c->placement_->parent == placement_)
-            c->placement_->parent = nullptr;
+    if (placement_->told)
+        std::erase(told_records(), placement_);
+    leave_listening_chain();
+    // The children's records outlive this one while the node is taken apart: none that counts its
+    // listeners up the chain may reach it.
+    for (ItemPlacement* c = placement_->first_listening_child; c;) {
+        ItemPlacement* next = c->next_listening_sibling;
+        c->parent = nullptr;
+        c->next_listening_sibling = c->prev_listening_sibling = nullptr;
+        c = next;
     }
-    add_listeners_up(placement_->parent, -placement_->transform_listeners);
     ItemPlacement::release(placement_);
 }
 
-void CanvasItem::add_listeners_up(ItemPlacement* from, int count) {
-    for (ItemPlacement* p = from; p && count != 0; p = p->parent)
-        p->transform_listeners += count;
+void CanvasItem::link_listening(ItemPlacement& p) {
+    ItemPlacement* up = p.parent;
+    p.prev_listening_sibling = nullptr;
+    p.next_listening_sibling = up->first_listening_child;
+    if (up->first_listening_child)
+        up->first_listening_child->prev_listening_sibling = &p;
+    up->first_listening_child = &p;
 }
 
-void CanvasItem::tell_listeners_below(CanvasItem& item) {
-    if (item.listens_)
-        item._global_transform_changed();
-    for (Node* child : item.children()) {
-        CanvasItem* c = child->as_canvas_item();
-        if (c && c->placement_->transform_listeners != 0)
-            tell_listeners_below(*c);
+void CanvasItem::unlink_listening(ItemPlacement& p) {
+    (p.prev_listening_sibling ? p.prev_listening_sibling->next_listening_sibling
+                              : p.parent->first_listening_child) = p.next_listening_sibling;
+    if (p.next_listening_sibling)
+        p.next_listening_sibling->prev_listening_sibling = p.prev_listening_sibling;
+    p.next_listening_sibling = p.prev_listening_sibling = nullptr;
+}
+
+void CanvasItem::add_listeners_up(ItemPlacement* from, int count) {
+    for (ItemPlacement* p = from; p && count != 0; p = p->parent) {
+        const bool was_listening = p->transform_listeners != 0;
+        p->transform_listeners += count;
+        if (!p->parent || was_listening == (p->transform_listeners != 0))
+            continue;
+        if (was_listening)
+            unlink_listening(*p);
+        else
+            link_listening(*p);
     }
 }
 
-void CanvasItem::set_listens_to_global_transform(bool on) {
-    if (on == listens_)
+void CanvasItem::leave_listening_chain() {
+    if (placement_->transform_listeners == 0 || !placement_->parent)
         return;
-    listens_ = on;
+    unlink_listening(*placement_);
+    add_listeners_up(placement_->parent, -placement_->transform_listeners);
+}
+
+void CanvasItem::join_listening_chain() {
+    if (placement_->transform_listeners == 0 || !placement_->parent)
+        return;
+    link_listening(*placement_);
+    add_listeners_up(placement_->parent, placement_->transform_listeners);
+}
+
+std::vector<ItemPlacement*>& CanvasItem::told_records() {
+    // Never destroyed: items may outlive every other static.
+    static auto& records = *new std::vector<ItemPlacement*>;
+    return records;
+}
+
+void CanvasItem::tell_listeners_below(ItemPlacement& p) {
+    // Only the records are touched here, on the hot path of every move: the listeners, scattered
+    // objects, are reached later, all together.
+    if (p.listener) {
+        if (!p.told) {
+            p.told = true;
+            told_records().push_back(&p);
+        }
+        return;
+    }
+    for (ItemPlacement* c = p.first_listening_child; c; c = c->next_listening_sibling)
+        tell_listeners_below(*c);
+}
+
+void CanvasItem::tell_transform_listeners() {
+    std::vector<ItemPlacement*>& told = told_records();
+    constexpr size_t kAhead = 4;
+    // A listener may move items, and so tell more, while it is told.
+    for (size_t i = 0; i < told.size(); ++i) {
+        if (i + kAhead < told.size() && told[i + kAhead]->listener)
+            __builtin_prefetch(told[i + kAhead]->listener);
+        ItemPlacement& p = *told[i];
+        p.told = false;
+        if (p.listener)
+            p.listener->_global_transform_changed();
+    }
+    told.clear();
+}
+
+void CanvasItem::set_listens_to_global_transform(bool on) {
+    if (on == (placement_->listener != nullptr))
+        return;
+    placement_->listener = on ? this : nullptr;
     add_listeners_up(placement_, on ? 1 : -1);
 }
 
 void CanvasItem::_parent_changed() {
-    add_listeners_up(placement_->parent, -placement_->transform_listeners);
+    leave_listening_chain();
     parent_item_ = parent() ? parent()->as_canvas_item() : nullptr;
     placement_->parent = parent_item_ ? parent_item_->placement_ : nullptr;
-    add_listeners_up(placement_->parent, placement_->transform_listeners);
+    join_listening_chain();
     transform_changed();
 }
 

@@ -15,6 +15,7 @@
 // its own material, or with its parent's when use_parent_material is set.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/node.h"
@@ -30,10 +31,12 @@ class Control;
 
 class CanvasItem : public Node {
   public:
-    CanvasItem() : placement_(ItemPlacement::acquire()) { placement_->item = this; }
-    explicit CanvasItem(std::string name) : Node(std::move(name)), placement_(ItemPlacement::acquire()) {
-        placement_->item = this;
-    }
+    // Runs _global_transform_changed, once each, on the listeners whose chain changed since the last
+    // call (the overlap step calls it as it begins).
+    static void tell_transform_listeners();
+
+    CanvasItem() : placement_(ItemPlacement::acquire()) {}
+    explicit CanvasItem(std::string name) : Node(std::move(name)), placement_(ItemPlacement::acquire()) {}
     ~CanvasItem() override;
     CanvasItem(const CanvasItem&) = delete;
     CanvasItem& operator=(const CanvasItem&) = delete;
@@ -126,10 +129,12 @@ class CanvasItem : public Node {
         p.parent_stamp = ItemPlacement::kLocalChanged;
         ++transform_epoch_;
         if (p.transform_listeners != 0)
-            tell_listeners_below(*p.item);
+            tell_listeners_below(p);
     }
-    // From now on (until switched off) _global_transform_changed runs whenever a local transform on the
-    // item's chain changes, or the chain itself does; items with no listener below pay nothing for it.
+    // From now on (until switched off) _global_transform_changed runs at the next
+    // tell_transform_listeners after a local transform on the item's chain changed, or the chain itself
+    // did; items with no listener below pay nothing for it. Listeners nest: a change above a listener
+    // tells that listener alone, which answers for the listeners below it.
     void set_listens_to_global_transform(bool on);
     virtual void _global_transform_changed() {}
     // Changes with every new computation of get_global_transform() (read after it).
@@ -145,9 +150,17 @@ class CanvasItem : public Node {
     static inline uint64_t transform_epoch_ = 1;
 
     static const Transform2D& global_of(ItemPlacement& p);
-    static void tell_listeners_below(CanvasItem& item);
-    // Adds count to the listeners of the record and of every one above it.
+    static void tell_listeners_below(ItemPlacement& p);
+    // The listeners' records to tell at the next tell_transform_listeners.
+    static std::vector<ItemPlacement*>& told_records();
+    // Adds count to the listeners of the record and of every one above it, keeping each parent's list
+    // of listening children.
     static void add_listeners_up(ItemPlacement* from, int count);
+    static void link_listening(ItemPlacement& p);
+    static void unlink_listening(ItemPlacement& p);
+    // Takes the item's listeners off its chain, or puts them on it.
+    void leave_listening_chain();
+    void join_listening_chain();
 
     // What a read of the global transform touches lives in the record, so a walk up a chain of items
     // never reads the node objects.
@@ -160,7 +173,6 @@ class CanvasItem : public Node {
     bool z_as_relative_ = true;
     bool visible_ = true;
     bool use_parent_material_ = false;
-    bool listens_ = false;
 };
 
 }  // namespace lk

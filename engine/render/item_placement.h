@@ -16,7 +16,7 @@ namespace lk {
 class CanvasItem;
 
 // Laid out in cache lines: the first holds what a read checks and, with the second, what it computes
-// from and into; the third a Node2D's parts, which only its setters touch, and what a change tells below it.
+// from and into; the third a Node2D's parts, which only its setters touch; the fourth who hears of a change.
 struct alignas(64) ItemPlacement {
     // parent_stamp's value while the local transform changed since global was computed.
     static constexpr uint64_t kLocalChanged = ~uint64_t(0);
@@ -37,8 +37,15 @@ struct alignas(64) ItemPlacement {
     // Items in this one's chain subtree (itself among them) that hear of changes to their global
     // transform; while it is 0 a change here tells nobody.
     int transform_listeners = 0;
-    // The item whose record this is.
-    CanvasItem* item = nullptr;
+    // The item, while it is one of those listeners.
+    CanvasItem* listener = nullptr;
+    // The children's records whose transform_listeners is not 0, linked through them, so a change
+    // reaches the listeners below without a look at anything else.
+    ItemPlacement* first_listening_child = nullptr;
+    ItemPlacement* next_listening_sibling = nullptr;
+    ItemPlacement* prev_listening_sibling = nullptr;
+    // The listener is on the list of those to tell of a change (CanvasItem::tell_transform_listeners).
+    bool told = false;
 
     // Ask the memory for the lines a read of the global transform takes.
     void prefetch() const {
