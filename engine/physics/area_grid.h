@@ -77,6 +77,24 @@ class AreaGrid {
                 int(std::max(a.row0, b.row0) == row)) != 0;
     }
 
+    // Calls hit on the entries in [begin, end) whose field shares a bit with bits, skipping whole runs of
+    // entries whose field does not.
+    template <class Hit>
+    static void each_in_runs(const CellEntry* items, int begin, int end, uint32_t CellEntry::*field,
+                             uint32_t bits, Hit&& hit) {
+        if (bits == 0)
+            return;
+        for (int y = begin; y < end;) {
+            const CellEntry& b = items[y];
+            if ((b.*field & bits) == 0) {
+                y = b.run_end;
+                continue;
+            }
+            hit(b);
+            ++y;
+        }
+    }
+
     Vector2 origin_{};
     double cell_ = 0.0, inv_cell_ = 0.0;
     int grid_cols_ = 0, grid_rows_ = 0;
@@ -107,16 +125,11 @@ void AreaGrid::for_each_pair(Test&& test) const {
             }
             for (int x = watch_only; x < detect_only; ++x) {
                 const CellEntry& a = items[x];
-                for (int y = detect_only; y < end;) {
-                    const CellEntry& b = items[y];
-                    if ((a.watch_bits & b.detect_bits) == 0) {
-                        y = b.run_end;
-                        continue;
-                    }
-                    if (meets(a, b, col, row))
-                        test(a.index, b.index, true, false);
-                    ++y;
-                }
+                each_in_runs(items, detect_only, end, &CellEntry::detect_bits, a.watch_bits,
+                             [&](const CellEntry& b) {
+                                 if (meets(a, b, col, row))
+                                     test(a.index, b.index, true, false);
+                             });
             }
         }
     }
@@ -142,30 +155,16 @@ void AreaGrid::for_each_pair_with(int i, const AreaProxy& p, Test&& test) const 
                 if ((ab | ba) & meets(q, b, col, row))
                     test(i, b.index, ab, ba);
             }
-            if (q.detect_bits != 0) {
-                for (int y = watch_only; y < detect_only;) {
-                    const CellEntry& b = items[y];
-                    if ((b.watch_bits & q.detect_bits) == 0) {
-                        y = b.run_end;
-                        continue;
-                    }
-                    if (meets(q, b, col, row))
-                        test(i, b.index, false, true);
-                    ++y;
-                }
-            }
-            if (q.watch_bits == 0)
-                continue;
-            for (int y = detect_only; y < end;) {
-                const CellEntry& b = items[y];
-                if ((q.watch_bits & b.detect_bits) == 0) {
-                    y = b.run_end;
-                    continue;
-                }
-                if (meets(q, b, col, row))
-                    test(i, b.index, true, false);
-                ++y;
-            }
+            each_in_runs(items, watch_only, detect_only, &CellEntry::watch_bits, q.detect_bits,
+                         [&](const CellEntry& b) {
+                             if (meets(q, b, col, row))
+                                 test(i, b.index, false, true);
+                         });
+            each_in_runs(items, detect_only, end, &CellEntry::detect_bits, q.watch_bits,
+                         [&](const CellEntry& b) {
+                             if (meets(q, b, col, row))
+                                 test(i, b.index, true, false);
+                         });
         }
     }
 }
