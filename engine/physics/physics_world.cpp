@@ -31,10 +31,6 @@ PhysicsWorld::PhysicsWorld(SceneTree& tree) : tree_(tree) {
     step_connection_ = tree_.physics_step_finished.connect([this] { step(); });
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    tree_.physics_step_finished.disconnect(step_connection_);
-}
-
 void PhysicsWorld::set_cell_size(double pixels) {
     LK_FAIL_COND(!(pixels > 0.0), "the grid's cell size must be positive");
     cell_size_ = pixels;
@@ -122,6 +118,12 @@ void PhysicsWorld::mark_all_changed() {
         a->mark_changed();
 }
 
+PhysicsWorld::~PhysicsWorld() {
+    tree_.physics_step_finished.disconnect(step_connection_);
+    if (!listening_)
+        CanvasItem::set_transform_listening(true);
+}
+
 void PhysicsWorld::step() {
     CanvasItem::tell_transform_listeners();
     // Pausing changes what every pausable area may do, without a word to any of them.
@@ -129,23 +131,35 @@ void PhysicsWorld::step() {
         was_paused_ = tree_.paused();
         mark_all_changed();
     }
+    // Another world deaf to moves now or since the last step: this one did not hear them either.
+    if (listening_ && (!CanvasItem::transform_listening() ||
+                       CanvasItem::listening_switches() != listening_switches_seen_))
+        mark_all_changed();
     if (broad_phase_ == BroadPhase::BruteForce)
         mark_all_changed();
-    refresh_changed();
+    take_changed();
     candidate_pairs_ = 0;
-    if (broad_phase_ == BroadPhase::Grid) {
-        settle_moving();
-        find_pairs_grid();
-    } else {
+    if (broad_phase_ == BroadPhase::BruteForce) {
+        refresh_changed();
         pairs_.clear();
         find_pairs_brute_force();
+    } else if (listening_) {
+        refresh_changed();
+        settle_moving();
+        find_pairs_grid();
+        choose_listening(changed_.size());
+    } else {
+        const size_t moved = refresh_all();
+        find_pairs_all();
+        choose_listening(moved);
     }
+    listening_switches_seen_ = CanvasItem::listening_switches();
     group_pairs_by_monitor();
     collect_changes();
     emit_changes();
 }
 
-void PhysicsWorld::refresh_changed() {
+void PhysicsWorld::take_changed() {
     changed_.clear();
     for (Area2D* a : changed_areas_) {
         a->changed_ = false;
@@ -154,25 +168,87 @@ void PhysicsWorld::refresh_changed() {
     changed_areas_.clear();
     // In slot order, as a full pass would go: reports of areas out of range come in creation order.
     std::sort(changed_.begin(), changed_.end());
+}
+
+template <class SlotOf>
+size_t PhysicsWorld::refresh_each(size_t n, SlotOf slot_of) {
     // The areas and shapes lie scattered in memory and each one's fields are a cache miss. Each is
     // found through the one before (area, its shape list, the shapes, their placement records), so ask
     // for them in stages, each stage reading only what an earlier one asked for.
     constexpr size_t kAreaAhead = 12, kListAhead = 8, kShapeAhead = 4;
-    const size_t n = changed_.size();
+    size_t moved = 0;
     for (size_t i = 0; i < n; ++i) {
         if (i + kAreaAhead < n)
-            areas_[size_t(changed_[i + kAreaAhead])]->prefetch_fields();
+            areas_[size_t(slot_of(i + kAreaAhead))]->prefetch_fields();
         if (i + kListAhead < n)
-            areas_[size_t(changed_[i + kListAhead])]->prefetch_shape_list();
+            areas_[size_t(slot_of(i + kListAhead))]->prefetch_shape_list();
         if (i + kShapeAhead < n)
-            areas_[size_t(changed_[i + kShapeAhead])]->prefetch_shapes();
-        refresh_proxy(changed_[i]);
+            areas_[size_t(slot_of(i + kShapeAhead))]->prefetch_shapes();
+        moved += refresh_proxy(slot_of(i)) ? 1 : 0;
+    }
+    return moved;
+}
+
+void PhysicsWorld::refresh_changed() {
+    refresh_each(changed_.size(), [this](size_t i) { return changed_[i]; });
+}
+
+size_t PhysicsWorld::refresh_all() {
+    return refresh_each(areas_.size(), [](size_t i) { return int(i); });
+}
+
+void PhysicsWorld::choose_listening(size_t changed) {
+    // A step that finds every area changed (the first, or one after a pause) says nothing of the
+    // crowd: the share must hold for a few steps running either way.
+    constexpr int kBusySteps = 3;
+    const size_t n = areas_.size();
+    if (listening_) {
+        streak_ = changed * 100 >= n * kDeafShare && n > 0 ? streak_ + 1 : 0;
+        if (streak_ >= kBusySteps)
+            stop_listening();
+    } else {
+        streak_ = changed * 100 < n * kListenShare ? streak_ + 1 : 0;
+        if (streak_ >= kCalmSteps)
+            start_listening();
     }
 }
 
-void PhysicsWorld::refresh_proxy(int slot) {
+void PhysicsWorld::stop_listening() {
+    listening_ = false;
+    streak_ = 0;
+    CanvasItem::set_transform_listening(false);
+    // Every area moves from now on: none is kept, and the one grid holds them all.
+    kept_grid_.clear();
+    still_searches_ = 0;
+    moving_.clear();
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        proxies_[i].moving = true;
+        proxies_[i].kept = false;
+        moving_.push_back(int(i));
+    }
+    sort_for_grid(moving_);
+}
+
+void PhysicsWorld::start_listening() {
+    listening_ = true;
+    streak_ = 0;
+    CanvasItem::set_transform_listening(true);
+    mark_all_changed();
+}
+
+void PhysicsWorld::sort_for_grid(std::vector<int>& slots) const {
+    // In the grids' order, which the grids then keep with little work.
+    std::sort(slots.begin(), slots.end(), [this](int a, int b) {
+        const AreaProxy &pa = proxies_[size_t(a)], &pb = proxies_[size_t(b)];
+        return std::tie(pa.group, pa.detect_bits, pa.watch_bits, a) <
+               std::tie(pb.group, pb.detect_bits, pb.watch_bits, b);
+    });
+}
+
+bool PhysicsWorld::refresh_proxy(int slot) {
     Area2D* a = areas_[size_t(slot)];
     AreaProxy& p = proxies_[size_t(slot)];
+    const AreaProxy was = p;
     p.kept = false;  // its entries in the kept grid stay, passed over, until the grid is built again
     if (!p.moving) {
         p.moving = true;
@@ -200,6 +276,8 @@ void PhysicsWorld::refresh_proxy(int slot) {
               : p.watch_bits == 0                              ? 2
               : p.detect_bits == 0                             ? 1
                                                                : 0;
+    return p.min.x != was.min.x || p.min.y != was.min.y || p.max.x != was.max.x ||
+           p.max.y != was.max.y || p.group != was.group;
 }
 
 void PhysicsWorld::settle_moving() {
@@ -222,14 +300,8 @@ void PhysicsWorld::settle_moving() {
             settle_slots_.push_back(int(i));
         }
     }
-    // Both lists in the grids' order, which the grids then keep with little work.
-    auto grid_order = [this](int a, int b) {
-        const AreaProxy &pa = proxies_[size_t(a)], &pb = proxies_[size_t(b)];
-        return std::tie(pa.group, pa.detect_bits, pa.watch_bits, a) <
-               std::tie(pb.group, pb.detect_bits, pb.watch_bits, b);
-    };
-    std::sort(settle_slots_.begin(), settle_slots_.end(), grid_order);
-    std::sort(moving_.begin(), moving_.end(), grid_order);
+    sort_for_grid(settle_slots_);
+    sort_for_grid(moving_);
     kept_grid_.build(proxies_, settle_slots_, cell_size_);
 }
 
@@ -280,6 +352,12 @@ void PhysicsWorld::find_pairs_grid() {
     };
     for (const int slot : moving_)
         kept_grid_.for_each_pair_with(slot, proxies_[size_t(slot)], test_kept);
+    moving_grid_.build(proxies_, moving_, cell_size_);
+    moving_grid_.for_each_pair([this](int i, int j, bool ij, bool ji) { test_pair(i, j, ij, ji); });
+}
+
+void PhysicsWorld::find_pairs_all() {
+    pairs_.clear();
     moving_grid_.build(proxies_, moving_, cell_size_);
     moving_grid_.for_each_pair([this](int i, int j, bool ij, bool ji) { test_pair(i, j, ij, ji); });
 }

@@ -10,6 +10,11 @@
 // ones, are placed again, put in a grid of their own each step and looked up in the kept one. Once the
 // moving areas that stood still have cost as many needless searches as there are areas, the kept grid
 // is built again with them in it.
+// When most areas move, hearing of each move and keeping grids costs more than it saves: once a step
+// finds at least kDeafShare of the areas changed, the world stops listening for moves (CanvasItem's
+// switch) and each step places every area and searches one grid of all, keeping nothing. Once fewer
+// than kListenShare of the areas have moved for kCalmSteps steps running, it listens again, counting
+// every area changed once, since moves went unheard meanwhile.
 // BruteForce places every area and tests all pairs each step; it gives the same results and exists to
 // measure and check the grid. Areas whose only shape is an upright box or a horizontal or vertical
 // segment are decided by their bounding boxes alone.
@@ -40,6 +45,10 @@ class PhysicsWorld : public TreeService {
     static constexpr double kDefaultCellSize = 192.0;
     static constexpr int kMaxCells = AreaGrid::kMaxCells;
     static constexpr double kMaxCoordinate = 1e9;
+    // The shares of areas changed in a step (in hundredths) at which the world stops and starts
+    // listening for moves; apart, and the second for a while, so a crowd near the line does not flap.
+    static constexpr size_t kDeafShare = 30, kListenShare = 15;
+    static constexpr int kCalmSteps = 30;
 
     explicit PhysicsWorld(SceneTree& tree);
     ~PhysicsWorld() override;
@@ -66,6 +75,8 @@ class PhysicsWorld : public TreeService {
     void intersect_area(Area2D& area, std::vector<Area2D*>& out);
 
     int area_count() const { return int(areas_.size()); }
+    // Whether the world hears of moves and keeps what did not change (false while most areas move).
+    bool listens_for_moves() const { return listening_; }
     // Pairs that passed the layer filter and the bounding-box test in the last step (pairs carried over
     // unchanged are not among them).
     int candidate_pairs() const { return candidate_pairs_; }
@@ -88,14 +99,29 @@ class PhysicsWorld : public TreeService {
     void area_changed(Area2D* area) { changed_areas_.push_back(area); }
     void mark_all_changed();
 
+    // Takes the areas told of a change since the last step into changed_, in slot order.
+    void take_changed();
     // Places the changed areas again and moves them out of the kept grid.
     void refresh_changed();
-    void refresh_proxy(int slot);
+    // Places every area again; returns how many moved or changed their bounds.
+    size_t refresh_all();
+    // Places the areas at slot_of(0 .. n-1) again; returns how many changed their bounds.
+    template <class SlotOf>
+    size_t refresh_each(size_t n, SlotOf slot_of);
+    // Returns whether the area's bounds or part in the grids changed.
+    bool refresh_proxy(int slot);
+    // Stops or starts listening for moves as the share of areas changed in this step asks.
+    void choose_listening(size_t changed);
+    void stop_listening();
+    void start_listening();
+    void sort_for_grid(std::vector<int>& slots) const;
     // Builds the kept grid again from every area that did not change in this step, when enough moving
     // ones have stood still.
     void settle_moving();
     void find_pairs_brute_force();
     void find_pairs_grid();
+    // One grid of every area, nothing kept: the search while not listening.
+    void find_pairs_all();
     // Whether a box lies inside the range the grid can hold (false for NaN).
     static bool in_range(Vector2 min, Vector2 max);
     void test_pair(int i, int j, bool ij, bool ji);
@@ -117,6 +143,9 @@ class PhysicsWorld : public TreeService {
     AreaGrid kept_grid_, moving_grid_;
     size_t still_searches_ = 0;  // searches for moving areas that had not changed, since the last build
     bool was_paused_ = false;
+    bool listening_ = true;
+    int streak_ = 0;  // steps running whose share of changed areas asks to switch listening
+    uint64_t listening_switches_seen_ = 0;  // CanvasItem::listening_switches() at the last step
     // Directed overlaps found in the last step; a step keeps those between two areas out of moving_
     // and adds what it finds for the rest.
     std::vector<Pair> pairs_;

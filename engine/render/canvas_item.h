@@ -34,6 +34,15 @@ class CanvasItem : public Node {
     // Runs _global_transform_changed, once each, on the listeners whose chain changed since the last
     // call (the overlap step calls it as it begins).
     static void tell_transform_listeners();
+    // While any world is deaf to moves (too many move for hearing each to pay), a transform change tells
+    // no listener at all. Counted: each deaf world switches it off once and on again once.
+    static void set_transform_listening(bool on) {
+        transform_deafness_ += on ? -1 : 1;
+        ++listening_switches_;
+    }
+    static bool transform_listening() { return transform_deafness_ == 0; }
+    // Changes whenever listening is switched off or on: a listener that sees it change missed moves.
+    static uint64_t listening_switches() { return listening_switches_; }
 
     CanvasItem() : placement_(ItemPlacement::acquire()) {}
     explicit CanvasItem(std::string name) : Node(std::move(name)), placement_(ItemPlacement::acquire()) {}
@@ -128,7 +137,7 @@ class CanvasItem : public Node {
     static void transform_changed_of(ItemPlacement& p) {
         p.parent_stamp = ItemPlacement::kLocalChanged;
         ++transform_epoch_;
-        if (p.transform_listeners != 0)
+        if (transform_deafness_ == 0 && p.transform_listeners != 0)
             tell_listeners_below(p);
     }
     // From now on (until switched off) _global_transform_changed runs at the next
@@ -148,6 +157,8 @@ class CanvasItem : public Node {
     // Counts transform and parent changes anywhere: an item read since the last one is still right
     // without a look at its ancestors.
     static inline uint64_t transform_epoch_ = 1;
+    static inline int transform_deafness_ = 0;
+    static inline uint64_t listening_switches_ = 0;
 
     static const Transform2D& global_of(ItemPlacement& p);
     static void tell_listeners_below(ItemPlacement& p);

@@ -577,6 +577,107 @@ TEST(PhysicsWorld, GridAgreesWithAllPairsAcrossStepsOfChange) {
     EXPECT_GT(expect_grid_agrees_through(build, change, 90), 3000);
 }
 
+// A crowd that starts walking all at once stops the world hearing of moves, and once it stands still
+// for a while the world listens again; the grid agrees with every pair throughout, while areas are
+// freed and added and a few walk on.
+TEST(PhysicsWorld, GridAgreesWithAllPairsAsACrowdStartsAndStopsWalking) {
+    auto add_area = [](SceneTree& tree, std::vector<Area2D*>& areas) {
+        const int i = int(areas.size());
+        auto* a = tree.root()->make_child<Area2D>("C" + std::to_string(i));
+        a->set_position({double(i * 41 % 1000), double(i * 59 % 450)});
+        a->set_collision_layer(uint32_t(1 + i % 3));
+        a->set_collision_mask(uint32_t(i % 4));
+        a->make_child<CollisionShape2D>(i % 4 == 0 ? Shape2D::circle(25.0) : Shape2D::rectangle({45.0, 30.0}));
+        areas.push_back(a);
+    };
+    auto build = [&](SceneTree& tree, std::vector<Area2D*>& areas) {
+        for (int i = 0; i < 300; ++i)
+            add_area(tree, areas);
+    };
+    // Steps 10 to 39 and 90 on: four in five walk; otherwise one in twenty.
+    auto crowd_walks = [](int step) { return (step >= 10 && step < 40) || step >= 90; };
+    std::vector<bool> listening;  // the grid world's, before each step
+    auto change = [&](int step, SceneTree& tree, std::vector<Area2D*>& areas) {
+        PhysicsWorld& world = PhysicsWorld::of(tree);
+        if (world.broad_phase() == PhysicsWorld::BroadPhase::Grid)
+            listening.push_back(world.listens_for_moves());
+        const size_t walkers = crowd_walks(step) ? 5 : 20;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            Area2D* a = areas[i];
+            if (!a)
+                continue;
+            if (step % 9 == 4 && i % 37 == size_t(step % 37)) {
+                a->free_now();
+                areas[i] = nullptr;
+            } else if (walkers == 5 ? i % 5 != 0 : i % 20 == 0) {
+                a->translate({-7.0, double(int(i % 5) - 2) * 2.0});
+            }
+        }
+        if (step % 6 == 2)
+            add_area(tree, areas);
+    };
+    EXPECT_GT(expect_grid_agrees_through(build, change, 110), 3000);
+    ASSERT_EQ(listening.size(), 110u);
+    EXPECT_TRUE(listening[10]);
+    EXPECT_FALSE(listening[20]) << "a walking crowd stops the world listening";
+    EXPECT_FALSE(listening[50]) << "a few steps of calm are not enough";
+    EXPECT_TRUE(listening[85]) << "a long calm starts it again";
+    EXPECT_FALSE(listening[105]);
+}
+
+// While one world does not listen for moves no world hears of them: a move in another tree then, or
+// just before the first starts listening again, still reaches that tree's overlaps.
+TEST(PhysicsWorld, AMoveMadeWhileNotListeningIsSeenAfterListeningAgain) {
+    SceneTree crowd_tree, pair_tree;
+    std::vector<Area2D*> crowd;
+    for (int i = 0; i < 100; ++i) {
+        auto* a = crowd_tree.root()->make_child<Area2D>("C" + std::to_string(i));
+        a->set_position({double(i) * 50.0, 0.0});
+        a->make_child<CollisionShape2D>(Shape2D::rectangle({20.0, 20.0}));
+        crowd.push_back(a);
+    }
+    auto* watcher = pair_tree.root()->make_child<Area2D>("W");
+    watcher->make_child<CollisionShape2D>(Shape2D::rectangle({20.0, 20.0}));
+    auto* target = pair_tree.root()->make_child<Area2D>("T");
+    target->set_position({200.0, 0.0});
+    target->make_child<CollisionShape2D>(Shape2D::rectangle({20.0, 20.0}));
+    auto step_both = [&] {
+        crowd_tree.step_physics();
+        pair_tree.step_physics();
+    };
+    PhysicsWorld& crowd_world = PhysicsWorld::of(crowd_tree);
+    step_both();
+    for (int step = 0; step < 10 && crowd_world.listens_for_moves(); ++step) {
+        for (Area2D* a : crowd)
+            a->translate({0.0, 1.0});
+        step_both();
+    }
+    ASSERT_FALSE(crowd_world.listens_for_moves());
+    EXPECT_TRUE(PhysicsWorld::of(pair_tree).listens_for_moves());
+
+    target->set_position({5.0, 0.0});
+    step_both();
+    EXPECT_TRUE(watcher->overlaps_area(target)) << "moved while no world listened";
+
+    // The crowd stands still until its world listens again; the target leaves just before.
+    for (int step = 0; step < PhysicsWorld::kCalmSteps * 2 && !crowd_world.listens_for_moves(); ++step) {
+        pair_tree.step_physics();
+        target->set_position({200.0, 0.0});
+        crowd_tree.step_physics();
+    }
+    ASSERT_TRUE(crowd_world.listens_for_moves());
+    pair_tree.step_physics();
+    EXPECT_FALSE(watcher->overlaps_area(target)) << "moved just before the world listened again";
+
+    // Listening again, moves are heard as before, in both worlds.
+    target->set_position({10.0, 0.0});
+    crowd[0]->set_position({0.0, 500.0});
+    crowd[1]->set_position({0.0, 505.0});
+    step_both();
+    EXPECT_TRUE(watcher->overlaps_area(target));
+    EXPECT_TRUE(crowd[0]->overlaps_area(crowd[1]));
+}
+
 // A crowd packed into a few cells, as a late wave stands at the plants: many boxes share a left edge,
 // many only touch (which is no overlap), and watchers, watched-only areas and watchers-only on several
 // layers mix in each cell. They walk left together, so the ties stay.
