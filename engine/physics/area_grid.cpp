@@ -6,46 +6,15 @@
 
 namespace lk {
 
-namespace {
-
-// v as a float moved outwards (direction -1 or 1) by more than the float's rounding.
-float widened(double v, double direction) {
-    return float(v + direction * (std::abs(v) * 1e-6 + 1e-3));
-}
-
-}  // namespace
-
-int AreaGrid::col_of(double x) const {
-    return std::clamp(int((x - origin_.x) * inv_cell_), 0, grid_cols_ - 1);
-}
-
-int AreaGrid::row_of(double y) const {
-    return std::clamp(int((y - origin_.y) * inv_cell_), 0, grid_rows_ - 1);
-}
-
-AreaGrid::CellEntry AreaGrid::entry_of(int slot, const AreaProxy& p) const {
-    // Float bounds widened past their rounding keep the entries small; the caller checks hits exactly.
-    return {widened(p.min.x, -1.0),
-            widened(p.min.y, -1.0),
-            widened(p.max.x, 1.0),
-            widened(p.max.y, 1.0),
-            p.watch_bits,
-            p.detect_bits,
-            slot,
-            col_of(p.min.x),
-            row_of(p.min.y),
-            0};
-}
-
 void AreaGrid::clear() {
     grid_cols_ = grid_rows_ = 0;
     cell_items_.clear();
 }
 
-void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, double cell_size) {
+void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, double cell_size, Use use) {
     auto key = [&proxies](int slot) {
         const AreaProxy& p = proxies[size_t(slot)];
-        return std::tuple(p.group, p.detect_bits, p.watch_bits);
+        return std::tuple(p.group, p.grid_detect, p.grid_watch);
     };
     for (size_t i = 1; i < slots.size(); ++i) {
         const int v = slots[i];
@@ -127,7 +96,8 @@ void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, d
                 cell_items_[size_t(cell_fill_[size_t(r * grid_cols_ + c) * 3 + size_t(p.group)]++)] = e;
         }
     }
-    // Runs of equal bits in each cell's one-sided groups, found from the end.
+    // Runs of equal bits in each cell's one-sided groups, found from the end: those that a search skips
+    // through (the watch-only ones only for a looked-up area that can be watched).
     auto mark_runs = [this](int begin, int end, uint32_t CellEntry::*bits) {
         for (int y = end - 1; y >= begin; --y) {
             CellEntry& b = cell_items_[size_t(y)];
@@ -138,8 +108,10 @@ void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, d
     for (size_t cell = 0; cell < size_t(cells); ++cell) {
         const int watch_only = cell_start_[cell] + cell_count_[cell * 3];
         const int detect_only = watch_only + cell_count_[cell * 3 + 1];
-        mark_runs(watch_only, detect_only, &CellEntry::watch_bits);
-        mark_runs(detect_only, cell_start_[cell + 1], &CellEntry::detect_bits);
+        if (use == Use::Lookups)
+            mark_runs(watch_only, detect_only, &CellEntry::watch_bits);
+        if (use == Use::Lookups || watch_only != detect_only)
+            mark_runs(detect_only, cell_start_[cell + 1], &CellEntry::detect_bits);
     }
 }
 

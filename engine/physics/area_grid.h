@@ -10,6 +10,7 @@
 // still from step to step (an entry whose area has since moved stays until the next build: the world
 // passes over its hits).
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -20,14 +21,17 @@ namespace lk {
 // What the broad phase knows of one area in a step.
 struct AreaProxy {
     Vector2 min, max;
-    uint32_t watch_bits;         // the mask while monitoring and processing (its list is updated), else 0
-    uint32_t detect_bits;        // the layer while monitorable, else 0
-    bool placed;                 // has at least one shape
-    bool listed;                 // its overlap list may not be empty
-    bool exact;                  // one shape, exactly its bounds: the box test is the whole test
-    bool moving;                 // out of the kept grid: its pairs are searched every step
-    bool kept;                   // has entries in the kept grid
-    int group;                   // 0 watches and can be watched, 1 only watches, 2 only detectable, 3 no part
+    uint32_t watch_bits;   // the mask while monitoring and processing (its list is updated), else 0
+    uint32_t detect_bits;  // the layer while monitorable, else 0
+    uint32_t grid_watch;   // the bits of those the grid pairs on (some left out while every
+    uint32_t grid_detect;  // area is searched afresh: bits no area answers make no pair)
+    bool placed;           // has at least one shape
+    bool listed;           // its overlap list may not be empty
+    bool exact;            // one shape, exactly its bounds: the box test is the whole test
+    bool moving;           // out of the kept grid: its pairs are searched every step
+    bool kept;             // has entries in the kept grid
+    int group;  // by the grid bits: 0 watches and can be watched, 1 only watches, 2 only detectable, 3 no
+                // part
     int col0, col1, row0, row1;  // the cells it covers in the grid it was last entered in
 };
 
@@ -35,9 +39,12 @@ class AreaGrid {
   public:
     static constexpr int kMaxCells = 1 << 16;
 
+    // What a grid is built for: for_each_pair, or for_each_pair_with.
+    enum class Use { Pairs, Lookups };
+
     // Puts the listed areas (groups 0 to 2) into a grid of the given cell size, sorting slots by group
     // and bits first (nearly sorted input costs about one comparison per area).
-    void build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, double cell_size);
+    void build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, double cell_size, Use use);
     void clear();
     bool empty() const { return grid_cols_ == 0; }
 
@@ -66,9 +73,26 @@ class AreaGrid {
         int run_end;
     };
 
-    int col_of(double x) const;
-    int row_of(double y) const;
-    CellEntry entry_of(int slot, const AreaProxy& p) const;
+    int col_of(double x) const { return std::clamp(int((x - origin_.x) * inv_cell_), 0, grid_cols_ - 1); }
+    int row_of(double y) const { return std::clamp(int((y - origin_.y) * inv_cell_), 0, grid_rows_ - 1); }
+    // v as a float moved outwards (direction -1 or 1) by more than the float's rounding.
+    static float widened(double v, double direction) {
+        return float(v + direction * (std::abs(v) * 1e-6 + 1e-3));
+    }
+    CellEntry entry_of(int slot, const AreaProxy& p) const {
+        // Float bounds widened past their rounding keep the entries small; the caller checks hits
+        // exactly.
+        return {widened(p.min.x, -1.0),
+                widened(p.min.y, -1.0),
+                widened(p.max.x, 1.0),
+                widened(p.max.y, 1.0),
+                p.grid_watch,
+                p.grid_detect,
+                slot,
+                col_of(p.min.x),
+                row_of(p.min.y),
+                0};
+    }
     // Whether two entries may overlap and (col, row) is the cell of the top-left corner of their boxes'
     // common part (the later first column and row of the two). Branch-free: most fail.
     static bool meets(const CellEntry& a, const CellEntry& b, int col, int row) {

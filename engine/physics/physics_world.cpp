@@ -132,8 +132,8 @@ void PhysicsWorld::step() {
         mark_all_changed();
     }
     // Another world deaf to moves now or since the last step: this one did not hear them either.
-    if (listening_ && (!CanvasItem::transform_listening() ||
-                       CanvasItem::listening_switches() != listening_switches_seen_))
+    if (listening_ &&
+        (!CanvasItem::transform_listening() || CanvasItem::listening_switches() != listening_switches_seen_))
         mark_all_changed();
     if (broad_phase_ == BroadPhase::BruteForce)
         mark_all_changed();
@@ -150,11 +150,15 @@ void PhysicsWorld::step() {
         choose_listening(changed_.size());
     } else {
         const size_t moved = refresh_all();
+        leave_out_unanswered_bits();
         find_pairs_all();
         choose_listening(moved);
     }
     listening_switches_seen_ = CanvasItem::listening_switches();
     group_pairs_by_monitor();
+    // Not listening, no pair carries over: none need follow the slots as areas come and go.
+    if (!listening_)
+        pairs_.clear();
     collect_changes();
     emit_changes();
 }
@@ -240,8 +244,8 @@ void PhysicsWorld::sort_for_grid(std::vector<int>& slots) const {
     // In the grids' order, which the grids then keep with little work.
     std::sort(slots.begin(), slots.end(), [this](int a, int b) {
         const AreaProxy &pa = proxies_[size_t(a)], &pb = proxies_[size_t(b)];
-        return std::tie(pa.group, pa.detect_bits, pa.watch_bits, a) <
-               std::tie(pb.group, pb.detect_bits, pb.watch_bits, b);
+        return std::tie(pa.group, pa.grid_detect, pa.grid_watch, a) <
+               std::tie(pb.group, pb.grid_detect, pb.grid_watch, b);
     });
 }
 
@@ -271,13 +275,30 @@ bool PhysicsWorld::refresh_proxy(int slot) {
     p.watch_bits = a->monitoring_ && a->can_process() ? a->mask_ : 0u;
     p.listed = !a->overlaps_.empty();
     p.detect_bits = a->monitorable_ ? a->layer_ : 0u;
+    set_grid_bits(p, p.watch_bits, p.detect_bits);
+    return p.placed != was.placed || p.min.x != was.min.x || p.min.y != was.min.y || p.max.x != was.max.x ||
+           p.max.y != was.max.y;
+}
+
+void PhysicsWorld::set_grid_bits(AreaProxy& p, uint32_t watch, uint32_t detect) {
+    p.grid_watch = watch;
+    p.grid_detect = detect;
     // Areas take part in the grids when they can watch or be watched.
-    p.group = !p.placed || (p.watch_bits | p.detect_bits) == 0 ? 3
-              : p.watch_bits == 0                              ? 2
-              : p.detect_bits == 0                             ? 1
-                                                               : 0;
-    return p.min.x != was.min.x || p.min.y != was.min.y || p.max.x != was.max.x ||
-           p.max.y != was.max.y || p.group != was.group;
+    p.group = !p.placed || (watch | detect) == 0 ? 3 : watch == 0 ? 2 : detect == 0 ? 1 : 0;
+}
+
+void PhysicsWorld::leave_out_unanswered_bits() {
+    // Bits no placed area answers cannot make a pair: the grid leaves them out, and an area left with
+    // neither side (a swimmer's watch on a lawn with no water) takes no part in it.
+    uint32_t watched = 0, detectable = 0;
+    for (const AreaProxy& p : proxies_) {
+        if (p.placed) {
+            watched |= p.watch_bits;
+            detectable |= p.detect_bits;
+        }
+    }
+    for (AreaProxy& p : proxies_)
+        set_grid_bits(p, p.watch_bits & detectable, p.detect_bits & watched);
 }
 
 void PhysicsWorld::settle_moving() {
@@ -302,7 +323,7 @@ void PhysicsWorld::settle_moving() {
     }
     sort_for_grid(settle_slots_);
     sort_for_grid(moving_);
-    kept_grid_.build(proxies_, settle_slots_, cell_size_);
+    kept_grid_.build(proxies_, settle_slots_, cell_size_, AreaGrid::Use::Lookups);
 }
 
 bool PhysicsWorld::in_range(Vector2 min, Vector2 max) {
@@ -352,13 +373,13 @@ void PhysicsWorld::find_pairs_grid() {
     };
     for (const int slot : moving_)
         kept_grid_.for_each_pair_with(slot, proxies_[size_t(slot)], test_kept);
-    moving_grid_.build(proxies_, moving_, cell_size_);
+    moving_grid_.build(proxies_, moving_, cell_size_, AreaGrid::Use::Pairs);
     moving_grid_.for_each_pair([this](int i, int j, bool ij, bool ji) { test_pair(i, j, ij, ji); });
 }
 
 void PhysicsWorld::find_pairs_all() {
     pairs_.clear();
-    moving_grid_.build(proxies_, moving_, cell_size_);
+    moving_grid_.build(proxies_, moving_, cell_size_, AreaGrid::Use::Pairs);
     moving_grid_.for_each_pair([this](int i, int j, bool ij, bool ji) { test_pair(i, j, ij, ji); });
 }
 

@@ -47,7 +47,7 @@ class PhysicsWorld : public TreeService {
     static constexpr double kMaxCoordinate = 1e9;
     // The shares of areas changed in a step (in hundredths) at which the world stops and starts
     // listening for moves; apart, and the second for a while, so a crowd near the line does not flap.
-    static constexpr size_t kDeafShare = 30, kListenShare = 15;
+    static constexpr size_t kDeafShare = 65, kListenShare = 40;
     static constexpr int kCalmSteps = 30;
 
     explicit PhysicsWorld(SceneTree& tree);
@@ -110,6 +110,10 @@ class PhysicsWorld : public TreeService {
     size_t refresh_each(size_t n, SlotOf slot_of);
     // Returns whether the area's bounds or part in the grids changed.
     bool refresh_proxy(int slot);
+    static void set_grid_bits(AreaProxy& p, uint32_t watch, uint32_t detect);
+    // Takes the bits no placed area answers out of the grid (only while every area is searched afresh:
+    // a kept grid would miss the area that comes to answer them).
+    void leave_out_unanswered_bits();
     // Stops or starts listening for moves as the share of areas changed in this step asks.
     void choose_listening(size_t changed);
     void stop_listening();

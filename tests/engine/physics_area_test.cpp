@@ -587,7 +587,8 @@ TEST(PhysicsWorld, GridAgreesWithAllPairsAsACrowdStartsAndStopsWalking) {
         a->set_position({double(i * 41 % 1000), double(i * 59 % 450)});
         a->set_collision_layer(uint32_t(1 + i % 3));
         a->set_collision_mask(uint32_t(i % 4));
-        a->make_child<CollisionShape2D>(i % 4 == 0 ? Shape2D::circle(25.0) : Shape2D::rectangle({45.0, 30.0}));
+        a->make_child<CollisionShape2D>(i % 4 == 0 ? Shape2D::circle(25.0)
+                                                   : Shape2D::rectangle({45.0, 30.0}));
         areas.push_back(a);
     };
     auto build = [&](SceneTree& tree, std::vector<Area2D*>& areas) {
