@@ -32,6 +32,17 @@ struct alignas(64) ItemPlacement {
     Vector2 position{};
     double rotation = 0.0;
     Vector2 scale{1.0, 1.0};
+    // A new rotation or scale leaves local to be built from the parts when it is read: a rig part that
+    // animation turns every step and nothing reads (no drawing, no area below it) never pays for it.
+    bool local_stale = false;
+
+    const Transform2D& fresh_local() {
+        if (local_stale) {
+            local = Transform2D::from_parts(position, rotation, scale);
+            local_stale = false;
+        }
+        return local;
+    }
 
     // Ask the memory for the lines a read of the global transform takes.
     void prefetch() const {
