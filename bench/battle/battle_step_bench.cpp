@@ -1,9 +1,9 @@
-// One whole game frame of a battle (one step and the frame around it): the game code and the physics of 45 plants, every lawn cell planted,
-// shooting at walking zombies (state.range(0) of them, spread over the five lanes to the right of the
-// plants), with their shots in flight. Plants and zombies are given hit points enough to stand the whole
-// run, so every step has the same crowd. A crowd of 500 is the stress test: peashooters and plain
-// zombies. A smaller one is an ordinary late level: the plants and zombies come in mixed kinds, the
-// zombies with their armour.
+// One whole game frame of a battle (one step and the frame around it): the game code and the physics of 45
+// plants, every lawn cell planted, shooting at walking zombies (state.range(0) of them, spread over the five
+// lanes to the right of the plants), with their shots in flight. Plants and zombies are given hit points
+// enough to stand the whole run, so every step has the same crowd. A crowd of 500 is the stress test:
+// peashooters and plain zombies. A smaller one is an ordinary late level: the plants and zombies come in
+// mixed kinds, the zombies with their armour.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
