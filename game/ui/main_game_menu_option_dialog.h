@@ -80,7 +80,8 @@ class MainGameMenuOptionDialog : public ModalFrame {
 
     Rows& rows();
     Rows build_rows();
-    // The rows show the volumes, the speed and the window's state; the speed row hides in fast-zombie levels.
+    // Once the rows and the menu are both made: their buttons get their sounds, and the rows show the
+    // volumes, the speed and the window's state (the speed row hides in fast-zombie levels).
     void show_settings();
     Control* add_row(std::string name, std::string title, double y);
     HSlider* add_slider(Control& row, double min, double max, double step);
