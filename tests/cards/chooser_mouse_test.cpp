@@ -217,6 +217,23 @@ TEST_F(ChooserTest, TheImitaterPanelGivesOneImitaterCard) {
     EXPECT_EQ(Global::singleton()->global_game_state().selected_cards, saved);
 }
 
+// The panel is built by the first click on the imitater card; a kind the level forbids stays out of it
+// though the level hid it before the panel existed.
+TEST_F(ChooserTest, TheFirstClickOnTheImitaterBuildsAPanelWithoutTheForbiddenKinds) {
+    open(R"(, "forbid_sun_produce_plant": true)");
+    ASSERT_EQ(chooser().find_child("AllImitaterCard", false), nullptr) << "not built with the chooser";
+    click(*chooser().card_imitater());
+    ASSERT_TRUE(chooser().is_imitater_panel_open());
+    EXPECT_FALSE(chooser().imitater_card_of(P::P002SunFlower)->visible()) << "forbidden in this level";
+    Card* copy = chooser().imitater_card_of(P::P003CherryBomb);
+    ASSERT_TRUE(copy && copy->visible());
+    click(*copy);
+    EXPECT_FALSE(chooser().is_imitater_panel_open());
+    ASSERT_EQ(cards().curr_cards().size(), 1u);
+    EXPECT_EQ(cards().curr_cards()[0], copy);
+    EXPECT_EQ(played("SFX").back(), "tap");
+}
+
 TEST_F(ChooserTest, AFullBankClosesTheImitaterPanelWithTheBuzzer) {
     open(R"(, "max_choosed_card_num": 1)");
     click(card(P::P001PeaShooterSingle));

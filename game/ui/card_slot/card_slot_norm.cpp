@@ -98,10 +98,7 @@ void CardSlotNorm::init_card_slot_norm(ResourceLevelData& level) {
         for (PlantType kind : AllCards::plant_kinds()) {
             if (const int id = AllCards::plant_card_id(kind); id != kSunFlowerId && id != kSunShroomId)
                 continue;
-            for (Card* card :
-                 {card_slot_candidate_->card_of(kind), card_slot_candidate_->imitater_card_of(kind)})
-                if (card)
-                    card->set_visible(false);
+            card_slot_candidate_->forbid_plant_kind(kind);
         }
     }
     const Global* global = Global::singleton();
