@@ -126,5 +126,33 @@ TEST_F(ProgramTest, APipeOrADeviceInPlaceOfAFileIsRefusedWithoutAHang) {
     }
 }
 
+// Every library the loader maps for a run, from its own trace.
+Outcome run_tracing_libraries(const std::string& command) {
+    return run_command("LD_DEBUG=libs " + command + " 2>&1");
+}
+
+TEST_F(ProgramTest, HeadlessRunNeverMapsTheSoundMixer) {
+    const Outcome r = run_tracing_libraries(std::string(LAWNKEEPER_PROGRAM) +
+                                            " --headless --frames 1 --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("libSDL2-2.0.so.0"), std::string::npos) << "no loader trace:\n" << r.output;
+    for (const char* library :
+         {"libSDL2_mixer", "libfluidsynth", "libjack", "libmodplug", "libopusfile", "libgomp"})
+        EXPECT_EQ(r.output.find(library), std::string::npos) << library;
+}
+
+// A window run on a virtual display and SDL's dummy sound driver takes the device path a player's does.
+TEST_F(ProgramTest, WindowRunOpensTheSoundDeviceThroughTheMixer) {
+    if (run_command("command -v xvfb-run >/dev/null").exit_code != 0)
+        GTEST_SKIP() << "xvfb-run is missing (package xvfb, installed by tools/install-deps.sh)";
+    const Outcome r = run_command("SDL_AUDIODRIVER=dummy xvfb-run -a " + std::string(LAWNKEEPER_PROGRAM) +
+                                  " --frames 90 --data-dir " + (dir / "data").string() + " 2>&1");
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("info: sound device open: SDL_mixer 2."), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("driver dummy"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("error:"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("warning:"), std::string::npos) << r.output;
+}
+
 }  // namespace
 }  // namespace lk
