@@ -9,7 +9,8 @@ namespace lk {
 
 Result<MixerLibrary> MixerLibrary::open(const std::string& name) {
     dlerror();
-    // Never unmapped: SDL's audio thread may still be leaving the mixer's code when the device closes.
+    // Never unmapped, even when closed: a device may open again, and the leak report at exit must still
+    // name the mixer's frames.
     void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!handle) {
         const char* reason = dlerror();

@@ -142,11 +142,16 @@ TEST_F(ProgramTest, HeadlessRunNeverMapsTheSoundMixer) {
 }
 
 // A window run on a virtual display and SDL's dummy sound driver takes the device path a player's does.
+// Under the sanitizers the display's own libraries are let off: the GL driver's shader compiler deadlocks
+// in the slow unwinder, and the bus client and the unloaded GL driver keep allocations to the end. The
+// mixer's own allocations are checked in process (AudioDevice).
 TEST_F(ProgramTest, WindowRunOpensTheSoundDeviceThroughTheMixer) {
     if (run_command("command -v xvfb-run >/dev/null").exit_code != 0)
         GTEST_SKIP() << "xvfb-run is missing (package xvfb, installed by tools/install-deps.sh)";
-    const Outcome r = run_command("SDL_AUDIODRIVER=dummy xvfb-run -a " + std::string(LAWNKEEPER_PROGRAM) +
-                                  " --frames 90 --data-dir " + (dir / "data").string() + " 2>&1");
+    const Outcome r = run_command(
+        "ASAN_OPTIONS=\"$ASAN_OPTIONS:fast_unwind_on_malloc=1:detect_leaks=0\" SDL_AUDIODRIVER=dummy "
+        "timeout 120 xvfb-run -a " +
+        std::string(LAWNKEEPER_PROGRAM) + " --frames 90 --data-dir " + (dir / "data").string() + " 2>&1");
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("info: sound device open: SDL_mixer 2."), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("driver dummy"), std::string::npos) << r.output;
