@@ -40,7 +40,8 @@ class BankMouseTest : public BattleSceneTest {
         int found = 0;
         for (const Node* child : node.children()) {
             const auto* card = dynamic_cast<const Card*>(child);
-            found += (card && card->card_zombie_type() != ZombieType::Null ? 1 : 0) + zombie_cards_under(*child);
+            found +=
+                (card && card->card_zombie_type() != ZombieType::Null ? 1 : 0) + zombie_cards_under(*child);
         }
         return found;
     }
