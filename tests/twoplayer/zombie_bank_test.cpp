@@ -179,6 +179,22 @@ TEST_F(ZombieBankTest, KindsBannedInTheRecordAreOutOfTheChoice) {
     EXPECT_TRUE(zombies().card_slot_candidate().card_of(Z::Z001Norm)->visible());
 }
 
+// A zombie kind the level hands the zombies' side waits in the brain bank from the start; its chooser card
+// is out of the choice, and the plants' bank holds no zombie card.
+TEST_F(ZombieBankTest, APreChosenZombieCardWaitsInTheBrainBank) {
+    open_match(R"(, "pre_choosed_card_list_zombie": [3])");
+    EXPECT_EQ(zombie_hand(), (std::vector<Z>{Z::Z003Cone}));
+    EXPECT_TRUE(bank_->card_slot_battle().curr_cards().empty());
+    click(*bank_->card_slot_candidate().card_of(P::P001PeaShooterSingle));
+    press_start(*bank_);
+    CardSlotCandidate& zombie_cards = zombies().card_slot_candidate();
+    click_at(middle(*zombie_cards.cell_of(Z::Z003Cone)));
+    run_for(CardSlotNorm::kFlyTime + 0.05);
+    EXPECT_EQ(zombie_hand(), (std::vector<Z>{Z::Z003Cone})) << "taken once only";
+    click(*zombie_cards.card_of(Z::Z001Norm));
+    EXPECT_EQ(zombie_hand(), (std::vector<Z>{Z::Z003Cone, Z::Z001Norm}));
+}
+
 // Re-choose takes again the zombie kinds the record holds as picked, in order; without a record it
 // does nothing.
 TEST_F(ZombieBankTest, ReChooseTakesTheRecordsZombiePicks) {
