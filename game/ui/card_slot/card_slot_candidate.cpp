@@ -150,8 +150,8 @@ const std::map<ZombieType, Control*>& CardSlotCandidate::zombie_cells() {
 
 void CardSlotCandidate::build_zombie_cells() {
     zombie_cells_built_ = true;
-    // Zombie cards start on a page of their own. Only plant cells precede them and all of them are
-    // hidden, so building them late changes neither the pages on offer nor the one on show.
+    // Zombie cards start on a page of their own, after every plant cell, and all start hidden, so
+    // building them late changes neither the pages on offer nor the one on show.
     pages_.cells = int(pages_.all.size()) * kCellsPerPage;
     for (ZombieType kind : AllCards::zombie_kinds()) {
         std::unique_ptr<Card> card = AllCards::make_zombie_card(kind);
