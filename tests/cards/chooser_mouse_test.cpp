@@ -245,6 +245,9 @@ TEST_F(ChooserTest, AFullBankClosesTheImitaterPanelWithTheBuzzer) {
     EXPECT_EQ(hand(), (std::vector<P>{P::P001PeaShooterSingle}));
 }
 
+// A one-player chooser offers its plant pages only and builds no zombie card, however far the player
+// pages; the zombie cells, built when first asked for, start on a page of their own after the plants'
+// and stay hidden, leaving the pages on offer as they were, until they are called.
 TEST_F(ChooserTest, ThePagesWrapAroundAndZombieCardsWaitForTheirCall) {
     open();
     CardSlotCandidate& c = chooser();
@@ -257,8 +260,19 @@ TEST_F(ChooserTest, ThePagesWrapAroundAndZombieCardsWaitForTheirCall) {
     press("NextPage");
     EXPECT_EQ(c.page_label(), "1/" + std::to_string(pages));
     EXPECT_EQ(c.get_node_as<Label>("LabelPage")->text(), c.page_label());
-    ASSERT_NE(c.cell_of(ZombieType::Z001Norm), nullptr);
-    EXPECT_FALSE(c.cell_of(ZombieType::Z001Norm)->visible());
+    for (int i = 0; i < pages; ++i)
+        press("NextPage");
+    EXPECT_EQ(zombie_cards_under(c), 0) << "a one-player chooser builds no zombie card";
+
+    const size_t plant_pages = c.get_node("AllCardPage")->children().size();
+    const Control* first = c.cell_of(ZombieType::Z001Norm);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->visible());
+    EXPECT_EQ(zombie_cards_under(c), int(c.zombie_cards().size()));
+    EXPECT_EQ(first->parent()->name(), "Page" + std::to_string(plant_pages));
+    EXPECT_EQ(first->parent()->children().front(), first);
+    EXPECT_EQ(c.shown_page_count(), pages);
+    EXPECT_EQ(c.page_label(), "1/" + std::to_string(pages));
     c.show_all_zombie_cards();
     EXPECT_GT(c.shown_page_count(), pages) << "the zombie pages follow";
     EXPECT_EQ(c.page_label(), "1/" + std::to_string(c.shown_page_count()));

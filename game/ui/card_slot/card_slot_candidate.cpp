@@ -52,18 +52,6 @@ CardSlotCandidate::CardSlotCandidate() : TextureRect("CardSlotCandidate") {
         click_links_[placed] =
             placed->signal_card_click.connect(this, [this, placed] { signal_card_clicked.emit(placed); });
     }
-    // Zombie cards start on a page of their own.
-    pages_.cells = int(pages_.all.size()) * kCellsPerPage;
-    for (ZombieType kind : AllCards::zombie_kinds()) {
-        std::unique_ptr<Card> card = AllCards::make_zombie_card(kind);
-        if (!card)
-            continue;
-        Card* placed = card.get();
-        zombie_cells_[kind] = add_cell(pages_, std::move(card), false);
-        zombie_cards_[kind] = placed;
-        click_links_[placed] =
-            placed->signal_card_click.connect(this, [this, placed] { signal_card_clicked.emit(placed); });
-    }
     label_page_ = make_child<Label>("LabelPage");
     label_page_->set_rect({{394.0, 366.0}, {56.0, 30.0}});
     label_page_->set_horizontal_alignment(HorizontalAlignment::Center);
@@ -154,6 +142,29 @@ void CardSlotCandidate::build_imitater_panel() {
     all_imitater_card_->set_visible(false);
 }
 
+const std::map<ZombieType, Control*>& CardSlotCandidate::zombie_cells() {
+    if (!zombie_cells_built_)
+        build_zombie_cells();
+    return zombie_cells_;
+}
+
+void CardSlotCandidate::build_zombie_cells() {
+    zombie_cells_built_ = true;
+    // Zombie cards start on a page of their own, after every plant cell, and all start hidden, so
+    // building them late changes neither the pages on offer nor the one on show.
+    pages_.cells = int(pages_.all.size()) * kCellsPerPage;
+    for (ZombieType kind : AllCards::zombie_kinds()) {
+        std::unique_ptr<Card> card = AllCards::make_zombie_card(kind);
+        if (!card)
+            continue;
+        Card* placed = card.get();
+        zombie_cells_[kind] = add_cell(pages_, std::move(card), false);
+        zombie_cards_[kind] = placed;
+        click_links_[placed] =
+            placed->signal_card_click.connect(this, [this, placed] { signal_card_clicked.emit(placed); });
+    }
+}
+
 CardCandidateContainer* CardSlotCandidate::add_cell(Pages& pages, std::unique_ptr<Card> card, bool shown) {
     if (pages.cells % kCellsPerPage == 0 || pages.all.empty())
         add_page(pages);
@@ -217,7 +228,7 @@ void CardSlotCandidate::change_page_imitater(int change_num) {
 }
 
 void CardSlotCandidate::show_all_zombie_cards() {
-    for (auto& [kind, cell] : zombie_cells_)
+    for (auto& [kind, cell] : zombie_cells())
         cell->set_visible(true);
     find_shown_pages(pages_);
 }
@@ -282,16 +293,22 @@ Control* CardSlotCandidate::cell_of(PlantType kind) const {
     return find_in(cells_, kind);
 }
 
-Control* CardSlotCandidate::cell_of(ZombieType kind) const {
-    return find_in(zombie_cells_, kind);
+Control* CardSlotCandidate::cell_of(ZombieType kind) {
+    return find_in(zombie_cells(), kind);
 }
 
 Card* CardSlotCandidate::card_of(PlantType kind) const {
     return find_in(cards_, kind);
 }
 
-Card* CardSlotCandidate::card_of(ZombieType kind) const {
+Card* CardSlotCandidate::card_of(ZombieType kind) {
+    zombie_cells();
     return find_in(zombie_cards_, kind);
+}
+
+const std::map<ZombieType, Card*>& CardSlotCandidate::zombie_cards() {
+    zombie_cells();
+    return zombie_cards_;
 }
 
 Control* CardSlotCandidate::imitater_cell_of(PlantType kind) {
@@ -305,11 +322,11 @@ Card* CardSlotCandidate::imitater_card_of(PlantType kind) {
 }
 
 Control* CardSlotCandidate::home_of(const Card& card) const {
-    // An imitater copy exists only once the panel is built.
+    // An imitater copy exists only once the panel is built, a zombie card once the zombie cells are.
     if (card.card_plant_type() != PlantType::Null)
         return card.is_imitater() ? find_in(imitater_cells_, card.card_plant_type())
                                   : cell_of(card.card_plant_type());
-    return cell_of(card.card_zombie_type());
+    return find_in(zombie_cells_, card.card_zombie_type());
 }
 
 }  // namespace lk::game

@@ -2,7 +2,9 @@
 // CardSlotCandidate: the seed chooser panel. It holds a cell for every plant card of the table in
 // table order, showing the cells of the profile's plant kinds; a cell's card hides itself when the
 // profile has not unlocked it, and the cell then shows only the kind's picture and cost: that kind
-// cannot be chosen. Zombie cells follow on pages of their own, all hidden until show_all_zombie_cards.
+// cannot be chosen. Zombie cells follow on pages of their own, all hidden until show_all_zombie_cards;
+// only a zombie side's chooser shows them, so they are built the first time a zombie cell, card or page
+// is asked for.
 // The cells fill pages of kCellsPerPage; only pages with a shown cell are offered, one at a time,
 // stepped through (and wrapping) with the page buttons, the label reading "page/pages" ("0/0" with
 // none).
@@ -39,9 +41,10 @@ class CardSlotCandidate : public TextureRect {
 
     // The cell that holds the card of the kind while it is not in the bank, or null.
     Control* cell_of(PlantType kind) const;
-    Control* cell_of(ZombieType kind) const;
     Card* card_of(PlantType kind) const;
-    Card* card_of(ZombieType kind) const;
+    // The same for a zombie kind (builds the zombie cells by asking).
+    Control* cell_of(ZombieType kind);
+    Card* card_of(ZombieType kind);
     // The same in the imitater panel (built by asking).
     Control* imitater_cell_of(PlantType kind);
     Card* imitater_card_of(PlantType kind);
@@ -65,7 +68,7 @@ class CardSlotCandidate : public TextureRect {
     // The kind's card can be taken neither itself nor as an imitater copy.
     void forbid_plant_kind(PlantType kind);
     const std::map<PlantType, Card*>& plant_cards() const { return cards_; }
-    const std::map<ZombieType, Card*>& zombie_cards() const { return zombie_cards_; }
+    const std::map<ZombieType, Card*>& zombie_cards();
     // The card's clicks no longer reach signal_card_clicked.
     void disconnect_click(Card& card);
 
@@ -102,6 +105,9 @@ class CardSlotCandidate : public TextureRect {
     // The imitater panel's pages, built on first use (none without an imitater card).
     Pages& imitater_panel();
     void build_imitater_panel();
+    // The zombie cells, built on first use after the plant cells' pages.
+    const std::map<ZombieType, Control*>& zombie_cells();
+    void build_zombie_cells();
 
     Pages pages_;
     Pages imitater_pages_;
@@ -114,6 +120,7 @@ class CardSlotCandidate : public TextureRect {
     std::map<PlantType, Card*> cards_;
     std::map<ZombieType, Control*> zombie_cells_;
     std::map<ZombieType, Card*> zombie_cards_;
+    bool zombie_cells_built_ = false;
     std::map<const Card*, ConnectionId> click_links_;
     std::map<PlantType, Control*> imitater_cells_;
     std::map<PlantType, Card*> imitater_cards_;
