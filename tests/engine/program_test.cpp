@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL_image.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,8 +26,10 @@ Outcome run(const std::string& args) {
 class ProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The process id keeps apart the runs of both builds and of other checkouts at the same time.
         dir = std::filesystem::path(::testing::TempDir()) /
-              ("lk_program_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("lk_program_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
