@@ -50,7 +50,7 @@ bool BotCardChooser::choose(const game::MainGameManager& battle) {
         if (!card || bank.holds(*card) || !card->is_visible_in_tree() || clicked_.contains(row->kind) ||
             !input_.reaches(PlayerInput::middle_of(*card), *card))
             continue;
-        const Role role = BotCards::role_of_scene(row->kind, by_day, support);
+        const Role role = cards_.role_of_scene(row->kind, by_day, support);
         if (role == Role::Support) {
             if (BotCards::support_fits(battle, row->kind))
                 supports.push_back(card);

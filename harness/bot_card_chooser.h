@@ -9,6 +9,7 @@
 
 #include "game/core/character_kinds.h"
 #include "game/manager/main_game_manager.h"
+#include "harness/bot_cards.h"
 #include "harness/player_input.h"
 
 namespace lk::harness {
@@ -18,13 +19,15 @@ class BotCardChooser {
     // How often it turns the chooser's pages looking for cards (the pages go round).
     static constexpr int kPageTurns = 4;
 
-    explicit BotCardChooser(PlayerInput& input) : input_(input) {}
+    // The cards tell each kind's role.
+    BotCardChooser(PlayerInput& input, const BotCards& cards) : input_(input), cards_(cards) {}
 
     // True while the battle is at its chooser (the bot does nothing else then).
     bool choose(const game::MainGameManager& battle);
 
   private:
     PlayerInput& input_;
+    const BotCards& cards_;
     std::set<game::PlantType> clicked_;
     size_t taken_ = 0;  // cards other than supports
     bool supports_taken_ = false;

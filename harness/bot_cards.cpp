@@ -24,7 +24,14 @@ constexpr int kMostCards = 10;
 
 }  // namespace
 
-BotCards::Role BotCards::role_of_scene(game::PlantType kind, bool by_day, bool needs_support) {
+BotCards::Role BotCards::role_of_scene(game::PlantType kind, bool by_day, bool needs_support) const {
+    const auto key = std::tuple(kind, by_day, needs_support);
+    if (auto found = roles_.find(key); found != roles_.end())
+        return found->second;
+    return roles_.emplace(key, find_role(kind, by_day, needs_support)).first->second;
+}
+
+BotCards::Role BotCards::find_role(game::PlantType kind, bool by_day, bool needs_support) {
     const game::PlantInfoRow* row = game::CharacterRegistry::find_plant_row(kind);
     if (!row || row->plant_scenes.is_empty() || !SceneLibrary::singleton().has(std::string(row->plant_scenes.path())))
         return Role::None;

@@ -7,6 +7,8 @@
 // producer when its scene makes suns ("CreateSunComponent"), a wall when its plant is a wall, an attacker
 // when it attacks ("AttackComponent"); the bot plays no other kind, nor a mushroom that sleeps by day,
 // nor a support on a lawn that needs none, nor an upgrade (it needs its base plant in the cell).
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "game/core/character_kinds.h"
@@ -39,8 +41,9 @@ class BotCards {
                PlayerInput& input, ScenarioBank& bank) const;
 
     // The role of a plant kind's scene, None without one (or when it sleeps in this battle's light, or
-    // is a support the lawn does not need).
-    static Role role_of_scene(game::PlantType kind, bool by_day, bool needs_support);
+    // is a support the lawn does not need). Found once per kind and light: finding it makes the plant,
+    // and the chooser asks for every card on show at each of its clicks.
+    Role role_of_scene(game::PlantType kind, bool by_day, bool needs_support) const;
     // Whether the battle's lawn has cells (water, roof) where plants stand on a support.
     static bool needs_support(const game::MainGameManager& battle);
     // Whether a support kind can stand on some such cell (a lily pad on water, a flower pot on roof).
@@ -49,6 +52,7 @@ class BotCards {
     static std::vector<game::Card*> bank_cards(const game::MainGameManager& battle);
 
   private:
+    static Role find_role(game::PlantType kind, bool by_day, bool needs_support);
     static game::Card* bank_card(const game::MainGameManager& battle, game::PlantType kind);
     void sort_in(game::PlantType kind, bool by_day, bool needs_support);
 
@@ -59,6 +63,7 @@ class BotCards {
     std::vector<game::PlantType> attackers_;
     std::vector<game::PlantType> walls_;
     std::vector<game::PlantType> none_;
+    mutable std::map<std::tuple<game::PlantType, bool, bool>, Role> roles_;
 };
 
 }  // namespace lk::harness

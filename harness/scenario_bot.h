@@ -21,12 +21,12 @@ namespace lk::harness {
 class ScenarioBot {
   public:
     ScenarioBot(PlayerInput& input, bool stand_in_bank)
-        : dialog_(input),
-          chooser_(input),
+        : cards_(stand_in_bank),
+          dialog_(input),
+          chooser_(input, cards_),
           collector_(input),
           mini_games_(input),
           zombie_side_(input),
-          cards_(stand_in_bank),
           planter_(input, cards_) {}
 
     void play(game::MainGameManager& battle, ScenarioBank& bank);
@@ -34,12 +34,12 @@ class ScenarioBot {
     const BotCards& cards() const { return cards_; }
 
   private:
+    BotCards cards_;  // first: the chooser and the planter read it
     BotDialog dialog_;
     BotCardChooser chooser_;
     BotCollector collector_;
     BotMiniGames mini_games_;
     BotZombieSide zombie_side_;
-    BotCards cards_;
     BotPlanter planter_;
 };
 

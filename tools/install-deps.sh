@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fontconfig fonts-wqy-zenhei
+  xvfb xauth
 )
 
 missing=()

@@ -1,9 +1,9 @@
-// One whole game step of a battle: the game code and the physics of 45 plants, every lawn cell planted,
-// shooting at walking zombies (state.range(0) of them, spread over the five lanes to the right of the
-// plants), with their shots in flight. Plants and zombies are given hit points enough to stand the whole
-// run, so every step has the same crowd. A crowd of 500 is the stress test: peashooters and plain
-// zombies. A smaller one is an ordinary late level: the plants and zombies come in mixed kinds, the
-// zombies with their armour.
+// One whole game frame of a battle (one step and the frame around it): the game code and the physics of 45
+// plants, every lawn cell planted, shooting at walking zombies (state.range(0) of them, spread over the five
+// lanes to the right of the plants), with their shots in flight. Plants and zombies are given hit points
+// enough to stand the whole run, so every step has the same crowd. A crowd of 500 is the stress test:
+// peashooters and plain zombies. A smaller one is an ordinary late level: the plants and zombies come in
+// mixed kinds, the zombies with their armour.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -110,10 +110,12 @@ void BM_BattleStep(benchmark::State& state) {
                     hp->set_curr_hp_armor2(kStanding);
             }
         }
-        // The peas are under way before the timing starts.
-        driver.step_physics(120);
+        // The peas are under way before the timing starts. Each iteration is one frame as the game runs
+        // it: its step, then the frame's processing, in which sounds that ended free their players (with
+        // steps alone no sound would ever end, and the sound pool would grow with every shot).
+        driver.advance(120 * SceneTree::kPhysicsStep);
         for (auto _ : state)
-            driver.step_physics(1);
+            driver.frame(SceneTree::kPhysicsStep);
         state.counters["peas"] = double(battle->bullets()->child_count());
         state.counters["zombies"] = double(zombies.all_zombies_1d().size());
         while (tree.root()->child_count() > 0)

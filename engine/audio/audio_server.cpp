@@ -52,6 +52,7 @@ bool AudioServer::open_device() {
         device_warned_ = true;
         return false;
     }
+    print_line("info: sound device open: " + (*device)->description());
     set_backend(std::move(*device));
     has_device_ = true;
     return true;

@@ -50,8 +50,8 @@ class AudioServer {
     AudioServer& operator=(const AudioServer&) = delete;
 
     // Output
-    // Opens the sound device through SDL2_mixer. Without one, warns once and keeps the null backend.
-    // Returns whether a device is open.
+    // Loads SDL2_mixer and opens the sound device through it, saying so in an info line. Without the
+    // mixer or a device, warns once and keeps the null backend. Returns whether a device is open.
     bool open_device();
     bool has_device() const { return has_device_; }
     // Back to the null backend, closing the device; before SDL_Quit at the end of the program.

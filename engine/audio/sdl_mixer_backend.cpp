@@ -24,46 +24,59 @@ constexpr size_t kInitialVoices = 64;
 }  // namespace
 
 Result<std::unique_ptr<SdlMixerBackend>> SdlMixerBackend::open() {
+    const Result<MixerLibrary>& library = MixerLibrary::system();
+    if (!library)
+        return Error{library.error()};
+    const MixerLibrary::Functions& mix = library->fn();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0)
         return Error{std::string("cannot start SDL audio: ") + SDL_GetError()};
     // The decoders are optional: WAV always works, and a missing one shows when a file of its kind loads.
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
-    if (Mix_OpenAudio(kRequestedRate, AUDIO_S16SYS, kRequestedChannels, kBufferFrames) < 0) {
+    mix.init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
+    if (mix.open_audio(kRequestedRate, AUDIO_S16SYS, kRequestedChannels, kBufferFrames) < 0) {
         std::string reason = Mix_GetError();
-        Mix_Quit();
+        mix.quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return Error{"cannot open the sound device: " + reason};
     }
     int rate = 0;
     int channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    mix.query_spec(&rate, &format, &channels);
     if (format != AUDIO_S16SYS || channels <= 0) {
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix.close_audio();
+        mix.quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return Error{"the sound device refused 16-bit samples"};
     }
-    Mix_AllocateChannels(0);  // every voice is mixed by the hook
-    std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend(rate, channels));
-    Mix_HookMusic(&SdlMixerBackend::mix_hook, backend.get());
+    mix.allocate_channels(0);  // every voice is mixed by the hook
+    std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend(mix, rate, channels));
+    mix.hook_music(&SdlMixerBackend::mix_hook, backend.get());
     return backend;
 }
 
-SdlMixerBackend::SdlMixerBackend(int rate, int channels) : rate_(rate), channels_(channels) {
+SdlMixerBackend::SdlMixerBackend(const MixerLibrary::Functions& mix, int rate, int channels)
+    : mix_(mix), rate_(rate), channels_(channels) {
     voices_.resize(kInitialVoices);
     scratch_.resize(size_t(kBufferFrames) * size_t(channels) * 4);
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
+    mix_.hook_music(nullptr, nullptr);
+    mix_.close_audio();
     for (Mix_Chunk* chunk : sounds_) {
         if (chunk)
-            Mix_FreeChunk(chunk);
+            mix_.free_chunk(chunk);
     }
-    Mix_Quit();
+    mix_.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string SdlMixerBackend::description() const {
+    const SDL_version* version = mix_.linked_version();
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return "SDL_mixer " + std::to_string(version->major) + "." + std::to_string(version->minor) + "." +
+           std::to_string(version->patch) + ", driver " + (driver ? driver : "unknown") + ", " +
+           std::to_string(rate_) + " Hz, " + std::to_string(channels_) + " channels";
 }
 
 Result<LoadedSound> SdlMixerBackend::load_sound(const std::filesystem::path& path) {
@@ -80,7 +93,7 @@ Result<LoadedSound> SdlMixerBackend::load_sound(const std::filesystem::path& pat
         std::fclose(file);
         return Error{path.string() + ": " + SDL_GetError()};
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    Mix_Chunk* chunk = mix_.load_wav_rw(rw, 1);
     if (!chunk)
         return Error{path.string() + ": " + Mix_GetError()};
     const uint32_t frames = chunk->alen / uint32_t(sizeof(int16_t) * size_t(channels_));
@@ -107,7 +120,7 @@ void SdlMixerBackend::free_sound(SoundId sound) {
         }
     }
     if (chunk)
-        Mix_FreeChunk(chunk);
+        mix_.free_chunk(chunk);
 }
 
 void SdlMixerBackend::start(std::span<const VoiceStart> starts, std::span<VoiceId> out) {

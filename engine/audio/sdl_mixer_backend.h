@@ -1,24 +1,25 @@
 #pragma once
-// SdlMixerBackend: sound through SDL2_mixer.
+// SdlMixerBackend: sound through SDL2_mixer, reached through the MixerLibrary loaded at the first open.
 //
 // SDL2_mixer opens the device and decodes files (Mix_LoadWAV_RW: WAV, OGG, MP3, FLAC) into the device's
 // format. The voices are mixed here, in the mixer's music hook, under one lock that the game thread also
 // takes for every change: so a batch of voices (a music track and its drum stem) starts in the same audio
 // frame and stays aligned to the sample, and a paused voice keeps its exact position. Voices are summed
 // in float and clipped once per sample.
-#include <SDL2/SDL_mixer.h>
-
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/mixer_library.h"
 
 namespace lk {
 
 class SdlMixerBackend final : public AudioBackend {
   public:
-    // Opens the default sound device. The error gives SDL's reason.
+    // Loads the mixer and opens the default sound device. The error names the missing library or
+    // function, or gives SDL's reason.
     static Result<std::unique_ptr<SdlMixerBackend>> open();
     ~SdlMixerBackend() override;
 
@@ -33,6 +34,8 @@ class SdlMixerBackend final : public AudioBackend {
 
     int sample_rate() const { return rate_; }
     int channels() const { return channels_; }
+    // The mixer's version, the driver and the device's format, for the log.
+    std::string description() const;
 
   private:
     struct Voice {
@@ -46,14 +49,15 @@ class SdlMixerBackend final : public AudioBackend {
         bool active = false;
     };
 
-    SdlMixerBackend(int rate, int channels);
+    SdlMixerBackend(const MixerLibrary::Functions& mix, int rate, int channels);
     static void mix_hook(void* self, Uint8* stream, int len);
     void mix(int16_t* out, int frames);
     Voice* find(VoiceId voice);
     const Voice* find(VoiceId voice) const;
 
-    mutable std::mutex mutex_;        // guards everything below against the audio thread
-    std::vector<Mix_Chunk*> sounds_;  // null where freed
+    const MixerLibrary::Functions& mix_;  // of the process's mixer, which outlives every backend
+    mutable std::mutex mutex_;            // guards everything below against the audio thread
+    std::vector<Mix_Chunk*> sounds_;      // null where freed
     std::vector<Voice> voices_;
     std::vector<float> scratch_;
     uint32_t next_generation_ = 1;

@@ -5,9 +5,9 @@ namespace lk {
 namespace {
 
 SlotMap<Object>& object_db() {
-    // Never destroyed: objects with static storage may outlive any other static.
-    static auto* db = new SlotMap<Object>();
-    return *db;
+    if (!detail::object_db)
+        detail::object_db = new SlotMap<Object>();
+    return *detail::object_db;
 }
 
 }  // namespace
@@ -15,11 +15,7 @@ SlotMap<Object>& object_db() {
 Object::Object() : id_(object_db().insert(this)) {}
 
 Object::~Object() {
-    object_db().erase(id_);
-}
-
-Object* Object::from_id(ObjectId id) {
-    return object_db().get(id);
+    detail::object_db->erase(id_);
 }
 
 }  // namespace lk

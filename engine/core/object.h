@@ -12,6 +12,14 @@ namespace lk {
 
 using ObjectId = SlotId;
 
+class Object;
+
+namespace detail {
+// Every live object by id. Made by the first object and never destroyed, since objects with static
+// storage may outlive any other static; read inline, as weak references are looked up every step.
+inline constinit SlotMap<Object>* object_db = nullptr;
+}  // namespace detail
+
 class Object {
   public:
     Object();
@@ -22,7 +30,7 @@ class Object {
     ObjectId id() const { return id_; }
 
     // The live object with this id, or null.
-    static Object* from_id(ObjectId id);
+    static Object* from_id(ObjectId id) { return detail::object_db ? detail::object_db->get(id) : nullptr; }
     static bool is_alive(ObjectId id) { return from_id(id) != nullptr; }
 
   private:

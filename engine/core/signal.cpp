@@ -3,18 +3,20 @@
 namespace lk {
 
 SignalCore::~SignalCore() {
-    for (EmitFrame* f = emitting_; f; f = f->outer)
+    if (!state_)
+        return;
+    for (EmitFrame* f = state_->emitting; f; f = f->outer)
         f->destroyed = true;
-    auto listeners = std::move(listeners_);
+    auto listeners = std::move(state_->listeners);
     for (auto* l : listeners)
         l->signal_gone();
 }
 
 void SignalCore::cancel_listeners() {
-    if (listeners_.empty())
+    if (!state_ || state_->listeners.empty())
         return;
-    auto listeners = std::move(listeners_);
-    listeners_.clear();
+    auto listeners = std::move(state_->listeners);
+    state_->listeners.clear();
     for (auto* l : listeners)
         l->signal_gone();
     resume_ready_tasks();

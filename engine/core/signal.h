@@ -47,8 +47,10 @@ class SignalCore {
     SignalCore(const SignalCore&) = delete;
     SignalCore& operator=(const SignalCore&) = delete;
 
-    void add_listener(SignalListenerBase* l) { listeners_.push_back(l); }
-    void remove_listener(SignalListenerBase* l) { std::erase(listeners_, l); }
+    void remove_listener(SignalListenerBase* l) {
+        if (state_)
+            std::erase(state_->listeners, l);
+    }
     // Every coroutine waiting for the next emission resumes as cancelled.
     void cancel_listeners();
 
@@ -61,20 +63,26 @@ class SignalCore {
         EmitFrame* outer = nullptr;
     };
 
+    // What a signal holds once something connects to it or waits for it. Most signals of most nodes
+    // never see either, so until then a signal is one null pointer: nodes stay small, and emitting
+    // to nobody is one test.
+    struct State {
+        virtual ~State() = default;
+        EmitFrame* emitting = nullptr;
+        std::vector<SignalListenerBase*> listeners;
+        uint64_t next_id = 1;
+    };
+
     template <class Tuple>
-    void fire_listeners(const Tuple& args) {
-        if (listeners_.empty())
-            return;
+    static void fire_listeners(State& state, const Tuple& args) {
         std::vector<SignalListenerBase*> fired;
-        fired.swap(listeners_);
+        fired.swap(state.listeners);
         for (auto* l : fired)
             l->signal_fired(&args);
         resume_ready_tasks();
     }
 
-    EmitFrame* emitting_ = nullptr;
-    std::vector<SignalListenerBase*> listeners_;
-    uint64_t next_id_ = 1;
+    std::unique_ptr<State> state_;
 };
 
 template <class... Args>
@@ -105,13 +113,18 @@ class Signal : public SignalCore {
             ConnectFlags::OneShot);
     }
 
+    void add_listener(SignalListenerBase* l) { typed().listeners.push_back(l); }
+
     bool disconnect(ConnectionId id) {
-        for (auto* list : {&slots_, &pending_}) {
+        Typed* t = existing();
+        if (!t)
+            return false;
+        for (auto* list : {&t->slots, &t->pending}) {
             for (auto& s : *list) {
                 if (s.id == id.value && s.alive) {
                     s.alive = false;
-                    dead_ = true;
-                    compact();
+                    t->dead = true;
+                    compact(*t);
                     return true;
                 }
             }
@@ -120,30 +133,37 @@ class Signal : public SignalCore {
     }
 
     void disconnect_all(const Object* receiver) {
-        if (!receiver)
+        Typed* t = existing();
+        if (!receiver || !t)
             return;
-        for (auto* list : {&slots_, &pending_}) {
+        for (auto* list : {&t->slots, &t->pending}) {
             for (auto& s : *list) {
                 if (s.receiver == receiver->id()) {
                     s.alive = false;
-                    dead_ = true;
+                    t->dead = true;
                 }
             }
         }
-        compact();
+        compact(*t);
     }
 
     void disconnect_all() {
-        for (auto* list : {&slots_, &pending_}) {
+        Typed* t = existing();
+        if (!t)
+            return;
+        for (auto* list : {&t->slots, &t->pending}) {
             for (auto& s : *list)
                 s.alive = false;
         }
-        dead_ = true;
-        compact();
+        t->dead = true;
+        compact(*t);
     }
 
     bool is_connected(ConnectionId id) const {
-        for (const auto* list : {&slots_, &pending_}) {
+        const Typed* t = existing();
+        if (!t)
+            return false;
+        for (const auto* list : {&t->slots, &t->pending}) {
             for (const auto& s : *list) {
                 if (s.id == id.value)
                     return s.live();
@@ -154,8 +174,11 @@ class Signal : public SignalCore {
 
     // Live connections: those not disconnected whose receiver still exists.
     int connection_count() const {
+        const Typed* t = existing();
+        if (!t)
+            return 0;
         int n = 0;
-        for (const auto* list : {&slots_, &pending_}) {
+        for (const auto* list : {&t->slots, &t->pending}) {
             for (const auto& s : *list)
                 n += s.live() ? 1 : 0;
         }
@@ -164,33 +187,37 @@ class Signal : public SignalCore {
 
     template <class... A>
     void emit(A&&... args) {
-        EmitFrame frame{false, emitting_};
-        emitting_ = &frame;
-        const size_t n = slots_.size();
+        Typed* t = existing();
+        if (!t)
+            return;
+        EmitFrame frame{false, t->emitting};
+        t->emitting = &frame;
+        const size_t n = t->slots.size();
         for (size_t i = 0; i < n; ++i) {
-            Slot& s = slots_[i];
+            Slot& s = t->slots[i];
             if (!s.alive)
                 continue;
             if (!s.receiver.is_null() && !Object::is_alive(s.receiver)) {
                 s.alive = false;
-                dead_ = true;
+                t->dead = true;
                 continue;
             }
             // Held here: the slot may be compacted by a nested emission or freed with the signal.
             const std::shared_ptr<const Handler> fn = s.fn;
             if (s.one_shot) {
                 s.alive = false;
-                dead_ = true;
+                t->dead = true;
                 s.fn.reset();
             }
             (*fn)(args...);
+            // The state lives as long as the signal, so it is still there unless this is set.
             if (frame.destroyed)
                 return;
         }
-        emitting_ = frame.outer;
-        compact();
-        if (!listeners_.empty())
-            fire_listeners(std::tuple<std::decay_t<Args>...>(args...));
+        t->emitting = frame.outer;
+        compact(*t);
+        if (!t->listeners.empty())
+            fire_listeners(*t, std::tuple<std::decay_t<Args>...>(args...));
     }
 
   private:
@@ -203,34 +230,45 @@ class Signal : public SignalCore {
         bool live() const { return alive && (receiver.is_null() || Object::is_alive(receiver)); }
     };
 
+    struct Typed final : State {
+        std::vector<Slot> slots;
+        std::vector<Slot> pending;
+        bool dead = false;
+    };
+
+    // Only this class makes the state, always as its own kind.
+    Typed* existing() const { return static_cast<Typed*>(state_.get()); }
+    Typed& typed() {
+        if (!state_)
+            state_ = std::make_unique<Typed>();
+        return *existing();
+    }
+
     ConnectionId add(ObjectId receiver, Handler fn, ConnectFlags flags) {
-        const uint64_t id = next_id_++;
-        // Never grow slots_ while an emission walks it.
-        (emitting_ ? pending_ : slots_)
+        Typed& t = typed();
+        const uint64_t id = t.next_id++;
+        // Never grow slots while an emission walks them.
+        (t.emitting ? t.pending : t.slots)
             .push_back(Slot{id, receiver, flags == ConnectFlags::OneShot, true,
                             std::make_shared<const Handler>(std::move(fn))});
         return {id};
     }
 
-    void compact() {
-        if (emitting_)
+    static void compact(Typed& t) {
+        if (t.emitting)
             return;
-        if (dead_) {
-            std::erase_if(slots_, [](const Slot& s) { return !s.alive; });
-            dead_ = false;
+        if (t.dead) {
+            std::erase_if(t.slots, [](const Slot& s) { return !s.alive; });
+            t.dead = false;
         }
-        if (!pending_.empty()) {
-            for (auto& s : pending_) {
+        if (!t.pending.empty()) {
+            for (auto& s : t.pending) {
                 if (s.alive)
-                    slots_.push_back(std::move(s));
+                    t.slots.push_back(std::move(s));
             }
-            pending_.clear();
+            t.pending.clear();
         }
     }
-
-    std::vector<Slot> slots_;
-    std::vector<Slot> pending_;
-    bool dead_ = false;
 };
 
 }  // namespace lk

@@ -20,12 +20,12 @@ class SlotMap {
   public:
     SlotId insert(T* value) {
         uint32_t index;
-        if (!free_.empty()) {
-            index = free_.back();
-            free_.pop_back();
+        if (first_free_ != kNoFree) {
+            index = first_free_;
+            first_free_ = slots_[index].next_free;
         } else {
             index = static_cast<uint32_t>(slots_.size());
-            slots_.push_back({nullptr, 0});
+            slots_.push_back({nullptr, 0, kNoFree});
         }
         Slot& s = slots_[index];
         s.value = value;
@@ -39,7 +39,10 @@ class SlotMap {
         Slot& s = slots_[id.index];
         s.value = nullptr;
         s.generation = next_generation(s.generation);  // stale handles stop matching at once
-        free_.push_back(id.index);
+        // The freed slots form a stack through the slots themselves: freeing a whole scene at once
+        // allocates nothing, and the last one freed is the next one reused.
+        s.next_free = first_free_;
+        first_free_ = id.index;
     }
 
     T* get(SlotId id) const {
@@ -52,15 +55,18 @@ class SlotMap {
     bool contains(SlotId id) const { return get(id) != nullptr; }
 
   private:
+    static constexpr uint32_t kNoFree = ~uint32_t(0);
+
     struct Slot {
         T* value;
         uint32_t generation;
+        uint32_t next_free;  // while free: the slot freed before it, or kNoFree
     };
 
     static uint32_t next_generation(uint32_t g) { return g + 1 == 0 ? 1 : g + 1; }
 
     std::vector<Slot> slots_;
-    std::vector<uint32_t> free_;
+    uint32_t first_free_ = kNoFree;
 };
 
 }  // namespace lk

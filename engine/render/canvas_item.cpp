@@ -24,7 +24,7 @@ const Transform2D& CanvasItem::global_of(ItemPlacement& p) {
     p.read_in_epoch = transform_epoch_;
     if (!p.parent) {
         if (p.parent_stamp == ItemPlacement::kLocalChanged) {
-            p.global = p.local;
+            p.global = p.fresh_local();
             p.global_stamp = next_global_stamp();
             p.parent_stamp = 0;
         }
@@ -33,7 +33,7 @@ const Transform2D& CanvasItem::global_of(ItemPlacement& p) {
     const Transform2D& above = global_of(*p.parent);
     // A changed local transform's sentinel never equals a stamp.
     if (p.parent_stamp != p.parent->global_stamp) {
-        p.global = above * p.local;
+        p.global = above * p.fresh_local();
         p.global_stamp = next_global_stamp();
         p.parent_stamp = p.parent->global_stamp;
     }

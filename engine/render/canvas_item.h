@@ -56,7 +56,7 @@ class CanvasItem : public Node {
     virtual Control* as_control() { return nullptr; }
 
     // The local transform; Node2D builds it from position, rotation and scale, Control from its rect.
-    const Transform2D& get_transform() const { return placement_->local; }
+    const Transform2D& get_transform() const { return placement_->fresh_local(); }
     const Transform2D& get_global_transform() const { return global_of(*placement_); }
     // The item's placement record, alive as long as the item; Node2D keeps its position, rotation and
     // scale there.
@@ -128,8 +128,10 @@ class CanvasItem : public Node {
     // The same on a record alone, for a caller that holds the record of an item it knows is alive.
     static void set_local_transform_of(ItemPlacement& p, const Transform2D& t) {
         p.local = t;
+        p.local_stale = false;
         transform_changed_of(p);
     }
+    // A stale local takes the origin from its parts when it is built.
     static void set_local_origin_of(ItemPlacement& p, Vector2 origin) {
         p.local.origin = origin;
         transform_changed_of(p);

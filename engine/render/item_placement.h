@@ -34,6 +34,9 @@ struct alignas(64) ItemPlacement {
     Vector2 position{};
     double rotation = 0.0;
     Vector2 scale{1.0, 1.0};
+    // A new rotation or scale leaves local to be built from the parts when it is read: a rig part that
+    // animation turns every step and nothing reads (no drawing, no area below it) never pays for it.
+    bool local_stale = false;
     // Items in this one's chain subtree (itself among them) that hear of changes to their global
     // transform; while it is 0 a change here tells nobody.
     int transform_listeners = 0;
@@ -46,6 +49,14 @@ struct alignas(64) ItemPlacement {
     ItemPlacement* prev_listening_sibling = nullptr;
     // The listener is on the list of those to tell of a change (CanvasItem::tell_transform_listeners).
     bool told = false;
+
+    const Transform2D& fresh_local() {
+        if (local_stale) {
+            local = Transform2D::from_parts(position, rotation, scale);
+            local_stale = false;
+        }
+        return local;
+    }
 
     // Ask the memory for the lines a read of the global transform takes.
     void prefetch() const {

@@ -2,8 +2,9 @@
 
 namespace lk {
 
-void Node2D::rebuild_local(ItemPlacement& p) {
-    set_local_transform_of(p, Transform2D::from_parts(p.position, p.rotation, p.scale));
+void Node2D::parts_changed(ItemPlacement& p) {
+    p.local_stale = true;
+    transform_changed_of(p);
 }
 
 void Node2D::set_position_of(ItemPlacement& p, Vector2 position) {
@@ -17,14 +18,14 @@ void Node2D::set_rotation_of(ItemPlacement& p, double radians) {
     if (radians == p.rotation)
         return;
     p.rotation = radians;
-    rebuild_local(p);
+    parts_changed(p);
 }
 
 void Node2D::set_scale_of(ItemPlacement& p, Vector2 s) {
     if (s == p.scale)
         return;
     p.scale = s;
-    rebuild_local(p);
+    parts_changed(p);
 }
 
 void Node2D::set_position(Vector2 position) {

@@ -47,7 +47,8 @@ class Node2D : public CanvasItem {
 
   private:
     Transform2D parent_global() const;
-    static void rebuild_local(ItemPlacement& p);
+    // Rotation or scale changed: local is built from the parts when next read.
+    static void parts_changed(ItemPlacement& p);
 
     Transform2D kept_global_{};
 };

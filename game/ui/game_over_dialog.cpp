@@ -22,13 +22,17 @@ GameOverDialog::GameOverDialog(UIRemindWord& words) : DialogError("Dialog"), wor
 void GameOverDialog::_ready() {
     DialogError::_ready();
     if (UIRemindWord* words = words_.get()) {
-        words->zombies_won().visibility_changed.connect(this, [this] {
-            UIRemindWord* w = words_.get();
-            if (w && w->zombies_won().visible() && !shown_for_loss_) {
-                shown_for_loss_ = true;
-                run(replace_words());
-            }
-        });
+        words->zombies_won().visibility_changed.connect(this, [this] { follow_words(); });
+        // Made as the words appear, it starts from them.
+        follow_words();
+    }
+}
+
+void GameOverDialog::follow_words() {
+    UIRemindWord* words = words_.get();
+    if (words && words->zombies_won().visible() && !shown_for_loss_) {
+        shown_for_loss_ = true;
+        run(replace_words());
     }
 }
 

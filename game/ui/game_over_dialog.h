@@ -1,7 +1,8 @@
 #pragma once
 // GameOverDialog: the battle's game-over dialog. 4.5 s after the zombies-won words appear (on a wait
 // that runs through the loss's pause) it hides them and shows itself, once per loss, offering "再来一次"
-// (a button named "QRV": the level restarts) and "主菜单" (back to the start menu).
+// (a button named "QRV": the level restarts) and "主菜单" (back to the start menu). Made while the words
+// are already up, it counts from then.
 #include "engine/core/object.h"
 #include "engine/time/task.h"
 #include "game/ui/dialog_error.h"
@@ -19,6 +20,7 @@ class GameOverDialog : public DialogError {
     void _ready() override;
 
   private:
+    void follow_words();
     Task replace_words();
 
     WeakRef<UIRemindWord> words_;

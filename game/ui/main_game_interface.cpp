@@ -49,13 +49,37 @@ MainGameInterface::MainGameInterface()
     auto* fps = make_child<LabelZhenLv>();
     fps->set_position({6.0, 584.0});
     menu_button_ = make_child<MainGameMenuAppearButton>();
-    game_over_dialog_ = make_child<GameOverDialog>(*ui_remind_word_);
-    almanac_layer_ = make_child<CanvasLayer>("CanvasLayerAlmanac");
-    almanac_layer_->set_layer(kAlmanacLayer);
-    console_ = make_child<CanvasLayerConsole>();
-    menu_ = make_child<MainGameMenuOptionDialog>(*console_, *almanac_layer_);
-    move_child(console_, child_count() - 1);
+    menu_ = make_child<MainGameMenuOptionDialog>([this]() -> CanvasLayerConsole& { return console(); },
+                                                 [this]() -> Node& { return almanac_layer(); });
     menu_button_->pressed.connect(menu_, [menu = menu_] { menu->appear_menu(); });
+}
+
+// The children stand in this order: the menu button, the game-over dialog, the almanac's layer, the
+// menu, the console, so a later one draws over and takes the mouse before an earlier one.
+
+GameOverDialog& MainGameInterface::game_over_dialog() {
+    if (!game_over_dialog_) {
+        game_over_dialog_ = make_child<GameOverDialog>(*ui_remind_word_);
+        move_child(game_over_dialog_, menu_button_->index_in_parent() + 1);
+    }
+    return *game_over_dialog_;
+}
+
+CanvasLayer& MainGameInterface::almanac_layer() {
+    if (!almanac_layer_) {
+        almanac_layer_ = make_child<CanvasLayer>("CanvasLayerAlmanac");
+        almanac_layer_->set_layer(kAlmanacLayer);
+        move_child(almanac_layer_, menu_->index_in_parent());
+    }
+    return *almanac_layer_;
+}
+
+CanvasLayerConsole& MainGameInterface::console() {
+    if (!console_) {
+        console_ = make_child<CanvasLayerConsole>();
+        move_child(console_, menu_->index_in_parent() + 1);
+    }
+    return *console_;
 }
 
 std::string MainGameInterface::level_name(const ResourceLevelData& level) {
@@ -76,6 +100,11 @@ void MainGameInterface::_ready() {
     const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
     if (battle && battle->game_para)
         flag_progress_bar_->set_level_name(level_name(*battle->game_para));
+    // The game-over dialog follows the zombies-won words from their first showing.
+    ui_remind_word_->zombies_won().visibility_changed.connect(this, [this] {
+        if (!game_over_dialog_ && ui_remind_word_->zombies_won().visible())
+            game_over_dialog();
+    });
 }
 
 }  // namespace lk::game

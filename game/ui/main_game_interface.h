@@ -4,6 +4,10 @@
 // the frame-rate label and a layer for the almanac above them. It gives the battle root its wave display
 // (wave_display) and its words (ui_remind_word). Everything but the bar and the words keeps working while
 // the game is paused.
+//
+// Most battles never open the console, the almanac or the game-over dialog, so each is built the first
+// time it is asked for (the menu's buttons, the zombies-won words), in its place among the children; the
+// menu's frame is made at once, its rows when it is first shown.
 #include "engine/render/canvas_layer.h"
 #include "game/ui/canvas_layer_console.h"
 #include "game/ui/flag_progress_bar.h"
@@ -29,8 +33,9 @@ class MainGameInterface : public Control {
     UIRemindWord& ui_remind_word() const { return *ui_remind_word_; }
     MainGameMenuAppearButton& menu_button() const { return *menu_button_; }
     MainGameMenuOptionDialog& menu() const { return *menu_; }
-    CanvasLayerConsole& console() const { return *console_; }
-    GameOverDialog& game_over_dialog() const { return *game_over_dialog_; }
+    CanvasLayerConsole& console();
+    GameOverDialog& game_over_dialog();
+    CanvasLayer& almanac_layer();
     WaveProgressDisplay& wave_display() { return wave_display_; }
 
     void _ready() override;

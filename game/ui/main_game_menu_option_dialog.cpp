@@ -43,10 +43,25 @@ double volume_of(SoundManager::Bus bus) {
 
 }  // namespace
 
-MainGameMenuOptionDialog::MainGameMenuOptionDialog(CanvasLayerConsole& console, Node& almanac_layer)
-    : ModalFrame("MainGameMenuOptionDialog", kPanelSize), console_(&console), almanac_layer_(&almanac_layer) {
+MainGameMenuOptionDialog::MainGameMenuOptionDialog(std::function<CanvasLayerConsole&()> console,
+                                                   std::function<Node&()> almanac_layer)
+    : ModalFrame("MainGameMenuOptionDialog", kPanelSize),
+      console_(std::move(console)),
+      almanac_layer_(std::move(almanac_layer)) {
     // Escape opens and closes the menu from anywhere in the battle.
     set_process_unhandled_input(true);
+}
+
+MainGameMenuOptionDialog::Rows& MainGameMenuOptionDialog::rows() {
+    if (!rows_) {
+        rows_.emplace(build_rows());
+        if (is_node_ready())
+            show_settings();
+    }
+    return *rows_;
+}
+
+MainGameMenuOptionDialog::Rows MainGameMenuOptionDialog::build_rows() {
     auto* title = panel().make_child<Label>("Title");
     UiLook::dress_title(*title, 26);
     title->set_text("游戏暂停");
@@ -62,29 +77,29 @@ MainGameMenuOptionDialog::MainGameMenuOptionDialog(CanvasLayerConsole& console, 
         set_volume_and_save(SoundManager::Bus::SFX, v);
     });
 
-    time_scale_row_ = add_row("TimeScale", "", 146.0);
-    time_scale_label_ = time_scale_row_->get_node_as<Label>("Label");
-    add_slider(*time_scale_row_, kMinTimeScale, kMaxTimeScale, kTimeScaleStep)
-        ->value_changed.connect(this, [this](double v) {
+    Control* time_scale_row = add_row("TimeScale", "", 146.0);
+    auto* time_scale_label = time_scale_row->get_node_as<Label>("Label");
+    add_slider(*time_scale_row, kMinTimeScale, kMaxTimeScale, kTimeScaleStep)
+        ->value_changed.connect(this, [time_scale_label](double v) {
             if (Global* global = Global::singleton())
                 global->set_time_scale(v);
-            time_scale_label_->set_text(time_scale_text(v));
+            time_scale_label->set_text(time_scale_text(v));
         });
     Control* difficulty = add_row("Difficulty", difficulty_text(1), 186.0);
-    difficulty_label_ = difficulty->get_node_as<Label>("Label");
-    add_slider(*difficulty, 1.0, 5.0, 0.5)->value_changed.connect(this, [this](double v) {
+    auto* difficulty_label = difficulty->get_node_as<Label>("Label");
+    add_slider(*difficulty, 1.0, 5.0, 0.5)->value_changed.connect(this, [difficulty_label](double v) {
         if (Global* global = Global::singleton()) {
             global->set_difficulty(v);
-            difficulty_label_->set_text(difficulty_text(global->difficulty()));
+            difficulty_label->set_text(difficulty_text(global->difficulty()));
         }
     });
 
-    full_screen_ = panel().make_child<CheckBox>("FullScreen");
-    full_screen_->set_text("全屏");
-    UiLook::dress_check_box(*full_screen_);
-    full_screen_->set_focus_mode(FocusMode::All);
-    full_screen_->set_rect({{kRowLeft, 228.0}, {160.0, 28.0}});
-    full_screen_->toggled.connect(this, [](bool on) { DisplayState::singleton().set_fullscreen(on); });
+    auto* full_screen = panel().make_child<CheckBox>("FullScreen");
+    full_screen->set_text("全屏");
+    UiLook::dress_check_box(*full_screen);
+    full_screen->set_focus_mode(FocusMode::All);
+    full_screen->set_rect({{kRowLeft, 228.0}, {160.0, 28.0}});
+    full_screen->toggled.connect(this, [](bool on) { DisplayState::singleton().set_fullscreen(on); });
 
     constexpr double kHalf = 186.0;
     const double right = kRowLeft + kRowWidth - kHalf;
@@ -98,10 +113,20 @@ MainGameMenuOptionDialog::MainGameMenuOptionDialog(CanvasLayerConsole& console, 
                &MainGameMenuOptionDialog::return_main_menu);
     add_button("Return", "返回游戏", {{kRowLeft + (kRowWidth - kHalf) / 2.0, 378.0}, {kHalf, 46.0}},
                &MainGameMenuOptionDialog::return_button_pressed);
+    return {*time_scale_row, *time_scale_label, *difficulty_label, *full_screen};
+}
 
-    unrealized_dialog_ = make_child<DialogError>("DialogUnrealized");
-    unrealized_dialog_->title().set_text("敬请期待");
-    unrealized_dialog_->update_text(std::string(kUnrealizedText));
+DialogError& MainGameMenuOptionDialog::unrealized_dialog() {
+    if (!unrealized_dialog_) {
+        unrealized_dialog_ = make_child<DialogError>("DialogUnrealized");
+        unrealized_dialog_->title().set_text("敬请期待");
+        unrealized_dialog_->update_text(std::string(kUnrealizedText));
+        // Under the frame's focus mark, as every child made with the frame.
+        move_child(unrealized_dialog_, panel().index_in_parent() + 1);
+        if (SoundManager* sound = SoundManager::singleton())
+            sound->setup_ui_main_game_sound(unrealized_dialog_);
+    }
+    return *unrealized_dialog_;
 }
 
 Control* MainGameMenuOptionDialog::add_row(std::string name, std::string title, double y) {
@@ -134,11 +159,13 @@ QRVButtonBase* MainGameMenuOptionDialog::add_button(std::string name, std::strin
     return button;
 }
 
-HSlider& MainGameMenuOptionDialog::slider(std::string_view row) const {
+HSlider& MainGameMenuOptionDialog::slider(std::string_view row) {
+    rows();
     return *panel().get_node_as<HSlider>(std::string(row) + "/HSlider");
 }
 
-QRVButtonBase& MainGameMenuOptionDialog::button(std::string_view name) const {
+QRVButtonBase& MainGameMenuOptionDialog::button(std::string_view name) {
+    rows();
     return *panel().get_node_as<QRVButtonBase>(name);
 }
 
@@ -157,18 +184,23 @@ std::string MainGameMenuOptionDialog::difficulty_text(int difficulty) {
 
 void MainGameMenuOptionDialog::_ready() {
     ModalFrame::_ready();
+    if (rows_)
+        show_settings();
+}
+
+void MainGameMenuOptionDialog::show_settings() {
     if (SoundManager* sound = SoundManager::singleton())
-        sound->setup_ui_main_game_sound(this);
+        sound->setup_ui_main_game_sound(&panel());
     slider("Music").set_value_no_signal(volume_of(SoundManager::Bus::BGM));
     slider("SoundEffect").set_value_no_signal(volume_of(SoundManager::Bus::SFX));
     const Global* global = Global::singleton();
     const double speed = global ? global->time_scale() : 1.0;
     slider("TimeScale").set_value_no_signal(speed);
-    time_scale_label_->set_text(time_scale_text(speed));
+    rows_->time_scale_label.set_text(time_scale_text(speed));
     const MainGameManager* battle = global ? global->main_game_as<MainGameManager>() : nullptr;
     if (battle && battle->game_para && battle->game_para->is_fast_zombie)
-        time_scale_row_->set_visible(false);
-    full_screen_->set_pressed_no_signal(DisplayState::singleton().fullscreen());
+        rows_->time_scale_row.set_visible(false);
+    rows_->full_screen.set_pressed_no_signal(DisplayState::singleton().fullscreen());
 }
 
 void MainGameMenuOptionDialog::_unhandled_input(InputEvent& event) {
@@ -200,7 +232,7 @@ Task MainGameMenuOptionDialog::change_after_delay(bool shown, int request) {
     if (shown && pauses)
         pauses->start_tree_pause(TreePauseManager::E_PauseFactor::Menu);
     play_pause_sound();
-    full_screen_->set_pressed_no_signal(DisplayState::singleton().fullscreen());
+    full_screen().set_pressed_no_signal(DisplayState::singleton().fullscreen());
     set_shown(shown);
     if (!shown && pauses)
         pauses->end_tree_pause(TreePauseManager::E_PauseFactor::Menu);
@@ -210,13 +242,12 @@ void MainGameMenuOptionDialog::encyclopedia() {
     const Global* global = Global::singleton();
     const std::string* almanac =
         global ? global->main_scene_registry().get_main_scene(MainScenes::Almanac) : nullptr;
-    Node* layer = almanac_layer_.get();
-    if (!almanac || !SceneLibrary::singleton().has(*almanac) || !layer) {
+    if (!almanac || !SceneLibrary::singleton().has(*almanac)) {
         _unrealized();
         return;
     }
     if (std::unique_ptr<Node> screen = SceneLibrary::singleton().instance(*almanac))
-        layer->add_child(std::move(screen));
+        almanac_layer_().add_child(std::move(screen));
 }
 
 void MainGameMenuOptionDialog::resume_game() {
@@ -230,12 +261,11 @@ void MainGameMenuOptionDialog::return_main_menu() {
 }
 
 void MainGameMenuOptionDialog::_unrealized() {
-    unrealized_dialog_->appear_dialog();
+    unrealized_dialog().appear_dialog();
 }
 
 void MainGameMenuOptionDialog::_on_button_console_pressed() {
-    if (CanvasLayerConsole* console = console_.get())
-        console->appear_canvas_layer_control();
+    console_().appear_canvas_layer_control();
 }
 
 }  // namespace lk::game

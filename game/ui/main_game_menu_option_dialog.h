@@ -9,6 +9,13 @@
 // slider cut to a whole number), full screen. Buttons: the almanac (the not-implemented dialog while no
 // almanac screen is registered), the console, restart, return to the start menu (MainGameLeave) and
 // back to the battle. Speed and zombie rate last until the battle is left; neither is saved.
+//
+// A battle seldom opens its menu, so the frame alone is made with it: the rows and buttons are built the
+// first time the menu is shown or one of them is asked for, the not-implemented dialog the first time it
+// is needed. The console and the almanac's layer come from the interface when a button asks for them.
+#include <functional>
+#include <optional>
+
 #include "engine/time/task.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/h_slider.h"
@@ -31,8 +38,9 @@ class MainGameMenuOptionDialog : public ModalFrame {
     static constexpr double kMaxTimeScale = 3.0;
     static constexpr double kTimeScaleStep = 0.5;
 
-    // The almanac opens on almanac_layer, above the paused battle.
-    MainGameMenuOptionDialog(CanvasLayerConsole& console, Node& almanac_layer);
+    // The almanac opens on the node almanac_layer gives, above the paused battle.
+    MainGameMenuOptionDialog(std::function<CanvasLayerConsole&()> console,
+                             std::function<Node&()> almanac_layer);
 
     void appear_menu();
     void return_button_pressed();
@@ -47,13 +55,14 @@ class MainGameMenuOptionDialog : public ModalFrame {
     // "<difficulty>倍出怪".
     static std::string difficulty_text(int difficulty);
 
-    HSlider& slider(std::string_view row) const;
-    Label& time_scale_label() const { return *time_scale_label_; }
-    Label& difficulty_label() const { return *difficulty_label_; }
-    Control& time_scale_row() const { return *time_scale_row_; }
-    CheckBox& full_screen() const { return *full_screen_; }
-    QRVButtonBase& button(std::string_view name) const;
-    DialogError& unrealized_dialog() const { return *unrealized_dialog_; }
+    // The rows and buttons, built on first use.
+    HSlider& slider(std::string_view row);
+    Label& time_scale_label() { return rows().time_scale_label; }
+    Label& difficulty_label() { return rows().difficulty_label; }
+    Control& time_scale_row() { return rows().time_scale_row; }
+    CheckBox& full_screen() { return rows().full_screen; }
+    QRVButtonBase& button(std::string_view name);
+    DialogError& unrealized_dialog();
 
     void _ready() override;
     void _unhandled_input(InputEvent& event) override;
@@ -62,19 +71,28 @@ class MainGameMenuOptionDialog : public ModalFrame {
     void _on_escape() override { return_button_pressed(); }
 
   private:
+    struct Rows {
+        Control& time_scale_row;
+        Label& time_scale_label;
+        Label& difficulty_label;
+        CheckBox& full_screen;
+    };
+
+    Rows& rows();
+    Rows build_rows();
+    // Once the rows and the menu are both made: their buttons get their sounds, and the rows show the
+    // volumes, the speed and the window's state (the speed row hides in fast-zombie levels).
+    void show_settings();
     Control* add_row(std::string name, std::string title, double y);
     HSlider* add_slider(Control& row, double min, double max, double step);
     QRVButtonBase* add_button(std::string name, std::string text, Rect2 rect,
                               void (MainGameMenuOptionDialog::*action)());
     Task change_after_delay(bool shown, int request);
 
-    WeakRef<CanvasLayerConsole> console_;
-    WeakRef<Node> almanac_layer_;
-    Control* time_scale_row_;
-    Label* time_scale_label_;
-    Label* difficulty_label_;
-    CheckBox* full_screen_;
-    DialogError* unrealized_dialog_;
+    std::function<CanvasLayerConsole&()> console_;
+    std::function<Node&()> almanac_layer_;
+    std::optional<Rows> rows_;
+    DialogError* unrealized_dialog_ = nullptr;
     int request_ = 0;
     bool wanted_shown_ = false;
 };

@@ -35,6 +35,17 @@ class BankMouseTest : public BattleSceneTest {
 
     static Vector2 middle(const Control& control) { return control.global_position() + control.size() / 2.0; }
 
+    // The zombie cards built under the node, found by walking the tree, so asking builds none.
+    static int zombie_cards_under(const Node& node) {
+        int found = 0;
+        for (const Node* child : node.children()) {
+            const auto* card = dynamic_cast<const Card*>(child);
+            found +=
+                (card && card->card_zombie_type() != ZombieType::Null ? 1 : 0) + zombie_cards_under(*child);
+        }
+        return found;
+    }
+
     CardSlotNorm* bank_ = nullptr;
 };
 

@@ -217,6 +217,23 @@ TEST_F(ChooserTest, TheImitaterPanelGivesOneImitaterCard) {
     EXPECT_EQ(Global::singleton()->global_game_state().selected_cards, saved);
 }
 
+// The panel is built by the first click on the imitater card; a kind the level forbids stays out of it
+// though the level hid it before the panel existed.
+TEST_F(ChooserTest, TheFirstClickOnTheImitaterBuildsAPanelWithoutTheForbiddenKinds) {
+    open(R"(, "forbid_sun_produce_plant": true)");
+    ASSERT_EQ(chooser().find_child("AllImitaterCard", false), nullptr) << "not built with the chooser";
+    click(*chooser().card_imitater());
+    ASSERT_TRUE(chooser().is_imitater_panel_open());
+    EXPECT_FALSE(chooser().imitater_card_of(P::P002SunFlower)->visible()) << "forbidden in this level";
+    Card* copy = chooser().imitater_card_of(P::P003CherryBomb);
+    ASSERT_TRUE(copy && copy->visible());
+    click(*copy);
+    EXPECT_FALSE(chooser().is_imitater_panel_open());
+    ASSERT_EQ(cards().curr_cards().size(), 1u);
+    EXPECT_EQ(cards().curr_cards()[0], copy);
+    EXPECT_EQ(played("SFX").back(), "tap");
+}
+
 TEST_F(ChooserTest, AFullBankClosesTheImitaterPanelWithTheBuzzer) {
     open(R"(, "max_choosed_card_num": 1)");
     click(card(P::P001PeaShooterSingle));
@@ -228,6 +245,9 @@ TEST_F(ChooserTest, AFullBankClosesTheImitaterPanelWithTheBuzzer) {
     EXPECT_EQ(hand(), (std::vector<P>{P::P001PeaShooterSingle}));
 }
 
+// A one-player chooser offers its plant pages only and builds no zombie card, however far the player
+// pages; the zombie cells, built when first asked for, start on a page of their own after the plants'
+// and stay hidden, leaving the pages on offer as they were, until they are called.
 TEST_F(ChooserTest, ThePagesWrapAroundAndZombieCardsWaitForTheirCall) {
     open();
     CardSlotCandidate& c = chooser();
@@ -240,8 +260,19 @@ TEST_F(ChooserTest, ThePagesWrapAroundAndZombieCardsWaitForTheirCall) {
     press("NextPage");
     EXPECT_EQ(c.page_label(), "1/" + std::to_string(pages));
     EXPECT_EQ(c.get_node_as<Label>("LabelPage")->text(), c.page_label());
-    ASSERT_NE(c.cell_of(ZombieType::Z001Norm), nullptr);
-    EXPECT_FALSE(c.cell_of(ZombieType::Z001Norm)->visible());
+    for (int i = 0; i < pages; ++i)
+        press("NextPage");
+    EXPECT_EQ(zombie_cards_under(c), 0) << "a one-player chooser builds no zombie card";
+
+    const size_t plant_pages = c.get_node("AllCardPage")->children().size();
+    const Control* first = c.cell_of(ZombieType::Z001Norm);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->visible());
+    EXPECT_EQ(zombie_cards_under(c), int(c.zombie_cards().size()));
+    EXPECT_EQ(first->parent()->name(), "Page" + std::to_string(plant_pages));
+    EXPECT_EQ(first->parent()->children().front(), first);
+    EXPECT_EQ(c.shown_page_count(), pages);
+    EXPECT_EQ(c.page_label(), "1/" + std::to_string(pages));
     c.show_all_zombie_cards();
     EXPECT_GT(c.shown_page_count(), pages) << "the zombie pages follow";
     EXPECT_EQ(c.page_label(), "1/" + std::to_string(c.shown_page_count()));

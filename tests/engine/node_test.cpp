@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <numbers>
 #include <string>
 
 #include "engine/render/node_2d.h"
@@ -346,6 +347,32 @@ TEST_F(TreeTest, GlobalTransformsFollowEveryChangeWhateverOrderTheyAreReadIn) {
     EXPECT_TRUE(first->global_position().is_equal_approx({1, 0}));
     first->reparent(second, false);
     EXPECT_TRUE(first->global_position().is_equal_approx({11, 2}));
+}
+
+// A new rotation or scale leaves the local transform to be built when read; every setter after it,
+// and a whole transform set over it, must still show.
+TEST_F(TreeTest, ALocalTransformBuiltWhenReadTakesEverySetterBeforeIt) {
+    auto* parent = root()->make_child<Node2D>("Parent");
+    auto* child = parent->make_child<Node2D>("Child");
+    child->set_position({1, 0});
+    parent->set_rotation(std::numbers::pi / 2);
+    parent->set_scale({2, 2});
+    parent->set_position({10, 0});
+    EXPECT_TRUE(child->global_position().is_equal_approx({10, 2}));
+    EXPECT_TRUE(parent->get_transform().is_equal_approx(
+        Transform2D::from_parts({10, 0}, std::numbers::pi / 2, {2, 2})));
+
+    const Transform2D skewed{Vector2{1, 0}, Vector2{1, 1}, Vector2{5, 5}};
+    parent->set_rotation(1.0);
+    parent->set_transform(skewed);
+    EXPECT_TRUE(parent->get_transform().is_equal_approx(skewed));
+    EXPECT_TRUE(child->global_position().is_equal_approx({6, 5}));
+
+    parent->set_position({0, 0});
+    EXPECT_TRUE(child->global_position().is_equal_approx({1, 0}));
+    parent->set_scale({1, 3});
+    EXPECT_TRUE(child->global_position().is_equal_approx(
+        Transform2D::from_parts({0, 0}, parent->rotation(), {1, 3}).xform({1, 0})));
 }
 
 // Placement records are reused once their item is freed: the next item made starts from a fresh one,

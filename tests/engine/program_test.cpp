@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL_image.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,8 +26,10 @@ Outcome run(const std::string& args) {
 class ProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The process id keeps apart the runs of both builds and of other checkouts at the same time.
         dir = std::filesystem::path(::testing::TempDir()) /
-              ("lk_program_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("lk_program_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -124,6 +127,64 @@ TEST_F(ProgramTest, APipeOrADeviceInPlaceOfAFileIsRefusedWithoutAHang) {
                 << r.output;
         }
     }
+}
+
+// Every library the loader maps for a run, from its own trace.
+Outcome run_tracing_libraries(const std::string& command) {
+    return run_command("LD_DEBUG=libs " + command + " 2>&1");
+}
+
+TEST_F(ProgramTest, HeadlessRunNeverMapsTheSoundMixer) {
+    const Outcome r = run_tracing_libraries(std::string(LAWNKEEPER_PROGRAM) +
+                                            " --headless --frames 1 --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("libSDL2-2.0.so.0"), std::string::npos) << "no loader trace:\n" << r.output;
+    for (const char* library :
+         {"libSDL2_mixer", "libfluidsynth", "libjack", "libmodplug", "libopusfile", "libgomp"})
+        EXPECT_EQ(r.output.find(library), std::string::npos) << library;
+}
+
+// A window run on a virtual display and SDL's dummy sound driver takes the device path a player's does.
+// Under the sanitizers the display's own libraries are let off: the GL driver's shader compiler deadlocks
+// in the slow unwinder, and the bus client and the unloaded GL driver keep allocations to the end. The
+// mixer's own allocations are checked in process (AudioDevice).
+Outcome run_window(const std::string& environment, const std::string& args) {
+    return run_command(
+        "ASAN_OPTIONS=\"$ASAN_OPTIONS:fast_unwind_on_malloc=1:detect_leaks=0\" SDL_AUDIODRIVER=dummy " +
+        environment + " timeout 120 xvfb-run -a " + std::string(LAWNKEEPER_PROGRAM) + " " + args + " 2>&1");
+}
+
+bool has_virtual_display() {
+    return run_command("command -v xvfb-run >/dev/null").exit_code == 0;
+}
+
+TEST_F(ProgramTest, WindowRunOpensTheSoundDeviceThroughTheMixer) {
+    if (!has_virtual_display())
+        GTEST_SKIP() << "xvfb-run is missing (package xvfb, installed by tools/install-deps.sh)";
+    const Outcome r = run_window("", "--frames 90 --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("info: sound device open: SDL_mixer 2."), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("driver dummy"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("error:"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("warning:"), std::string::npos) << r.output;
+}
+
+// A damaged install: the loader finds a broken file by the mixer's name before the system's library.
+TEST_F(ProgramTest, WindowRunWithADamagedMixerWarnsAndPlaysSilent) {
+    if (!has_virtual_display())
+        GTEST_SKIP() << "xvfb-run is missing (package xvfb, installed by tools/install-deps.sh)";
+    const auto libraries = dir / "lib";
+    std::filesystem::create_directories(libraries);
+    std::ofstream(libraries / "libSDL2_mixer-2.0.so.0") << "not a shared object\n";
+    const Outcome r = run_window("LD_LIBRARY_PATH=" + libraries.string(),
+                                 "--frames 30 --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("warning: cannot load the sound mixer libSDL2_mixer-2.0.so.0: " +
+                            (libraries / "libSDL2_mixer-2.0.so.0").string()),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("; playing without sound"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("info: sound device open"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ class ZombieBankTest : public TwoPlayerBattleTest {
 };
 
 // The plants' side chooses first; its start hands the choice to the zombies' side, whose chooser
-// offers zombie cards only; the zombie start begins the battle and leaves the player's saved hand alone.
+// offers zombie cards only, from its first zombie page; the zombie start begins the battle and leaves the
+// player's saved hand alone. The plants' chooser never builds a zombie card.
 TEST_F(ZombieBankTest, TheSidesChooseInTurns) {
     open_match();
     EXPECT_EQ(progress(), Progress::CHOOSE_CARD);
@@ -69,6 +70,10 @@ TEST_F(ZombieBankTest, TheSidesChooseInTurns) {
     click(*bank_->card_slot_battle().curr_cards().front());
     EXPECT_EQ(bank_->card_slot_battle().curr_cards().size(), 1u) << "the plants' hand is fixed";
 
+    const CardSlotCandidate& zombie_cards = zombies().card_slot_candidate();
+    EXPECT_EQ(zombie_cards.page_on_show(), zombies().card_slot_candidate().cell_of(Z::Z001Norm)->parent())
+        << "the first zombie page is on show";
+    EXPECT_EQ(zombie_cards.page_label(), "1/" + std::to_string(zombie_cards.shown_page_count()));
     click(*zombies().card_slot_candidate().card_of(Z::Z001Norm));
     click(*zombies().card_slot_candidate().card_of(Z::Z002Flag));
     EXPECT_EQ(zombie_hand(), (std::vector<Z>{Z::Z001Norm, Z::Z002Flag}));
@@ -79,6 +84,7 @@ TEST_F(ZombieBankTest, TheSidesChooseInTurns) {
     const VariantList& saved = Global::singleton()->global_game_state().selected_cards;
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].get_map()->at("plant_type").to_int(), int(P::P001PeaShooterSingle));
+    EXPECT_EQ(zombie_cards_under(bank_->card_slot_candidate()), 0) << "the plants' chooser needs none";
 }
 
 // Brains are collected from the falling brains and pay for a zombie card, whose zombie comes in the
@@ -171,6 +177,22 @@ TEST_F(ZombieBankTest, KindsBannedInTheRecordAreOutOfTheChoice) {
     EXPECT_TRUE(bank_->card_slot_candidate().card_of(P::P001PeaShooterSingle)->visible());
     EXPECT_FALSE(zombies().card_slot_candidate().card_of(Z::Z003Cone)->visible());
     EXPECT_TRUE(zombies().card_slot_candidate().card_of(Z::Z001Norm)->visible());
+}
+
+// A zombie kind the level hands the zombies' side waits in the brain bank from the start; its chooser card
+// is out of the choice, and the plants' bank holds no zombie card.
+TEST_F(ZombieBankTest, APreChosenZombieCardWaitsInTheBrainBank) {
+    open_match(R"(, "pre_choosed_card_list_zombie": [3])");
+    EXPECT_EQ(zombie_hand(), (std::vector<Z>{Z::Z003Cone}));
+    EXPECT_TRUE(bank_->card_slot_battle().curr_cards().empty());
+    click(*bank_->card_slot_candidate().card_of(P::P001PeaShooterSingle));
+    press_start(*bank_);
+    CardSlotCandidate& zombie_cards = zombies().card_slot_candidate();
+    click_at(middle(*zombie_cards.cell_of(Z::Z003Cone)));
+    run_for(CardSlotNorm::kFlyTime + 0.05);
+    EXPECT_EQ(zombie_hand(), (std::vector<Z>{Z::Z003Cone})) << "taken once only";
+    click(*zombie_cards.card_of(Z::Z001Norm));
+    EXPECT_EQ(zombie_hand(), (std::vector<Z>{Z::Z003Cone, Z::Z001Norm}));
 }
 
 // Re-choose takes again the zombie kinds the record holds as picked, in order; without a record it

@@ -39,10 +39,9 @@ CardSlotCandidate::CardSlotCandidate() : TextureRect("CardSlotCandidate") {
     pages_.container->set_position(kPageAt);
     pages_.container->set_mouse_filter(MouseFilter::Ignore);
     const Global* global = Global::singleton();
-    const std::vector<PlantType> owned =
-        global ? global->global_game_state().curr_plant : GlobalGameState::default_curr_plant();
+    owned_ = global ? global->global_game_state().curr_plant : GlobalGameState::default_curr_plant();
     for (PlantType kind : AllCards::plant_kinds()) {
-        if (std::find(owned.begin(), owned.end(), kind) == owned.end())
+        if (std::find(owned_.begin(), owned_.end(), kind) == owned_.end())
             continue;
         std::unique_ptr<Card> card = AllCards::make_plant_card(kind);
         if (!card)
@@ -50,18 +49,6 @@ CardSlotCandidate::CardSlotCandidate() : TextureRect("CardSlotCandidate") {
         Card* placed = card.get();
         cells_[kind] = add_cell(pages_, std::move(card), true);
         cards_[kind] = placed;
-        click_links_[placed] =
-            placed->signal_card_click.connect(this, [this, placed] { signal_card_clicked.emit(placed); });
-    }
-    // Zombie cards start on a page of their own.
-    pages_.cells = int(pages_.all.size()) * kCellsPerPage;
-    for (ZombieType kind : AllCards::zombie_kinds()) {
-        std::unique_ptr<Card> card = AllCards::make_zombie_card(kind);
-        if (!card)
-            continue;
-        Card* placed = card.get();
-        zombie_cells_[kind] = add_cell(pages_, std::move(card), false);
-        zombie_cards_[kind] = placed;
         click_links_[placed] =
             placed->signal_card_click.connect(this, [this, placed] { signal_card_clicked.emit(placed); });
     }
@@ -85,7 +72,7 @@ CardSlotCandidate::CardSlotCandidate() : TextureRect("CardSlotCandidate") {
     add_button(*this, "StartButton", "开始", {{238.0, 360.0}, {110.0, 44.0}})->pressed.connect(this, [this] {
         signal_start.emit();
     });
-    build_imitater_panel(owned);
+    add_card_imitater();
 }
 
 Button* CardSlotCandidate::add_button(Control& parent, std::string name, std::string text, Rect2 rect) {
@@ -96,7 +83,7 @@ Button* CardSlotCandidate::add_button(Control& parent, std::string name, std::st
     return button;
 }
 
-void CardSlotCandidate::build_imitater_panel(const std::vector<PlantType>& owned) {
+void CardSlotCandidate::add_card_imitater() {
     std::unique_ptr<CardImitater> imitater = AllCards::make_card_imitater();
     if (!imitater)
         return;
@@ -108,7 +95,15 @@ void CardSlotCandidate::build_imitater_panel(const std::vector<PlantType>& owned
     card_imitater_ = place->add_child(std::move(imitater));
     card_imitater_->set_position((kImitaterBg.size - CardBase::kSize) / 2.0);
     card_imitater_->signal_card_click.connect(this, [this] { imitater_card_slot_appear(); });
+}
 
+CardSlotCandidate::Pages& CardSlotCandidate::imitater_panel() {
+    if (card_imitater_ && !all_imitater_card_)
+        build_imitater_panel();
+    return imitater_pages_;
+}
+
+void CardSlotCandidate::build_imitater_panel() {
     all_imitater_card_ = make_child<TextureRect>("AllImitaterCard");
     all_imitater_card_->set_texture("assets/image/card/imitater_panel.svg");
     all_imitater_card_->set_expand(true);
@@ -123,7 +118,7 @@ void CardSlotCandidate::build_imitater_panel(const std::vector<PlantType>& owned
     imitater_pages_.container->set_position(kImitaterPageAt);
     imitater_pages_.container->set_mouse_filter(MouseFilter::Ignore);
     for (PlantType kind : AllCards::plant_kinds()) {
-        if (kind == PlantType::P999Imitater || std::find(owned.begin(), owned.end(), kind) == owned.end())
+        if (kind == PlantType::P999Imitater || std::find(owned_.begin(), owned_.end(), kind) == owned_.end())
             continue;
         std::unique_ptr<Card> card = AllCards::make_plant_card(kind, true);
         if (!card)
@@ -131,6 +126,9 @@ void CardSlotCandidate::build_imitater_panel(const std::vector<PlantType>& owned
         Card* placed = card.get();
         imitater_cells_[kind] = add_cell(imitater_pages_, std::move(card), true);
         imitater_cards_[kind] = placed;
+        // After the card's own showing, which follows its unlock only.
+        if (std::find(forbidden_.begin(), forbidden_.end(), kind) != forbidden_.end())
+            placed->set_visible(false);
         placed->signal_card_click.connect(this,
                                           [this, placed] { signal_imitater_card_clicked.emit(placed); });
     }
@@ -142,6 +140,29 @@ void CardSlotCandidate::build_imitater_panel(const std::vector<PlantType>& owned
     add_button(*all_imitater_card_, "CloseImitater", "关闭", {{300.0, 360.0}, {90.0, 30.0}})
         ->pressed.connect(this, [this] { imitater_card_slot_disappear(); });
     all_imitater_card_->set_visible(false);
+}
+
+const std::map<ZombieType, Control*>& CardSlotCandidate::zombie_cells() {
+    if (!zombie_cells_built_)
+        build_zombie_cells();
+    return zombie_cells_;
+}
+
+void CardSlotCandidate::build_zombie_cells() {
+    zombie_cells_built_ = true;
+    // Zombie cards start on a page of their own, after every plant cell, and all start hidden, so
+    // building them late changes neither the pages on offer nor the one on show.
+    pages_.cells = int(pages_.all.size()) * kCellsPerPage;
+    for (ZombieType kind : AllCards::zombie_kinds()) {
+        std::unique_ptr<Card> card = AllCards::make_zombie_card(kind);
+        if (!card)
+            continue;
+        Card* placed = card.get();
+        zombie_cells_[kind] = add_cell(pages_, std::move(card), false);
+        zombie_cards_[kind] = placed;
+        click_links_[placed] =
+            placed->signal_card_click.connect(this, [this, placed] { signal_card_clicked.emit(placed); });
+    }
 }
 
 CardCandidateContainer* CardSlotCandidate::add_cell(Pages& pages, std::unique_ptr<Card> card, bool shown) {
@@ -203,11 +224,11 @@ void CardSlotCandidate::change_page(int change_num) {
 }
 
 void CardSlotCandidate::change_page_imitater(int change_num) {
-    step(imitater_pages_, change_num);
+    step(imitater_panel(), change_num);
 }
 
 void CardSlotCandidate::show_all_zombie_cards() {
-    for (auto& [kind, cell] : zombie_cells_)
+    for (auto& [kind, cell] : zombie_cells())
         cell->set_visible(true);
     find_shown_pages(pages_);
 }
@@ -226,6 +247,14 @@ void CardSlotCandidate::hide_all_plant_cards() {
     find_shown_pages(pages_);
 }
 
+void CardSlotCandidate::forbid_plant_kind(PlantType kind) {
+    forbidden_.push_back(kind);
+    if (Card* card = card_of(kind))
+        card->set_visible(false);
+    if (Card* copy = find_in(imitater_cards_, kind))
+        copy->set_visible(false);
+}
+
 void CardSlotCandidate::disconnect_click(Card& card) {
     auto link = click_links_.find(&card);
     if (link == click_links_.end())
@@ -235,6 +264,7 @@ void CardSlotCandidate::disconnect_click(Card& card) {
 }
 
 void CardSlotCandidate::imitater_card_slot_appear() {
+    imitater_panel();
     if (all_imitater_card_)
         all_imitater_card_->set_visible(true);
 }
@@ -263,31 +293,40 @@ Control* CardSlotCandidate::cell_of(PlantType kind) const {
     return find_in(cells_, kind);
 }
 
-Control* CardSlotCandidate::cell_of(ZombieType kind) const {
-    return find_in(zombie_cells_, kind);
+Control* CardSlotCandidate::cell_of(ZombieType kind) {
+    return find_in(zombie_cells(), kind);
 }
 
 Card* CardSlotCandidate::card_of(PlantType kind) const {
     return find_in(cards_, kind);
 }
 
-Card* CardSlotCandidate::card_of(ZombieType kind) const {
+Card* CardSlotCandidate::card_of(ZombieType kind) {
+    zombie_cells();
     return find_in(zombie_cards_, kind);
 }
 
-Control* CardSlotCandidate::imitater_cell_of(PlantType kind) const {
+const std::map<ZombieType, Card*>& CardSlotCandidate::zombie_cards() {
+    zombie_cells();
+    return zombie_cards_;
+}
+
+Control* CardSlotCandidate::imitater_cell_of(PlantType kind) {
+    imitater_panel();
     return find_in(imitater_cells_, kind);
 }
 
-Card* CardSlotCandidate::imitater_card_of(PlantType kind) const {
+Card* CardSlotCandidate::imitater_card_of(PlantType kind) {
+    imitater_panel();
     return find_in(imitater_cards_, kind);
 }
 
 Control* CardSlotCandidate::home_of(const Card& card) const {
+    // An imitater copy exists only once the panel is built, a zombie card once the zombie cells are.
     if (card.card_plant_type() != PlantType::Null)
-        return card.is_imitater() ? imitater_cell_of(card.card_plant_type())
+        return card.is_imitater() ? find_in(imitater_cells_, card.card_plant_type())
                                   : cell_of(card.card_plant_type());
-    return cell_of(card.card_zombie_type());
+    return find_in(zombie_cells_, card.card_zombie_type());
 }
 
 }  // namespace lk::game

@@ -2,7 +2,9 @@
 // CardSlotCandidate: the seed chooser panel. It holds a cell for every plant card of the table in
 // table order, showing the cells of the profile's plant kinds; a cell's card hides itself when the
 // profile has not unlocked it, and the cell then shows only the kind's picture and cost: that kind
-// cannot be chosen. Zombie cells follow on pages of their own, all hidden until show_all_zombie_cards.
+// cannot be chosen. Zombie cells follow on pages of their own, all hidden until show_all_zombie_cards;
+// only a zombie side's chooser shows them, so they are built the first time a zombie cell, card or page
+// is asked for.
 // The cells fill pages of kCellsPerPage; only pages with a shown cell are offered, one at a time,
 // stepped through (and wrapping) with the page buttons, the label reading "page/pages" ("0/0" with
 // none).
@@ -11,7 +13,8 @@
 // pages of the profile's plant kinds as imitater cards, with their own page buttons and a close
 // button. A click on a chooser card is reported through signal_card_clicked, on an imitater cell's card
 // through signal_imitater_card_clicked; the start, re-choose and cancel-all buttons through signal_start,
-// signal_re_choose and signal_cancel_all.
+// signal_re_choose and signal_cancel_all. The panel is a second copy of every card and few players open
+// it, so it is built the first time it opens or one of its cells is asked for.
 #include <map>
 #include <string>
 #include <vector>
@@ -38,12 +41,13 @@ class CardSlotCandidate : public TextureRect {
 
     // The cell that holds the card of the kind while it is not in the bank, or null.
     Control* cell_of(PlantType kind) const;
-    Control* cell_of(ZombieType kind) const;
     Card* card_of(PlantType kind) const;
-    Card* card_of(ZombieType kind) const;
-    // The same in the imitater panel.
-    Control* imitater_cell_of(PlantType kind) const;
-    Card* imitater_card_of(PlantType kind) const;
+    // The same for a zombie kind (builds the zombie cells by asking).
+    Control* cell_of(ZombieType kind);
+    Card* card_of(ZombieType kind);
+    // The same in the imitater panel (built by asking).
+    Control* imitater_cell_of(PlantType kind);
+    Card* imitater_card_of(PlantType kind);
     // The cell a chooser or imitater card belongs to.
     Control* home_of(const Card& card) const;
     CardImitater* card_imitater() const { return card_imitater_; }
@@ -55,14 +59,16 @@ class CardSlotCandidate : public TextureRect {
     // The page of cells on show, or null without a shown page.
     GridContainer* page_on_show() const;
     int shown_page_count() const { return int(pages_.shown.size()); }
-    int curr_page_imitater() const { return imitater_pages_.curr; }
-    int shown_page_count_imitater() const { return int(imitater_pages_.shown.size()); }
+    int curr_page_imitater() { return imitater_panel().curr; }
+    int shown_page_count_imitater() { return int(imitater_panel().shown.size()); }
     std::string page_label() const;
     void show_all_zombie_cards();
     // Hides every plant cell and the imitater card (the zombie side's chooser offers zombies only).
     void hide_all_plant_cards();
+    // The kind's card can be taken neither itself nor as an imitater copy.
+    void forbid_plant_kind(PlantType kind);
     const std::map<PlantType, Card*>& plant_cards() const { return cards_; }
-    const std::map<ZombieType, Card*>& zombie_cards() const { return zombie_cards_; }
+    const std::map<ZombieType, Card*>& zombie_cards();
     // The card's clicks no longer reach signal_card_clicked.
     void disconnect_click(Card& card);
 
@@ -95,17 +101,26 @@ class CardSlotCandidate : public TextureRect {
     void find_shown_pages(Pages& pages);
     static void step(Pages& pages, int change_num);
     Button* add_button(Control& parent, std::string name, std::string text, Rect2 rect);
-    void build_imitater_panel(const std::vector<PlantType>& owned);
+    void add_card_imitater();
+    // The imitater panel's pages, built on first use (none without an imitater card).
+    Pages& imitater_panel();
+    void build_imitater_panel();
+    // The zombie cells, built on first use after the plant cells' pages.
+    const std::map<ZombieType, Control*>& zombie_cells();
+    void build_zombie_cells();
 
     Pages pages_;
     Pages imitater_pages_;
     Label* label_page_;
+    std::vector<PlantType> owned_;
+    std::vector<PlantType> forbidden_;
     TextureRect* all_imitater_card_ = nullptr;
     CardImitater* card_imitater_ = nullptr;
     std::map<PlantType, Control*> cells_;
     std::map<PlantType, Card*> cards_;
     std::map<ZombieType, Control*> zombie_cells_;
     std::map<ZombieType, Card*> zombie_cards_;
+    bool zombie_cells_built_ = false;
     std::map<const Card*, ConnectionId> click_links_;
     std::map<PlantType, Control*> imitater_cells_;
     std::map<PlantType, Card*> imitater_cards_;

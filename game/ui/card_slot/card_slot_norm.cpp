@@ -98,10 +98,7 @@ void CardSlotNorm::init_card_slot_norm(ResourceLevelData& level) {
         for (PlantType kind : AllCards::plant_kinds()) {
             if (const int id = AllCards::plant_card_id(kind); id != kSunFlowerId && id != kSunShroomId)
                 continue;
-            for (Card* card :
-                 {card_slot_candidate_->card_of(kind), card_slot_candidate_->imitater_card_of(kind)})
-                if (card)
-                    card->set_visible(false);
+            card_slot_candidate_->forbid_plant_kind(kind);
         }
     }
     const Global* global = Global::singleton();
@@ -112,6 +109,8 @@ void CardSlotNorm::init_card_slot_norm(ResourceLevelData& level) {
                 card->set_visible(false);
         }
     }
+    // In a two-player match the zombie kinds are the zombies' side's: its own chooser takes them.
+    const bool zombies_elsewhere = level.card_mode == ConstLevelData::E_CardMode::MultiPlayer;
     const size_t count =
         std::max(level.pre_choosed_card_list_plant.size(), level.pre_choosed_card_list_zombie.size());
     for (size_t i = 0; i < count; ++i) {
@@ -123,7 +122,7 @@ void CardSlotNorm::init_card_slot_norm(ResourceLevelData& level) {
                                       : ZombieType::Null;
         if (plant != PlantType::Null)
             pre_choose(AllCards::make_plant_card(plant), card_slot_candidate_->card_of(plant));
-        else if (zombie != ZombieType::Null)
+        else if (zombie != ZombieType::Null && !zombies_elsewhere)
             pre_choose(AllCards::make_zombie_card(zombie), card_slot_candidate_->card_of(zombie));
     }
 }

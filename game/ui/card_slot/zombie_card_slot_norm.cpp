@@ -75,7 +75,7 @@ void ZombieCardSlotNorm::_on_re_card_button_pressed() {
     const MultiplayerGameData* match = record();
     if (!match)
         return;
-    const CardSlotCandidate& chooser = card_slot_candidate();
+    CardSlotCandidate& chooser = card_slot_candidate();
     for (ZombieType kind : match->zombie_picked_cards) {
         Card* card = chooser.cell_of(kind) ? chooser.card_of(kind) : nullptr;
         if (card && card->visible() && !zombie_card_slot_battle_->holds(*card))
