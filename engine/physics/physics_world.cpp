@@ -202,9 +202,6 @@ size_t PhysicsWorld::refresh_all() {
 }
 
 void PhysicsWorld::choose_listening(size_t changed) {
-    // A step that finds every area changed (the first, or one after a pause) says nothing of the
-    // crowd: the share must hold for a few steps running either way.
-    constexpr int kBusySteps = 3;
     const size_t n = areas_.size();
     if (listening_) {
         streak_ = changed * 100 >= n * kDeafShare && n > 0 ? streak_ + 1 : 0;

@@ -10,11 +10,11 @@
 // ones, are placed again, put in a grid of their own each step and looked up in the kept one. Once the
 // moving areas that stood still have cost as many needless searches as there are areas, the kept grid
 // is built again with them in it.
-// When most areas move, hearing of each move and keeping grids costs more than it saves: once a step
-// finds at least kDeafShare of the areas changed, the world stops listening for moves (CanvasItem's
-// switch) and each step places every area and searches one grid of all, keeping nothing. Once fewer
-// than kListenShare of the areas have moved for kCalmSteps steps running, it listens again, counting
-// every area changed once, since moves went unheard meanwhile.
+// When most areas move, hearing of each move and keeping grids costs more than it saves: once
+// kBusySteps steps running find at least kDeafShare hundredths of the areas changed, the world stops
+// listening for moves (CanvasItem's switch) and each step places every area and searches one grid of
+// all, keeping nothing. Once fewer than kListenShare hundredths have moved for kCalmSteps steps running,
+// it listens again, counting every area changed once.
 // BruteForce places every area and tests all pairs each step; it gives the same results and exists to
 // measure and check the grid. Areas whose only shape is an upright box or a horizontal or vertical
 // segment are decided by their bounding boxes alone.
@@ -22,7 +22,8 @@
 // An area whose bounds reach beyond ±kMaxCoordinate or are not finite (a position gone wild) is
 // reported once, takes part in no pair while it stays there, and leaves its overlaps as if it had left.
 //
-// Costs per step: O(changed areas + their shared cells + overlaps), with no allocation once the buffers
+// Costs per step: O(changed areas + their shared cells + overlaps) while listening, O(areas + cells +
+// overlaps) while not, with no allocation once the buffers
 // have grown; adding or removing an area costs O(areas + kept grid entries).
 #include <cstdint>
 #include <vector>
@@ -46,9 +47,10 @@ class PhysicsWorld : public TreeService {
     static constexpr int kMaxCells = AreaGrid::kMaxCells;
     static constexpr double kMaxCoordinate = 1e9;
     // The shares of areas changed in a step (in hundredths) at which the world stops and starts
-    // listening for moves; apart, and the second for a while, so a crowd near the line does not flap.
+    // listening for moves, and for how many steps running; apart, so a crowd near the line does not
+    // flap, and a step that finds every area changed (the first, one after a pause) decides nothing.
     static constexpr size_t kDeafShare = 65, kListenShare = 40;
-    static constexpr int kCalmSteps = 30;
+    static constexpr int kBusySteps = 3, kCalmSteps = 30;
 
     explicit PhysicsWorld(SceneTree& tree);
     ~PhysicsWorld() override;
