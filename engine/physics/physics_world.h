@@ -23,8 +23,8 @@
 // reported once, takes part in no pair while it stays there, and leaves its overlaps as if it had left.
 //
 // Costs per step: O(changed areas + their shared cells + overlaps) while listening, O(areas + cells +
-// overlaps) while not, with no allocation once the buffers
-// have grown; adding or removing an area costs O(areas + kept grid entries).
+// overlaps) while not, with no allocation once the buffers have grown; adding or removing an area
+// costs O(areas + kept grid entries).
 #include <cstdint>
 #include <vector>
 
