@@ -16,6 +16,7 @@
 #include "game/battle_interface_pieces.h"
 #include "game/core/event_bus.h"
 #include "game/core/event_names.h"
+#include "game/core/random_source.h"
 #include "game/core/services.h"
 #include "game/core/sound_manager.h"
 #include "game/manager/card_manager.h"

@@ -46,11 +46,8 @@ CardSlotCandidate::CardSlotCandidate() : TextureRect("CardSlotCandidate") {
         std::unique_ptr<Card> card = AllCards::make_plant_card(kind);
         if (!card)
             continue;
-        Card* placed = card.get();
-        cells_[kind] = add_cell(pages_, std::move(card), true);
-        cards_[kind] = placed;
-        click_links_[placed] =
-            placed->signal_card_click.connect(this, [this, placed] { signal_card_clicked.emit(placed); });
+        cards_[kind] = card.get();
+        cells_[kind] = add_chooser_cell(std::move(card), true);
     }
     label_page_ = make_child<Label>("LabelPage");
     label_page_->set_rect({{394.0, 366.0}, {56.0, 30.0}});
@@ -157,12 +154,17 @@ void CardSlotCandidate::build_zombie_cells() {
         std::unique_ptr<Card> card = AllCards::make_zombie_card(kind);
         if (!card)
             continue;
-        Card* placed = card.get();
-        zombie_cells_[kind] = add_cell(pages_, std::move(card), false);
-        zombie_cards_[kind] = placed;
-        click_links_[placed] =
-            placed->signal_card_click.connect(this, [this, placed] { signal_card_clicked.emit(placed); });
+        zombie_cards_[kind] = card.get();
+        zombie_cells_[kind] = add_chooser_cell(std::move(card), false);
     }
+}
+
+CardCandidateContainer* CardSlotCandidate::add_chooser_cell(std::unique_ptr<Card> card, bool shown) {
+    Card* placed = card.get();
+    CardCandidateContainer* cell = add_cell(pages_, std::move(card), shown);
+    click_links_[placed] =
+        placed->signal_card_click.connect(this, [this, placed] { signal_card_clicked.emit(placed); });
+    return cell;
 }
 
 CardCandidateContainer* CardSlotCandidate::add_cell(Pages& pages, std::unique_ptr<Card> card, bool shown) {

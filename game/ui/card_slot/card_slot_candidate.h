@@ -96,6 +96,8 @@ class CardSlotCandidate : public TextureRect {
 
     // A cell holding the card, on the next position of the pages; hidden when `shown` is false.
     CardCandidateContainer* add_cell(Pages& pages, std::unique_ptr<Card> card, bool shown);
+    // A cell of the chooser's own pages, its card's clicks reported through signal_card_clicked.
+    CardCandidateContainer* add_chooser_cell(std::unique_ptr<Card> card, bool shown);
     static GridContainer* add_page(Pages& pages);
     // Finds the pages with a shown cell again and shows the first.
     void find_shown_pages(Pages& pages);
