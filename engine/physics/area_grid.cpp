@@ -25,13 +25,28 @@ void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, d
         slots[j] = v;
     }
 
+    // The passes that need no order read the areas taking part in slot order when the grid takes every
+    // area, one record after the next; else through the sorted slots, which end with those taking none.
+    auto each_taking_part = [&proxies, &slots](auto&& visit) {
+        if (slots.size() == proxies.size()) {
+            for (AreaProxy& p : proxies) {
+                if (p.group != 3)
+                    visit(p);
+            }
+            return;
+        }
+        for (const int slot : slots) {
+            AreaProxy& p = proxies[size_t(slot)];
+            if (p.group == 3)
+                break;
+            visit(p);
+        }
+    };
+
     clear();
     bool any = false;
     Vector2 lo{}, hi{};
-    for (const int slot : slots) {
-        const AreaProxy& p = proxies[size_t(slot)];
-        if (p.group == 3)
-            break;  // the rest take no part either
+    each_taking_part([&](const AreaProxy& p) {
         if (!any) {
             lo = p.min;
             hi = p.max;
@@ -40,7 +55,7 @@ void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, d
             lo = {std::min(lo.x, p.min.x), std::min(lo.y, p.min.y)};
             hi = {std::max(hi.x, p.max.x), std::max(hi.y, p.max.y)};
         }
-    }
+    });
     if (!any)
         return;
 
@@ -60,10 +75,7 @@ void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, d
     // same one-sided group never need a test.
     const int cells = grid_cols_ * grid_rows_;
     cell_count_.assign(size_t(cells) * 3, 0);
-    for (const int slot : slots) {
-        AreaProxy& p = proxies[size_t(slot)];
-        if (p.group == 3)
-            break;
+    each_taking_part([&](AreaProxy& p) {
         p.col0 = col_of(p.min.x);
         p.col1 = col_of(p.max.x);
         p.row0 = row_of(p.min.y);
@@ -72,7 +84,7 @@ void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, d
             for (int c = p.col0; c <= p.col1; ++c)
                 ++cell_count_[size_t(r * grid_cols_ + c) * 3 + size_t(p.group)];
         }
-    }
+    });
     // cell_fill_ holds, per cell and group, where the next entry goes; cell_start_ where each cell begins.
     cell_start_.resize(size_t(cells) + 1);
     cell_fill_.resize(size_t(cells) * 3);

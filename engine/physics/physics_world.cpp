@@ -249,7 +249,8 @@ void PhysicsWorld::sort_for_grid(std::vector<int>& slots) const {
 bool PhysicsWorld::refresh_proxy(int slot) {
     Area2D* a = areas_[size_t(slot)];
     AreaProxy& p = proxies_[size_t(slot)];
-    const AreaProxy was = p;
+    const bool was_placed = p.placed;
+    const Vector2 was_min = p.min, was_max = p.max;
     p.kept = false;  // its entries in the kept grid stay, passed over, until the grid is built again
     if (!p.moving) {
         p.moving = true;
@@ -273,8 +274,8 @@ bool PhysicsWorld::refresh_proxy(int slot) {
     p.listed = !a->overlaps_.empty();
     p.detect_bits = a->monitorable_ ? a->layer_ : 0u;
     set_grid_bits(p, p.watch_bits, p.detect_bits);
-    return p.placed != was.placed || p.min.x != was.min.x || p.min.y != was.min.y || p.max.x != was.max.x ||
-           p.max.y != was.max.y;
+    return p.placed != was_placed || p.min.x != was_min.x || p.min.y != was_min.y || p.max.x != was_max.x ||
+           p.max.y != was_max.y;
 }
 
 void PhysicsWorld::set_grid_bits(AreaProxy& p, uint32_t watch, uint32_t detect) {
@@ -329,7 +330,7 @@ bool PhysicsWorld::in_range(Vector2 min, Vector2 max) {
            max.y <= kMaxCoordinate;
 }
 
-void PhysicsWorld::test_pair(int i, int j, bool ij, bool ji) {
+inline void PhysicsWorld::test_pair(int i, int j, bool ij, bool ji) {
     const AreaProxy& a = proxies_[size_t(i)];
     const AreaProxy& b = proxies_[size_t(j)];
     if (!boxes_overlap(a.min, a.max, b.min, b.max))

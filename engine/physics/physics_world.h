@@ -130,7 +130,8 @@ class PhysicsWorld : public TreeService {
     void find_pairs_all();
     // Whether a box lies inside the range the grid can hold (false for NaN).
     static bool in_range(Vector2 min, Vector2 max);
-    void test_pair(int i, int j, bool ij, bool ji);
+    // Inlined into each search: it runs for every candidate pair.
+    [[gnu::always_inline]] inline void test_pair(int i, int j, bool ij, bool ji);
     void group_pairs_by_monitor();
     void collect_changes();
     void emit_changes();

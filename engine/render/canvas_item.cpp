@@ -46,42 +46,57 @@ CanvasItem::~CanvasItem() {
     leave_listening_chain();
     // The children's records outlive this one while the node is taken apart: none that counts its
     // listeners up the chain may reach it.
-    for (ItemPlacement* c = placement_->first_listening_child; c;) {
-        ItemPlacement* next = c->next_listening_sibling;
-        c->parent = nullptr;
-        c->next_listening_sibling = c->prev_listening_sibling = nullptr;
-        c = next;
+    if (ItemPlacement::ListenerLinks* links = placement_->links) {
+        for (ItemPlacement* c = links->first_child; c;) {
+            ItemPlacement* next = c->links->next_sibling;
+            c->parent = nullptr;
+            c->links->next_sibling = c->links->prev_sibling = nullptr;
+            c = next;
+        }
+        delete links;
     }
     ItemPlacement::release(placement_);
 }
 
 void CanvasItem::link_listening(ItemPlacement& p) {
-    ItemPlacement* up = p.parent;
-    p.prev_listening_sibling = nullptr;
-    p.next_listening_sibling = up->first_listening_child;
-    if (up->first_listening_child)
-        up->first_listening_child->prev_listening_sibling = &p;
-    up->first_listening_child = &p;
+    ItemPlacement::ListenerLinks& up = *p.parent->links;
+    p.links->prev_sibling = nullptr;
+    p.links->next_sibling = up.first_child;
+    if (up.first_child)
+        up.first_child->links->prev_sibling = &p;
+    up.first_child = &p;
 }
 
 void CanvasItem::unlink_listening(ItemPlacement& p) {
-    (p.prev_listening_sibling ? p.prev_listening_sibling->next_listening_sibling
-                              : p.parent->first_listening_child) = p.next_listening_sibling;
-    if (p.next_listening_sibling)
-        p.next_listening_sibling->prev_listening_sibling = p.prev_listening_sibling;
-    p.next_listening_sibling = p.prev_listening_sibling = nullptr;
+    ItemPlacement::ListenerLinks& links = *p.links;
+    (links.prev_sibling ? links.prev_sibling->links->next_sibling : p.parent->links->first_child) =
+        links.next_sibling;
+    if (links.next_sibling)
+        links.next_sibling->links->prev_sibling = links.prev_sibling;
+    links.next_sibling = links.prev_sibling = nullptr;
 }
 
 void CanvasItem::add_listeners_up(ItemPlacement* from, int count) {
-    for (ItemPlacement* p = from; p && count != 0; p = p->parent) {
-        const bool was_listening = p->transform_listeners != 0;
+    if (count == 0)
+        return;
+    for (ItemPlacement* p = from; p; p = p->parent) {
         p->transform_listeners += count;
-        if (!p->parent || was_listening == (p->transform_listeners != 0))
-            continue;
-        if (was_listening)
-            unlink_listening(*p);
-        else
-            link_listening(*p);
+        if (p->transform_listeners == count)
+            p->links = new ItemPlacement::ListenerLinks;  // it had none
+    }
+    // Each record that came to have listeners goes on its parent's list, and one left with none comes
+    // off it, from the bottom up; the first whose count kept its sign leaves those above it as they were.
+    for (ItemPlacement* p = from; p; p = p->parent) {
+        const bool came = count > 0 && p->transform_listeners == count;
+        const bool went = p->transform_listeners == 0;
+        if (!came && !went)
+            break;
+        if (p->parent)
+            (came ? link_listening : unlink_listening)(*p);
+        if (went) {
+            delete p->links;
+            p->links = nullptr;
+        }
     }
 }
 
@@ -95,8 +110,8 @@ void CanvasItem::leave_listening_chain() {
 void CanvasItem::join_listening_chain() {
     if (placement_->transform_listeners == 0 || !placement_->parent)
         return;
-    link_listening(*placement_);
     add_listeners_up(placement_->parent, placement_->transform_listeners);
+    link_listening(*placement_);
 }
 
 std::vector<ItemPlacement*>& CanvasItem::told_records() {
@@ -108,37 +123,43 @@ std::vector<ItemPlacement*>& CanvasItem::told_records() {
 void CanvasItem::tell_listeners_below(ItemPlacement& p) {
     // Only the records are touched here, on the hot path of every move: the listeners, scattered
     // objects, are reached later, all together.
-    if (p.listener) {
+    const ItemPlacement::ListenerLinks& links = *p.links;
+    if (links.listener) {
         if (!p.told) {
             p.told = true;
             told_records().push_back(&p);
         }
         return;
     }
-    for (ItemPlacement* c = p.first_listening_child; c; c = c->next_listening_sibling)
+    for (ItemPlacement* c = links.first_child; c; c = c->links->next_sibling)
         tell_listeners_below(*c);
 }
 
 void CanvasItem::tell_transform_listeners() {
     std::vector<ItemPlacement*>& told = told_records();
     constexpr size_t kAhead = 4;
-    // A listener may move items, and so tell more, while it is told.
+    // A listener may move items, and so tell more, while it is told. A record told and then left by
+    // every listener has no links by now.
     for (size_t i = 0; i < told.size(); ++i) {
-        if (i + kAhead < told.size() && told[i + kAhead]->listener)
-            __builtin_prefetch(told[i + kAhead]->listener);
+        if (i + kAhead < told.size() && told[i + kAhead]->links)
+            __builtin_prefetch(told[i + kAhead]->links->listener);
         ItemPlacement& p = *told[i];
         p.told = false;
-        if (p.listener)
-            p.listener->_global_transform_changed();
+        if (p.links && p.links->listener)
+            p.links->listener->_global_transform_changed();
     }
     told.clear();
 }
 
 void CanvasItem::set_listens_to_global_transform(bool on) {
-    if (on == (placement_->listener != nullptr))
+    const bool listens = placement_->links && placement_->links->listener;
+    if (on == listens)
         return;
-    placement_->listener = on ? this : nullptr;
+    if (!on)
+        placement_->links->listener = nullptr;
     add_listeners_up(placement_, on ? 1 : -1);
+    if (on)
+        placement_->links->listener = this;
 }
 
 void CanvasItem::_parent_changed() {
