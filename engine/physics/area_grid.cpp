@@ -76,13 +76,16 @@ void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, d
     const int cells = grid_cols_ * grid_rows_;
     cell_count_.assign(size_t(cells) * 3, 0);
     each_taking_part([&](AreaProxy& p) {
-        p.col0 = col_of(p.min.x);
-        p.col1 = col_of(p.max.x);
-        p.row0 = row_of(p.min.y);
-        p.row1 = row_of(p.max.y);
-        for (int r = p.row0; r <= p.row1; ++r) {
-            for (int c = p.col0; c <= p.col1; ++c)
-                ++cell_count_[size_t(r * grid_cols_ + c) * 3 + size_t(p.group)];
+        // In locals: the counts are ints too, and a write to one may not be assumed to leave p alone.
+        const int col0 = col_of(p.min.x), col1 = col_of(p.max.x), row0 = row_of(p.min.y), row1 = row_of(p.max.y);
+        const size_t group = size_t(p.group);
+        p.col0 = col0;
+        p.col1 = col1;
+        p.row0 = row0;
+        p.row1 = row1;
+        for (int r = row0; r <= row1; ++r) {
+            for (int c = col0; c <= col1; ++c)
+                ++cell_count_[size_t(r * grid_cols_ + c) * 3 + group];
         }
     });
     // cell_fill_ holds, per cell and group, where the next entry goes; cell_start_ where each cell begins.
@@ -102,10 +105,27 @@ void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, d
         const AreaProxy& p = proxies[size_t(slot)];
         if (p.group == 3)
             break;
-        const CellEntry e = entry_of(slot, p);
-        for (int r = p.row0; r <= p.row1; ++r) {
-            for (int c = p.col0; c <= p.col1; ++c)
-                cell_items_[size_t(cell_fill_[size_t(r * grid_cols_ + c) * 3 + size_t(p.group)]++)] = e;
+        // Each entry is written from registers: a copy of one built in memory would read back its
+        // halves written apart, which stalls.
+        const float min_x = widened(p.min.x, -1.0), min_y = widened(p.min.y, -1.0);
+        const float max_x = widened(p.max.x, 1.0), max_y = widened(p.max.y, 1.0);
+        const uint32_t watch = p.grid_watch, detect = p.grid_detect;
+        const int col0 = p.col0, col1 = p.col1, row0 = p.row0, row1 = p.row1;
+        const size_t group = size_t(p.group);
+        for (int r = row0; r <= row1; ++r) {
+            for (int c = col0; c <= col1; ++c) {
+                CellEntry& e = cell_items_[size_t(cell_fill_[size_t(r * grid_cols_ + c) * 3 + group]++)];
+                e.min_x = min_x;
+                e.min_y = min_y;
+                e.max_x = max_x;
+                e.max_y = max_y;
+                e.watch_bits = watch;
+                e.detect_bits = detect;
+                e.index = slot;
+                e.col0 = col0;
+                e.row0 = row0;
+                e.run_end = 0;
+            }
         }
     }
     // Runs of equal bits in each cell's one-sided groups, found from the end: those that a search skips

@@ -123,14 +123,15 @@ std::vector<ItemPlacement*>& CanvasItem::told_records() {
 void CanvasItem::tell_listeners_below(ItemPlacement& p) {
     // Only the records are touched here, on the hot path of every move: the listeners, scattered
     // objects, are reached later, all together.
-    const ItemPlacement::ListenerLinks& links = *p.links;
-    if (links.listener) {
-        if (!p.told) {
-            p.told = true;
-            told_records().push_back(&p);
-        }
+    // A record walked once since the listeners were last told has told all below it: a rig that moves
+    // many parts in a step walks each record once.
+    if (p.told)
         return;
-    }
+    p.told = true;
+    told_records().push_back(&p);
+    const ItemPlacement::ListenerLinks& links = *p.links;
+    if (links.listener)
+        return;
     for (ItemPlacement* c = links.first_child; c; c = c->links->next_sibling)
         tell_listeners_below(*c);
 }

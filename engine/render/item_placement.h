@@ -38,7 +38,8 @@ struct alignas(64) ItemPlacement {
     // A new rotation or scale leaves local to be built from the parts when it is read: a rig part that
     // animation turns every step and nothing reads (no drawing, no area below it) never pays for it.
     bool local_stale = false;
-    // The listener is on the list of those to tell of a change (CanvasItem::tell_transform_listeners).
+    // Walked since the listeners were last told, and on the list of records to tell then
+    // (CanvasItem::tell_transform_listeners).
     bool told = false;
     // Items in this one's chain subtree (itself among them) that hear of changes to their global
     // transform; while it is 0 a change here tells nobody, and the record has no links.
