@@ -77,7 +77,8 @@ void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, d
     cell_count_.assign(size_t(cells) * 3, 0);
     each_taking_part([&](AreaProxy& p) {
         // In locals: the counts are ints too, and a write to one may not be assumed to leave p alone.
-        const int col0 = col_of(p.min.x), col1 = col_of(p.max.x), row0 = row_of(p.min.y), row1 = row_of(p.max.y);
+        const int col0 = col_of(p.min.x), col1 = col_of(p.max.x), row0 = row_of(p.min.y),
+                  row1 = row_of(p.max.y);
         const size_t group = size_t(p.group);
         p.col0 = col0;
         p.col1 = col1;

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -164,14 +165,20 @@ void PhysicsWorld::step() {
 }
 
 void PhysicsWorld::take_changed() {
-    changed_.clear();
+    // In slot order, as a full pass would go (reports of areas out of range come in creation order): a
+    // bit per slot puts them in order in one pass over the words.
+    changed_bits_.assign((areas_.size() + 63) / 64, 0);
     for (Area2D* a : changed_areas_) {
         a->changed_ = false;
-        changed_.push_back(a->world_slot_);
+        const auto slot = size_t(a->world_slot_);
+        changed_bits_[slot / 64] |= uint64_t(1) << (slot % 64);
     }
     changed_areas_.clear();
-    // In slot order, as a full pass would go: reports of areas out of range come in creation order.
-    std::sort(changed_.begin(), changed_.end());
+    changed_.clear();
+    for (size_t w = 0; w < changed_bits_.size(); ++w) {
+        for (uint64_t bits = changed_bits_[w]; bits != 0; bits &= bits - 1)
+            changed_.push_back(int(w * 64 + size_t(std::countr_zero(bits))));
+    }
 }
 
 template <class SlotOf>

@@ -145,6 +145,7 @@ class PhysicsWorld : public TreeService {
     std::vector<AreaProxy> proxies_;
     std::vector<Area2D*> changed_areas_;  // told of a change since the last step, each once
     std::vector<int> changed_;            // their slots, in this step
+    std::vector<uint64_t> changed_bits_;  // a bit per slot, sorting them
     std::vector<int> moving_;             // slots of the areas out of the kept grid
     std::vector<int> settle_slots_;
     AreaGrid kept_grid_, moving_grid_;

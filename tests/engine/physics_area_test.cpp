@@ -356,6 +356,13 @@ TEST_F(AreaTest, AStillAreaSeesChangesThatReachItFromElsewhere) {
              static_cast<Node2D*>(p.parent())->set_position({-60, 0});
          },
          {"A+B"}},
+        {"its grandparent moved away, then its parent back past it, in one step",
+         60.0,
+         [](Node2D& p, Node2D&, CollisionShape2D&) {
+             static_cast<Node2D*>(p.parent())->set_position({500, 0});
+             p.set_position({-560, 0});
+         },
+         {"A+B"}},
         {"its parent re-parented",
          60.0,
          [](Node2D& p, Node2D& q, CollisionShape2D&) { p.reparent(&q, false); },
