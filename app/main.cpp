@@ -136,8 +136,10 @@ int main(int argc, char** argv) {
     if (scenario && request->adventure())
         return lk::harness::AdventureRun(tree, std::cout, scenario->seed, scenario->end_step).run();
     if (scenario) {
-        // A screenshot shows the screen as the scenario left it.
-        const int code = lk::harness::ScenarioRunner(tree, *scenario, std::cout, request->bot).run();
+        // A screenshot shows the screen as the scenario left it; without one the program ends at the result.
+        lk::harness::ScenarioRunner runner(tree, *scenario, std::cout, request->bot);
+        runner.set_quit_at_result(options.screenshot.empty());
+        const int code = runner.run();
         if (!options.screenshot.empty() && !write_screenshot(tree, options.screenshot))
             return 1;
         return code;

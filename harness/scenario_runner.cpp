@@ -130,6 +130,8 @@ void ScenarioRunner::end(Result result, int64_t at) {
         return;
     result_ = result;
     end_step_ = at;
+    if (quit_at_result_)
+        tree_.quit();
 }
 
 void ScenarioRunner::end(Result result) {

@@ -39,6 +39,9 @@ class ScenarioRunner {
 
     // Plays the scenario; the process exit code (0, or 2 when the level's battle cannot open).
     int run();
+    // For a run that is the whole program's: the tree quits as the battle's result is known, so the screen
+    // the game opens after a battle, which nothing would show, is not made.
+    void set_quit_at_result(bool quit) { quit_at_result_ = quit; }
 
     Result result() const { return result_; }
     int64_t step() const;
@@ -72,6 +75,7 @@ class ScenarioRunner {
     uint64_t first_step_ = 0;
     Result result_ = Result::Running;
     int64_t end_step_ = 0;
+    bool quit_at_result_ = false;
     int64_t home_step_ = -1;  // the step a zombie reached the house in, until the battle's state is read
 };
 

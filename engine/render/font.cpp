@@ -105,13 +105,7 @@ Font& Font::default_font() {
     return font;
 }
 
-FontFace Font::face(int pixel_size, int outline) {
-    pixel_size = std::max(1, pixel_size);
-    outline = std::max(0, outline);
-    if (auto it = faces_.find({pixel_size, outline}); it != faces_.end()) {
-        it->second.last_asked = ++asks_;
-        return it->second.face;
-    }
+FontFace Font::open_face(int pixel_size, int outline) {
     if (failed_)
         return nullptr;
     if (!TTF_WasInit() && TTF_Init() != 0) {
@@ -119,7 +113,6 @@ FontFace Font::face(int pixel_size, int outline) {
         failed_ = true;
         return nullptr;
     }
-    evict_unheld();
     std::shared_ptr<const Mapping> bytes = file_.empty() ? nullptr : mapping();
     TTF_Font* f = nullptr;
     if (bytes)
@@ -142,18 +135,49 @@ FontFace Font::face(int pixel_size, int outline) {
                 TTF_CloseFont(open);
         }
     };
-    FontFace held(f, CloseFace{std::move(bytes)});
-    faces_[{pixel_size, outline}] = Cached{held, ++asks_};
+    return FontFace(f, CloseFace{std::move(bytes)});
+}
+
+FontFace Font::face(int pixel_size, int outline) {
+    pixel_size = std::max(1, pixel_size);
+    outline = std::max(0, outline);
+    if (auto it = faces_.find({pixel_size, outline}); it != faces_.end()) {
+        it->second.last_asked = ++asks_;
+        return it->second.face;
+    }
+    if (failed_)
+        return nullptr;
+    evict_unheld();
+    FontFace held = open_face(pixel_size, outline);
+    if (held)
+        faces_[{pixel_size, outline}] = Cached{held, ++asks_};
     return held;
+}
+
+TTF_Font* Font::measuring_face(int pixel_size) {
+    pixel_size = std::max(1, pixel_size);
+    if (!measuring_) {
+        measuring_ = open_face(pixel_size, 0);
+        measuring_size_ = pixel_size;
+    } else if (pixel_size != measuring_size_) {
+        // The face's glyph cache is emptied with the size; its hinting data stays.
+        if (TTF_SetFontSize(measuring_.get(), pixel_size) != 0) {
+            print_error("cannot size the font \"" + file_ + "\" at " + std::to_string(pixel_size) + ": " +
+                        TTF_GetError());
+            return nullptr;
+        }
+        measuring_size_ = pixel_size;
+    }
+    return measuring_.get();
 }
 
 int Font::line_width(int pixel_size, const std::string& line) {
     std::pair<int, std::string> key{pixel_size, line};
     if (auto it = widths_.find(key); it != widths_.end())
         return it->second;
-    const FontFace held = face(pixel_size);
+    TTF_Font* measuring = measuring_face(pixel_size);
     int w = 0, h = 0;
-    if (!held || TTF_SizeUTF8(held.get(), line.c_str(), &w, &h) != 0)
+    if (!measuring || TTF_SizeUTF8(measuring, line.c_str(), &w, &h) != 0)
         return 0;
     if (widths_.size() >= kMaxWidths)
         widths_.clear();

@@ -1,8 +1,11 @@
 #pragma once
 // Font: one font file, opened at the pixel sizes asked for (SDL2_ttf faces, kept open while they are
-// held, and cached for the next ask). The default font is a sans-serif face with Chinese characters found
-// through fontconfig (the set-up script installs one); without one, any sans-serif face is used and the
-// missing glyphs are reported once.
+// held, and cached for the next ask). Measuring goes through one more face of its own, switched to the
+// size asked for: a face works out its hinting on its first glyph, a pass over the whole character map
+// (thousands of characters in a Chinese font), so one face for every size a layout measures pays that
+// once, where a face a size would pay it for each; drawing alone opens the faces per size. The default font
+// is a sans-serif face with Chinese characters found through fontconfig (the set-up script installs one);
+// without one, any sans-serif face is used and the missing glyphs are reported once.
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdint>
@@ -41,6 +44,9 @@ class Font {
     // (layouts measure the same labels at every screen's making), up to kMaxWidths, then forgotten.
     int line_width(int pixel_size, const std::string& line);
     static constexpr size_t kMaxWidths = 4096;
+    // The measuring face at a pixel size (no outline): its line skip and extents are those of face(size).
+    // Valid until the next call on this font; null (reported once) when the file cannot be opened.
+    TTF_Font* measuring_face(int pixel_size);
     size_t cached_faces() const { return faces_.size(); }
 
   private:
@@ -50,6 +56,8 @@ class Font {
     };
 
     void evict_unheld();
+    // A new face of the file at a pixel size and outline, hinted as every face is; null when it fails.
+    FontFace open_face(int pixel_size, int outline);
     // The font file's bytes, mapped once; null when it cannot be mapped (faces then read the file).
     struct Mapping;
     std::shared_ptr<const Mapping> mapping();
@@ -61,6 +69,8 @@ class Font {
     std::shared_ptr<const Mapping> mapping_;
     uint64_t asks_ = 0;
     std::map<std::pair<int, int>, Cached> faces_;
+    FontFace measuring_;
+    int measuring_size_ = 0;
     std::map<std::pair<int, std::string>, int, std::less<>> widths_;
 };
 

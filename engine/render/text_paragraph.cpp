@@ -147,13 +147,12 @@ void TextParagraph::layout() const {
     lines_.clear();
     line_widths_.clear();
     size_ = {};
-    const FontFace held = Font::default_font().face(font_size_);
-    TTF_Font* face = held.get();
-    if (!face) {
+    Font& font = Font::default_font();
+    if (!font.measuring_face(font_size_)) {
         line_height_ = font_size_;
         return;
     }
-    line_height_ = TTF_FontLineSkip(face);
+    line_height_ = TTF_FontLineSkip(font.measuring_face(font_size_));
     if (text_.empty())
         return;
 
@@ -161,7 +160,7 @@ void TextParagraph::layout() const {
         while (!line.empty() && line.back() == ' ')
             line.remove_suffix(1);
         lines_.emplace_back(line);
-        line_widths_.push_back(line.empty() ? 0 : Font::default_font().line_width(font_size_, lines_.back()));
+        line_widths_.push_back(line.empty() ? 0 : font.line_width(font_size_, lines_.back()));
     };
     const int wrap = int(std::floor(wrap_width_));
     size_t begin = 0;
@@ -170,7 +169,8 @@ void TextParagraph::layout() const {
         std::string_view rest(text_.data() + begin, end - begin);
         while (wrap > 0 && !rest.empty()) {
             int extent = 0, count = 0;
-            TTF_MeasureUTF8(face, std::string(rest).c_str(), wrap, &extent, &count);
+            TTF_MeasureUTF8(font.measuring_face(font_size_), std::string(rest).c_str(), wrap, &extent,
+                            &count);
             size_t fit = utf8_offset(rest, size_t(std::max(0, count)));
             if (fit >= rest.size())
                 break;

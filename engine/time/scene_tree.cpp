@@ -170,6 +170,8 @@ Ref<Tween> SceneTree::create_tween() {
 
 void SceneTree::change_scene(std::string path) {
     queue_deferred({}, [this, path = std::move(path)] {
+        if (quit_requested_)
+            return;
         std::unique_ptr<Node> scene = SceneLibrary::singleton().instance(path);
         if (!scene) {
             print_error("the screen stays as it is");
@@ -183,8 +185,10 @@ void SceneTree::change_scene_to(std::unique_ptr<Node> scene, std::string path) {
     LK_FAIL_COND(!scene, "no scene given");
     // std::function needs a copyable callable: hand the scene over through a shared holder.
     auto holder = std::make_shared<std::unique_ptr<Node>>(std::move(scene));
-    queue_deferred(
-        {}, [this, holder, path = std::move(path)]() mutable { swap_scene(std::move(*holder), path); });
+    queue_deferred({}, [this, holder, path = std::move(path)]() mutable {
+        if (!quit_requested_)
+            swap_scene(std::move(*holder), path);
+    });
 }
 
 void SceneTree::reload_current_scene() {

@@ -109,7 +109,8 @@ class SceneTree {
 
     // The running screen: a child of the root, replaced whole by change_scene at the end of the frame
     // (the old one is freed first). change_scene keeps the current screen and reports an error when the
-    // path is unknown.
+    // path is unknown. A change still waiting when quit() is asked is dropped: the program ends before
+    // the new screen could show, so it is not made.
     Node* current_scene() const { return current_scene_.get(); }
     std::string_view current_scene_path() const { return current_scene_path_; }
     void change_scene(std::string path);

@@ -6,6 +6,7 @@
 #include "engine/render/software_rasterizer.h"
 #include "engine/render/text_paragraph.h"
 #include "engine/render/utf8.h"
+#include "support/log_capture.h"
 
 namespace lk {
 namespace {
@@ -31,6 +32,54 @@ TEST(FontTest, DefaultFontHasChineseCharacters) {
     ASSERT_NE(face, nullptr);
     EXPECT_NE(TTF_GlyphIsProvided32(face.get(), U'\u4e2d'), 0);
     EXPECT_EQ(Font::default_font().face(20), face);  // kept open
+}
+
+// The one face that measures at every size measures as the face opened at that size does, whatever sizes
+// it measured before (sizes go up, down and come back, so glyphs kept from another size would show).
+TEST(FontTest, MeasuringAtAnySizeMatchesTheFaceOfThatSize) {
+    std::string file;
+    int index = 0;
+    ASSERT_TRUE(Font::find("sans-serif:lang=zh-cn", U'\u4e2d', file, index));
+    Font font(file, index);
+    struct Case {
+        int size;
+        const char* text;
+        int wrap;  // the width TTF_MeasureUTF8 fits into
+    };
+    const Case cases[] = {
+        {64, "准备……", 100},   {11, "150", 10},     {88, "种植！", 150},         {11, "275", 12},
+        {18, "菜单 Menu", 40}, {64, "安放……", 200}, {14, "当前僵尸数量：0", 60}, {18, "$0", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + " " + c.text);
+        const FontFace own = font.face(c.size);
+        ASSERT_NE(own, nullptr);
+        int own_w = 0, own_h = 0, own_extent = 0, own_count = 0;
+        TTF_SizeUTF8(own.get(), c.text, &own_w, &own_h);
+        TTF_MeasureUTF8(own.get(), c.text, c.wrap, &own_extent, &own_count);
+        EXPECT_EQ(font.line_width(c.size, c.text), own_w);
+        TTF_Font* measuring = font.measuring_face(c.size);
+        ASSERT_NE(measuring, nullptr);
+        int w = 0, h = 0, extent = 0, count = 0;
+        TTF_SizeUTF8(measuring, c.text, &w, &h);
+        TTF_MeasureUTF8(measuring, c.text, c.wrap, &extent, &count);
+        EXPECT_EQ(w, own_w);
+        EXPECT_EQ(h, own_h);
+        EXPECT_EQ(extent, own_extent);
+        EXPECT_EQ(count, own_count);
+        EXPECT_EQ(TTF_FontLineSkip(measuring), TTF_FontLineSkip(own.get()));
+    }
+}
+
+// A file that does not open measures nothing, every time it is asked, and reports it once.
+TEST(FontTest, AFontThatDoesNotOpenMeasuresNothing) {
+    Font font("/nonexistent/font.ttf", 0);
+    test::LogCapture log;
+    EXPECT_EQ(font.measuring_face(20), nullptr);
+    EXPECT_EQ(font.measuring_face(30), nullptr);
+    EXPECT_EQ(font.line_width(20, "lawn"), 0);
+    EXPECT_EQ(font.face(20), nullptr);
+    EXPECT_EQ(log.error_count(), 1);
 }
 
 // A window resized through many sizes asks for more faces than the cache keeps: no face anyone holds

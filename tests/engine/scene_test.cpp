@@ -56,6 +56,26 @@ TEST_F(SceneTest, UnknownPathKeepsTheCurrentScreen) {
     EXPECT_TRUE(log.contains("scenes/test/missing"));
 }
 
+// A screen asked for in the frame the program quits in (a battle's end opening the next screen) would
+// never show: it is not made, whichever came first, and the running screen stays until the end.
+TEST_F(SceneTest, AChangeWaitingWhenTheTreeQuitsIsNotMade) {
+    int made = 0;
+    SceneLibrary::singleton().register_scene("scenes/test/counted", [&made] {
+        ++made;
+        return std::make_unique<Node>("Counted");
+    });
+    tree.change_scene("scenes/test/a");
+    driver.step_physics();
+    Node* a = tree.current_scene();
+    tree.change_scene("scenes/test/counted");
+    tree.quit();
+    tree.change_scene_to(std::make_unique<Node>("Handed"));
+    driver.step_physics();
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(tree.current_scene(), a);
+    EXPECT_EQ(root()->child_count(), 1);
+}
+
 TEST(Properties, ByNameWithTypeChecks) {
     Node2D n("N");
     struct Case {

@@ -131,6 +131,21 @@ TEST_F(ScenarioTest, TheBotWinsTheFirstDayLevelWithItsPeashooterOnlyBank) {
     }
 }
 
+// Run as the program runs it, the battle's end quits: the same lines, and the screen the game opens after
+// a won battle is never made.
+TEST_F(ScenarioTest, ARunThatQuitsAtItsResultPrintsTheSameAndMakesNoScreenAfterTheBattle) {
+    const json scenario = {{"level", "resources/level_date_resource/adventure/front_day/level_01"},
+                           {"seed", 2},
+                           {"end_step", 36000},
+                           {"actions", {{{"step", 1}, {"do", "dump"}}}}};
+    const Played on = run(scenario.dump(), true);
+    const Played quitting = run(read(scenario.dump()), true, true);
+    EXPECT_EQ(on.result()["result"], "won") << on.out;
+    EXPECT_EQ(quitting.out, on.out);
+    EXPECT_EQ(quitting.screen_after, "scenes/main/MainGame01Front") << "the battle is the last screen";
+    EXPECT_EQ(on.screen_after, "scenes/main/01StartMenu") << "the game goes on to its next screen";
+}
+
 // The zombie side: wall-nuts in the first two columns and one sunflower among them. The bot sends its
 // first zombie to the sunflower's lane, which pays when eaten, on the first cell right of the line, and
 // eats every brain.

@@ -38,7 +38,7 @@ Scenario ScenarioTest::read(const std::string& text, const std::string& name) {
     return scenario ? std::move(*scenario) : Scenario{};
 }
 
-Played ScenarioTest::run(const Scenario& scenario, bool bot) {
+Played ScenarioTest::run(const Scenario& scenario, bool bot, bool quit_at_result) {
     Played run;
     lk::test::LogCapture log;
     {
@@ -46,8 +46,11 @@ Played ScenarioTest::run(const Scenario& scenario, bool bot) {
         Gui gui(tree);
         game::start_services(tree);
         std::ostringstream out;
-        run.exit_code = ScenarioRunner(tree, scenario, out, bot).run();
+        ScenarioRunner runner(tree, scenario, out, bot);
+        runner.set_quit_at_result(quit_at_result);
+        run.exit_code = runner.run();
         run.out = out.str();
+        run.screen_after = tree.current_scene_path();
         while (tree.root()->child_count() > 0)
             tree.root()->child(-1)->free_now();
     }

@@ -18,6 +18,7 @@ struct Played {
     std::vector<nlohmann::json> lines;
     std::vector<std::string> log;  // the game's console lines
     int exit_code = 0;
+    std::string screen_after;  // the path of the screen the run left up
 
     // The dump lines, without the result line.
     std::vector<nlohmann::json> dumps() const;
@@ -31,7 +32,8 @@ class ScenarioTest : public lk::test::TempFolderTest {
 
     // The scenario's text read as the file `name` in the temporary folder; fails the test if refused.
     Scenario read(const std::string& text, const std::string& name = "scenario.json");
-    Played run(const Scenario& scenario, bool bot = false);
+    // With quit_at_result the run is as the program's own: the tree quits at the battle's result.
+    Played run(const Scenario& scenario, bool bot = false, bool quit_at_result = false);
     Played run(const std::string& text, bool bot = false) { return run(read(text), bot); }
 };
 
