@@ -68,8 +68,15 @@ void Area2D::set_collision_mask(uint32_t bits) {
     mark_changed();
 }
 
+void Area2D::set_hears_moves(bool on) {
+    set_listens_to_global_transform(on);
+    for (CollisionShape2D* shape : shapes_)
+        shape->set_listens_to_global_transform(on);
+}
+
 void Area2D::add_shape(CollisionShape2D* shape) {
     shape->area_ = this;
+    shape->set_listens_to_global_transform(!restless_);
     shapes_.push_back(shape);
     bounds_valid_ = false;
     mark_changed();
@@ -78,6 +85,7 @@ void Area2D::add_shape(CollisionShape2D* shape) {
 void Area2D::remove_shape(CollisionShape2D* shape) {
     std::erase(shapes_, shape);
     shape->area_ = nullptr;
+    shape->set_listens_to_global_transform(true);
     bounds_valid_ = false;
     mark_changed();
 }

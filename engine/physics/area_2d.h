@@ -88,6 +88,8 @@ class Area2D : public Node2D {
     // Something the overlap step reads changed (a shape moved, bits, monitoring, process state): the
     // world works this area out again at its next step instead of keeping what it found before.
     void mark_changed();
+    // Whether it and its shapes hear of their moves.
+    void set_hears_moves(bool on);
     void add_shape(CollisionShape2D* shape);
     void remove_shape(CollisionShape2D* shape);
     void apply_monitoring(bool on);
@@ -117,7 +119,9 @@ class Area2D : public Node2D {
     std::vector<Area2D*> watchers_;
     PhysicsWorld* world_ = nullptr;
     int world_slot_ = -1;
-    bool changed_ = false;  // on the world's list of areas to work out again
+    bool changed_ = false;   // on the world's list of areas to work out again
+    bool restless_ = false;  // deaf to its moves, worked out again every step (see PhysicsWorld)
+    uint8_t motion_steps_ = 0;
     Vector2 bounds_min_{}, bounds_max_{};
     bool bounds_exact_ = false;
     bool bounds_valid_ = false;  // the bounds are those of the shapes as placed

@@ -8,6 +8,7 @@ namespace lk {
 
 void AreaGrid::clear() {
     grid_cols_ = grid_rows_ = 0;
+    top_index_ = -1;
     cell_items_.clear();
 }
 
@@ -113,6 +114,7 @@ void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, d
         const uint32_t watch = p.grid_watch, detect = p.grid_detect;
         const int col0 = p.col0, col1 = p.col1, row0 = p.row0, row1 = p.row1;
         const size_t group = size_t(p.group);
+        top_index_ = std::max(top_index_, slot);
         for (int r = row0; r <= row1; ++r) {
             for (int c = col0; c <= col1; ++c) {
                 CellEntry& e = cell_items_[size_t(cell_fill_[size_t(r * grid_cols_ + c) * 3 + group]++)];
@@ -149,6 +151,12 @@ void AreaGrid::build(std::vector<AreaProxy>& proxies, std::vector<int>& slots, d
 }
 
 void AreaGrid::shift_slots(int from, int delta) {
+    // Areas come last in creation order and the kept ones are mostly old: a new one, or one of the
+    // young that come and go (projectiles), is usually past every entry.
+    if ((delta < 0 ? from - 1 : from) > top_index_)
+        return;
+    if (top_index_ >= from)
+        top_index_ += delta;
     const int gone = delta < 0 ? from - 1 : -1;
     for (CellEntry& e : cell_items_) {
         if (e.index == gone) {

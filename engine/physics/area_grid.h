@@ -126,6 +126,7 @@ class AreaGrid {
     std::vector<int> cell_count_;  // per cell, its entries of each of the three groups
     std::vector<int> cell_fill_;
     std::vector<CellEntry> cell_items_;
+    int top_index_ = -1;  // no entry's index is higher
 };
 
 template <class Test>

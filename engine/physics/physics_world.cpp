@@ -70,6 +70,9 @@ void PhysicsWorld::remove(Area2D* area) {
         std::erase(changed_areas_, area);
         area->changed_ = false;
     }
+    if (area->restless_)
+        set_restless(*area, false);
+    area->motion_steps_ = 0;
     std::erase(moving_, slot);
     std::erase_if(pairs_, [slot](const Pair& p) { return p.monitor == slot || p.other == slot; });
     proxies_.erase(proxies_.begin() + std::ptrdiff_t(index));
@@ -141,11 +144,11 @@ void PhysicsWorld::step() {
     take_changed();
     candidate_pairs_ = 0;
     if (broad_phase_ == BroadPhase::BruteForce) {
-        refresh_changed();
+        refresh_changed(false);
         pairs_.clear();
         find_pairs_brute_force();
     } else if (listening_) {
-        refresh_changed();
+        refresh_changed(true);
         settle_moving();
         find_pairs_grid();
         choose_listening(changed_.size());
@@ -174,6 +177,10 @@ void PhysicsWorld::take_changed() {
         changed_bits_[slot / 64] |= uint64_t(1) << (slot % 64);
     }
     changed_areas_.clear();
+    for (const Area2D* a : restless_) {
+        const auto slot = size_t(a->world_slot_);
+        changed_bits_[slot / 64] |= uint64_t(1) << (slot % 64);
+    }
     changed_.clear();
     for (size_t w = 0; w < changed_bits_.size(); ++w) {
         for (uint64_t bits = changed_bits_[w]; bits != 0; bits &= bits - 1)
@@ -181,8 +188,8 @@ void PhysicsWorld::take_changed() {
     }
 }
 
-template <class SlotOf>
-size_t PhysicsWorld::refresh_each(size_t n, SlotOf slot_of) {
+template <class SlotOf, class Refreshed>
+size_t PhysicsWorld::refresh_each(size_t n, SlotOf slot_of, Refreshed refreshed) {
     // The areas and shapes lie scattered in memory and each one's fields are a cache miss. Each is
     // found through the one before (area, its shape list, the shapes, their placement records), so ask
     // for them in stages, each stage reading only what an earlier one asked for.
@@ -195,17 +202,44 @@ size_t PhysicsWorld::refresh_each(size_t n, SlotOf slot_of) {
             areas_[size_t(slot_of(i + kListAhead))]->prefetch_shape_list();
         if (i + kShapeAhead < n)
             areas_[size_t(slot_of(i + kShapeAhead))]->prefetch_shapes();
-        moved += refresh_proxy(slot_of(i)) ? 1 : 0;
+        const int slot = slot_of(i);
+        const bool slot_moved = refresh_proxy(slot);
+        refreshed(slot, slot_moved);
+        moved += slot_moved ? 1 : 0;
     }
     return moved;
 }
 
-void PhysicsWorld::refresh_changed() {
-    refresh_each(changed_.size(), [this](size_t i) { return changed_[i]; });
+void PhysicsWorld::refresh_changed(bool note_motion) {
+    const auto slot_of = [this](size_t i) { return changed_[i]; };
+    if (note_motion)
+        refresh_each(changed_.size(), slot_of, [this](int slot, bool moved) { note_motion_of(slot, moved); });
+    else
+        refresh_each(changed_.size(), slot_of, [](int, bool) {});
 }
 
 size_t PhysicsWorld::refresh_all() {
-    return refresh_each(areas_.size(), [](size_t i) { return int(i); });
+    return refresh_each(
+        areas_.size(), [](size_t i) { return int(i); }, [](int, bool) {});
+}
+
+void PhysicsWorld::note_motion_of(int slot, bool moved) {
+    Area2D& a = *areas_[size_t(slot)];
+    // Counts the steps running that it moved while hearing of moves, or stood still while restless.
+    a.motion_steps_ = moved != a.restless_ ? uint8_t(a.motion_steps_ + 1) : uint8_t(0);
+    if (a.motion_steps_ < (a.restless_ ? kSettledSteps : kRestlessSteps))
+        return;
+    a.motion_steps_ = 0;
+    set_restless(a, !a.restless_);
+}
+
+void PhysicsWorld::set_restless(Area2D& area, bool on) {
+    area.restless_ = on;
+    area.set_hears_moves(!on);
+    if (on)
+        restless_.push_back(&area);
+    else
+        std::erase(restless_, &area);
 }
 
 void PhysicsWorld::choose_listening(size_t changed) {

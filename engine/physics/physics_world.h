@@ -51,6 +51,10 @@ class PhysicsWorld : public TreeService {
     // flap, and a step that finds every area changed (the first, one after a pause) decides nothing.
     static constexpr size_t kDeafShare = 65, kListenShare = 40;
     static constexpr int kBusySteps = 3, kCalmSteps = 30;
+    // An area that moved in kRestlessSteps steps running stops hearing of its moves (each costs a word
+    // to it and to the world) and is worked out again every step, until it stands still for
+    // kSettledSteps steps running.
+    static constexpr int kRestlessSteps = 8, kSettledSteps = 8;
 
     explicit PhysicsWorld(SceneTree& tree);
     ~PhysicsWorld() override;
@@ -104,12 +108,16 @@ class PhysicsWorld : public TreeService {
     // Takes the areas told of a change since the last step into changed_, in slot order.
     void take_changed();
     // Places the changed areas again and moves them out of the kept grid.
-    void refresh_changed();
+    // note_motion: count each area's steps of moving or standing, to make it restless or settle it.
+    void refresh_changed(bool note_motion);
     // Places every area again; returns how many moved or changed their bounds.
     size_t refresh_all();
     // Places the areas at slot_of(0 .. n-1) again; returns how many changed their bounds.
-    template <class SlotOf>
-    size_t refresh_each(size_t n, SlotOf slot_of);
+    // Calls refreshed(slot, moved) after each.
+    template <class SlotOf, class Refreshed>
+    size_t refresh_each(size_t n, SlotOf slot_of, Refreshed refreshed);
+    void note_motion_of(int slot, bool moved);
+    void set_restless(Area2D& area, bool on);
     // Returns whether the area's bounds or part in the grids changed.
     bool refresh_proxy(int slot);
     static void set_grid_bits(AreaProxy& p, uint32_t watch, uint32_t detect);
@@ -144,7 +152,8 @@ class PhysicsWorld : public TreeService {
     std::vector<Area2D*> areas_;  // in creation order; an area's index is its world_slot_
     std::vector<AreaProxy> proxies_;
     std::vector<Area2D*> changed_areas_;  // told of a change since the last step, each once
-    std::vector<int> changed_;            // their slots, in this step
+    std::vector<Area2D*> restless_;       // deaf to their moves: worked out again every step
+    std::vector<int> changed_;            // their slots, and the restless ones', in this step
     std::vector<uint64_t> changed_bits_;  // a bit per slot, sorting them
     std::vector<int> moving_;             // slots of the areas out of the kept grid
     std::vector<int> settle_slots_;

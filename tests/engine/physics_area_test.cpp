@@ -404,6 +404,45 @@ TEST_F(AreaTest, AStillAreaSeesChangesThatReachItFromElsewhere) {
     }
 }
 
+// An area that moves step after step stops hearing of its moves and is worked out at every step; once
+// it has stood still long enough it hears of them again. Nothing it sees differs for it.
+TEST_F(AreaTest, AnAreaThatKeepsMovingIsSeenAtEveryStepAndHearsAgainOnceStill) {
+    auto* rail = root()->make_child<Node2D>("Rail");
+    box("A", {0, 0}, 1, 0);
+    Area2D* b = make_area("B", {-200, 0}, Shape2D::rectangle({20, 20}), 0, 1, rail);
+    driver.step_physics();
+    const auto walk = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            b->translate({5, 0});
+            driver.step_physics();
+        }
+    };
+    walk(PhysicsWorld::kRestlessSteps + 20);  // restless by now, 60 px short of A
+    EXPECT_TRUE(events.empty());
+    walk(14);  // its box reaches A's
+    EXPECT_EQ(events, Names{"B+A"});
+    rail->set_position({-100, 0});  // the rail moves it off A while it walks on
+    walk(1);
+    EXPECT_EQ(events, (Names{"B+A", "B-A"}));
+    events.clear();
+    for (int i = 0; i < PhysicsWorld::kSettledSteps + 1; ++i)
+        driver.step_physics();
+    rail->set_position({-30, 0});  // heard: only the rail moved, back onto A
+    driver.step_physics();
+    EXPECT_EQ(events, Names{"B+A"});
+    // Taken out of the tree while restless, it comes back hearing of its moves.
+    walk(PhysicsWorld::kRestlessSteps + 1);
+    events.clear();
+    root()->add_child(rail->remove_child(b));
+    driver.step_physics();
+    EXPECT_TRUE(events.empty());
+    for (int i = 0; i < 3; ++i)
+        driver.step_physics();
+    b->set_position({0, 0});
+    driver.step_physics();
+    EXPECT_EQ(events, Names{"B+A"});
+}
+
 TEST_F(AreaTest, PropertiesByName) {
     Area2D* a = box("A", {0, 0});
     EXPECT_TRUE(a->set_property("collision_layer", 512));
