@@ -224,13 +224,22 @@ bool AnimationPlayback::fire_keys(double from, double to, bool include_to) {
 
 void AnimationPlayback::apply_values(bool force) {
     const size_t n = clip_->value_tracks().size();
-    // A rig's records lie near each other but not in the cache: ask for a few tracks' ahead.
+    const auto& curves = clip_->curves();
+    // A rig's records and its clips' keys lie near each other but not in the cache: ask for a few
+    // tracks' ahead (a curve's keys where its head stood at the last step).
     constexpr size_t kAhead = 4;
     // While the rig keeps the shape it was bound in, every bound node is alive where it was found.
     bool unchanged = rig_unchanged();
     for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n && bound_.values[i + kAhead].placement)
-            bound_.values[i + kAhead].placement->prefetch_parts();
+        if (i + kAhead < n) {
+            const BoundValue& ahead = bound_.values[i + kAhead];
+            if (ahead.placement)
+                ahead.placement->prefetch_parts();
+            const std::vector<AnimationClip::CurveKey>& keys = curves[i + kAhead].keys;
+            const size_t k = heads_[i + kAhead].next_key;
+            if (ahead.from_curve && k > 0 && k <= keys.size())
+                __builtin_prefetch(&keys[k - 1]);
+        }
         const BoundValue& bound = bound_.values[i];
         Node* target = unchanged ? bound.node : static_cast<Node*>(Object::from_id(bound.target));
         if (!target)
