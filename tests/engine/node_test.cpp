@@ -366,10 +366,11 @@ TEST_F(TreeTest, HooksHeedModeAndPauseChangesMadeEarlierInTheSameStep) {
         events.clear();
         driver.step_physics();
         EXPECT_EQ(events, c.next_step);
-        for (Node* n : {static_cast<Node*>(first), static_cast<Node*>(when_paused), disabled})
-            n->free_now();
+        // Later may have gone under the disabled node, and with it.
         if (later->parent() == root())
             later->free_now();
+        for (Node* n : {static_cast<Node*>(first), static_cast<Node*>(when_paused), disabled})
+            n->free_now();
         tree.set_paused(false);
     }
 }
