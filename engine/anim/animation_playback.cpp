@@ -168,21 +168,26 @@ AnimationPlayback::Step AnimationPlayback::advance(double delta) {
     // The clip stays alive through the calls even if the playback is restarted meanwhile.
     const Ref<AnimationClip> clip = clip_;
     const double length = clip->length();
+    // Most clips have no method keys or no root motion: those steps skip the search.
+    const bool keyed = !clip->method_events().empty();
+    const bool rooted = clip->has_root_motion();
     Vector2 moved{};
     double remaining = delta;
     for (;;) {
         const double end = position_ + remaining;
         if (end < length - kEpsilon) {
-            if (!fire_keys(window_from_, end + kEpsilon, false))
+            if (keyed && !fire_keys(window_from_, end + kEpsilon, false))
                 return Step::Interrupted;
-            moved += clip->root_motion_at(end) - clip->root_motion_at(position_);
+            if (rooted)
+                moved += clip->root_motion_at(end) - clip->root_motion_at(position_);
             position_ = end;
             window_from_ = end + kEpsilon;
             break;
         }
-        if (!fire_keys(window_from_, length, true))
+        if (keyed && !fire_keys(window_from_, length, true))
             return Step::Interrupted;
-        moved += clip->root_motion_at(length) - clip->root_motion_at(position_);
+        if (rooted)
+            moved += clip->root_motion_at(length) - clip->root_motion_at(position_);
         if (!clip->loop()) {
             position_ = length;
             ended_ = true;
