@@ -108,13 +108,31 @@ bool AnimationClip::key_time_ok(double time) const {
 
 int AnimationClip::add_value_track(std::string path, std::string property, Interpolation interpolation) {
     value_tracks_.push_back({std::move(path), std::move(property), interpolation, {}});
+    curves_.emplace_back();
     return int(value_tracks_.size()) - 1;
 }
 
 void AnimationClip::add_value_key(int track, double time, Variant value) {
     LK_FAIL_COND(track < 0 || track >= int(value_tracks_.size()), "no such value track in \"" + name_ + "\"");
     LK_FAIL_COND(!key_time_ok(time), "a key of \"" + name_ + "\" lies outside the clip");
+    add_curve_key(size_t(track), time, value);
     insert_by_time(value_tracks_[size_t(track)].keys, ValueKey{time, std::move(value)});
+}
+
+void AnimationClip::add_curve_key(size_t track, double time, const Variant& value) {
+    Curve& curve = curves_[track];
+    const Vector2* vector = value.get_vector2();
+    const double* real = value.get_real();
+    const CurveKind kind = vector ? CurveKind::Vector2 : real ? CurveKind::Real : CurveKind::None;
+    if (value_tracks_[track].keys.empty())
+        curve.kind = kind;
+    else if (curve.kind != kind)
+        curve.kind = CurveKind::None;
+    if (curve.kind == CurveKind::None) {
+        curve.keys.clear();
+        return;
+    }
+    insert_by_time(curve.keys, CurveKey{time, vector ? *vector : Vector2{*real, 0.0}});
 }
 
 int AnimationClip::add_method_track(std::string path) {

@@ -21,6 +21,7 @@
 // Values: true/false, whole numbers (integers), other numbers (reals), texts, [x, y] (Vector2),
 // [r, g, b] or [r, g, b, a] (Color), other lists and objects as Variant lists and maps. "name" defaults
 // to the file name without its extension; "loop" to false; "interpolation" to "linear".
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -63,6 +64,17 @@ class AnimationClip : public RefCounted {
         double time;
         Vector2 position;
     };
+    // A value track's keys as plain numbers, when every key holds a Vector2 or every key a real (held
+    // in x): a player sets a 2D node's placement from these without reading Variants.
+    enum class CurveKind : uint8_t { None, Vector2, Real };
+    struct CurveKey {
+        double time;
+        Vector2 value;
+    };
+    struct Curve {
+        CurveKind kind = CurveKind::None;
+        std::vector<CurveKey> keys;  // empty when kind is None
+    };
     // A method key of any track, for walking all of them in time order.
     struct MethodEvent {
         double time;
@@ -87,6 +99,8 @@ class AnimationClip : public RefCounted {
     void add_root_motion_key(double time, Vector2 position);
 
     const std::vector<ValueTrack>& value_tracks() const { return value_tracks_; }
+    // Per value track, its keys as a curve.
+    const std::vector<Curve>& curves() const { return curves_; }
     const std::vector<MethodTrack>& method_tracks() const { return method_tracks_; }
     // Every method key in time order (ties: track order, then key order).
     const std::vector<MethodEvent>& method_events() const { return method_events_; }
@@ -104,12 +118,14 @@ class AnimationClip : public RefCounted {
 
   private:
     bool key_time_ok(double time) const;
+    void add_curve_key(size_t track, double time, const Variant& value);
     void rebuild_method_events();
 
     std::string name_;
     double length_;
     bool loop_;
     std::vector<ValueTrack> value_tracks_;
+    std::vector<Curve> curves_;
     std::vector<MethodTrack> method_tracks_;
     std::vector<MethodEvent> method_events_;
     std::vector<RootMotionKey> root_motion_;

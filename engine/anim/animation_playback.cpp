@@ -29,6 +29,24 @@ Variant lerp(const Variant& a, const Variant& b, double w) {
     }
 }
 
+// The index of the first key after the head at `at`, which cursor then holds. The head mostly moves
+// forward a little: step on from where it was found last, and search afresh only when it went back (a
+// loop, a restart).
+template <class Key>
+size_t next_key(const std::vector<Key>& keys, double at, size_t& cursor) {
+    size_t k = std::min(cursor, keys.size());
+    if (k > 0 && !(keys[k - 1].time <= at)) {
+        k = size_t(std::upper_bound(keys.begin(), keys.end(), at,
+                                    [](double t, const Key& key) { return t < key.time; }) -
+                   keys.begin());
+    } else {
+        while (k < keys.size() && !(at < keys[k].time))
+            ++k;
+    }
+    cursor = k;
+    return k;
+}
+
 Node* resolve(Node* root, const std::string& path) {
     return path.empty() || path == "." ? root : root->get_node(path);
 }
@@ -54,9 +72,7 @@ void AnimationPlayback::start(Ref<AnimationClip> clip, Node* root, double from, 
         }
         bind(root);
     }
-    applied_key_.assign(clip_->value_tracks().size(), -1);
-    next_key_.assign(clip_->value_tracks().size(), 0);
-    refused_.assign(clip_->value_tracks().size(), false);
+    heads_.assign(clip_->value_tracks().size(), TrackHead{});
     position_ = std::clamp(from, 0.0, clip_->length());
     window_from_ = position_;
     apply_values(true);
@@ -65,7 +81,7 @@ void AnimationPlayback::start(Ref<AnimationClip> clip, Node* root, double from, 
 bool AnimationPlayback::holds(const Binding& binding, const Node* root) const {
     return binding.clip == clip_ && root && root->id() == binding.root &&
            root->structure_version() == binding.version &&
-           binding.value_targets.size() == clip_->value_tracks().size() &&
+           binding.values.size() == clip_->value_tracks().size() &&
            binding.method_targets.size() == clip_->method_tracks().size();
 }
 
@@ -87,13 +103,10 @@ bool AnimationPlayback::rig_unchanged() const {
 }
 
 void AnimationPlayback::bind(Node* root) {
-    bound_.value_targets.clear();
-    bound_.value_nodes.clear();
-    bound_.setters.clear();
-    bound_.placements.clear();
+    bound_.values.clear();
     bound_.method_targets.clear();
     bool whole = root != nullptr;
-    auto bind_path = [&](const std::string& path, std::vector<ObjectId>& out) {
+    auto find_path = [&](const std::string& path) {
         Node* target = root ? resolve(root, path) : nullptr;
         if (!target) {
             print_error("animation \"" + clip_->name() + "\": no node at \"" + path + "\"" +
@@ -104,18 +117,28 @@ void AnimationPlayback::bind(Node* root) {
         if (path.starts_with('/') || path.find("..") != std::string::npos ||
             path.find('%') != std::string::npos)
             whole = false;
-        out.push_back(target ? target->id() : ObjectId{});
+        return target;
     };
-    for (const auto& t : clip_->value_tracks()) {
-        bind_path(t.path, bound_.value_targets);
-        auto* target = static_cast<Node*>(Object::from_id(bound_.value_targets.back()));
-        bound_.value_nodes.push_back(target);
-        bound_.setters.push_back(setter_for(target, t.property));
-        bound_.placements.push_back(
-            bound_.setters.back() == Setter::ByName ? nullptr : &static_cast<Node2D*>(target)->placement());
+    const auto& tracks = clip_->value_tracks();
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        BoundValue& bound = bound_.values.emplace_back();
+        Node* target = find_path(tracks[i].path);
+        if (!target)
+            continue;
+        bound.target = target->id();
+        bound.node = target;
+        bound.setter = setter_for(target, tracks[i].property);
+        if (bound.setter == Setter::ByName)
+            continue;
+        bound.placement = &static_cast<Node2D*>(target)->placement();
+        const AnimationClip::CurveKind kind = clip_->curves()[i].kind;
+        bound.from_curve = kind == (bound.setter == Setter::Rotation ? AnimationClip::CurveKind::Real
+                                                                     : AnimationClip::CurveKind::Vector2);
     }
-    for (const auto& t : clip_->method_tracks())
-        bind_path(t.path, bound_.method_targets);
+    for (const auto& t : clip_->method_tracks()) {
+        Node* target = find_path(t.path);
+        bound_.method_targets.push_back(target ? target->id() : ObjectId{});
+    }
     // A clip started again on the same rig (a walk that ends and starts over) keeps these, unless a
     // node was missing, so the report comes again as before.
     if (whole) {
@@ -145,21 +168,26 @@ AnimationPlayback::Step AnimationPlayback::advance(double delta) {
     // The clip stays alive through the calls even if the playback is restarted meanwhile.
     const Ref<AnimationClip> clip = clip_;
     const double length = clip->length();
+    // Most clips have no method keys or no root motion: those steps skip the search.
+    const bool keyed = !clip->method_events().empty();
+    const bool rooted = clip->has_root_motion();
     Vector2 moved{};
     double remaining = delta;
     for (;;) {
         const double end = position_ + remaining;
         if (end < length - kEpsilon) {
-            if (!fire_keys(window_from_, end + kEpsilon, false))
+            if (keyed && !fire_keys(window_from_, end + kEpsilon, false))
                 return Step::Interrupted;
-            moved += clip->root_motion_at(end) - clip->root_motion_at(position_);
+            if (rooted)
+                moved += clip->root_motion_at(end) - clip->root_motion_at(position_);
             position_ = end;
             window_from_ = end + kEpsilon;
             break;
         }
-        if (!fire_keys(window_from_, length, true))
+        if (keyed && !fire_keys(window_from_, length, true))
             return Step::Interrupted;
-        moved += clip->root_motion_at(length) - clip->root_motion_at(position_);
+        if (rooted)
+            moved += clip->root_motion_at(length) - clip->root_motion_at(position_);
         if (!clip->loop()) {
             position_ = length;
             ended_ = true;
@@ -200,76 +228,115 @@ bool AnimationPlayback::fire_keys(double from, double to, bool include_to) {
 }
 
 void AnimationPlayback::apply_values(bool force) {
-    const auto& tracks = clip_->value_tracks();
-    // A rig's records lie near each other but not in the cache: ask for a few tracks' ahead.
+    const size_t n = clip_->value_tracks().size();
+    const auto& curves = clip_->curves();
+    // A rig's records and its clips' keys lie near each other but not in the cache: ask for a few
+    // tracks' ahead (a curve's keys where its head stood at the last step).
     constexpr size_t kAhead = 4;
     // While the rig keeps the shape it was bound in, every bound node is alive where it was found.
     bool unchanged = rig_unchanged();
-    for (size_t i = 0; i < tracks.size(); ++i) {
-        if (i + kAhead < tracks.size() && bound_.placements[i + kAhead])
-            bound_.placements[i + kAhead]->prefetch_parts();
-        const AnimationClip::ValueTrack& track = tracks[i];
-        if (track.keys.empty())
-            continue;
-        Node* target =
-            unchanged ? bound_.value_nodes[i] : static_cast<Node*>(Object::from_id(bound_.value_targets[i]));
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            const BoundValue& ahead = bound_.values[i + kAhead];
+            if (ahead.placement)
+                ahead.placement->prefetch_parts();
+            const std::vector<AnimationClip::CurveKey>& keys = curves[i + kAhead].keys;
+            const size_t k = heads_[i + kAhead].next_key;
+            if (ahead.from_curve && k > 0 && k <= keys.size())
+                __builtin_prefetch(&keys[k - 1]);
+        }
+        const BoundValue& bound = bound_.values[i];
+        Node* target = unchanged ? bound.node : static_cast<Node*>(Object::from_id(bound.target));
         if (!target)
             continue;
+        if (bound.from_curve && apply_curve(i, force))
+            continue;
         // A property set by name may run handlers that change the rig.
-        if (bound_.setters[i] == Setter::ByName)
+        if (bound.setter == Setter::ByName)
             unchanged = false;
-        // A key the head has reached within rounding counts as reached, as for method keys.
-        const auto next = track.keys.begin() + std::ptrdiff_t(next_key(track.keys, next_key_[i]));
-        const int key = std::max(0, int(next - track.keys.begin()) - 1);
-        const AnimationClip::ValueKey& a = track.keys[size_t(key)];
-        if (track.interpolation == AnimationClip::Interpolation::Linear && next != track.keys.end() &&
-            next != track.keys.begin() && interpolates(a.value, next->value)) {
-            const double w = std::max(0.0, position_ - a.time) / (next->time - a.time);
-            if (!set_placement(i, a.value, next->value, w))
-                set_value(i, target, lerp(a.value, next->value, w));
-            applied_key_[i] = -1;
-        } else if (force || applied_key_[i] != key) {
-            set_value(i, target, a.value);
-            applied_key_[i] = key;
-        }
+        apply_keys(i, target, force);
     }
 }
 
-size_t AnimationPlayback::next_key(const std::vector<AnimationClip::ValueKey>& keys, size_t& cursor) const {
-    // The first key after the head. The head mostly moves forward a little: step on from where it
-    // was found last, and search afresh only when it went back (a loop, a restart).
-    const double at = position_ + kEpsilon;
-    size_t k = std::min(cursor, keys.size());
-    if (k > 0 && !(keys[k - 1].time <= at)) {
-        k = size_t(
-            std::upper_bound(keys.begin(), keys.end(), at,
-                             [](double t, const AnimationClip::ValueKey& key) { return t < key.time; }) -
-            keys.begin());
+bool AnimationPlayback::apply_curve(size_t track, bool force) {
+    // The same steps as apply_keys(), on plain numbers.
+    const AnimationClip::Curve& curve = clip_->curves()[track];
+    // A key of another kind added to the clip since it was bound leaves no curve.
+    if (curve.kind == AnimationClip::CurveKind::None)
+        return false;
+    const std::vector<AnimationClip::CurveKey>& keys = curve.keys;
+    const BoundValue& bound = bound_.values[track];
+    TrackHead& head = heads_[track];
+    const size_t next = next_key(keys, position_ + kEpsilon, head.next_key);
+    const int key = std::max(0, int(next) - 1);
+    const AnimationClip::CurveKey& a = keys[size_t(key)];
+    Vector2 value;
+    if (clip_->value_tracks()[track].interpolation == AnimationClip::Interpolation::Linear &&
+        next != keys.size() && next != 0) {
+        const AnimationClip::CurveKey& b = keys[next];
+        const double w = std::max(0.0, position_ - a.time) / (b.time - a.time);
+        value = a.value + (b.value - a.value) * w;
+        head.applied_key = -1;
+    } else if (force || head.applied_key != key) {
+        value = a.value;
+        head.applied_key = key;
     } else {
-        while (k < keys.size() && !(at < keys[k].time))
-            ++k;
+        return true;
     }
-    cursor = k;
-    return k;
+    switch (bound.setter) {
+        case Setter::Position:
+            Node2D::set_position_of(*bound.placement, value);
+            break;
+        case Setter::Rotation:
+            Node2D::set_rotation_of(*bound.placement, value.x);
+            break;
+        case Setter::Scale:
+            Node2D::set_scale_of(*bound.placement, value);
+            break;
+        case Setter::ByName:
+            break;
+    }
+    return true;
+}
+
+void AnimationPlayback::apply_keys(size_t track, Node* target, bool force) {
+    const AnimationClip::ValueTrack& t = clip_->value_tracks()[track];
+    if (t.keys.empty())
+        return;
+    TrackHead& head = heads_[track];
+    // A key the head has reached within rounding counts as reached, as for method keys.
+    const auto next = t.keys.begin() + std::ptrdiff_t(next_key(t.keys, position_ + kEpsilon, head.next_key));
+    const int key = std::max(0, int(next - t.keys.begin()) - 1);
+    const AnimationClip::ValueKey& a = t.keys[size_t(key)];
+    if (t.interpolation == AnimationClip::Interpolation::Linear && next != t.keys.end() &&
+        next != t.keys.begin() && interpolates(a.value, next->value)) {
+        const double w = std::max(0.0, position_ - a.time) / (next->time - a.time);
+        if (!set_placement(track, a.value, next->value, w))
+            set_value(track, target, lerp(a.value, next->value, w));
+        head.applied_key = -1;
+    } else if (force || head.applied_key != key) {
+        set_value(track, target, a.value);
+        head.applied_key = key;
+    }
 }
 
 bool AnimationPlayback::set_placement(size_t track, const Variant& a, const Variant& b, double w) {
     // The placement of a 2D node between two keys, worked out as lerp() does, without a Variant.
-    switch (bound_.setters[track]) {
+    switch (bound_.values[track].setter) {
         case Setter::Position:
         case Setter::Scale:
             if (const Vector2* from = a.get_vector2(), *to = b.get_vector2(); from && to) {
                 const Vector2 v = *from + (*to - *from) * w;
-                if (bound_.setters[track] == Setter::Position)
-                    Node2D::set_position_of(*bound_.placements[track], v);
+                if (bound_.values[track].setter == Setter::Position)
+                    Node2D::set_position_of(*bound_.values[track].placement, v);
                 else
-                    Node2D::set_scale_of(*bound_.placements[track], v);
+                    Node2D::set_scale_of(*bound_.values[track].placement, v);
                 return true;
             }
             return false;
         case Setter::Rotation:
             if (const double* from = a.get_real(), *to = b.get_real(); from && to) {
-                Node2D::set_rotation_of(*bound_.placements[track], *from + (*to - *from) * w);
+                Node2D::set_rotation_of(*bound_.values[track].placement, *from + (*to - *from) * w);
                 return true;
             }
             return false;
@@ -292,31 +359,31 @@ AnimationPlayback::Setter AnimationPlayback::setter_for(const Node* target, cons
 }
 
 void AnimationPlayback::set_value(size_t track, Node* target, const Variant& value) {
-    switch (bound_.setters[track]) {
+    switch (bound_.values[track].setter) {
         case Setter::Position:
             if (const Vector2* v = value.get_vector2()) {
-                Node2D::set_position_of(*bound_.placements[track], *v);
+                Node2D::set_position_of(*bound_.values[track].placement, *v);
                 return;
             }
             break;
         case Setter::Rotation:
             if (value.is_number()) {
-                Node2D::set_rotation_of(*bound_.placements[track], value.to_real());
+                Node2D::set_rotation_of(*bound_.values[track].placement, value.to_real());
                 return;
             }
             break;
         case Setter::Scale:
             if (const Vector2* v = value.get_vector2()) {
-                Node2D::set_scale_of(*bound_.placements[track], *v);
+                Node2D::set_scale_of(*bound_.values[track].placement, *v);
                 return;
             }
             break;
         case Setter::ByName:
             break;
     }
-    if (target->set_property(clip_->value_tracks()[track].property, value) || refused_[track])
+    if (target->set_property(clip_->value_tracks()[track].property, value) || heads_[track].refused)
         return;
-    refused_[track] = true;
+    heads_[track].refused = true;
     print_error("animation \"" + clip_->name() + "\": node \"" + target->name() + "\" refused " +
                 clip_->value_tracks()[track].property + " = " + value.to_string());
 }

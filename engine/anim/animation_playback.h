@@ -51,17 +51,38 @@ class AnimationPlayback {
     // Calls the method keys with time in [from, to) (to included when include_to); false if interrupted.
     bool fire_keys(double from, double to, bool include_to);
     void apply_values(bool force);
-    void set_value(size_t track, Node* target, const Variant& value);
-    // The index of the first key after the head, searched from cursor, which it then holds.
-    size_t next_key(const std::vector<AnimationClip::ValueKey>& keys, size_t& cursor) const;
-    // Sets a position, rotation or scale track's value w of the way from a to b directly; false when
-    // the track or the values are of another kind.
-    bool set_placement(size_t track, const Variant& a, const Variant& b, double w);
 
     // How a value track sets its property: the placement of a 2D node directly (the same setters its
     // set_property calls, without the search by name), anything else by name.
     enum class Setter : uint8_t { ByName, Position, Rotation, Scale };
     static Setter setter_for(const Node* target, const std::string& property);
+
+    // A value track's node as bound.
+    struct BoundValue {
+        ObjectId target;
+        Node* node = nullptr;  // the same, read only while rig_unchanged()
+        // The 2D node's placement record when the setter is not by name: written without reading the
+        // node, which from_id shows alive.
+        ItemPlacement* placement = nullptr;
+        Setter setter = Setter::ByName;
+        // The setter takes its values from the clip's curve of the track (a curve of the setter's kind).
+        bool from_curve = false;
+    };
+    // Where the head stands on a value track.
+    struct TrackHead {
+        size_t next_key = 0;   // where the first key after the head was found last
+        int applied_key = -1;  // the key last set (-1: none)
+        bool refused = false;  // its node refused the value (reported once)
+    };
+
+    // A track set from its curve (false when the clip has no curve for it now), and one set from its
+    // Variant keys.
+    bool apply_curve(size_t track, bool force);
+    void apply_keys(size_t track, Node* target, bool force);
+    void set_value(size_t track, Node* target, const Variant& value);
+    // Sets a position, rotation or scale track's value w of the way from a to b directly; false when
+    // the track or the values are of another kind.
+    bool set_placement(size_t track, const Variant& a, const Variant& b, double w);
 
     // Whether the tracks' nodes bound last still stand for clip_ under root.
     bool bindings_hold(const Node* root) const { return holds(bound_, root); }
@@ -76,12 +97,7 @@ class AnimationPlayback {
         Ref<AnimationClip> clip;
         ObjectId root;
         uint64_t version = 0;
-        std::vector<ObjectId> value_targets;
-        std::vector<Node*> value_nodes;  // the same, read only while rig_unchanged()
-        std::vector<Setter> setters;     // per value track
-        // Per value track, its 2D node's placement record when the setter is not by name: written
-        // without reading the node, which from_id shows alive.
-        std::vector<ItemPlacement*> placements;
+        std::vector<BoundValue> values;  // per value track
         std::vector<ObjectId> method_targets;
     };
     // A rig switches among a few clips (idle, shoot, walk, eat): their bindings are kept to be found
@@ -94,9 +110,7 @@ class AnimationPlayback {
     Ref<AnimationClip> clip_;
     Binding bound_;
     std::vector<Binding> kept_;
-    std::vector<int> applied_key_;  // per value track, the key last set (-1: none)
-    std::vector<size_t> next_key_;  // per value track, where next_key() found the head last
-    std::vector<bool> refused_;     // per value track, its node refused the value (reported once)
+    std::vector<TrackHead> heads_;  // per value track
     ObjectId guard_;
     uint64_t generation_ = 0;
     double position_ = 0.0;

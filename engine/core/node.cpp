@@ -452,20 +452,7 @@ void Node::update_effective_mode() {
 }
 
 bool Node::can_process() const {
-    if (!tree_)
-        return false;
-    switch (effective_mode_) {
-        case ProcessMode::Always:
-            return true;
-        case ProcessMode::Disabled:
-            return false;
-        case ProcessMode::WhenPaused:
-            return tree_->paused();
-        case ProcessMode::Pausable:
-        case ProcessMode::Inherit:
-            break;
-    }
-    return !tree_->paused();
+    return tree_ && mode_runs(effective_mode_, tree_->paused());
 }
 
 Variant Node::call(std::string_view name, const VariantList& args) {

@@ -123,6 +123,21 @@ class Node : public Object {
     void prefetch_process_mode() const { __builtin_prefetch(&effective_mode_); }
     // Whether this node's hooks run now, given the tree's pause state.
     bool can_process() const;
+    // Whether a node of this effective mode runs while the tree is (or is not) paused.
+    static bool mode_runs(ProcessMode effective, bool paused) {
+        switch (effective) {
+            case ProcessMode::Always:
+                return true;
+            case ProcessMode::Disabled:
+                return false;
+            case ProcessMode::WhenPaused:
+                return paused;
+            case ProcessMode::Pausable:
+            case ProcessMode::Inherit:
+                break;
+        }
+        return !paused;
+    }
 
     // Methods callable by name (animation call keys, call-on-group, the design's calls by name).
     void register_method(std::string name, MethodTable::Method method) {
@@ -206,6 +221,11 @@ class Node : public Object {
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
 
+    // First, beside the object's header: can_process() and the step loops' hook call read only the
+    // node's first cache line.
+    SceneTree* tree_ = nullptr;
+    ProcessMode process_mode_ = ProcessMode::Inherit;
+    ProcessMode effective_mode_ = ProcessMode::Pausable;
     std::string name_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
@@ -217,13 +237,10 @@ class Node : public Object {
     std::unordered_map<std::string, int> free_suffix_from_;
     Node* owner_ = nullptr;
     std::unordered_map<std::string, Node*>* owned_unique_ = nullptr;  // names this node's scene marks unique
-    SceneTree* tree_ = nullptr;
     std::vector<std::string> groups_;
     MethodTable methods_;
     std::vector<Task> tasks_;
 
-    ProcessMode process_mode_ = ProcessMode::Inherit;
-    ProcessMode effective_mode_ = ProcessMode::Pausable;
     uint64_t structure_version_ = 0;
     bool unique_in_owner_ = false;
     bool ready_done_ = false;

@@ -76,14 +76,7 @@ void SceneTree::step_physics() {
     }
     const size_t tweens_of_step = tweens_.size();
 
-    compact(ProcessList::Physics);
-    const auto& physics = lists_[int(ProcessList::Physics)].nodes;
-    const size_t n = physics.size();
-    for (size_t i = 0; i < n; ++i) {
-        Node* node = physics[i];  // re-read each time: earlier hooks may free later nodes
-        if (node && node->can_process())
-            node->_physics_process(kPhysicsStep);
-    }
+    run_hooks(ProcessList::Physics, kPhysicsStep);
     run_tweens(true, kPhysicsStep, tweens_of_step);
     physics_step_finished.emit();
     advance_waits();
@@ -112,14 +105,7 @@ void SceneTree::process_frame(double real_delta) {
         step_physics();
 
     const double delta = real_delta * scale;
-    compact(ProcessList::Process);
-    const auto& process = lists_[int(ProcessList::Process)].nodes;
-    const size_t n = process.size();
-    for (size_t i = 0; i < n; ++i) {
-        Node* node = process[i];
-        if (node && node->can_process())
-            node->_process(delta);
-    }
+    run_hooks(ProcessList::Process, delta);
     run_tweens(false, delta, tweens_.size());
     flush_queues();
 
@@ -132,6 +118,28 @@ void SceneTree::process_frame(double real_delta) {
     flush_queues();
     // Events pushed from now on belong to the next frame, for Input's "just pressed".
     Input::singleton().flush_frame(process_frames_);
+}
+
+void SceneTree::run_hooks(ProcessList which, double delta) {
+    compact(which);
+    // Nodes that start processing during the pass wait for the next one.
+    const auto& nodes = lists_[int(which)].nodes;
+    const size_t n = nodes.size();
+    // A hook mostly touches its own node: ask for the nodes a few hooks ahead while this one runs.
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n)
+            __builtin_prefetch(nodes[i + kAhead]);
+        // Re-read each time: earlier hooks may free later nodes. A listed node is in this tree, and a
+        // hook may pause it, so the pause state is read for each node.
+        Node* node = nodes[i];
+        if (!node || !Node::mode_runs(node->effective_mode_, paused_))
+            continue;
+        if (which == ProcessList::Physics)
+            node->_physics_process(delta);
+        else
+            node->_process(delta);
+    }
 }
 
 void SceneTree::advance_waits() {

@@ -177,6 +177,8 @@ class SceneTree {
     };
 
     void compact(ProcessList which);
+    // Calls the physics or process hook of each node of the list that runs now.
+    void run_hooks(ProcessList which, double delta);
     void swap_scene(std::unique_ptr<Node> scene, std::string path);
     void deliver_input(ProcessList which, InputEvent& event, const Node* scope);
     void run_tweens(bool physics, double delta, size_t count);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/animation_clip.h"
 #include "support/log_capture.h"
@@ -109,6 +111,53 @@ TEST(AnimationClip, BuildingRefusesKeysOutsideTheClipAndTooShortLoops) {
     AnimationClip blink("blink", 0.0, true);
     EXPECT_FALSE(blink.loop());
     EXPECT_TRUE(log.contains("too short to loop"));
+}
+
+// A track's curve holds its keys as numbers, in the keys' order, only while every key is a vector or
+// every key a real; a refused key leaves it as it was.
+TEST(AnimationClip, CurvesHoldTracksOfOneNumericKind) {
+    using Kind = AnimationClip::CurveKind;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, Variant>> keys;  // added in this order
+        Kind kind;
+        std::vector<double> times;  // of the curve's keys
+    };
+    const Case cases[] = {
+        {"vectors, added out of order",
+         {{0.5, Vector2{1, 2}}, {0.0, Vector2{0, 0}}},
+         Kind::Vector2,
+         {0.0, 0.5}},
+        {"reals", {{0.0, 0.5}, {1.0, 1.5}}, Kind::Real, {0.0, 1.0}},
+        {"a real after vectors", {{0.0, Vector2{0, 0}}, {0.5, 2.0}}, Kind::None, {}},
+        {"a vector after a real", {{0.0, 1.0}, {0.5, Vector2{0, 0}}}, Kind::None, {}},
+        {"integers", {{0.0, 1}, {0.5, 2}}, Kind::None, {}},
+        {"a refused key", {{0.0, 1.0}, {2.0, Vector2{0, 0}}}, Kind::Real, {0.0}},
+        {"no keys", {}, Kind::None, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::LogCapture log;
+        AnimationClip clip("sway", 1.0);
+        const int track = clip.add_value_track("Body", "position");
+        for (const auto& [time, value] : c.keys)
+            clip.add_value_key(track, time, value);
+        const AnimationClip::Curve& curve = clip.curves()[size_t(track)];
+        EXPECT_EQ(curve.kind, c.kind);
+        std::vector<double> times;
+        for (const AnimationClip::CurveKey& key : curve.keys)
+            times.push_back(key.time);
+        EXPECT_EQ(times, c.times);
+    }
+    // A real stands in x; once the kinds are mixed, keys of the first kind bring no curve back.
+    AnimationClip clip("sway", 1.0);
+    const int track = clip.add_value_track("Body", "rotation");
+    clip.add_value_key(track, 0.0, 0.25);
+    EXPECT_EQ(clip.curves()[size_t(track)].keys.front().value, (Vector2{0.25, 0}));
+    clip.add_value_key(track, 1.0, Vector2{3, 4});
+    clip.add_value_key(track, 0.5, 1.0);
+    EXPECT_EQ(clip.curves()[size_t(track)].kind, Kind::None);
+    EXPECT_TRUE(clip.curves()[size_t(track)].keys.empty());
 }
 
 }  // namespace

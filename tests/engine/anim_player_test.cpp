@@ -261,6 +261,90 @@ TEST_F(PlayerTest, AClipSwitchedBackToAnimatesThePartsAsTheyStandThen) {
     EXPECT_EQ(new_arm->position(), (Vector2{2, 0}));
 }
 
+// Placement tracks (a 2D part's position, rotation and scale) give the clip's values wherever the head
+// is put: each row first plays the clip near its end, then starts it again from `from`, so the head
+// also goes back over keys it has passed.
+struct SeekCase {
+    const char* name;
+    bool loop;
+    double from;
+    int steps;
+    Vector2 position;
+    double rotation;
+    Vector2 scale;
+};
+
+void PrintTo(const SeekCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlacementSeek : public PlayerTest, public ::testing::WithParamInterface<SeekCase> {};
+
+TEST_P(PlacementSeek, TracksGiveTheClipsValuesWhereTheHeadIs) {
+    const SeekCase& c = GetParam();
+    auto clip = Ref<AnimationClip>::make("sway", 1.0, c.loop);
+    const int position = clip->add_value_track("Body", "position");
+    clip->add_value_key(position, 0.0, Vector2{0, 0});
+    clip->add_value_key(position, 0.5, Vector2{10, 0});
+    clip->add_value_key(position, 1.0, Vector2{10, 20});
+    const int rotation = clip->add_value_track("Body", "rotation");
+    clip->add_value_key(rotation, 0.0, 0.0);
+    clip->add_value_key(rotation, 1.0, 1.0);
+    const int scale = clip->add_value_track("Body", "scale");
+    clip->add_value_key(scale, 0.0, Vector2{1, 1});
+    clip->add_value_key(scale, 1.0, Vector2{3, 1});
+    player->add_animation("sway", clip);
+    player->play("sway", 0.9);
+    driver.step_physics(3);
+    player->play("sway", c.from);
+    driver.step_physics(c.steps);
+    EXPECT_TRUE(body->position().is_equal_approx(c.position))
+        << body->position().x << ", " << body->position().y;
+    EXPECT_NEAR(body->rotation(), c.rotation, 1e-9);
+    EXPECT_TRUE(body->scale().is_equal_approx(c.scale)) << body->scale().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerTest, PlacementSeek,
+    ::testing::Values(SeekCase{"from the start", false, 0.0, 15, {5, 0}, 0.25, {1.5, 1}},
+                      SeekCase{"started ahead", false, 0.75, 0, {10, 10}, 0.75, {2.5, 1}},
+                      SeekCase{"started ahead, then played", false, 0.75, 6, {10, 14}, 0.85, {2.7, 1}},
+                      SeekCase{"past the end of a loop", true, 0.75, 30, {5, 0}, 0.25, {1.5, 1}},
+                      SeekCase{"past the end, held", false, 0.75, 30, {10, 20}, 1.0, {3, 1}}));
+
+// A part set by hand is put back on the track at the next step; a freed part is passed by while the
+// others go on; a key of another kind added to a playing clip leaves its track set from its keys.
+TEST_F(PlayerTest, PlacementTracksOutliveTheirPartsAndKeysOfAnotherKind) {
+    test::LogCapture log;
+    Node2D* arm = body->make_child<Node2D>("Arm");
+    auto clip = Ref<AnimationClip>::make("reach", 1.0);
+    const int body_track = clip->add_value_track("Body", "position");
+    clip->add_value_key(body_track, 0.0, Vector2{0, 0});
+    clip->add_value_key(body_track, 0.5, Vector2{30, 0});
+    const int arm_track = clip->add_value_track("Body/Arm", "rotation");
+    clip->add_value_key(arm_track, 0.0, 0.0);
+    clip->add_value_key(arm_track, 1.0, 2.0);
+    player->add_animation("reach", clip);
+    player->play("reach");
+    driver.step_physics(6);
+    body->set_position({-1, -1});
+    EXPECT_NEAR(arm->rotation(), 0.2, 1e-9);
+    driver.step_physics(3);
+    EXPECT_TRUE(body->position().is_equal_approx({9, 0}));
+    EXPECT_NEAR(arm->rotation(), 0.3, 1e-9);
+
+    arm->free_now();
+    driver.step_physics(3);
+    EXPECT_TRUE(body->position().is_equal_approx({12, 0}));
+
+    // A real among the vectors: from it back to the first key the track holds, as any value that does
+    // not blend with its neighbour.
+    clip->add_value_key(body_track, 0.3, 7.0);
+    driver.step_physics(3);
+    EXPECT_TRUE(body->position().is_equal_approx({0, 0}));
+    EXPECT_EQ(log.error_count(), 0);
+}
+
 TEST_F(PlayerTest, BadTracksAndNamesAreReported) {
     test::LogCapture log;
     auto clip = Ref<AnimationClip>::make("broken", 1.0);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "engine/render/node_2d.h"
 #include "support/log_capture.h"
@@ -287,6 +288,91 @@ TEST_F(TreeTest, PausedTreeRunsOnlyNodesThatRunWhenPaused) {
     events.clear();
     driver.step_physics();
     EXPECT_EQ(events, (Log{"physics:Always"}));
+}
+
+// A hook may pause or resume the tree, or change a later node's mode or parent, in the middle of a
+// step: each node's hook asks the mode and the pause state as they stand when the step reaches it. A
+// node that rejoins the step's list (a new parent) waits for the next step.
+TEST_F(TreeTest, HooksHeedModeAndPauseChangesMadeEarlierInTheSameStep) {
+    struct Case {
+        const char* name;
+        bool start_paused;
+        // What the first hook does to the tree, the node after it ("Later") and a Disabled node.
+        std::function<void(SceneTree&, Probe& later, Node& disabled)> change;
+        Log this_step;  // hooks run in the step the change is made in
+        Log next_step;
+    };
+    const Case cases[] = {
+        {"a pause taken",
+         false,
+         [](SceneTree& t, Probe&, Node&) { t.set_paused(true); },
+         {"physics:First", "physics:WhenPaused"},
+         {"physics:First", "physics:WhenPaused"}},
+        {"a pause left",
+         true,
+         [](SceneTree& t, Probe&, Node&) { t.set_paused(false); },
+         {"physics:First", "physics:Later"},
+         {"physics:First", "physics:Later"}},
+        {"the later node disabled",
+         false,
+         [](SceneTree&, Probe& later, Node&) { later.set_process_mode(ProcessMode::Disabled); },
+         {"physics:First"},
+         {"physics:First"}},
+        {"the later node set to run when paused",
+         true,
+         [](SceneTree&, Probe& later, Node&) { later.set_process_mode(ProcessMode::WhenPaused); },
+         {"physics:First", "physics:Later", "physics:WhenPaused"},
+         {"physics:First", "physics:Later", "physics:WhenPaused"}},
+        {"the later node moved under a disabled parent",
+         false,
+         [](SceneTree&, Probe& later, Node& disabled) { later.reparent(&disabled, false); },
+         {"physics:First", "exit:Later", "enter:Later"},
+         {"physics:First"}},
+        {"the disabled parent set to inherit",
+         false,
+         [](SceneTree&, Probe&, Node& disabled) { disabled.set_process_mode(ProcessMode::Inherit); },
+         {"physics:First", "physics:Later", "physics:Child"},
+         {"physics:First", "physics:Later", "physics:Child"}},
+        {"the later node moved under a parent that then runs",
+         false,
+         [](SceneTree&, Probe& later, Node& disabled) {
+             later.reparent(&disabled, false);
+             disabled.set_process_mode(ProcessMode::Inherit);
+         },
+         {"physics:First", "exit:Later", "enter:Later", "physics:Child"},
+         {"physics:First", "physics:Child", "physics:Later"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Probe* first = root()->make_child<Probe>("First", &events);
+        first->set_process_mode(ProcessMode::Always);
+        Probe* later = root()->make_child<Probe>("Later", &events);
+        Probe* when_paused = root()->make_child<Probe>("WhenPaused", &events);
+        when_paused->set_process_mode(ProcessMode::WhenPaused);
+        Node* disabled = root()->make_child<Node>("Disabled");
+        disabled->set_process_mode(ProcessMode::Disabled);
+        Probe* child = disabled->make_child<Probe>("Child", &events);
+        for (Probe* p : {first, later, when_paused, child})
+            p->set_physics_process(true);
+        tree.set_paused(c.start_paused);
+        bool changed = false;
+        first->on_physics = [&] {
+            if (!std::exchange(changed, true))
+                c.change(tree, *later, *disabled);
+        };
+        events.clear();
+        driver.step_physics();
+        EXPECT_EQ(events, c.this_step);
+        events.clear();
+        driver.step_physics();
+        EXPECT_EQ(events, c.next_step);
+        // Later may have gone under the disabled node, and with it.
+        if (later->parent() == root())
+            later->free_now();
+        for (Node* n : {static_cast<Node*>(first), static_cast<Node*>(when_paused), disabled})
+            n->free_now();
+        tree.set_paused(false);
+    }
 }
 
 TEST_F(TreeTest, ReparentKeepsGlobalTransform) {
