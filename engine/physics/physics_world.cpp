@@ -149,6 +149,7 @@ void PhysicsWorld::step() {
         find_pairs_brute_force();
     } else if (listening_) {
         refresh_changed(true);
+        refresh_restless();
         settle_moving();
         find_pairs_grid();
         choose_listening(changed_.size());
@@ -177,10 +178,6 @@ void PhysicsWorld::take_changed() {
         changed_bits_[slot / 64] |= uint64_t(1) << (slot % 64);
     }
     changed_areas_.clear();
-    for (const Area2D* a : restless_) {
-        const auto slot = size_t(a->world_slot_);
-        changed_bits_[slot / 64] |= uint64_t(1) << (slot % 64);
-    }
     changed_.clear();
     for (size_t w = 0; w < changed_bits_.size(); ++w) {
         for (uint64_t bits = changed_bits_[w]; bits != 0; bits &= bits - 1)
@@ -218,9 +215,49 @@ void PhysicsWorld::refresh_changed(bool note_motion) {
         refresh_each(changed_.size(), slot_of, [](int, bool) {});
 }
 
+PhysicsWorld::AnsweredBits PhysicsWorld::answered_bits() const {
+    AnsweredBits bits;
+    for (const AreaProxy& p : proxies_) {
+        bits.watched |= p.watch_bits;
+        bits.detectable |= p.detect_bits;
+    }
+    return bits;
+}
+
+bool PhysicsWorld::told_of_change(size_t slot) const {
+    return ((changed_bits_[slot / 64] >> (slot % 64)) & 1) != 0;
+}
+
+void PhysicsWorld::refresh_restless() {
+    // Not told of their moves, they are worked out again at every step; but an area whose bits no area
+    // answers (itself counted) makes no pair wherever it stands, and waits until one does (an area that
+    // comes, or changes its bits, is told of a change and worked out first).
+    const AnsweredBits bits = answered_bits();
+    answered_.clear();
+    for (const Area2D* a : restless_) {
+        const auto slot = size_t(a->world_slot_);
+        if (!told_of_change(slot) && bits.answer(proxies_[slot]))
+            answered_.push_back(int(slot));
+    }
+    refresh_each(
+        answered_.size(), [this](size_t i) { return answered_[i]; },
+        [this](int slot, bool moved) { note_motion_of(slot, moved); });
+    changed_.insert(changed_.end(), answered_.begin(), answered_.end());
+}
+
 size_t PhysicsWorld::refresh_all() {
-    return refresh_each(
-        areas_.size(), [](size_t i) { return int(i); }, [](int, bool) {});
+    // Those told of a change first: their bits may be new. Then those the others may answer, as above.
+    const auto none = [](int, bool) {};
+    const size_t moved = refresh_each(
+        changed_.size(), [this](size_t i) { return changed_[i]; }, none);
+    const AnsweredBits bits = answered_bits();
+    answered_.clear();
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        if (!told_of_change(i) && bits.answer(proxies_[i]))
+            answered_.push_back(int(i));
+    }
+    return moved + refresh_each(
+                       answered_.size(), [this](size_t i) { return answered_[i]; }, none);
 }
 
 void PhysicsWorld::note_motion_of(int slot, bool moved) {

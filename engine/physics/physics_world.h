@@ -110,7 +110,18 @@ class PhysicsWorld : public TreeService {
     // Places the changed areas again and moves them out of the kept grid.
     // note_motion: count each area's steps of moving or standing, to make it restless or settle it.
     void refresh_changed(bool note_motion);
-    // Places every area again; returns how many moved or changed their bounds.
+    // The bits some area watches for and can be detected by, as the areas were last worked out.
+    struct AnsweredBits {
+        uint32_t watched = 0, detectable = 0;
+        bool answer(const AreaProxy& p) const {
+            return ((p.watch_bits & detectable) | (p.detect_bits & watched)) != 0;
+        }
+    };
+    AnsweredBits answered_bits() const;
+    bool told_of_change(size_t slot) const;
+    // Places the restless areas again that can make a pair (counted among the changed).
+    void refresh_restless();
+    // Places every area again that can make a pair; returns how many moved or changed their bounds.
     size_t refresh_all();
     // Places the areas at slot_of(0 .. n-1) again; returns how many changed their bounds.
     // Calls refreshed(slot, moved) after each.
@@ -157,6 +168,7 @@ class PhysicsWorld : public TreeService {
     std::vector<uint64_t> changed_bits_;  // a bit per slot, sorting them
     std::vector<int> moving_;             // slots of the areas out of the kept grid
     std::vector<int> settle_slots_;
+    std::vector<int> answered_;  // the areas not told of a change that some area may answer
     AreaGrid kept_grid_, moving_grid_;
     size_t still_searches_ = 0;  // searches for moving areas that had not changed, since the last build
     bool was_paused_ = false;

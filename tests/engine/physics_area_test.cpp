@@ -443,6 +443,53 @@ TEST_F(AreaTest, AnAreaThatKeepsMovingIsSeenAtEveryStepAndHearsAgainOnceStill) {
     EXPECT_EQ(events, Names{"B+A"});
 }
 
+// An area whose bits no other area answers is not placed while it walks unheard (restless, or among a
+// walking crowd); an area that comes to answer it, or one whose bits change to, finds it where it is.
+TEST_F(AreaTest, AnAreaNobodyAnswersIsFoundWhereItWalkedOnceAnswered) {
+    struct Case {
+        const char* what;
+        int crowd;         // walkers of their own layer, far off (ten areas stand still, further off)
+        bool by_new_area;  // the answer comes with a new area, else with new bits
+    };
+    const Case cases[] = {
+        {"alone, a new area", 0, true},
+        {"alone, new bits", 0, false},
+        {"in a crowd, a new area", 30, true},
+        {"in a crowd, new bits", 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* scene = root()->make_child<Node2D>("Scene");
+        for (int i = 0; i < 10; ++i)
+            make_area("S" + std::to_string(i), {i * 50.0, -1000}, Shape2D::rectangle({20, 20}), 1, 1, scene);
+        std::vector<Area2D*> walkers;
+        for (int i = 0; i < c.crowd; ++i)
+            walkers.push_back(make_area("W" + std::to_string(i), {0, 1000.0 + i * 50},
+                                        Shape2D::rectangle({20, 20}), 1, 1, scene));
+        Area2D* b = make_area("B", {-300, 0}, Shape2D::rectangle({20, 20}), 0, 2, scene);
+        Area2D* other =
+            c.by_new_area ? nullptr : make_area("C", {0, 0}, Shape2D::rectangle({20, 20}), 4, 0, scene);
+        for (int i = 0; i < 60; ++i) {
+            b->translate({5, 0});
+            for (Area2D* w : walkers)
+                w->translate({5, 0});
+            driver.step_physics();
+        }
+        EXPECT_EQ(PhysicsWorld::of(tree).listens_for_moves(), c.crowd == 0);
+        EXPECT_TRUE(events.empty()) << "it passed over C's place, but C was not on its mask";
+        if (other)
+            other->set_collision_layer(2);
+        else
+            make_area("C", {0, 0}, Shape2D::rectangle({20, 20}), 2, 0, scene);
+        driver.step_physics();
+        EXPECT_EQ(events, Names{"B+C"});
+        scene->free_now();
+        events.clear();
+        for (int i = 0; i < PhysicsWorld::kCalmSteps + 1; ++i)
+            driver.step_physics();
+    }
+}
+
 TEST_F(AreaTest, PropertiesByName) {
     Area2D* a = box("A", {0, 0});
     EXPECT_TRUE(a->set_property("collision_layer", 512));
