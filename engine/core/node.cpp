@@ -442,7 +442,10 @@ void Node::update_effective_mode() {
     ProcessMode m = process_mode_;
     if (m == ProcessMode::Inherit)
         m = parent_ ? parent_->effective_mode_ : ProcessMode::Pausable;
-    effective_mode_ = m;
+    if (m != effective_mode_) {
+        effective_mode_ = m;
+        _effective_mode_changed();
+    }
     for (Node* c : children_) {
         if (c->process_mode_ == ProcessMode::Inherit)
             c->update_effective_mode();

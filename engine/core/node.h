@@ -178,6 +178,8 @@ class Node : public Object {
     virtual void _restore_global_placement() {}
     // The parent changed (2D nodes drop cached global transforms).
     virtual void _parent_changed() {}
+    // effective_process_mode() changed.
+    virtual void _effective_mode_changed() {}
     // A control counts itself, once, as it is made.
     void count_as_control() { controls_in_subtree_ = 1; }
 

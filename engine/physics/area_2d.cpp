@@ -20,6 +20,7 @@ uint64_t next_creation_id() {
 Area2D::Area2D() : Area2D("Area2D") {}
 
 Area2D::Area2D(std::string name) : Node2D(std::move(name)), creation_id_(next_creation_id()) {
+    set_listens_to_global_transform(true);
     // Signals rather than the lifecycle hooks, so subclasses that override the hooks stay registered.
     tree_entered.connect([this] {
         world_ = &PhysicsWorld::of(*tree());
@@ -41,16 +42,44 @@ Area2D::~Area2D() {
         std::erase(watcher->overlaps_, this);
 }
 
+void Area2D::mark_changed() {
+    if (changed_ || !world_)
+        return;
+    changed_ = true;
+    world_->area_changed(this);
+}
+
+void Area2D::_effective_mode_changed() {
+    Node2D::_effective_mode_changed();
+    mark_changed();
+}
+
+void Area2D::set_collision_layer(uint32_t bits) {
+    if (bits == layer_)
+        return;
+    layer_ = bits;
+    mark_changed();
+}
+
+void Area2D::set_collision_mask(uint32_t bits) {
+    if (bits == mask_)
+        return;
+    mask_ = bits;
+    mark_changed();
+}
+
 void Area2D::add_shape(CollisionShape2D* shape) {
     shape->area_ = this;
     shapes_.push_back(shape);
     bounds_valid_ = false;
+    mark_changed();
 }
 
 void Area2D::remove_shape(CollisionShape2D* shape) {
     std::erase(shapes_, shape);
     shape->area_ = nullptr;
     bounds_valid_ = false;
+    mark_changed();
 }
 
 void Area2D::set_monitoring(bool on) {
@@ -65,6 +94,7 @@ void Area2D::apply_monitoring(bool on) {
     if (on == monitoring_)
         return;
     monitoring_ = on;
+    mark_changed();
     if (!on)
         forget_overlaps();
 }
@@ -74,7 +104,12 @@ void Area2D::set_monitorable(bool on) {
         monitorable_ = on;
         return;
     }
-    call_deferred([this, on] { monitorable_ = on; });
+    call_deferred([this, on] {
+        if (on == monitorable_)
+            return;
+        monitorable_ = on;
+        mark_changed();
+    });
 }
 
 void Area2D::forget_overlaps() {
@@ -169,7 +204,10 @@ bool Area2D::shapes_overlap(const Area2D& other) const {
 bool Area2D::set_property(std::string_view name, const Variant& value) {
     if ((name == "collision_layer" || name == "collision_mask") && value.is_number()) {
         const auto bits = uint32_t(value.to_int());
-        (name == "collision_layer" ? layer_ : mask_) = bits;
+        if (name == "collision_layer")
+            set_collision_layer(bits);
+        else
+            set_collision_mask(bits);
     } else if (name == "monitoring" && value.get_bool()) {
         set_monitoring(*value.get_bool());
     } else if (name == "monitorable" && value.get_bool()) {

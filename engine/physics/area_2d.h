@@ -36,9 +36,9 @@ class Area2D : public Node2D {
     ~Area2D() override;
 
     uint32_t collision_layer() const { return layer_; }
-    void set_collision_layer(uint32_t bits) { layer_ = bits; }
+    void set_collision_layer(uint32_t bits);
     uint32_t collision_mask() const { return mask_; }
-    void set_collision_mask(uint32_t bits) { mask_ = bits; }
+    void set_collision_mask(uint32_t bits);
 
     // The values in force (a change made in the tree shows here from the end of the frame).
     bool monitoring() const { return monitoring_; }
@@ -76,10 +76,18 @@ class Area2D : public Node2D {
     Signal<Area2D*> area_entered;
     Signal<Area2D*> area_exited;
 
+  protected:
+    void _effective_mode_changed() override;
+    // The area or something above it moved: so did every shape.
+    void _global_transform_changed() override { mark_changed(); }
+
   private:
     friend class PhysicsWorld;
     friend class CollisionShape2D;
 
+    // Something the overlap step reads changed (a shape moved, bits, monitoring, process state): the
+    // world works this area out again at its next step instead of keeping what it found before.
+    void mark_changed();
     void add_shape(CollisionShape2D* shape);
     void remove_shape(CollisionShape2D* shape);
     void apply_monitoring(bool on);
@@ -109,6 +117,7 @@ class Area2D : public Node2D {
     std::vector<Area2D*> watchers_;
     PhysicsWorld* world_ = nullptr;
     int world_slot_ = -1;
+    bool changed_ = false;  // on the world's list of areas to work out again
     Vector2 bounds_min_{}, bounds_max_{};
     bool bounds_exact_ = false;
     bool bounds_valid_ = false;  // the bounds are those of the shapes as placed

@@ -4,6 +4,37 @@
 
 namespace lk {
 
+CollisionShape2D::CollisionShape2D(std::string name) : Node2D(std::move(name)) {
+    set_listens_to_global_transform(true);
+}
+
+CollisionShape2D::CollisionShape2D(Shape2D shape) : CollisionShape2D(std::string("CollisionShape2D")) {
+    shape_ = std::move(shape);
+}
+
+void CollisionShape2D::set_shape(Shape2D shape) {
+    shape_ = std::move(shape);
+    placed_valid_ = false;
+    changed();
+}
+
+void CollisionShape2D::set_disabled(bool disabled) {
+    if (disabled == disabled_)
+        return;
+    disabled_ = disabled;
+    placed_valid_ = false;
+    changed();
+}
+
+void CollisionShape2D::_global_transform_changed() {
+    changed();
+}
+
+void CollisionShape2D::changed() {
+    if (area_)
+        area_->mark_changed();
+}
+
 CollisionShape2D::~CollisionShape2D() {
     if (area_)
         area_->remove_shape(this);

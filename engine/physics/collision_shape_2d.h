@@ -12,23 +12,17 @@ class Area2D;
 
 class CollisionShape2D : public Node2D {
   public:
-    CollisionShape2D() : Node2D("CollisionShape2D") {}
-    explicit CollisionShape2D(std::string name) : Node2D(std::move(name)) {}
-    explicit CollisionShape2D(Shape2D shape) : Node2D("CollisionShape2D"), shape_(std::move(shape)) {}
+    CollisionShape2D() : CollisionShape2D(std::string("CollisionShape2D")) {}
+    explicit CollisionShape2D(std::string name);
+    explicit CollisionShape2D(Shape2D shape);
     ~CollisionShape2D() override;
 
     const Shape2D& shape() const { return shape_; }
-    void set_shape(Shape2D shape) {
-        shape_ = std::move(shape);
-        placed_valid_ = false;
-    }
+    void set_shape(Shape2D shape);
     bool has_shape() const { return !shape_.is_empty(); }
     // A disabled shape takes no part in overlaps.
     bool disabled() const { return disabled_; }
-    void set_disabled(bool disabled) {
-        disabled_ = disabled;
-        placed_valid_ = false;
-    }
+    void set_disabled(bool disabled);
 
     // The area this shape belongs to (its parent, when that is an area).
     Area2D* area() const { return area_; }
@@ -53,9 +47,13 @@ class CollisionShape2D : public Node2D {
 
   protected:
     void _parent_changed() override;
+    // The shape moved on its own (its area hears of moves above it): the area is worked out again.
+    void _global_transform_changed() override;
 
   private:
     friend class Area2D;
+
+    void changed();
 
     Shape2D shape_;
     PlacedShape placed_;

@@ -1,8 +1,10 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "engine/core/log.h"
 #include "engine/physics/area_2d.h"
@@ -24,29 +26,22 @@ bool shares_bit(uint32_t a, uint32_t b) {
     return (a & b) != 0;
 }
 
-// v as a float moved outwards (direction -1 or 1) by more than the float's rounding.
-float widened(double v, double direction) {
-    return float(v + direction * (std::abs(v) * 1e-6 + 1e-3));
-}
-
-// Areas take part in the grid when they can watch or be watched.
-bool takes_part(bool placed, uint32_t watch_bits, uint32_t detect_bits) {
-    return placed && (watch_bits | detect_bits) != 0;
-}
-
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(SceneTree& tree) : tree_(tree) {
     step_connection_ = tree_.physics_step_finished.connect([this] { step(); });
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    tree_.physics_step_finished.disconnect(step_connection_);
-}
-
 void PhysicsWorld::set_cell_size(double pixels) {
     LK_FAIL_COND(!(pixels > 0.0), "the grid's cell size must be positive");
     cell_size_ = pixels;
+}
+
+void PhysicsWorld::set_broad_phase(BroadPhase mode) {
+    if (mode == broad_phase_)
+        return;
+    broad_phase_ = mode;
+    mark_all_changed();
 }
 
 void PhysicsWorld::add(Area2D* area) {
@@ -56,20 +51,31 @@ void PhysicsWorld::add(Area2D* area) {
     const size_t index = size_t(at - areas_.begin());
     areas_.insert(at, area);
     reindex(index);
-    for (int& slot : fill_order_)
-        slot += int(slot >= int(index));
-    fill_order_.push_back(int(index));
+    shift_slots(int(index), 1);
+    AreaProxy fresh{};
+    fresh.group = 3;
+    fresh.moving = true;
+    proxies_.insert(proxies_.begin() + std::ptrdiff_t(index), fresh);
+    moving_.push_back(int(index));
     old_mark_.resize(areas_.size(), 0);
     cur_mark_.resize(areas_.size(), 0);
+    area->changed_ = false;
+    area->mark_changed();
 }
 
 void PhysicsWorld::remove(Area2D* area) {
     const size_t index = size_t(area->world_slot_);
+    const int slot = int(index);
+    if (area->changed_) {
+        std::erase(changed_areas_, area);
+        area->changed_ = false;
+    }
+    std::erase(moving_, slot);
+    std::erase_if(pairs_, [slot](const Pair& p) { return p.monitor == slot || p.other == slot; });
+    proxies_.erase(proxies_.begin() + std::ptrdiff_t(index));
     areas_.erase(areas_.begin() + std::ptrdiff_t(index));
     reindex(index);
-    std::erase(fill_order_, int(index));
-    for (int& slot : fill_order_)
-        slot -= int(slot > int(index));
+    shift_slots(slot + 1, -1);
     area->world_ = nullptr;
     area->world_slot_ = -1;
 
@@ -99,71 +105,230 @@ void PhysicsWorld::reindex(size_t from) {
         areas_[i]->world_slot_ = int(i);
 }
 
+void PhysicsWorld::shift_slots(int from, int delta) {
+    auto shifted = [from, delta](int slot) { return slot >= from ? slot + delta : slot; };
+    for (Pair& p : pairs_)
+        p = {shifted(p.monitor), shifted(p.other)};
+    for (int& slot : moving_)
+        slot = shifted(slot);
+    kept_grid_.shift_slots(from, delta);
+}
+
+void PhysicsWorld::mark_all_changed() {
+    for (Area2D* a : areas_)
+        a->mark_changed();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    tree_.physics_step_finished.disconnect(step_connection_);
+    if (!listening_)
+        CanvasItem::set_transform_listening(true);
+}
+
 void PhysicsWorld::step() {
-    refresh_proxies();
-    pairs_.clear();
-    candidate_pairs_ = 0;
-    if (broad_phase_ == BroadPhase::Grid) {
-        find_pairs_grid();
-    } else {
-        find_pairs_brute_force();
+    CanvasItem::tell_transform_listeners();
+    // Pausing changes what every pausable area may do, without a word to any of them.
+    if (tree_.paused() != was_paused_) {
+        was_paused_ = tree_.paused();
+        mark_all_changed();
     }
+    // Another world deaf to moves now or since the last step: this one did not hear them either.
+    if (listening_ &&
+        (!CanvasItem::transform_listening() || CanvasItem::listening_switches() != listening_switches_seen_))
+        mark_all_changed();
+    if (broad_phase_ == BroadPhase::BruteForce)
+        mark_all_changed();
+    take_changed();
+    candidate_pairs_ = 0;
+    if (broad_phase_ == BroadPhase::BruteForce) {
+        refresh_changed();
+        pairs_.clear();
+        find_pairs_brute_force();
+    } else if (listening_) {
+        refresh_changed();
+        settle_moving();
+        find_pairs_grid();
+        choose_listening(changed_.size());
+    } else {
+        const size_t moved = refresh_all();
+        leave_out_unanswered_bits();
+        find_pairs_all();
+        choose_listening(moved);
+    }
+    listening_switches_seen_ = CanvasItem::listening_switches();
     group_pairs_by_monitor();
+    // Not listening, no pair carries over: none need follow the slots as areas come and go.
+    if (!listening_)
+        pairs_.clear();
     collect_changes();
     emit_changes();
 }
 
-void PhysicsWorld::refresh_proxies() {
-    proxies_.resize(areas_.size());
+void PhysicsWorld::take_changed() {
+    // In slot order, as a full pass would go (reports of areas out of range come in creation order): a
+    // bit per slot puts them in order in one pass over the words.
+    changed_bits_.assign((areas_.size() + 63) / 64, 0);
+    for (Area2D* a : changed_areas_) {
+        a->changed_ = false;
+        const auto slot = size_t(a->world_slot_);
+        changed_bits_[slot / 64] |= uint64_t(1) << (slot % 64);
+    }
+    changed_areas_.clear();
+    changed_.clear();
+    for (size_t w = 0; w < changed_bits_.size(); ++w) {
+        for (uint64_t bits = changed_bits_[w]; bits != 0; bits &= bits - 1)
+            changed_.push_back(int(w * 64 + size_t(std::countr_zero(bits))));
+    }
+}
+
+template <class SlotOf>
+size_t PhysicsWorld::refresh_each(size_t n, SlotOf slot_of) {
     // The areas and shapes lie scattered in memory and each one's fields are a cache miss. Each is
     // found through the one before (area, its shape list, the shapes, their placement records), so ask
     // for them in stages, each stage reading only what an earlier one asked for.
     constexpr size_t kAreaAhead = 12, kListAhead = 8, kShapeAhead = 4;
-    const size_t n = areas_.size();
+    size_t moved = 0;
     for (size_t i = 0; i < n; ++i) {
         if (i + kAreaAhead < n)
-            areas_[i + kAreaAhead]->prefetch_fields();
+            areas_[size_t(slot_of(i + kAreaAhead))]->prefetch_fields();
         if (i + kListAhead < n)
-            areas_[i + kListAhead]->prefetch_shape_list();
+            areas_[size_t(slot_of(i + kListAhead))]->prefetch_shape_list();
         if (i + kShapeAhead < n)
-            areas_[i + kShapeAhead]->prefetch_shapes();
-        Area2D* a = areas_[i];
-        Proxy& p = proxies_[i];
-        p.placed = a->place_shapes();
-        p.min = a->bounds_min_;
-        p.max = a->bounds_max_;
-        if (p.placed && !in_range(p.min, p.max)) {
-            p.placed = false;
-            if (!a->reported_out_of_range_)
-                print_error("overlap area \"" + a->name() + "\" is at a position the world cannot hold (" +
-                            std::to_string(p.min.x) + ", " + std::to_string(p.min.y) +
-                            "); it overlaps nothing while it stays there");
-            a->reported_out_of_range_ = true;
-        } else if (p.placed) {
-            a->reported_out_of_range_ = false;
-        }
-        p.exact = p.placed && a->bounds_are_exact();
-        p.watch_bits = a->monitoring_ && a->can_process() ? a->mask_ : 0u;
-        p.listed = !a->overlaps_.empty();
-        p.detect_bits = a->monitorable_ ? a->layer_ : 0u;
+            areas_[size_t(slot_of(i + kShapeAhead))]->prefetch_shapes();
+        moved += refresh_proxy(slot_of(i)) ? 1 : 0;
     }
+    return moved;
+}
+
+void PhysicsWorld::refresh_changed() {
+    refresh_each(changed_.size(), [this](size_t i) { return changed_[i]; });
+}
+
+size_t PhysicsWorld::refresh_all() {
+    return refresh_each(areas_.size(), [](size_t i) { return int(i); });
+}
+
+void PhysicsWorld::choose_listening(size_t changed) {
+    const size_t n = areas_.size();
+    if (listening_) {
+        streak_ = changed * 100 >= n * kDeafShare && n > 0 ? streak_ + 1 : 0;
+        if (streak_ >= kBusySteps)
+            stop_listening();
+    } else {
+        streak_ = changed * 100 < n * kListenShare ? streak_ + 1 : 0;
+        if (streak_ >= kCalmSteps)
+            start_listening();
+    }
+}
+
+void PhysicsWorld::stop_listening() {
+    listening_ = false;
+    streak_ = 0;
+    CanvasItem::set_transform_listening(false);
+    // Every area moves from now on: none is kept, and the one grid holds them all.
+    kept_grid_.clear();
+    still_searches_ = 0;
+    moving_.clear();
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        proxies_[i].moving = true;
+        proxies_[i].kept = false;
+        moving_.push_back(int(i));
+    }
+    sort_for_grid(moving_);
+}
+
+void PhysicsWorld::start_listening() {
+    listening_ = true;
+    streak_ = 0;
+    CanvasItem::set_transform_listening(true);
+    mark_all_changed();
+}
+
+void PhysicsWorld::sort_for_grid(std::vector<int>& slots) const {
+    // In the grids' order, which the grids then keep with little work.
+    std::sort(slots.begin(), slots.end(), [this](int a, int b) {
+        const AreaProxy &pa = proxies_[size_t(a)], &pb = proxies_[size_t(b)];
+        return std::tie(pa.group, pa.grid_detect, pa.grid_watch, a) <
+               std::tie(pb.group, pb.grid_detect, pb.grid_watch, b);
+    });
+}
+
+bool PhysicsWorld::refresh_proxy(int slot) {
+    Area2D* a = areas_[size_t(slot)];
+    AreaProxy& p = proxies_[size_t(slot)];
+    const bool was_placed = p.placed;
+    const Vector2 was_min = p.min, was_max = p.max;
+    p.kept = false;  // its entries in the kept grid stay, passed over, until the grid is built again
+    if (!p.moving) {
+        p.moving = true;
+        moving_.push_back(slot);
+    }
+    p.placed = a->place_shapes();
+    p.min = a->bounds_min_;
+    p.max = a->bounds_max_;
+    if (p.placed && !in_range(p.min, p.max)) {
+        p.placed = false;
+        if (!a->reported_out_of_range_)
+            print_error("overlap area \"" + a->name() + "\" is at a position the world cannot hold (" +
+                        std::to_string(p.min.x) + ", " + std::to_string(p.min.y) +
+                        "); it overlaps nothing while it stays there");
+        a->reported_out_of_range_ = true;
+    } else if (p.placed) {
+        a->reported_out_of_range_ = false;
+    }
+    p.exact = p.placed && a->bounds_are_exact();
+    p.watch_bits = a->monitoring_ && a->can_process() ? a->mask_ : 0u;
+    p.listed = !a->overlaps_.empty();
+    p.detect_bits = a->monitorable_ ? a->layer_ : 0u;
+    set_grid_bits(p, p.watch_bits, p.detect_bits);
+    return p.placed != was_placed || p.min.x != was_min.x || p.min.y != was_min.y || p.max.x != was_max.x ||
+           p.max.y != was_max.y;
+}
+
+void PhysicsWorld::set_grid_bits(AreaProxy& p, uint32_t watch, uint32_t detect) {
+    p.grid_watch = watch;
+    p.grid_detect = detect;
+    // Areas take part in the grids when they can watch or be watched.
+    p.group = !p.placed || (watch | detect) == 0 ? 3 : watch == 0 ? 2 : detect == 0 ? 1 : 0;
+}
+
+void PhysicsWorld::leave_out_unanswered_bits() {
     // Bits no placed area answers cannot make a pair: the grid leaves them out, and an area left with
     // neither side (a swimmer's watch on a lawn with no water) takes no part in it.
     uint32_t watched = 0, detectable = 0;
-    for (const Proxy& p : proxies_) {
+    for (const AreaProxy& p : proxies_) {
         if (p.placed) {
             watched |= p.watch_bits;
             detectable |= p.detect_bits;
         }
     }
-    for (Proxy& p : proxies_) {
-        p.grid_watch = p.watch_bits & detectable;
-        p.grid_detect = p.detect_bits & watched;
-        p.group = !takes_part(p.placed, p.grid_watch, p.grid_detect) ? 3
-                  : p.grid_watch == 0                                ? 2
-                  : p.grid_detect == 0                               ? 1
-                                                                     : 0;
+    for (AreaProxy& p : proxies_)
+        set_grid_bits(p, p.watch_bits & detectable, p.detect_bits & watched);
+}
+
+void PhysicsWorld::settle_moving() {
+    // Each moving area that stood still costs a search it need not have had; once those searches add
+    // up to as many as there are areas, building the grid again (which costs about that) pays.
+    still_searches_ += moving_.size() - changed_.size();
+    if (still_searches_ < areas_.size() || moving_.size() == changed_.size())
+        return;
+    still_searches_ = 0;
+    for (AreaProxy& p : proxies_)
+        p.moving = p.kept = false;
+    moving_.assign(changed_.begin(), changed_.end());
+    for (const int slot : moving_)
+        proxies_[size_t(slot)].moving = true;
+    settle_slots_.clear();
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        AreaProxy& p = proxies_[i];
+        if (!p.moving && p.group != 3) {
+            p.kept = true;
+            settle_slots_.push_back(int(i));
+        }
     }
+    sort_for_grid(settle_slots_);
+    sort_for_grid(moving_);
+    kept_grid_.build(proxies_, settle_slots_, cell_size_, AreaGrid::Use::Lookups);
 }
 
 bool PhysicsWorld::in_range(Vector2 min, Vector2 max) {
@@ -172,9 +337,9 @@ bool PhysicsWorld::in_range(Vector2 min, Vector2 max) {
            max.y <= kMaxCoordinate;
 }
 
-void PhysicsWorld::test_pair(int i, int j, bool ij, bool ji) {
-    const Proxy& a = proxies_[size_t(i)];
-    const Proxy& b = proxies_[size_t(j)];
+inline void PhysicsWorld::test_pair(int i, int j, bool ij, bool ji) {
+    const AreaProxy& a = proxies_[size_t(i)];
+    const AreaProxy& b = proxies_[size_t(j)];
     if (!boxes_overlap(a.min, a.max, b.min, b.max))
         return;
     ++candidate_pairs_;
@@ -189,11 +354,11 @@ void PhysicsWorld::test_pair(int i, int j, bool ij, bool ji) {
 void PhysicsWorld::find_pairs_brute_force() {
     const int n = int(proxies_.size());
     for (int i = 0; i < n; ++i) {
-        const Proxy& a = proxies_[size_t(i)];
+        const AreaProxy& a = proxies_[size_t(i)];
         if (!a.placed)
             continue;
         for (int j = i + 1; j < n; ++j) {
-            const Proxy& b = proxies_[size_t(j)];
+            const AreaProxy& b = proxies_[size_t(j)];
             const bool ab = shares_bit(a.watch_bits, b.detect_bits),
                        ba = shares_bit(b.watch_bits, a.detect_bits);
             if ((ab || ba) && b.placed)
@@ -203,150 +368,24 @@ void PhysicsWorld::find_pairs_brute_force() {
 }
 
 void PhysicsWorld::find_pairs_grid() {
-    bool any = false;
-    Vector2 lo{}, hi{};
-    for (const Proxy& p : proxies_) {
-        if (p.group == 3)
-            continue;
-        if (!any) {
-            lo = p.min;
-            hi = p.max;
-            any = true;
-        } else {
-            lo = {std::min(lo.x, p.min.x), std::min(lo.y, p.min.y)};
-            hi = {std::max(hi.x, p.max.x), std::max(hi.y, p.max.y)};
-        }
-    }
-    if (!any)
-        return;
-
-    grid_origin_ = lo;
-    grid_cell_ = cell_size_;
-    for (;;) {
-        grid_cols_ = int(std::floor((hi.x - lo.x) / grid_cell_)) + 1;
-        grid_rows_ = int(std::floor((hi.y - lo.y) / grid_cell_)) + 1;
-        if (int64_t(grid_cols_) * grid_rows_ <= kMaxCells)
-            break;
-        grid_cell_ *= 2.0;
-    }
-    const double inv = 1.0 / grid_cell_;
-    auto col_of = [&](double x) { return std::clamp(int((x - grid_origin_.x) * inv), 0, grid_cols_ - 1); };
-    auto row_of = [&](double y) { return std::clamp(int((y - grid_origin_.y) * inv), 0, grid_rows_ - 1); };
-
-    // Counting sort of (cell, area) entries. Each cell's entries come in three groups: areas that watch
-    // and can be watched, then those that only watch, then those that can only be watched; two of the
-    // same one-sided group never need a test.
-    const int cells = grid_cols_ * grid_rows_;
-    cell_count_.assign(size_t(cells) * 3, 0);
-    for (Proxy& p : proxies_) {
-        if (p.group == 3)
-            continue;
-        p.col0 = col_of(p.min.x);
-        p.col1 = col_of(p.max.x);
-        p.row0 = row_of(p.min.y);
-        p.row1 = row_of(p.max.y);
-        for (int r = p.row0; r <= p.row1; ++r) {
-            for (int c = p.col0; c <= p.col1; ++c)
-                ++cell_count_[size_t(r * grid_cols_ + c) * 3 + size_t(p.group)];
-        }
-    }
-    // cell_fill_ holds, per cell and group, where the next entry goes; cell_start_ where each cell begins.
-    cell_start_.resize(size_t(cells) + 1);
-    cell_fill_.resize(size_t(cells) * 3);
-    int at = 0;
-    for (size_t c = 0; c < size_t(cells); ++c) {
-        cell_start_[c] = at;
-        for (size_t g = 0; g < 3; ++g) {
-            cell_fill_[c * 3 + g] = at;
-            at += cell_count_[c * 3 + g];
-        }
-    }
-    cell_start_[size_t(cells)] = at;
-    cell_items_.resize(size_t(at));
-    sort_fill_order();
-    for (const int i : fill_order_) {
-        const Proxy& p = proxies_[size_t(i)];
-        if (p.group == 3)
-            break;  // the rest take no part either
-        // Float bounds widened past their rounding keep the entries small; test_pair checks hits exactly.
-        const CellEntry e{widened(p.min.x, -1.0),
-                          widened(p.min.y, -1.0),
-                          widened(p.max.x, 1.0),
-                          widened(p.max.y, 1.0),
-                          p.grid_watch,
-                          p.grid_detect,
-                          i,
-                          p.col0,
-                          p.row0,
-                          0};
-        for (int r = p.row0; r <= p.row1; ++r) {
-            for (int c = p.col0; c <= p.col1; ++c)
-                cell_items_[size_t(cell_fill_[size_t(r * grid_cols_ + c) * 3 + size_t(p.group)]++)] = e;
-        }
-    }
-
-    for (int row = 0; row < grid_rows_; ++row) {
-        for (int col = 0; col < grid_cols_; ++col) {
-            const size_t cell = size_t(row * grid_cols_ + col);
-            const CellEntry* items = cell_items_.data();
-            const int begin = cell_start_[cell], end = cell_start_[cell + 1];
-            const int watch_only = begin + cell_count_[cell * 3];
-            const int detect_only = watch_only + cell_count_[cell * 3 + 1];
-            // Whether two entries may overlap and this cell is the one of the top-left corner of their
-            // boxes' common part (the later first column and row of the two). Branch-free: most fail.
-            auto meets = [col, row](const CellEntry& a, const CellEntry& b) {
-                return (int(a.min_x < b.max_x) & int(b.min_x < a.max_x) & int(a.min_y < b.max_y) &
-                        int(b.min_y < a.max_y) & int(std::max(a.col0, b.col0) == col) &
-                        int(std::max(a.row0, b.row0) == row)) != 0;
-            };
-            for (int x = begin; x < watch_only; ++x) {
-                const CellEntry& a = items[x];
-                for (int y = x + 1; y < end; ++y) {
-                    const CellEntry& b = items[y];
-                    const bool ab = shares_bit(a.watch_bits, b.detect_bits);
-                    const bool ba = shares_bit(b.watch_bits, a.detect_bits);
-                    if ((ab | ba) & meets(a, b))
-                        test_pair(a.index, b.index, ab, ba);
-                }
-            }
-            if (watch_only == detect_only || detect_only == end)
-                continue;
-            for (int y = end - 1; y >= detect_only; --y) {
-                CellEntry& b = cell_items_[size_t(y)];
-                b.run_end =
-                    y + 1 < end && items[y + 1].detect_bits == b.detect_bits ? items[y + 1].run_end : y + 1;
-            }
-            for (int x = watch_only; x < detect_only; ++x) {
-                const CellEntry& a = items[x];
-                for (int y = detect_only; y < end;) {
-                    const CellEntry& b = items[y];
-                    if (!shares_bit(a.watch_bits, b.detect_bits)) {
-                        y = b.run_end;
-                        continue;
-                    }
-                    if (meets(a, b))
-                        test_pair(a.index, b.index, true, false);
-                    ++y;
-                }
-            }
-        }
-    }
+    // Two areas that stayed as they were still overlap as they did.
+    std::erase_if(pairs_, [this](const Pair& p) {
+        return proxies_[size_t(p.monitor)].moving || proxies_[size_t(p.other)].moving;
+    });
+    auto test_kept = [this](int i, int j, bool ij, bool ji) {
+        if (proxies_[size_t(j)].kept)
+            test_pair(i, j, ij, ji);
+    };
+    for (const int slot : moving_)
+        kept_grid_.for_each_pair_with(slot, proxies_[size_t(slot)], test_kept);
+    moving_grid_.build(proxies_, moving_, cell_size_, AreaGrid::Use::Pairs);
+    moving_grid_.for_each_pair([this](int i, int j, bool ij, bool ji) { test_pair(i, j, ij, ji); });
 }
 
-void PhysicsWorld::sort_fill_order() {
-    auto key = [this](int slot) {
-        const Proxy& p = proxies_[size_t(slot)];
-        return std::pair(p.group, p.grid_detect);
-    };
-    // Insertion sort: nearly sorted input costs about one comparison per area.
-    for (size_t i = 1; i < fill_order_.size(); ++i) {
-        const int v = fill_order_[i];
-        const auto k = key(v);
-        size_t j = i;
-        for (; j > 0 && k < key(fill_order_[j - 1]); --j)
-            fill_order_[j] = fill_order_[j - 1];
-        fill_order_[j] = v;
-    }
+void PhysicsWorld::find_pairs_all() {
+    pairs_.clear();
+    moving_grid_.build(proxies_, moving_, cell_size_, AreaGrid::Use::Pairs);
+    moving_grid_.for_each_pair([this](int i, int j, bool ij, bool ji) { test_pair(i, j, ij, ji); });
 }
 
 void PhysicsWorld::group_pairs_by_monitor() {
@@ -389,6 +428,7 @@ void PhysicsWorld::collect_changes() {
             if (cur_mark_[size_t(o->world_slot_)] != s)
                 exits_.push_back({a->id(), o->id()});
         }
+        proxies_[m].listed = !a->overlaps_.empty();
     }
 }
 
@@ -411,6 +451,7 @@ void PhysicsWorld::emit_changes() {
         Area2D* o = live_area(enters_[k].other);
         if (!m || !o || m->world_ != this || o->world_ != this || !m->monitoring_ || m->overlaps_area(o))
             continue;
+        proxies_[size_t(m->world_slot_)].listed = true;
         m->overlaps_.push_back(o);
         o->watchers_.push_back(m);
         m->area_entered.emit(o);

@@ -15,6 +15,7 @@
 // its own material, or with its parent's when use_parent_material is set.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/node.h"
@@ -31,9 +32,22 @@ class Control;
 
 class CanvasItem : public Node {
   public:
+    // Runs _global_transform_changed, once each, on the listeners whose chain changed since the last
+    // call (the overlap step calls it as it begins).
+    static void tell_transform_listeners();
+    // While any world is deaf to moves (too many move for hearing each to pay), a transform change tells
+    // no listener at all. Counted: each deaf world switches it off once and on again once.
+    static void set_transform_listening(bool on) {
+        transform_deafness_ += on ? -1 : 1;
+        ++listening_switches_;
+    }
+    static bool transform_listening() { return transform_deafness_ == 0; }
+    // Changes whenever listening is switched off or on: a listener that sees it change missed moves.
+    static uint64_t listening_switches() { return listening_switches_; }
+
     CanvasItem() : placement_(ItemPlacement::acquire()) {}
     explicit CanvasItem(std::string name) : Node(std::move(name)), placement_(ItemPlacement::acquire()) {}
-    ~CanvasItem() override { ItemPlacement::release(placement_); }
+    ~CanvasItem() override;
     CanvasItem(const CanvasItem&) = delete;
     CanvasItem& operator=(const CanvasItem&) = delete;
 
@@ -136,7 +150,15 @@ class CanvasItem : public Node {
     static void transform_changed_of(ItemPlacement& p) {
         p.parent_stamp = ItemPlacement::kLocalChanged;
         ++transform_epoch_;
+        if (transform_deafness_ == 0 && p.transform_listeners != 0)
+            tell_listeners_below(p);
     }
+    // From now on (until switched off) _global_transform_changed runs at the next
+    // tell_transform_listeners after a local transform on the item's chain changed, or the chain itself
+    // did; items with no listener below pay nothing for it. Listeners nest: a change above a listener
+    // tells that listener alone, which answers for the listeners below it.
+    void set_listens_to_global_transform(bool on);
+    virtual void _global_transform_changed() {}
     // Changes with every new computation of get_global_transform() (read after it).
     uint64_t global_stamp() const { return placement_->global_stamp; }
 
@@ -146,8 +168,21 @@ class CanvasItem : public Node {
 
   private:
     static inline uint64_t transform_epoch_ = 1;
+    static inline int transform_deafness_ = 0;
+    static inline uint64_t listening_switches_ = 0;
 
     static const Transform2D& global_of(ItemPlacement& p);
+    static void tell_listeners_below(ItemPlacement& p);
+    // The listeners' records to tell at the next tell_transform_listeners.
+    static std::vector<ItemPlacement*>& told_records();
+    // Adds count to the listeners of the record and of every one above it, keeping each parent's list
+    // of listening children.
+    static void add_listeners_up(ItemPlacement* from, int count);
+    static void link_listening(ItemPlacement& p);
+    static void unlink_listening(ItemPlacement& p);
+    // Takes the item's listeners off its chain, or puts them on it.
+    void leave_listening_chain();
+    void join_listening_chain();
 
     // What a read of the global transform touches lives in the record, so a walk up a chain of items
     // never reads the node objects.

@@ -13,8 +13,11 @@
 
 namespace lk {
 
+class CanvasItem;
+
 // Laid out in cache lines: the first holds what a read checks and, with the second, what it computes
-// from and into; the third a Node2D's parts, which only its setters touch.
+// from and into; the third a Node2D's parts, which only its setters touch, and whether anything hears
+// of a change.
 struct alignas(64) ItemPlacement {
     // parent_stamp's value while the local transform changed since global was computed.
     static constexpr uint64_t kLocalChanged = ~uint64_t(0);
@@ -35,6 +38,23 @@ struct alignas(64) ItemPlacement {
     // A new rotation or scale leaves local to be built from the parts when it is read: a rig part that
     // animation turns every step and nothing reads (no drawing, no area below it) never pays for it.
     bool local_stale = false;
+    // Walked since the listeners were last told, and on the list of records to tell then
+    // (CanvasItem::tell_transform_listeners).
+    bool told = false;
+    // Items in this one's chain subtree (itself among them) that hear of changes to their global
+    // transform; while it is 0 a change here tells nobody, and the record has no links.
+    int transform_listeners = 0;
+    // Who hears of a change, kept apart: few records have listeners, and the hot lines stay three.
+    struct ListenerLinks {
+        // The item, while it is one of those listeners.
+        CanvasItem* listener = nullptr;
+        // The children's records whose transform_listeners is not 0, linked through them, so a change
+        // reaches the listeners below without a look at anything else.
+        ItemPlacement* first_child = nullptr;
+        ItemPlacement* next_sibling = nullptr;
+        ItemPlacement* prev_sibling = nullptr;
+    };
+    ListenerLinks* links = nullptr;  // while transform_listeners is not 0
 
     const Transform2D& fresh_local() {
         if (local_stale) {
@@ -62,5 +82,6 @@ struct alignas(64) ItemPlacement {
     // Gives a record back to the pool for the next item.
     static void release(ItemPlacement* record);
 };
+static_assert(sizeof(ItemPlacement) == 3 * 64, "a record keeps to three cache lines");
 
 }  // namespace lk

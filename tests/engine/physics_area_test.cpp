@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 
@@ -331,6 +334,76 @@ TEST_F(AreaTest, OwnerObjectDefaultsToTheSceneOwner) {
     EXPECT_EQ(hurt_box->owner_object(), nullptr);
 }
 
+// Changes that reach an area from elsewhere, made once it has stood still long enough to be kept from
+// step to step, are seen at the next step.
+TEST_F(AreaTest, AStillAreaSeesChangesThatReachItFromElsewhere) {
+    struct Case {
+        const char* what;
+        double start_x;  // B's local position under its parent P
+        std::function<void(Node2D& p, Node2D& q, CollisionShape2D& shape)> change;
+        Names events;
+    };
+    const Case cases[] = {
+        {"its parent moved",
+         60.0,
+         [](Node2D& p, Node2D&, CollisionShape2D&) {
+             p.set_position({-60, 0});
+         },
+         {"A+B"}},
+        {"its grandparent moved",
+         60.0,
+         [](Node2D& p, Node2D&, CollisionShape2D&) {
+             static_cast<Node2D*>(p.parent())->set_position({-60, 0});
+         },
+         {"A+B"}},
+        {"its grandparent moved away, then its parent back past it, in one step",
+         60.0,
+         [](Node2D& p, Node2D&, CollisionShape2D&) {
+             static_cast<Node2D*>(p.parent())->set_position({500, 0});
+             p.set_position({-560, 0});
+         },
+         {"A+B"}},
+        {"its parent re-parented",
+         60.0,
+         [](Node2D& p, Node2D& q, CollisionShape2D&) { p.reparent(&q, false); },
+         {"A+B"}},
+        {"its shape moved alone",
+         60.0,
+         [](Node2D&, Node2D&, CollisionShape2D& s) {
+             s.set_position({-60, 0});
+         },
+         {"A+B"}},
+        {"its shape disabled",
+         0.0,
+         [](Node2D&, Node2D&, CollisionShape2D& s) { s.set_disabled(true); },
+         {"A-B"}},
+        {"its shape resized",
+         60.0,
+         [](Node2D&, Node2D&, CollisionShape2D& s) {
+             s.set_shape(Shape2D::rectangle({200, 20}));
+         },
+         {"A+B"}},
+        {"its shape removed", 0.0, [](Node2D&, Node2D&, CollisionShape2D& s) { s.free_now(); }, {"A-B"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* scene = root()->make_child<Node2D>("Scene");
+        auto* p = scene->make_child<Node2D>("GP")->make_child<Node2D>("P");
+        auto* q = scene->make_child<Node2D>("Q");
+        q->set_position({-60, 0});
+        make_area("A", {0, 0}, Shape2D::rectangle({20, 20}), 0, 1, scene);
+        Area2D* b = make_area("B", {c.start_x, 0}, Shape2D::rectangle({20, 20}), 1, 0, p);
+        for (int i = 0; i < 120; ++i)
+            driver.step_physics();
+        events.clear();
+        c.change(*p, *q, *b->shapes()[0]);
+        driver.step_physics();
+        EXPECT_EQ(events, c.events);
+        scene->free_now();
+        events.clear();
+    }
+}
+
 TEST_F(AreaTest, PropertiesByName) {
     Area2D* a = box("A", {0, 0});
     EXPECT_TRUE(a->set_property("collision_layer", 512));
@@ -345,11 +418,12 @@ TEST_F(AreaTest, PropertiesByName) {
     EXPECT_TRUE(a->shapes()[0]->disabled());
 }
 
-// Builds the same scene in a tree with the grid and one testing every pair, moves both alike step after
-// step and checks that the grid finds exactly the overlaps, in the same order, and no more candidates.
-// Returns the overlaps seen in all.
-template <class Build, class Move>
-int expect_grid_agrees(Build build, Move move, int steps) {
+// Builds the same scene in a tree with the grid and one testing every pair, changes both alike step
+// after step (change(step, tree, areas) may free an area, leaving null in its place, or add one) and
+// checks that the grid finds exactly the overlaps, in the same order, and no more candidates. Returns
+// the overlaps seen in all.
+template <class Build, class Change>
+int expect_grid_agrees_through(Build build, Change change, int steps) {
     SceneTree grid_tree, brute_tree;
     std::vector<Area2D*> grid, brute;
     PhysicsWorld::of(grid_tree).set_broad_phase(PhysicsWorld::BroadPhase::Grid);
@@ -358,13 +432,14 @@ int expect_grid_agrees(Build build, Move move, int steps) {
     build(brute_tree, brute);
     int total = 0;
     for (int step = 0; step < steps; ++step) {
-        for (size_t i = 0; i < grid.size(); ++i) {
-            move(i, *grid[i]);
-            move(i, *brute[i]);
-        }
+        change(step, grid_tree, grid);
+        change(step, brute_tree, brute);
         grid_tree.step_physics();
         brute_tree.step_physics();
+        EXPECT_EQ(grid.size(), brute.size());
         for (size_t i = 0; i < grid.size(); ++i) {
+            if (!grid[i] || !brute[i])
+                continue;
             const auto& g = grid[i]->get_overlapping_areas();
             const auto& b = brute[i]->get_overlapping_areas();
             EXPECT_EQ(g.size(), b.size()) << "area " << i << " at step " << step;
@@ -378,6 +453,18 @@ int expect_grid_agrees(Build build, Move move, int steps) {
                   PhysicsWorld::of(brute_tree).candidate_pairs());
     }
     return total;
+}
+
+// The same with every area moved by move(i, area) before each step.
+template <class Build, class Move>
+int expect_grid_agrees(Build build, Move move, int steps) {
+    return expect_grid_agrees_through(
+        build,
+        [&move](int, SceneTree&, std::vector<Area2D*>& areas) {
+            for (size_t i = 0; i < areas.size(); ++i)
+                move(i, *areas[i]);
+        },
+        steps);
 }
 
 // A random field of every shape, turned every way, with every mix of layer and mask.
@@ -423,6 +510,180 @@ TEST(PhysicsWorld, GridAgreesWithAllPairs) {
         a.translate({double(int(i % 7) - 3) * 9, double(int(i % 5) - 2) * 5});
     };
     EXPECT_GT(expect_grid_agrees(build, move, 20), 1000);  // the scene is dense enough to mean something
+}
+
+// What the grid keeps from step to step stays right while areas move, stop, start again, are freed
+// and added, change bits, shapes and parents, and the tree pauses with some areas running through it.
+TEST(PhysicsWorld, GridAgreesWithAllPairsAcrossStepsOfChange) {
+    auto add_area = [](Node& parent, std::vector<Area2D*>& areas) {
+        const int i = int(areas.size());
+        auto* a = parent.make_child<Area2D>("A" + std::to_string(i));
+        a->set_position({double(i * 37 % 900), double(i * 53 % 400)});
+        a->set_collision_layer(uint32_t(1 + i % 3));
+        a->set_collision_mask(uint32_t(i % 4));
+        if (i % 13 == 0)
+            a->set_process_mode(ProcessMode::Always);
+        a->make_child<CollisionShape2D>(i % 5 == 0 ? Shape2D::circle(30.0)
+                                                   : Shape2D::rectangle({40.0 + i % 7 * 10, 30.0}));
+        areas.push_back(a);
+    };
+    // Four groups per tree, the last inside the first, so moving or re-parenting one moves many areas.
+    std::map<const SceneTree*, std::array<Node2D*, 4>> groups;
+    auto build = [&](SceneTree& tree, std::vector<Area2D*>& areas) {
+        auto& g = groups[&tree];
+        for (int k = 0; k < 4; ++k) {
+            Node* parent = k == 3 ? static_cast<Node*>(g[0]) : tree.root();
+            g[size_t(k)] = parent->make_child<Node2D>("G" + std::to_string(k));
+        }
+        for (int i = 0; i < 240; ++i)
+            add_area(*g[size_t(i % 4)], areas);
+    };
+    auto group = [&groups](const SceneTree& tree, int k) -> Node2D& { return *groups[&tree][size_t(k)]; };
+    auto change = [&](int step, SceneTree& tree, std::vector<Area2D*>& areas) {
+        for (size_t i = 0; i < areas.size(); ++i) {
+            Area2D* a = areas[i];
+            if (!a)
+                continue;
+            // A third walk in turns (moving, stopping, starting again); the rest stand still.
+            if (i % 3 == 0 && (step / 4 + int(i)) % 3 != 0)
+                a->translate({-6.0, double(int(i % 5) - 2)});
+            if (step % 7 == 3 && i % 31 == size_t(step % 31)) {
+                a->free_now();
+                areas[i] = nullptr;
+            } else if (step == 12 && i % 11 == 0) {
+                a->set_collision_layer(a->collision_layer() ^ 6u);
+            } else if (step == 14 && i % 9 == 0) {
+                a->set_collision_mask(a->collision_mask() ^ 5u);
+            } else if (step == 26 && i % 17 == 0) {
+                a->shapes()[0]->set_disabled(true);
+            } else if (step == 30 && i % 19 == 0) {
+                a->shapes()[0]->set_shape(Shape2D::rectangle({120.0, 60.0}));
+            } else if (step == 32 && i % 23 == 0) {
+                a->shapes()[0]->set_position({25.0, -15.0});
+            } else if (step == 34 && i % 29 == 0) {
+                a->set_monitoring(false);
+            }
+        }
+        if (step % 5 == 1)
+            add_area(group(tree, step % 4), areas);
+        if (step == 16)
+            tree.set_paused(true);
+        if (step == 20)
+            tree.set_paused(false);
+        if (step == 22)
+            group(tree, 1).translate({80.0, 40.0});
+        if (step == 24)
+            group(tree, 3).set_position({-50.0, 30.0});
+        if (step == 28)
+            group(tree, 2).reparent(&group(tree, 1), false);
+        if (step == 36)
+            group(tree, 0).set_process_mode(ProcessMode::Disabled);
+        if (step == 40)
+            group(tree, 0).set_process_mode(ProcessMode::Inherit);
+    };
+    EXPECT_GT(expect_grid_agrees_through(build, change, 90), 3000);
+}
+
+// A crowd that starts walking all at once stops the world hearing of moves, and once it stands still
+// for a while the world listens again; the grid agrees with every pair throughout, while areas are
+// freed and added and a few walk on.
+TEST(PhysicsWorld, GridAgreesWithAllPairsAsACrowdStartsAndStopsWalking) {
+    auto add_area = [](SceneTree& tree, std::vector<Area2D*>& areas) {
+        const int i = int(areas.size());
+        auto* a = tree.root()->make_child<Area2D>("C" + std::to_string(i));
+        a->set_position({double(i * 41 % 1000), double(i * 59 % 450)});
+        a->set_collision_layer(uint32_t(1 + i % 3));
+        a->set_collision_mask(uint32_t(i % 4));
+        a->make_child<CollisionShape2D>(i % 4 == 0 ? Shape2D::circle(25.0)
+                                                   : Shape2D::rectangle({45.0, 30.0}));
+        areas.push_back(a);
+    };
+    auto build = [&](SceneTree& tree, std::vector<Area2D*>& areas) {
+        for (int i = 0; i < 300; ++i)
+            add_area(tree, areas);
+    };
+    // Steps 10 to 39 and 90 on: four in five walk; otherwise one in twenty.
+    auto crowd_walks = [](int step) { return (step >= 10 && step < 40) || step >= 90; };
+    std::vector<bool> listening;  // the grid world's, before each step
+    auto change = [&](int step, SceneTree& tree, std::vector<Area2D*>& areas) {
+        PhysicsWorld& world = PhysicsWorld::of(tree);
+        if (world.broad_phase() == PhysicsWorld::BroadPhase::Grid)
+            listening.push_back(world.listens_for_moves());
+        const size_t walkers = crowd_walks(step) ? 5 : 20;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            Area2D* a = areas[i];
+            if (!a)
+                continue;
+            if (step % 9 == 4 && i % 37 == size_t(step % 37)) {
+                a->free_now();
+                areas[i] = nullptr;
+            } else if (walkers == 5 ? i % 5 != 0 : i % 20 == 0) {
+                a->translate({-7.0, double(int(i % 5) - 2) * 2.0});
+            }
+        }
+        if (step % 6 == 2)
+            add_area(tree, areas);
+    };
+    EXPECT_GT(expect_grid_agrees_through(build, change, 110), 3000);
+    ASSERT_EQ(listening.size(), 110u);
+    EXPECT_TRUE(listening[10]);
+    EXPECT_FALSE(listening[20]) << "a walking crowd stops the world listening";
+    EXPECT_FALSE(listening[50]) << "a few steps of calm are not enough";
+    EXPECT_TRUE(listening[85]) << "a long calm starts it again";
+    EXPECT_FALSE(listening[105]);
+}
+
+// While one world does not listen for moves no world hears of them: a move in another tree then, or
+// just before the first starts listening again, still reaches that tree's overlaps.
+TEST(PhysicsWorld, AMoveMadeWhileNotListeningIsSeenAfterListeningAgain) {
+    SceneTree crowd_tree, pair_tree;
+    std::vector<Area2D*> crowd;
+    for (int i = 0; i < 100; ++i) {
+        auto* a = crowd_tree.root()->make_child<Area2D>("C" + std::to_string(i));
+        a->set_position({double(i) * 50.0, 0.0});
+        a->make_child<CollisionShape2D>(Shape2D::rectangle({20.0, 20.0}));
+        crowd.push_back(a);
+    }
+    auto* watcher = pair_tree.root()->make_child<Area2D>("W");
+    watcher->make_child<CollisionShape2D>(Shape2D::rectangle({20.0, 20.0}));
+    auto* target = pair_tree.root()->make_child<Area2D>("T");
+    target->set_position({200.0, 0.0});
+    target->make_child<CollisionShape2D>(Shape2D::rectangle({20.0, 20.0}));
+    auto step_both = [&] {
+        crowd_tree.step_physics();
+        pair_tree.step_physics();
+    };
+    PhysicsWorld& crowd_world = PhysicsWorld::of(crowd_tree);
+    step_both();
+    for (int step = 0; step < 10 && crowd_world.listens_for_moves(); ++step) {
+        for (Area2D* a : crowd)
+            a->translate({0.0, 1.0});
+        step_both();
+    }
+    ASSERT_FALSE(crowd_world.listens_for_moves());
+    EXPECT_TRUE(PhysicsWorld::of(pair_tree).listens_for_moves());
+
+    target->set_position({5.0, 0.0});
+    step_both();
+    EXPECT_TRUE(watcher->overlaps_area(target)) << "moved while no world listened";
+
+    // The crowd stands still until its world listens again; the target leaves just before.
+    for (int step = 0; step < PhysicsWorld::kCalmSteps * 2 && !crowd_world.listens_for_moves(); ++step) {
+        pair_tree.step_physics();
+        target->set_position({200.0, 0.0});
+        crowd_tree.step_physics();
+    }
+    ASSERT_TRUE(crowd_world.listens_for_moves());
+    pair_tree.step_physics();
+    EXPECT_FALSE(watcher->overlaps_area(target)) << "moved just before the world listened again";
+
+    // Listening again, moves are heard as before, in both worlds.
+    target->set_position({10.0, 0.0});
+    crowd[0]->set_position({0.0, 500.0});
+    crowd[1]->set_position({0.0, 505.0});
+    step_both();
+    EXPECT_TRUE(watcher->overlaps_area(target));
+    EXPECT_TRUE(crowd[0]->overlaps_area(crowd[1]));
 }
 
 // A crowd packed into a few cells, as a late wave stands at the plants: many boxes share a left edge,
