@@ -74,6 +74,7 @@ struct Transform2D {
 
     constexpr Transform2D() = default;
     constexpr Transform2D(Vector2 x_, Vector2 y_, Vector2 o) : x(x_), y(y_), origin(o) {}
+    constexpr bool operator==(const Transform2D&) const = default;
     static Transform2D from_parts(Vector2 position, double rotation, Vector2 scale) {
         double c = std::cos(rotation), s = std::sin(rotation);
         return {Vector2{c, s} * scale.x, Vector2{-s, c} * scale.y, position};

@@ -169,6 +169,7 @@ void Node::move_child(Node* child, int to_index) {
     auto it = std::find(children_.begin(), children_.end(), child);
     children_.erase(it);
     children_.insert(children_.begin() + to_index, child);
+    structure_changed();
 }
 
 void Node::reparent(Node* new_parent, bool keep_global) {

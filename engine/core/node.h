@@ -116,8 +116,9 @@ class Node : public Object {
     void set_process_mode(ProcessMode mode);
     // The mode after inheritance (never Inherit).
     ProcessMode effective_process_mode() const { return effective_mode_; }
-    // Changes whenever a node is added, removed or renamed anywhere under this one (or this one's
-    // children): what a path below it names can only change when this does.
+    // Changes whenever a node is added, removed, renamed or moved among its siblings anywhere under this
+    // one (or this one's children): what a path below it names, and the order of what lies below it,
+    // can only change when this does.
     uint64_t structure_version() const { return structure_version_; }
     // Ask the memory for what can_process() reads, ahead of a loop reaching this node.
     void prefetch_process_mode() const { __builtin_prefetch(&effective_mode_); }

@@ -175,6 +175,7 @@ void CanvasItem::set_visible(bool visible) {
     if (visible == visible_)
         return;
     visible_ = visible;
+    CanvasOrder::changed();
     _visibility_changed();
     visibility_changed.emit();
 }
@@ -240,9 +241,9 @@ bool CanvasItem::set_property(std::string_view name, const Variant& value) {
     } else if ((name == "modulate" || name == "self_modulate") && value.get_color()) {
         (name == "modulate" ? modulate_ : self_modulate_) = *value.get_color();
     } else if (name == "z_index" && value.is_number()) {
-        z_index_ = int(value.to_int(z_index_));
+        set_z_index(int(value.to_int(z_index_)));
     } else if (name == "z_as_relative" && value.get_bool()) {
-        z_as_relative_ = *value.get_bool();
+        set_z_as_relative(*value.get_bool());
     } else if (name == "use_parent_material" && value.get_bool()) {
         use_parent_material_ = *value.get_bool();
     } else {

@@ -20,6 +20,7 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/render/canvas_material.h"
+#include "engine/render/canvas_order.h"
 #include "engine/render/item_placement.h"
 #include "engine/render/rect2i.h"
 
@@ -82,9 +83,15 @@ class CanvasItem : public Node {
     Color get_global_modulate() const;
 
     int z_index() const { return z_index_; }
-    void set_z_index(int z) { z_index_ = z; }
+    void set_z_index(int z) {
+        z_index_ = z;
+        CanvasOrder::changed();
+    }
     bool z_as_relative() const { return z_as_relative_; }
-    void set_z_as_relative(bool relative) { z_as_relative_ = relative; }
+    void set_z_as_relative(bool relative) {
+        z_as_relative_ = relative;
+        CanvasOrder::changed();
+    }
     // The z used for sorting: relative z indices add up along the chain of canvas items.
     int get_effective_z_index() const;
     static constexpr int kZMin = -4096;
@@ -119,6 +126,10 @@ class CanvasItem : public Node {
     Variant get_property(std::string_view name) const override;
 
     Signal<> visibility_changed;
+
+    // Counts transform and parent changes of every canvas item: a global transform worked out since the
+    // count last moved is still right.
+    static uint64_t transform_epoch() { return transform_epoch_; }
 
   protected:
     // Subclasses set their local transform through this.
@@ -156,8 +167,6 @@ class CanvasItem : public Node {
     virtual void _visibility_changed() {}
 
   private:
-    // Counts transform and parent changes anywhere: an item read since the last one is still right
-    // without a look at its ancestors.
     static inline uint64_t transform_epoch_ = 1;
     static inline int transform_deafness_ = 0;
     static inline uint64_t listening_switches_ = 0;

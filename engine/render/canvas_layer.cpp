@@ -5,15 +5,15 @@ namespace lk {
 bool CanvasLayer::set_property(std::string_view name, const Variant& value) {
     const Vector2* v = value.get_vector2();
     if (name == "layer" && value.is_number()) {
-        layer_ = int(value.to_int(layer_));
+        set_layer(int(value.to_int(layer_)));
     } else if (name == "offset" && v) {
-        offset_ = *v;
+        set_offset(*v);
     } else if (name == "scale" && v) {
-        scale_ = *v;
+        set_scale(*v);
     } else if (name == "visible" && value.get_bool()) {
-        visible_ = *value.get_bool();
+        set_visible(*value.get_bool());
     } else if (name == "follow_viewport" && value.get_bool()) {
-        follow_viewport_ = *value.get_bool();
+        set_follow_viewport(*value.get_bool());
     } else {
         return Node::set_property(name, value);
     }

@@ -5,6 +5,7 @@
 // layer is layer 0 and draws before layers numbered 0. Hiding a layer hides everything in it.
 #include "engine/core/math.h"
 #include "engine/core/node.h"
+#include "engine/render/canvas_order.h"
 
 namespace lk {
 
@@ -17,15 +18,15 @@ class CanvasLayer : public Node {
     const CanvasLayer* as_canvas_layer() const override { return this; }
 
     int layer() const { return layer_; }
-    void set_layer(int layer) { layer_ = layer; }
+    void set_layer(int layer) { set(layer_, layer); }
     Vector2 offset() const { return offset_; }
-    void set_offset(Vector2 offset) { offset_ = offset; }
+    void set_offset(Vector2 offset) { set(offset_, offset); }
     Vector2 scale() const { return scale_; }
-    void set_scale(Vector2 scale) { scale_ = scale; }
+    void set_scale(Vector2 scale) { set(scale_, scale); }
     bool visible() const { return visible_; }
-    void set_visible(bool visible) { visible_ = visible; }
+    void set_visible(bool visible) { set(visible_, visible); }
     bool follow_viewport() const { return follow_viewport_; }
-    void set_follow_viewport(bool follow) { follow_viewport_ = follow; }
+    void set_follow_viewport(bool follow) { set(follow_viewport_, follow); }
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
 
@@ -41,6 +42,12 @@ class CanvasLayer : public Node {
     Variant get_property(std::string_view name) const override;
 
   private:
+    template <class T>
+    static void set(T& field, T value) {
+        field = value;
+        CanvasOrder::changed();
+    }
+
     int layer_ = 1;
     Vector2 offset_{};
     Vector2 scale_{1.0, 1.0};

@@ -329,9 +329,9 @@ bool Control::set_property(std::string_view name, const Variant& value) {
     } else if (name == "disabled" && b) {
         set_disabled(*b);
     } else if (name == "clip_contents" && b) {
-        clip_contents_ = *b;
+        set_clip_contents(*b);
     } else if (name == "mouse_filter" && value.get_int() && *value.get_int() >= 0 && *value.get_int() <= 2) {
-        mouse_filter_ = static_cast<MouseFilter>(*value.get_int());
+        set_mouse_filter(static_cast<MouseFilter>(*value.get_int()));
     } else if (name == "size_flags_horizontal" && value.get_int()) {
         set_size_flags_horizontal(int(*value.get_int()));
     } else if (name == "size_flags_vertical" && value.get_int()) {

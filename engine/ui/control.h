@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/render/canvas_item.h"
+#include "engine/render/canvas_order.h"
 #include "engine/render/rect2i.h"
 
 namespace lk {
@@ -98,13 +99,19 @@ class Control : public CanvasItem {
     void set_size_flags_stretch_ratio(double ratio);
 
     MouseFilter mouse_filter() const { return mouse_filter_; }
-    void set_mouse_filter(MouseFilter filter) { mouse_filter_ = filter; }
+    void set_mouse_filter(MouseFilter filter) {
+        mouse_filter_ = filter;
+        CanvasOrder::changed();
+    }
     FocusMode focus_mode() const { return focus_mode_; }
     void set_focus_mode(FocusMode mode);
     bool disabled() const { return disabled_; }
     void set_disabled(bool disabled);
     bool clip_contents() const { return clip_contents_; }
-    void set_clip_contents(bool clip) { clip_contents_ = clip; }
+    void set_clip_contents(bool clip) {
+        clip_contents_ = clip;
+        CanvasOrder::changed();
+    }
     // While a modal control is visible in the tree, the mouse and the keys reach only it and what lies
     // inside it, and no other node's input hooks run (engine/ui/gui.h).
     static constexpr std::string_view kModalGroup = "gui_modal";

@@ -7,6 +7,7 @@
 #include "engine/input/input_event.h"
 #include "engine/render/camera_2d.h"
 #include "engine/render/canvas_layer.h"
+#include "engine/render/canvas_order.h"
 #include "engine/time/scene_tree.h"
 #include "engine/ui/control.h"
 
@@ -166,10 +167,23 @@ std::vector<Control*> Gui::controls_at(std::span<const Vector2> points) {
     return found;
 }
 
+Gui::Sources Gui::sources() const {
+    return {tree_.root()->structure_version(),
+            CanvasItem::transform_epoch(),
+            CanvasOrder::epoch(),
+            tree_.physics_frames(),
+            tree_.process_frames(),
+            Camera2D::canvas_transform_for(tree_)};
+}
+
 void Gui::collect_picks() {
+    const Sources now = sources();
+    if (now == picked_from_)
+        return;
+    picked_from_ = now;
     picks_.clear();
     next_canvas_ = 1;
-    viewport_ = Camera2D::canvas_transform_for(tree_);
+    viewport_ = now.viewport;
     collect(*tree_.root(), Walk{viewport_, 0, 0, 0, false, false, {}});
 }
 

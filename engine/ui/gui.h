@@ -10,6 +10,12 @@
 // control was on the way. A press captures the mouse: motion and the release go to the pressed
 // control even outside it, until every button is up.
 //
+// The picks (each control that takes the mouse, with its place on the screen and its clip) are
+// collected by one walk of the tree and kept for the events that follow while nothing they come from
+// changes: no step or frame, no node added, removed or moved, no change of a transform, the camera,
+// visibility, z index, canvas layer, mouse filter or clip. A handler that changes any of these is seen by
+// the very next event.
+//
 // Hover: the top-most control under the pointer and every control above it (moving onto a child does
 // not leave the parent), but those that ignore the mouse; entering and leaving emit mouse_entered
 // (outermost first) and mouse_exited (innermost first). Only controls that can process now are hovered
@@ -24,6 +30,7 @@
 // up the parents end at the modal. Keys go to the focused control when it lies inside the modal, else
 // to the modal, and no further up. The tree's input scope is the modal, so no _input or
 // _unhandled_input hook outside it hears anything either.
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -90,9 +97,22 @@ class Gui {
         Rect2 clip;
     };
 
+    // What the picks were collected from: they stand while every count is the same.
+    struct Sources {
+        uint64_t structure = 0;
+        uint64_t transforms = 0;
+        uint64_t order = 0;
+        uint64_t steps = 0;
+        uint64_t frames = 0;
+        Transform2D viewport;
+        bool operator==(const Sources&) const = default;
+    };
+
     void collect(const Node& node, const Walk& from);
-    // Collects the picks of the whole tree; pick() then answers for a point from them.
+    // Collects the picks of the whole tree, unless those kept still stand; pick() then answers for a
+    // point from them.
     void collect_picks();
+    Sources sources() const;
     Control* pick(Vector2 point, Control* modal) const;
     void update_hover(Control* picked);
     void deliver_mouse(InputEventMouse& event, Control* target, bool wheel, const Control* modal);
@@ -105,8 +125,9 @@ class Gui {
     Vector2 pointer_{};
     bool pointer_inside_ = false;
     int next_canvas_ = 0;
-    Transform2D viewport_;     // the camera's canvas transform of this pick
-    std::vector<Pick> picks_;  // kept between events for their memory
+    Transform2D viewport_;  // the camera's canvas transform of this pick
+    std::vector<Pick> picks_;
+    Sources picked_from_;  // the counts start at 1: nothing matches before the first collection
     std::vector<WeakRef<Control>> chain_;
     std::vector<WeakRef<Control>> scratch_;
 };

@@ -339,6 +339,135 @@ TEST_F(GuiTest, TreeOffersInputHooksThenGuiThenUnhandledHooks) {
     EXPECT_TRUE(events.empty());
 }
 
+// The GUI keeps what it collected for one event for the next while nothing changed; any change between
+// two clicks, with no step or frame between them, is seen by the second. Front covers Under at the point;
+// Front stands in a frame that does not clip it yet; a banner waits in a layer above, off the point.
+TEST_F(GuiTest, AChangeBetweenTwoClicksIsSeenByTheNextOne) {
+    struct Scene {
+        Node* holder;
+        Recorder* under;
+        Control* frame;
+        Recorder* front;
+        CanvasLayer* layer;
+        Camera2D* camera;
+        std::vector<std::string>& log;
+    };
+    struct Case {
+        const char* change;
+        void (*make)(Scene&);
+        std::string receiver;
+        Vector2 local;  // the point in the receiver's own coordinates
+    };
+    const Vector2 point_on_screen{150, 150};
+    const Case cases[] = {
+        {"front hidden", [](Scene& s) { s.front->hide(); }, "Under", {150, 150}},
+        {"front moved",
+         [](Scene& s) {
+             s.front->set_position({120, 130});
+         },
+         "Front",
+         {30, 20}},
+        {"front shrunk off the point",
+         [](Scene& s) {
+             s.front->set_size({40, 40});
+         },
+         "Under",
+         {150, 150}},
+        {"front freed", [](Scene& s) { s.front->free_now(); }, "Under", {150, 150}},
+        {"front ignores the mouse",
+         [](Scene& s) { s.front->set_mouse_filter(Filter::Ignore); },
+         "Under",
+         {150, 150}},
+        {"front clipped by its frame",
+         [](Scene& s) { s.frame->set_clip_contents(true); },
+         "Under",
+         {150, 150}},
+        {"under raised by its z index", [](Scene& s) { s.under->set_z_index(1); }, "Under", {150, 150}},
+        {"under moved over the frame",
+         [](Scene& s) { s.holder->move_child(s.under, -1); },
+         "Under",
+         {150, 150}},
+        {"a cover added",
+         [](Scene& s) {
+             s.holder->add_child(std::make_unique<Recorder>("Cover", s.log))->set_rect({140, 140, 20, 20});
+         },
+         "Cover",
+         {10, 10}},
+        {"the banner's layer moved down",
+         [](Scene& s) {
+             s.layer->set_offset({0, 120});
+         },
+         "Banner",
+         {150, 30}},
+        {"the camera panned",
+         [](Scene& s) {
+             s.camera->set_position({30, 0});
+         },
+         "Front",
+         {80, 50}},
+        {"a modal opened aside",
+         [](Scene& s) {
+             auto* dialog = s.holder->add_child(std::make_unique<Recorder>("Dialog", s.log));
+             dialog->set_rect({500, 500, 100, 100});
+             dialog->set_modal(true);
+         },
+         "Dialog",
+         {-350, -350}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto* holder = screen()->make_child<Node>("Holder");
+        auto* camera = holder->make_child<Camera2D>();
+        auto* under = holder->add_child(std::make_unique<Recorder>("Under", events));
+        under->set_rect({0, 0, 400, 400});
+        auto* frame = control<Control>(holder, "Frame", {0, 0, 140, 140});
+        frame->set_mouse_filter(Filter::Ignore);
+        auto* front = frame->add_child(std::make_unique<Recorder>("Front", events));
+        front->set_rect({100, 100, 100, 100});
+        auto* layer = holder->make_child<CanvasLayer>("Layer");
+        layer->add_child(std::make_unique<Recorder>("Banner", events))->set_rect({0, 0, 800, 50});
+        Scene scene{holder, under, frame, front, layer, camera, events};
+        events.clear();
+        click(point_on_screen);
+        ASSERT_EQ(presses(events), (std::vector<std::string>{"Front"}));
+        c.make(scene);
+        click(point_on_screen);
+        EXPECT_EQ(presses(events), (std::vector<std::string>{"Front", c.receiver}));
+        const auto* receiver = dynamic_cast<Recorder*>(holder->find_child(c.receiver));
+        ASSERT_NE(receiver, nullptr);
+        EXPECT_EQ(receiver->last_local, c.local);
+        holder->free_now();
+    }
+}
+
+// What a handler changes is seen by the event right after it: the release that opens a dialog hands the
+// next motion and clicks to the dialog, and the click that closes it gives them back.
+TEST_F(GuiTest, AClickThatOpensADialogHandsItTheNextEvents) {
+    auto* open = control<Button>(screen(), "Open", {0, 0, 200, 100});
+    auto* dialog = control<Panel>(screen(), "Dialog", {300, 300, 200, 100});
+    dialog->set_modal(true);
+    dialog->hide();
+    auto* ok = control<Button>(dialog, "Ok", {10, 10, 80, 40});
+    int opened = 0;
+    open->pressed.connect([&] {
+        ++opened;
+        dialog->show();
+    });
+    ok->pressed.connect([dialog] { dialog->hide(); });
+    click({50, 50});
+    move({60, 60});
+    EXPECT_FALSE(open->is_hovered());
+    EXPECT_TRUE(dialog->is_hovered());
+    click({60, 60});
+    EXPECT_EQ(opened, 1) << "the button under the dialog hears nothing";
+    click({320, 320});
+    EXPECT_FALSE(dialog->is_visible_in_tree());
+    move({60, 60});
+    EXPECT_TRUE(open->is_hovered());
+    click({60, 60});
+    EXPECT_EQ(opened, 2);
+}
+
 // An open modal takes every kind of input: what lies under it, or beside it, or above it in the tree,
 // hears nothing, whatever its mouse filter, focus or input hooks; a modal opened over a modal takes the
 // input from it, and closing them gives it back.
