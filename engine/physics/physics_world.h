@@ -15,6 +15,10 @@
 // listening for moves (CanvasItem's switch) and each step places every area and searches one grid of
 // all, keeping nothing. Once fewer than kListenShare hundredths have moved for kCalmSteps steps running,
 // it listens again, counting every area changed once.
+// An area that moves in kRestlessSteps steps running stops hearing of its moves and is worked out
+// again at every step, until it stands still for kSettledSteps steps running. Of the areas not told of
+// a change (the restless ones, or every one while not listening), those whose bits no area answers are
+// not placed again: they can make no pair until some area comes or changes its bits to answer them.
 // BruteForce places every area and tests all pairs each step; it gives the same results and exists to
 // measure and check the grid. Areas whose only shape is an upright box or a horizontal or vertical
 // segment are decided by their bounding boxes alone.
