@@ -440,6 +440,21 @@ TEST_F(GuiTest, AChangeBetweenTwoClicksIsSeenByTheNextOne) {
     }
 }
 
+// A clipping frame that shrinks between two clicks, with no step between, clips the next one.
+TEST_F(GuiTest, AClippingFrameShrunkBetweenTwoClicksClipsTheNextOne) {
+    auto* under = screen()->add_child(std::make_unique<Recorder>("Under", events));
+    under->set_rect({0, 0, 400, 400});
+    auto* frame = control<Control>(screen(), "Frame", {0, 0, 200, 200});
+    frame->set_mouse_filter(Filter::Ignore);
+    frame->set_clip_contents(true);
+    frame->add_child(std::make_unique<Recorder>("Front", events))->set_rect({100, 100, 100, 100});
+    events.clear();
+    click({150, 150});
+    frame->set_size({140, 140});
+    click({150, 150});
+    EXPECT_EQ(presses(events), (std::vector<std::string>{"Front", "Under"}));
+}
+
 // What a handler changes is seen by the event right after it: the release that opens a dialog hands the
 // next motion and clicks to the dialog, and the click that closes it gives them back.
 TEST_F(GuiTest, AClickThatOpensADialogHandsItTheNextEvents) {
